@@ -1,0 +1,129 @@
+// The node of every tree kind with its layout cell, and the binary search tree whose virtual
+// operations are the interface through which a tree window holds every kind.
+//
+// Keys are 16-bit signed; an int handed in as a key is taken as a 16-bit value (wrapping).
+// Layout arithmetic is 16-bit signed with division truncating toward zero.
+//
+// Every walk whose depth follows the tree's height (search, insertion, deletion, drawing, hit
+// test, release) uses bounded stack: a tree built from ascending keys is a chain as tall as it
+// has nodes.
+#pragma once
+
+#include "gdi.h"
+#include "tscroller.h"
+
+#include <cstdint>
+
+struct SSatelite {
+    std::int16_t Indice = 0;  // small payload; the prefix-code tree keeps a character code here
+    void* Ponteiro = nullptr; // link to another object; the prefix-code tree uses it
+};
+
+// A node's layout cell, in the tree's (unscrolled) drawing coordinates.
+struct SCoord {
+    std::int16_t ColEsq = 0; // left end of the interval given to the node's subtree
+    std::int16_t ColDir = 0; // right end of that interval
+    std::int16_t Linha = 0;  // y of the centre of the node's box
+    std::int16_t Coluna = 0; // x of the centre of the box, written by Coordenadas
+};
+
+class CNo {
+public:
+    explicit CNo(int PChave);
+    CNo(int PChave, SSatelite PSatelite);
+    // Trees destroy nodes of every kind through CNo*.
+    virtual ~CNo() = default;
+
+    // Draws the node's box into r with the text Str (the base: CorBinariaT on CorBinariaF,
+    // exchanged when marked).
+    virtual void DesenhaNo(HDC DC, const char* Str, RECT r);
+    // Gives the children their layout cells, split at this node's Coluna, 40 pixels lower.
+    virtual void AjustaCoordFilhos();
+
+    // Stores the interval and row; Coluna is left as it is.
+    void SetaCoord(int ColEsq, int ColDir, int Linha);
+    // Computes Coluna (centre; first quarter with only a right child, third quarter with only
+    // a left child) and the box, QtdChaves x 30 wide and 20 high, into r.
+    void Coordenadas(RECT& r);
+    // Moves r by the scroll offset (-XPos * XUnit, -YPos * YUnit), each product taken as a
+    // 16-bit value.
+    void AjustaDevidoScroller(RECT& r, TScroller* Scroller);
+    // Draws the box, then the edge from the parent's bottom centre to this box's top centre
+    // (surface's current pen), then lays out the children. Scroller may be null.
+    void Mostra(HDC DC, TScroller* Scroller);
+    // Non-zero when (x, y), in drawing coordinates, lies in the box (left/top inside,
+    // right/bottom outside).
+    int CursorContido(int x, int y);
+    int EFolha() const;
+    int TemEsq() const;
+    int TemDir() const;
+
+    std::int16_t Chave;
+    SSatelite Satelite;
+    CNo* Pai = nullptr;
+    CNo* FilhoEsq = nullptr;
+    CNo* FilhoDir = nullptr;
+    std::int16_t Marcado = 0;   // 1 while this node is its tree's marked node
+    std::int16_t QtdChaves = 1; // keys the box shows; 30 pixels of width each
+    SCoord Coord;               // meaningful once a drawing pass has laid the node out
+};
+
+class CArvoreBinaria {
+public:
+    CArvoreBinaria() = default;
+    CArvoreBinaria(const CArvoreBinaria&) = delete;
+    CArvoreBinaria& operator=(const CArvoreBinaria&) = delete;
+
+    // Slot order of the tree interface.
+    // 1. Inserts one key. The base hangs a key equal to one already present on the right side
+    //    and lets it continue down as any greater key would, so the tree keeps every key like a
+    //    multiset; returns the new node.
+    virtual CNo* Insere(int Chave);
+    // 2. Removes one node holding Chave; nothing when absent.
+    virtual void Deleta(int Chave);
+    // 3. Removes the node x of this tree (nothing when null) and clears its Marcado flag; the
+    //    caller that deletes the marked node clears the tree's Marcado itself.
+    virtual void Deleta(CNo* x);
+    // 4. Draws x and its whole subtree in pre-order through CNo::Mostra(DC, nullptr).
+    virtual void PreOrderMostra(HDC DC, CNo* x);
+    // 5, 6. A new unlinked node of the kind's node class.
+    virtual CNo* CriaNo(int Chave);
+    virtual CNo* CriaNo(int Chave, SSatelite Satelite);
+    // 7. The first node in pre-order (node, left, right) of the subtree at No whose box of the
+    //    last drawing pass contains (x, y); null when none.
+    virtual CNo* PreOrderCursorContido(int x, int y, CNo* No);
+    // 8. 1 when some node holds Chave, else 0.
+    virtual int EstaContido(int Chave);
+    // 9. Marks the node holding Chave and redraws it at once on DC; called only when
+    //    EstaContido(Chave) is 1.
+    virtual void Marca(HDC DC, int Chave, TScroller* Scroller);
+    virtual ~CArvoreBinaria();
+
+    // Binary-search descent from the non-null x: the node holding Chave, or else the last node
+    // visited (under which Chave would be inserted).
+    CNo* Busca(CNo* x, int Chave);
+    CNo* Minimo(CNo* x);
+    CNo* Maximo(CNo* x);
+    // Minimo(x->FilhoDir); only for a node with a right child.
+    CNo* Sucessor(CNo* x);
+    // Unmarks the marked node, if any, and redraws it at once.
+    void Desmarca(HDC DC, TScroller* Scroller);
+    // Marks the node under (x, y) in window client coordinates; a point outside every node
+    // keeps the current mark.
+    void MarcaApontado(HDC DC, int x, int y, TScroller* Scroller);
+    // Lays out and draws the whole tree in r: the root's interval is r's width, its row
+    // r.top + 25.
+    void Mostra(HDC DC, RECT r);
+    // Releases x and its whole subtree (children before their parent). Touches neither Raiz
+    // nor Marcado.
+    void LimpaTudo(CNo* x);
+
+    // Rotations about x using nothing but Raiz and the binary links, so the tree window can
+    // apply them to a tree of any kind. Nothing happens when x is null or lacks the child the
+    // rotation needs (FilhoDir for the left rotation, FilhoEsq for the right one).
+    void LeftRotate(CNo* x);
+    void RightRotate(CNo* x);
+
+    CNo* Raiz = nullptr;
+    CNo* Marcado = nullptr;
+};

@@ -1,0 +1,255 @@
+// The drawing surface: device contexts, pens, brushes, fonts and bitmaps as handles, drawing
+// onto a raster image. This header is free of Qt so that render/ and model/ see nothing else.
+//
+// Geometry: a RECT includes its left and top edges and excludes its right and bottom edges;
+// Rectangle(l, t, r, b) covers x from l to r - 1 and y from t to b - 1; LineTo excludes its end
+// point. A new surface has a solid black one-pixel pen, a white brush, black text, an opaque
+// white background and the stretch mode BLACKONWHITE.
+//
+// Text passed through this layer is in the system's 8-bit character set, Windows-1252.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using BOOL = int;
+using UINT = unsigned int;
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
+using DWORD = std::uint32_t;
+using LONG = std::int32_t;
+using COLORREF = std::uint32_t; // 0x00BBGGRR
+
+constexpr BOOL TRUE = 1;
+constexpr BOOL FALSE = 0;
+
+constexpr COLORREF RGB(int r, int g, int b) {
+    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
+constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// Coordinates are 16-bit signed pixels.
+struct RECT {
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t right = 0;
+    std::int16_t bottom = 0;
+};
+struct POINT {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+// ---- Drawing objects --------------------------------------------------------------------------
+
+enum class GdiKind { Pen, Brush, Font, Bitmap };
+
+struct GdiObject {
+    const GdiKind kind;
+    virtual ~GdiObject();
+    GdiObject(const GdiObject&) = delete;
+    GdiObject& operator=(const GdiObject&) = delete;
+
+protected:
+    explicit GdiObject(GdiKind k);
+};
+
+constexpr int PS_SOLID = 0;
+constexpr int PS_NULL = 5;
+
+struct GdiPen final : GdiObject {
+    GdiPen(int style, int width, COLORREF color);
+    ~GdiPen() override;
+    const int style;
+    const int width;
+    const COLORREF color;
+};
+
+struct GdiBrush final : GdiObject {
+    explicit GdiBrush(COLORREF color);
+    ~GdiBrush() override;
+    const COLORREF color;
+};
+
+struct GdiFontImpl; // the rasteriser's font, built once per font object
+struct GdiFont final : GdiObject {
+    GdiFont(int height, int weight, bool italic, std::string face);
+    ~GdiFont() override;
+    const int height; // positive: cell height in pixels; 0: the surface's default size
+    const int weight; // 400 normal, 700 bold
+    const bool italic;
+    const std::string face;
+    GdiFontImpl* impl = nullptr;
+};
+
+struct GdiBitmapImpl; // the pixels
+struct GdiBitmap final : GdiObject {
+    GdiBitmap(int width, int height);
+    ~GdiBitmap() override;
+    int Width() const;
+    int Height() const;
+    GdiBitmapImpl* impl = nullptr;
+};
+
+using HGDIOBJ = GdiObject*;
+using HPEN = GdiPen*;
+using HBRUSH = GdiBrush*;
+using HFONT = GdiFont*;
+using HBITMAP = GdiBitmap*;
+
+struct DeviceContext;
+using HDC = DeviceContext*;
+
+struct WindowHandle; // a window's screen element; defined by the window layer
+using HWND = WindowHandle*;
+
+struct ModuleHandle; // the program's own module (its resources)
+using HINSTANCE = ModuleHandle*;
+
+// ---- Constants --------------------------------------------------------------------------------
+
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+
+constexpr int BLACKONWHITE = 1;
+constexpr int WHITEONBLACK = 2;
+constexpr int COLORONCOLOR = 3;
+
+constexpr DWORD SRCCOPY = 0x00CC0020;
+
+constexpr UINT DT_TOP = 0x0000;
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_BOTTOM = 0x0008;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_NOCLIP = 0x0100;
+
+constexpr int BITSPIXEL = 12;
+constexpr int PLANES = 14;
+constexpr int NUMCOLORS = 24;
+
+constexpr int FW_NORMAL = 400;
+constexpr int FW_BOLD = 700;
+constexpr BYTE ANSI_CHARSET = 0;
+constexpr BYTE OUT_DEFAULT_PRECIS = 0;
+constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+constexpr BYTE DEFAULT_QUALITY = 0;
+constexpr BYTE DEFAULT_PITCH = 0;
+constexpr BYTE FF_DONTCARE = 0;
+
+// ---- Objects ----------------------------------------------------------------------------------
+
+HPEN CreatePen(int style, int width, COLORREF color);
+HBRUSH CreateSolidBrush(COLORREF color);
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                 BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, const char* face);
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+// Loads the picture named `name` from the program's resources; null when there is none.
+HBITMAP LoadBitmap(HINSTANCE instance, const char* name);
+// Deletes a pen, brush, font or bitmap. Fails (FALSE) for an object still selected into a
+// surface, as the platform does, and leaves it alive.
+BOOL DeleteObject(HGDIOBJ object);
+
+// Selects `object` into `dc` and returns the object of the same kind it replaces.
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+template <class T> T* SelectObject(HDC dc, T* object) {
+    return static_cast<T*>(SelectObject(dc, static_cast<HGDIOBJ>(object)));
+}
+HGDIOBJ GetCurrentObject(HDC dc, GdiKind kind);
+
+// ---- Surfaces ---------------------------------------------------------------------------------
+
+// A memory surface; it starts with a 1 x 1 monochrome-like white bitmap selected, as on the
+// platform, so a bitmap must be selected before it is drawn on.
+HDC CreateCompatibleDC(HDC dc);
+BOOL DeleteDC(HDC dc);
+
+HDC GetDC(HWND window);
+int ReleaseDC(HWND window, HDC dc);
+
+int GetDeviceCaps(HDC dc, int index);
+
+// ---- State ------------------------------------------------------------------------------------
+
+int SetBkMode(HDC dc, int mode);
+int GetBkMode(HDC dc);
+COLORREF SetBkColor(HDC dc, COLORREF color);
+COLORREF GetBkColor(HDC dc);
+COLORREF SetTextColor(HDC dc, COLORREF color);
+COLORREF GetTextColor(HDC dc);
+int SetStretchBltMode(HDC dc, int mode);
+int GetStretchBltMode(HDC dc);
+// The viewport origin: logical (0, 0) lands on device (x, y). Returns the previous origin.
+POINT SetViewportOrg(HDC dc, int x, int y);
+POINT GetViewportOrg(HDC dc);
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+POINT MoveTo(HDC dc, int x, int y); // returns the previous current position
+BOOL LineTo(HDC dc, int x, int y);
+// Draws `count` characters of `text` (all up to the terminator when count is -1).
+int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format);
+BOOL TextOut(HDC dc, int x, int y, const char* text, int count);
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+            DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
+                int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
+
+BOOL PtInRect(const RECT* rect, POINT point);
+BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
+
+// ---- Windows-1252 -----------------------------------------------------------------------------
+
+// Text of the system's 8-bit character set from UTF-8; a character it cannot represent
+// becomes '?'.
+std::string Cp1252FromUtf8(std::string_view utf8);
+std::string Utf8FromCp1252(std::string_view cp1252);
+
+// ---- Accounting and recording, for tests ------------------------------------------------------
+
+// How many objects of a kind are alive (created and not yet deleted).
+int GdiLiveObjects(GdiKind kind);
+// All pens, brushes, fonts and bitmaps alive.
+int GdiLiveObjects();
+// Surfaces alive: memory surfaces and window surfaces not yet released.
+int GdiLiveSurfaces();
+
+enum class DrawOp { Rectangle, Line, DrawText, TextOut, BitBlt, StretchBlt };
+
+// One primitive as a surface drew it, in logical coordinates, with the state in force.
+struct DrawRecord {
+    DrawOp op;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Rectangle: its corners; Line: from, to;
+                                       // DrawText: the rectangle; TextOut: the point;
+                                       // blits: destination x, y, width, height
+    std::string text;                  // DrawText and TextOut, Windows-1252
+    UINT format = 0;                   // DrawText
+    int sourceX = 0, sourceY = 0, sourceW = 0, sourceH = 0; // blits
+    int penStyle = PS_SOLID;
+    int penWidth = 1;
+    COLORREF penColor = 0;
+    COLORREF brushColor = 0;
+    int fontHeight = 0;
+    int fontWeight = 0;
+    std::string fontFace;
+    COLORREF textColor = 0;
+    int bkMode = OPAQUE;
+    int stretchMode = BLACKONWHITE;
+};
+
+// A surface over a raster image of its own, width x height, white. Delete it with DeleteDC.
+HDC CreateRasterDC(int width, int height);
+// Reads one pixel of a surface's image in device coordinates, whatever the viewport origin
+// (0 outside the image).
+COLORREF GetDevicePixel(HDC dc, int x, int y);
+// Starts (or stops) recording every primitive `dc` draws; starting clears what was recorded.
+void SetRecording(HDC dc, bool on);
+const std::vector<DrawRecord>& Recorded(HDC dc);

@@ -1,0 +1,23 @@
+// Drawing primitives: the shaded node box with centred, shadowed text, rectangles, shadows
+// and bitmap copies. Each call creates what it needs, selects it, draws, selects back what was
+// there and deletes what it created. MostraTexto leaves the background mode TRANSPARENT and
+// MostraBitMapS leaves the stretch mode COLORONCOLOR.
+#pragma once
+
+#include "gdi.h"
+
+// Fundo == 1: black shadow box at +3, box in CorFundo, then the text in Cor over a black copy
+// at +1 (height Altura, bold). Any other Fundo: the text alone.
+void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
+                 int Altura, int Fundo, COLORREF CorFundo);
+void MostraTexto(HWND HWindow, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
+                 int Altura, int Fundo, COLORREF CorFundo);
+void Retangulo(HDC DC, int x1, int y1, int x2, int y2, COLORREF CorFill, COLORREF CorBorda);
+void Sombra(HDC DC, int x1, int y1, int x2, int y2);
+// Copies w x h pixels from (fontex, fontey) of the bitmap to (x, y) one to one.
+void MostraBitMap(HDC DC, HBITMAP BmpFundo, int x, int y, int w, int h, int fontex, int fontey);
+void MostraBitMap(HINSTANCE hInstance, HDC DC, const char* Arquivo, int x, int y, int w, int h,
+                  int fontex, int fontey);
+// Stretches the whole 640 x 480 picture onto (x, y, w, h); fontex and fontey take no part.
+void MostraBitMapS(HDC DC, HBITMAP BmpFundo, int x, int y, int w, int h, int fontex,
+                   int fontey);
