@@ -81,8 +81,9 @@ public:
     virtual CNo* Insere(int Chave);
     // 2. Removes one node holding Chave; nothing when absent.
     virtual void Deleta(int Chave);
-    // 3. Removes the node x of this tree (nothing when null) and clears its Marcado flag; the
-    //    caller that deletes the marked node clears the tree's Marcado itself.
+    // 3. Removes the node x of this tree (nothing when null) and clears its Marcado flag. The
+    //    base also clears the tree's Marcado when it names x or the node released (with two
+    //    children that is x's successor, whose key x takes).
     virtual void Deleta(CNo* x);
     // 4. Draws x and its whole subtree in pre-order through CNo::Mostra(DC, nullptr).
     virtual void PreOrderMostra(HDC DC, CNo* x);
@@ -117,6 +118,9 @@ public:
     // Releases x and its whole subtree (children before their parent). Touches neither Raiz
     // nor Marcado.
     void LimpaTudo(CNo* x);
+    // Releases one node already unlinked from this tree, clearing Marcado first when it names
+    // that node, so that Marcado never points to a released node. For the kinds' own deletion.
+    void LiberaNo(CNo* No);
 
     // Rotations about x using nothing but Raiz and the binary links, so the tree window can
     // apply them to a tree of any kind. Nothing happens when x is null or lacks the child the

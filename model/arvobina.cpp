@@ -1,0 +1,360 @@
+#include "arvobina.h"
+
+#include "ambiente.h"
+#include "geral.h"
+
+#include <charconv>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Every layout value is a 16-bit signed pixel: results wrap as 16-bit arithmetic does.
+constexpr std::int16_t W16(long long v) {
+    return static_cast<std::int16_t>(v);
+}
+
+// XPos * XUnit and YPos * YUnit of a scroller, each taken as a 16-bit value. The product is
+// formed in 64 bits so that a large position cannot overflow before the truncation.
+std::int16_t DeslocX(const TScroller* s) {
+    return W16(static_cast<long long>(s->XPos) * s->XUnit);
+}
+std::int16_t DeslocY(const TScroller* s) {
+    return W16(static_cast<long long>(s->YPos) * s->YUnit);
+}
+
+} // namespace
+
+// ---- CNo --------------------------------------------------------------------------------------
+
+CNo::CNo(int PChave) : Chave(W16(PChave)) {}
+
+CNo::CNo(int PChave, SSatelite PSatelite) : Chave(W16(PChave)), Satelite(PSatelite) {}
+
+void CNo::SetaCoord(int ColEsq, int ColDir, int Linha) {
+    Coord.ColEsq = W16(ColEsq);
+    Coord.ColDir = W16(ColDir);
+    Coord.Linha = W16(Linha);
+}
+
+void CNo::Coordenadas(RECT& r) {
+    const std::int16_t esq = Coord.ColEsq;
+    const std::int16_t dir = Coord.ColDir;
+    // Each difference is a 16-bit value before it is halved; / truncates toward zero.
+    std::int16_t col = W16(esq + W16(dir - esq) / 2);
+    if (FilhoDir != nullptr && FilhoEsq == nullptr)
+        col = W16(esq + W16(col - esq) / 2);
+    if (FilhoEsq != nullptr && FilhoDir == nullptr)
+        col = W16(col + W16(dir - col) / 2);
+    Coord.Coluna = col;
+    const std::int16_t w = W16(W16(QtdChaves * 30) / 2);
+    r.left = W16(col - w);
+    r.right = W16(col + w);
+    r.top = W16(Coord.Linha - 10);
+    r.bottom = W16(Coord.Linha + 10);
+}
+
+void CNo::AjustaCoordFilhos() {
+    if (FilhoEsq != nullptr)
+        FilhoEsq->SetaCoord(Coord.ColEsq, Coord.Coluna, W16(Coord.Linha + 40));
+    if (FilhoDir != nullptr)
+        FilhoDir->SetaCoord(Coord.Coluna, Coord.ColDir, W16(Coord.Linha + 40));
+}
+
+void CNo::AjustaDevidoScroller(RECT& r, TScroller* Scroller) {
+    const std::int16_t dx = DeslocX(Scroller);
+    const std::int16_t dy = DeslocY(Scroller);
+    r.left = W16(r.left - dx);
+    r.right = W16(r.right - dx);
+    r.top = W16(r.top - dy);
+    r.bottom = W16(r.bottom - dy);
+}
+
+void CNo::DesenhaNo(HDC DC, const char* Str, RECT r) {
+    const COLORREF texto = Marcado ? Ambiente->CorBinariaF : Ambiente->CorBinariaT;
+    const COLORREF fundo = Marcado ? Ambiente->CorBinariaT : Ambiente->CorBinariaF;
+    MostraTexto(DC, Str, r.left, r.top, r.right, r.bottom, texto, 16, 1, fundo);
+}
+
+void CNo::Mostra(HDC DC, TScroller* Scroller) {
+    RECT r;
+    Coordenadas(r);
+    std::int16_t dx = 0;
+    std::int16_t dy = 0;
+    if (Scroller != nullptr) {
+        AjustaDevidoScroller(r, Scroller);
+        dx = DeslocX(Scroller);
+        dy = DeslocY(Scroller);
+    }
+    // The longest key, -32768, takes six characters and the terminator.
+    char Str[10];
+    *std::to_chars(Str, Str + sizeof Str - 1, Chave).ptr = '\0';
+    DesenhaNo(DC, Str, r);
+    if (Pai != nullptr) {
+        // From the bottom centre of the parent's box, where its last drawing put it, to the top
+        // centre of this box, with whatever pen the surface holds.
+        MoveTo(DC, W16(W16(Pai->Coord.Coluna) - dx), W16(W16(Pai->Coord.Linha + 10) - dy));
+        LineTo(DC, W16(W16(Coord.Coluna) - dx), W16(W16(Coord.Linha - 10) - dy));
+    }
+    AjustaCoordFilhos();
+}
+
+int CNo::CursorContido(int x, int y) {
+    RECT r;
+    Coordenadas(r);
+    return PtInRect(&r, POINT{W16(x), W16(y)}) ? 1 : 0;
+}
+
+int CNo::EFolha() const {
+    return FilhoEsq == nullptr && FilhoDir == nullptr ? 1 : 0;
+}
+int CNo::TemEsq() const {
+    return FilhoEsq != nullptr ? 1 : 0;
+}
+int CNo::TemDir() const {
+    return FilhoDir != nullptr ? 1 : 0;
+}
+
+// ---- CArvoreBinaria ---------------------------------------------------------------------------
+
+CNo* CArvoreBinaria::Insere(int Chave) {
+    CNo* n = CriaNo(Chave);
+    if (Raiz == nullptr) {
+        Raiz = n;
+        return n;
+    }
+    // Not Busca: that descent stops at an equal key, and hanging the new node there would cut
+    // off the equal node's right subtree. An equal key goes right like any greater one.
+    const std::int16_t k = W16(Chave);
+    CNo* o = Raiz;
+    for (;;) {
+        if (o->Chave > k) {
+            if (o->FilhoEsq == nullptr) {
+                o->FilhoEsq = n;
+                break;
+            }
+            o = o->FilhoEsq;
+        } else {
+            if (o->FilhoDir == nullptr) {
+                o->FilhoDir = n;
+                break;
+            }
+            o = o->FilhoDir;
+        }
+    }
+    n->Pai = o;
+    return n;
+}
+
+void CArvoreBinaria::Deleta(int Chave) {
+    if (EstaContido(Chave))
+        Deleta(Busca(Raiz, Chave));
+}
+
+void CArvoreBinaria::Deleta(CNo* x) {
+    if (x == nullptr)
+        return;
+    x->Marcado = 0;
+    // The flag of x is gone, so the tree no longer names it as marked either.
+    if (Marcado == x)
+        Marcado = nullptr;
+    CNo* a = x;
+    if (x->FilhoEsq != nullptr && x->FilhoDir != nullptr) {
+        // Only the key moves; x keeps its satellite data and its place.
+        a = Sucessor(x);
+        x->Chave = a->Chave;
+    }
+    CNo* f = a->FilhoDir != nullptr ? a->FilhoDir : a->FilhoEsq;
+    if (f != nullptr)
+        f->Pai = a->Pai;
+    if (a->Pai == nullptr)
+        Raiz = f;
+    else if (a == a->Pai->FilhoEsq)
+        a->Pai->FilhoEsq = f;
+    else
+        a->Pai->FilhoDir = f;
+    // The successor's node may be the marked one.
+    LiberaNo(a);
+}
+
+void CArvoreBinaria::PreOrderMostra(HDC DC, CNo* x) {
+    // Node, left subtree, right subtree, with an explicit stack: a node is drawn only after its
+    // parent, whose drawing gave it its cell.
+    if (x == nullptr)
+        return;
+    std::vector<CNo*> pilha{x};
+    while (!pilha.empty()) {
+        CNo* n = pilha.back();
+        pilha.pop_back();
+        n->Mostra(DC, nullptr);
+        if (n->FilhoDir != nullptr)
+            pilha.push_back(n->FilhoDir);
+        if (n->FilhoEsq != nullptr)
+            pilha.push_back(n->FilhoEsq);
+    }
+}
+
+CNo* CArvoreBinaria::CriaNo(int Chave) {
+    return new CNo(Chave);
+}
+
+CNo* CArvoreBinaria::CriaNo(int Chave, SSatelite Satelite) {
+    return new CNo(Chave, Satelite);
+}
+
+CNo* CArvoreBinaria::PreOrderCursorContido(int x, int y, CNo* No) {
+    if (No == nullptr)
+        return nullptr;
+    std::vector<CNo*> pilha{No};
+    while (!pilha.empty()) {
+        CNo* n = pilha.back();
+        pilha.pop_back();
+        if (n->CursorContido(x, y))
+            return n;
+        if (n->FilhoDir != nullptr)
+            pilha.push_back(n->FilhoDir);
+        if (n->FilhoEsq != nullptr)
+            pilha.push_back(n->FilhoEsq);
+    }
+    return nullptr;
+}
+
+int CArvoreBinaria::EstaContido(int Chave) {
+    if (Raiz == nullptr)
+        return 0;
+    return Busca(Raiz, Chave)->Chave == W16(Chave) ? 1 : 0;
+}
+
+void CArvoreBinaria::Marca(HDC DC, int Chave, TScroller* Scroller) {
+    if (Raiz == nullptr)
+        return;
+    CNo* x = Busca(Raiz, Chave);
+    x->Marcado = 1;
+    Marcado = x;
+    x->Mostra(DC, Scroller);
+}
+
+CArvoreBinaria::~CArvoreBinaria() {
+    LimpaTudo(Raiz);
+}
+
+CNo* CArvoreBinaria::Busca(CNo* x, int Chave) {
+    const std::int16_t k = W16(Chave);
+    for (;;) {
+        if (x->Chave == k)
+            return x;
+        CNo* prox = k < x->Chave ? x->FilhoEsq : x->FilhoDir;
+        if (prox == nullptr)
+            return x;
+        x = prox;
+    }
+}
+
+CNo* CArvoreBinaria::Minimo(CNo* x) {
+    while (x->FilhoEsq != nullptr)
+        x = x->FilhoEsq;
+    return x;
+}
+
+CNo* CArvoreBinaria::Maximo(CNo* x) {
+    while (x->FilhoDir != nullptr)
+        x = x->FilhoDir;
+    return x;
+}
+
+CNo* CArvoreBinaria::Sucessor(CNo* x) {
+    return Minimo(x->FilhoDir);
+}
+
+void CArvoreBinaria::Desmarca(HDC DC, TScroller* Scroller) {
+    if (Marcado == nullptr)
+        return;
+    Marcado->Marcado = 0;
+    Marcado->Mostra(DC, Scroller);
+    Marcado = nullptr;
+}
+
+void CArvoreBinaria::MarcaApontado(HDC DC, int x, int y, TScroller* Scroller) {
+    // Client coordinates to drawing coordinates.
+    const int dx = Scroller != nullptr ? DeslocX(Scroller) : 0;
+    const int dy = Scroller != nullptr ? DeslocY(Scroller) : 0;
+    CNo* No = PreOrderCursorContido(W16(x + dx), W16(y + dy), Raiz);
+    if (No == nullptr)
+        return;
+    if (Marcado != nullptr)
+        Desmarca(DC, Scroller);
+    Marcado = No;
+    No->Marcado = 1;
+    No->Mostra(DC, Scroller);
+}
+
+void CArvoreBinaria::Mostra(HDC DC, RECT r) {
+    if (Raiz == nullptr)
+        return;
+    Raiz->SetaCoord(r.left, r.right, W16(r.top + 25));
+    PreOrderMostra(DC, Raiz);
+}
+
+void CArvoreBinaria::LimpaTudo(CNo* x) {
+    // Children before their parent, left subtree before right: the reverse of the order node,
+    // right, left. The nodes are gathered first, so no node is read after its release.
+    if (x == nullptr)
+        return;
+    std::vector<CNo*> ordem;
+    std::vector<CNo*> pilha{x};
+    while (!pilha.empty()) {
+        CNo* n = pilha.back();
+        pilha.pop_back();
+        ordem.push_back(n);
+        if (n->FilhoEsq != nullptr)
+            pilha.push_back(n->FilhoEsq);
+        if (n->FilhoDir != nullptr)
+            pilha.push_back(n->FilhoDir);
+    }
+    for (auto it = ordem.rbegin(); it != ordem.rend(); ++it)
+        delete *it;
+}
+
+void CArvoreBinaria::LiberaNo(CNo* No) {
+    if (No == nullptr)
+        return;
+    if (Marcado == No)
+        Marcado = nullptr;
+    delete No;
+}
+
+void CArvoreBinaria::LeftRotate(CNo* x) {
+    if (x == nullptr || x->FilhoDir == nullptr)
+        return;
+    CNo* y = x->FilhoDir;
+    x->FilhoDir = y->FilhoEsq;
+    if (y->FilhoEsq != nullptr)
+        y->FilhoEsq->Pai = x;
+    y->Pai = x->Pai;
+    if (x->Pai == nullptr)
+        Raiz = y;
+    else if (x == x->Pai->FilhoEsq)
+        x->Pai->FilhoEsq = y;
+    else
+        x->Pai->FilhoDir = y;
+    y->FilhoEsq = x;
+    x->Pai = y;
+}
+
+void CArvoreBinaria::RightRotate(CNo* x) {
+    if (x == nullptr || x->FilhoEsq == nullptr)
+        return;
+    CNo* y = x->FilhoEsq;
+    x->FilhoEsq = y->FilhoDir;
+    if (y->FilhoDir != nullptr)
+        y->FilhoDir->Pai = x;
+    y->Pai = x->Pai;
+    if (x->Pai == nullptr)
+        Raiz = y;
+    else if (x == x->Pai->FilhoEsq)
+        x->Pai->FilhoEsq = y;
+    else
+        x->Pai->FilhoDir = y;
+    y->FilhoDir = x;
+    x->Pai = y;
+}
