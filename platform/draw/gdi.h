@@ -50,6 +50,8 @@ enum class GdiKind { Pen, Brush, Font, Bitmap };
 
 struct GdiObject {
     const GdiKind kind;
+    int selections = 0; // surfaces that hold this object selected; kept by the surfaces
+    bool stock = false; // a surface's default object: never counted, never deleted
     virtual ~GdiObject();
     GdiObject(const GdiObject&) = delete;
     GdiObject& operator=(const GdiObject&) = delete;
@@ -174,7 +176,12 @@ BOOL DeleteDC(HDC dc);
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 
+// NUMCOLORS: -1 (every surface here is deeper than 8 bits per pixel) unless a count is
+// simulated; BITSPIXEL: 32; PLANES: 1; anything else 0.
 int GetDeviceCaps(HDC dc, int index);
+// Makes GetDeviceCaps(NUMCOLORS) answer `count` on every surface, so that tests can stand for
+// a 16- or 256-colour display; -1 gives back the real answer.
+void SetSimulatedColorCount(int count);
 
 // ---- State ------------------------------------------------------------------------------------
 
@@ -195,11 +202,19 @@ POINT GetViewportOrg(HDC dc);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 POINT MoveTo(HDC dc, int x, int y); // returns the previous current position
 BOOL LineTo(HDC dc, int x, int y);
-// Draws `count` characters of `text` (all up to the terminator when count is -1).
+// Draws `count` characters of `text` (all up to the terminator when count is -1) in the
+// selected font and the text colour; in OPAQUE mode the text's cells are first filled with the
+// background colour. DT_SINGLELINE | DT_VCENTER | DT_CENTER: one line centred in `rect`,
+// clipped to it unless DT_NOCLIP. Returns the text's height. An empty text draws nothing and
+// records nothing.
 int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format);
+// Writes one line whose text cell has its top-left corner at (x, y).
 BOOL TextOut(HDC dc, int x, int y, const char* text, int count);
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
             DWORD rop);
+// Every stretch mode takes the nearest source pixel (COLORONCOLOR): destination column i of a
+// width w reads source column sourceX + i * sourceWidth / w, and likewise for rows. Pixels
+// whose source lies outside the source image are left unchanged.
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
                 int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
 

@@ -26,7 +26,8 @@ public:
 
     // New ranges; the position is kept within them.
     void SetRange(long xRange, long yRange);
-    // New position, kept within 0 .. range.
+    // New position, kept within 0 .. range. Each of these calls Window->ScrollerChanged when the
+    // range or the position actually changes (and Window is set).
     void ScrollTo(long x, long y);
     void ScrollBy(long dx, long dy);
 

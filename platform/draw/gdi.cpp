@@ -1,0 +1,924 @@
+// The drawing surface over QImage. Rectangles are filled with QPainter::fillRect, one-pixel
+// lines and blits write the image's pixels directly (the raster engine draws synchronously, so
+// direct writes and an active painter on the same image never disagree), and text goes through
+// QPainter with the font object's QFont. Nothing is antialiased, so every colour drawn is a
+// colour asked for.
+#include "gdi_qt.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+struct GdiFontImpl {
+    int height = 0;
+    int weight = 0;
+    bool italic = false;
+    std::string face;
+    bool built = false;
+    QFont font; // built on first use: it needs the application's font database
+};
+
+struct GdiBitmapImpl {
+    QImage image;
+};
+
+namespace {
+
+enum class SurfaceKind { Raster, Memory, Window, Image };
+
+std::array<int, 4> g_live{};
+int g_surfaces = 0;
+int g_simulatedColours = -1;
+
+int& LiveCount(GdiKind kind) {
+    return g_live[static_cast<std::size_t>(kind)];
+}
+
+QColor ToQColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+QRgb ToQRgb(COLORREF c) {
+    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+template <class T> T* MakeStock(T* object) {
+    object->stock = true;
+    --LiveCount(object->kind);
+    return object;
+}
+
+GdiPen* StockPen() {
+    static GdiPen* pen = MakeStock(new GdiPen(PS_SOLID, 1, RGB(0, 0, 0)));
+    return pen;
+}
+GdiBrush* StockBrush() {
+    static GdiBrush* brush = MakeStock(new GdiBrush(RGB(255, 255, 255)));
+    return brush;
+}
+// The surface's own font: no face (the application's default family), the default cell height,
+// bold like the platform's system font.
+GdiFont* StockFont() {
+    static GdiFont* font = MakeStock(new GdiFont(0, FW_BOLD, false, std::string()));
+    return font;
+}
+// What a new memory surface holds: one white pixel.
+GdiBitmap* StockBitmap() {
+    static GdiBitmap* bitmap = [] {
+        auto* b = MakeStock(new GdiBitmap(1, 1));
+        b->impl->image.fill(Qt::white);
+        return b;
+    }();
+    return bitmap;
+}
+
+// Font objects with equal parameters share one QFont, so that a font created for every node box
+// costs a lookup, not a font resolution.
+std::vector<std::unique_ptr<GdiFontImpl>>& FontCache() {
+    static auto* cache = new std::vector<std::unique_ptr<GdiFontImpl>>();
+    return *cache;
+}
+
+GdiFontImpl* FontFor(int height, int weight, bool italic, const std::string& face) {
+    auto& cache = FontCache();
+    for (auto& entry : cache)
+        if (entry->height == height && entry->weight == weight && entry->italic == italic &&
+            entry->face == face)
+            return entry.get();
+    auto entry = std::make_unique<GdiFontImpl>();
+    entry->height = height;
+    entry->weight = weight;
+    entry->italic = italic;
+    entry->face = face;
+    cache.push_back(std::move(entry));
+    return cache.back().get();
+}
+
+// The face every missing face falls back to, shipped with the program so that trees look the
+// same on every machine.
+QString FallbackFamily() {
+    static const QString family = [] {
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Bold.otf"));
+        if (id >= 0) {
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty())
+                return families.first();
+        }
+        return QStringLiteral("Comic Neue");
+    }();
+    return family;
+}
+
+QString FamilyFor(const std::string& face) {
+    if (face.empty())
+        return QGuiApplication::font().family();
+    const QString wanted = QStringFromCp1252(face);
+    if (QFontDatabase::families().contains(wanted, Qt::CaseInsensitive))
+        return wanted;
+    return FallbackFamily();
+}
+
+constexpr int kDefaultCellHeight = 16;
+
+const QFont& ResolvedFont(GdiFontImpl* impl) {
+    if (impl->built)
+        return impl->font;
+    QFont font(FamilyFor(impl->face));
+    const int weight = impl->weight <= 0 ? FW_NORMAL : std::clamp(impl->weight, 1, 1000);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setItalic(impl->italic);
+    font.setStyleStrategy(QFont::NoAntialias);
+    if (impl->height < 0) {
+        font.setPixelSize(-impl->height); // a negative height is the character height
+    } else {
+        // A positive height is the whole cell, ascent plus descent; Qt's pixel size is the em.
+        const int cell = impl->height == 0 ? kDefaultCellHeight : impl->height;
+        font.setPixelSize(cell);
+        const int measured = QFontMetrics(font).height();
+        if (measured > cell) {
+            int size = std::max(1, (cell * cell + measured / 2) / measured);
+            font.setPixelSize(size);
+            while (size > 1 && QFontMetrics(font).height() > cell)
+                font.setPixelSize(--size);
+        }
+    }
+    impl->font = font;
+    impl->built = true;
+    return impl->font;
+}
+
+} // namespace
+
+struct DeviceContext {
+    SurfaceKind kind;
+    QImage* image = nullptr;
+    std::unique_ptr<QImage> own;
+    HWND window = nullptr;
+    GdiDamage damaged;
+
+    HPEN pen = StockPen();
+    HBRUSH brush = StockBrush();
+    HFONT font = StockFont();
+    HBITMAP bitmap = nullptr; // memory surfaces only
+
+    int bkMode = OPAQUE;
+    COLORREF bkColor = RGB(255, 255, 255);
+    COLORREF textColor = RGB(0, 0, 0);
+    int stretchMode = BLACKONWHITE;
+    int orgX = 0, orgY = 0;
+    int curX = 0, curY = 0;
+
+    bool recording = false;
+    std::vector<DrawRecord> records;
+
+    QPainter painter;
+    // What the painter was last given, so that unchanged state is not handed over again.
+    bool applied = false;
+    const GdiFontImpl* appliedFont = nullptr;
+    COLORREF appliedText = 0;
+    int appliedBkMode = 0;
+    COLORREF appliedBk = 0;
+
+    explicit DeviceContext(SurfaceKind k) : kind(k) {
+        pen->selections++;
+        brush->selections++;
+        font->selections++;
+        ++g_surfaces;
+    }
+    ~DeviceContext() {
+        pen->selections--;
+        brush->selections--;
+        font->selections--;
+        if (bitmap)
+            bitmap->selections--;
+        --g_surfaces;
+    }
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+};
+
+namespace {
+
+// Surfaces whose painter is active. At most one painter is active on an image at a time.
+std::vector<DeviceContext*>& Painting() {
+    static std::vector<DeviceContext*> painting;
+    return painting;
+}
+
+void EndPainter(DeviceContext* dc) {
+    if (dc->painter.isActive()) {
+        dc->painter.end();
+        auto& painting = Painting();
+        painting.erase(std::remove(painting.begin(), painting.end(), dc), painting.end());
+    }
+    dc->applied = false;
+}
+
+QPainter* Painter(DeviceContext* dc) {
+    if (dc->painter.isActive())
+        return &dc->painter;
+    if (dc->image == nullptr || dc->image->isNull())
+        return nullptr;
+    GdiReleaseImage(dc->image);
+    if (!dc->painter.begin(dc->image))
+        return nullptr;
+    dc->painter.setRenderHint(QPainter::Antialiasing, false);
+    dc->painter.setRenderHint(QPainter::TextAntialiasing, false);
+    dc->painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    Painting().push_back(dc);
+    dc->applied = false;
+    return &dc->painter;
+}
+
+void ApplyTextState(DeviceContext* dc, QPainter* p) {
+    GdiFontImpl* impl = dc->font->impl;
+    if (!dc->applied || dc->appliedFont != impl) {
+        p->setFont(ResolvedFont(impl));
+        dc->appliedFont = impl;
+    }
+    if (!dc->applied || dc->appliedText != dc->textColor) {
+        p->setPen(ToQColor(dc->textColor));
+        dc->appliedText = dc->textColor;
+    }
+    if (!dc->applied || dc->appliedBkMode != dc->bkMode) {
+        p->setBackgroundMode(dc->bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+        dc->appliedBkMode = dc->bkMode;
+    }
+    if (!dc->applied || dc->appliedBk != dc->bkColor) {
+        p->setBackground(ToQColor(dc->bkColor));
+        dc->appliedBk = dc->bkColor;
+    }
+    dc->applied = true;
+}
+
+void Damage(DeviceContext* dc, const QRect& deviceRect) {
+    if (dc->window == nullptr && !dc->damaged)
+        return;
+    if (dc->image == nullptr)
+        return;
+    const QRect r = deviceRect & dc->image->rect();
+    if (r.isEmpty())
+        return;
+    if (dc->window != nullptr)
+        dc->window->Damaged(r);
+    else
+        dc->damaged(r);
+}
+
+DrawRecord& Record(DeviceContext* dc, DrawOp op, int x1, int y1, int x2, int y2) {
+    DrawRecord& r = dc->records.emplace_back();
+    r.op = op;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    r.penStyle = dc->pen->style;
+    r.penWidth = dc->pen->width;
+    r.penColor = dc->pen->color;
+    r.brushColor = dc->brush->color;
+    r.fontHeight = dc->font->height;
+    r.fontWeight = dc->font->weight;
+    r.fontFace = dc->font->face;
+    r.textColor = dc->textColor;
+    r.bkMode = dc->bkMode;
+    r.stretchMode = dc->stretchMode;
+    return r;
+}
+
+DeviceContext* NewSurface(SurfaceKind kind, QImage* image) {
+    auto* dc = new DeviceContext(kind);
+    dc->image = image;
+    return dc;
+}
+
+void DestroySurface(DeviceContext* dc) {
+    EndPainter(dc);
+    delete dc;
+}
+
+// Copies (or stretches, nearest pixel) a block of `src` onto `dst`, device coordinates, clipped
+// to both images. Direct pixel access: exact, no blending, and correct when both are the same
+// image.
+void CopyBlock(QImage* dst, int dx, int dy, int dw, int dh, const QImage* src, int sx, int sy,
+               int sw, int sh) {
+    if (dst == nullptr || src == nullptr || dst->isNull() || src->isNull())
+        return;
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
+        return;
+    const bool fast = dst->depth() == 32 && src->depth() == 32;
+    const QRgb opaque = dst->hasAlphaChannel() ? 0 : 0xFF000000u;
+
+    if (dw == sw && dh == sh) {
+        // One to one: clip against both images, then move whole rows.
+        const int x0 = std::max({0, dx, dx - sx});
+        const int x1 = std::min({dst->width(), dx + dw, dx + (src->width() - sx)});
+        const int y0 = std::max({0, dy, dy - sy});
+        const int y1 = std::min({dst->height(), dy + dh, dy + (src->height() - sy)});
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        const int n = x1 - x0;
+        if (!fast) {
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    dst->setPixel(x, y, src->pixel(x - dx + sx, y - dy + sy));
+            return;
+        }
+        uchar* dbits = dst->bits();
+        const uchar* sbits = src == dst ? dbits : src->constBits();
+        const qsizetype dbpl = dst->bytesPerLine();
+        const qsizetype sbpl = src->bytesPerLine();
+        // Rows in the order that keeps an overlapping block on the same image intact.
+        const bool upward = src == dst && dy > sy;
+        for (int k = 0; k < y1 - y0; ++k) {
+            const int y = upward ? y1 - 1 - k : y0 + k;
+            auto* d = reinterpret_cast<QRgb*>(dbits + y * dbpl) + x0;
+            const auto* s =
+                reinterpret_cast<const QRgb*>(sbits + (y - dy + sy) * sbpl) + (x0 - dx + sx);
+            std::memmove(d, s, static_cast<std::size_t>(n) * sizeof(QRgb));
+            if (opaque != 0)
+                for (int i = 0; i < n; ++i)
+                    d[i] |= opaque;
+        }
+        return;
+    }
+
+    // Stretched: destination column i reads source column sx + i * sw / dw (and so for rows),
+    // whole pixels dropped or repeated.
+    QImage copy;
+    if (src == dst) {
+        copy = src->copy(sx, sy, sw, sh);
+        src = &copy;
+        sx = 0;
+        sy = 0;
+    }
+    for (int i = 0; i < dh; ++i) {
+        const int y = dy + i;
+        if (y < 0 || y >= dst->height())
+            continue;
+        const int srow = sy + static_cast<int>(static_cast<long long>(i) * sh / dh);
+        if (srow < 0 || srow >= src->height())
+            continue;
+        auto* d = fast ? reinterpret_cast<QRgb*>(dst->scanLine(y)) : nullptr;
+        const auto* s = fast ? reinterpret_cast<const QRgb*>(src->constScanLine(srow)) : nullptr;
+        long long acc = 0;
+        int scol = sx;
+        for (int j = 0; j < dw; ++j) {
+            const int x = dx + j;
+            if (x >= 0 && x < dst->width() && scol >= 0 && scol < src->width()) {
+                if (fast)
+                    d[x] = s[scol] | opaque;
+                else
+                    dst->setPixel(x, y, src->pixel(scol, srow));
+            }
+            acc += sw;
+            while (acc >= dw) {
+                acc -= dw;
+                ++scol;
+            }
+        }
+    }
+}
+
+// One-pixel line from (x0, y0) to (x1, y1), device coordinates, end point excluded.
+void PlotLine(QImage* image, int x0, int y0, int x1, int y1, QRgb colour) {
+    if (image == nullptr || image->isNull())
+        return;
+    const int w = image->width();
+    const int h = image->height();
+    const bool fast = image->depth() == 32;
+    uchar* bits = fast ? image->bits() : nullptr;
+    const qsizetype bpl = image->bytesPerLine();
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        if (x0 >= 0 && x0 < w && y0 >= 0 && y0 < h) {
+            if (fast)
+                reinterpret_cast<QRgb*>(bits + y0 * bpl)[x0] = colour;
+            else
+                image->setPixel(x0, y0, colour);
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+int TextLength(const char* text, int count) {
+    if (text == nullptr)
+        return 0;
+    return count < 0 ? static_cast<int>(std::strlen(text)) : count;
+}
+
+} // namespace
+
+// ---- Objects ----------------------------------------------------------------------------------
+
+GdiObject::GdiObject(GdiKind k) : kind(k) {
+    ++LiveCount(k);
+}
+GdiObject::~GdiObject() {
+    if (!stock)
+        --LiveCount(kind);
+}
+
+GdiPen::GdiPen(int s, int w, COLORREF c) : GdiObject(GdiKind::Pen), style(s), width(w), color(c) {}
+GdiPen::~GdiPen() = default;
+
+GdiBrush::GdiBrush(COLORREF c) : GdiObject(GdiKind::Brush), color(c) {}
+GdiBrush::~GdiBrush() = default;
+
+GdiFont::GdiFont(int h, int w, bool i, std::string f)
+    : GdiObject(GdiKind::Font), height(h), weight(w), italic(i), face(std::move(f)),
+      impl(FontFor(height, weight, italic, face)) {}
+GdiFont::~GdiFont() = default; // the QFont stays in the cache for the next font like it
+
+GdiBitmap::GdiBitmap(int w, int h) : GdiObject(GdiKind::Bitmap), impl(new GdiBitmapImpl) {
+    if (w > 0 && h > 0) {
+        impl->image = QImage(w, h, QImage::Format_RGB32);
+        impl->image.fill(Qt::black);
+    }
+}
+GdiBitmap::~GdiBitmap() {
+    GdiReleaseImage(&impl->image);
+    delete impl;
+}
+int GdiBitmap::Width() const {
+    return impl->image.width();
+}
+int GdiBitmap::Height() const {
+    return impl->image.height();
+}
+
+HPEN CreatePen(int style, int width, COLORREF color) {
+    return new GdiPen(style, width, color);
+}
+HBRUSH CreateSolidBrush(COLORREF color) {
+    return new GdiBrush(color);
+}
+
+HFONT CreateFont(int height, int /*width*/, int /*escapement*/, int /*orientation*/, int weight,
+                 BYTE italic, BYTE /*underline*/, BYTE /*strikeOut*/, BYTE /*charSet*/,
+                 BYTE /*outPrecision*/, BYTE /*clipPrecision*/, BYTE /*quality*/,
+                 BYTE /*pitchAndFamily*/, const char* face) {
+    return new GdiFont(height, weight, italic != 0, face != nullptr ? face : "");
+}
+
+HBITMAP CreateCompatibleBitmap(HDC /*dc*/, int width, int height) {
+    return new GdiBitmap(width, height);
+}
+
+HBITMAP CreateBitmapFromImage(const QImage& image) {
+    auto* bitmap = new GdiBitmap(0, 0);
+    bitmap->impl->image = image.convertToFormat(QImage::Format_RGB32);
+    return bitmap;
+}
+
+HBITMAP LoadBitmap(HINSTANCE /*instance*/, const char* name) {
+    if (name == nullptr || *name == '\0')
+        return nullptr;
+    const QString base = QStringLiteral(":/bitmaps/") + QStringFromCp1252(name);
+    for (const char* ext : {".bmp", ".png"}) {
+        QImage image(base + QLatin1String(ext));
+        if (!image.isNull())
+            return CreateBitmapFromImage(image);
+    }
+    return nullptr;
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+    if (object == nullptr)
+        return FALSE;
+    if (object->stock)
+        return TRUE;
+    if (object->selections > 0)
+        return FALSE;
+    delete object;
+    return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    if (dc == nullptr || object == nullptr)
+        return nullptr;
+    auto swap = [](auto*& slot, auto* next) -> HGDIOBJ {
+        auto* previous = slot;
+        if (previous != next) {
+            previous->selections--;
+            next->selections++;
+            slot = next;
+        }
+        return previous;
+    };
+    switch (object->kind) {
+    case GdiKind::Pen:
+        return swap(dc->pen, static_cast<HPEN>(object));
+    case GdiKind::Brush:
+        return swap(dc->brush, static_cast<HBRUSH>(object));
+    case GdiKind::Font:
+        return swap(dc->font, static_cast<HFONT>(object));
+    case GdiKind::Bitmap: {
+        if (dc->kind != SurfaceKind::Memory)
+            return nullptr; // only memory surfaces take bitmaps
+        auto* next = static_cast<HBITMAP>(object);
+        if (next != dc->bitmap)
+            EndPainter(dc); // the surface now draws on another image
+        HGDIOBJ previous = swap(dc->bitmap, next);
+        dc->image = &dc->bitmap->impl->image;
+        return previous;
+    }
+    }
+    return nullptr;
+}
+
+HGDIOBJ GetCurrentObject(HDC dc, GdiKind kind) {
+    if (dc == nullptr)
+        return nullptr;
+    switch (kind) {
+    case GdiKind::Pen:
+        return dc->pen;
+    case GdiKind::Brush:
+        return dc->brush;
+    case GdiKind::Font:
+        return dc->font;
+    case GdiKind::Bitmap:
+        return dc->bitmap;
+    }
+    return nullptr;
+}
+
+// ---- Surfaces ---------------------------------------------------------------------------------
+
+HDC CreateRasterDC(int width, int height) {
+    auto* dc = NewSurface(SurfaceKind::Raster, nullptr);
+    dc->own =
+        std::make_unique<QImage>(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    dc->own->fill(Qt::white);
+    dc->image = dc->own.get();
+    return dc;
+}
+
+HDC CreateCompatibleDC(HDC /*dc*/) {
+    auto* dc = NewSurface(SurfaceKind::Memory, nullptr);
+    dc->bitmap = StockBitmap();
+    dc->bitmap->selections++;
+    dc->image = &dc->bitmap->impl->image;
+    return dc;
+}
+
+HDC CreateDCOnImage(QImage* image, GdiDamage damaged) {
+    auto* dc = NewSurface(SurfaceKind::Image, image);
+    dc->damaged = std::move(damaged);
+    return dc;
+}
+
+BOOL DeleteDC(HDC dc) {
+    if (dc == nullptr)
+        return FALSE;
+    DestroySurface(dc);
+    return TRUE;
+}
+
+HDC GetDC(HWND window) {
+    if (window == nullptr) {
+        // The whole screen has no image here: a one-pixel surface answers its questions.
+        auto* dc = NewSurface(SurfaceKind::Window, nullptr);
+        dc->own = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+        dc->own->fill(Qt::white);
+        dc->image = dc->own.get();
+        return dc;
+    }
+    auto* dc = NewSurface(SurfaceKind::Window, window->BackingImage());
+    dc->window = window;
+    return dc;
+}
+
+int ReleaseDC(HWND /*window*/, HDC dc) {
+    if (dc == nullptr || dc->kind != SurfaceKind::Window)
+        return 0;
+    DestroySurface(dc);
+    return 1;
+}
+
+int GetDeviceCaps(HDC /*dc*/, int index) {
+    switch (index) {
+    case NUMCOLORS:
+        return g_simulatedColours;
+    case BITSPIXEL:
+        return 32;
+    case PLANES:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void SetSimulatedColorCount(int count) {
+    g_simulatedColours = count;
+}
+
+void GdiReleaseImage(const QImage* image) {
+    if (image == nullptr)
+        return;
+    const std::vector<DeviceContext*> painting = Painting();
+    for (DeviceContext* dc : painting)
+        if (dc->image == image)
+            EndPainter(dc);
+}
+
+QImage* GdiSurfaceImage(HDC dc) {
+    return dc != nullptr ? dc->image : nullptr;
+}
+QImage* GdiBitmapImage(HBITMAP bitmap) {
+    return bitmap != nullptr ? &bitmap->impl->image : nullptr;
+}
+
+// ---- State ------------------------------------------------------------------------------------
+
+int SetBkMode(HDC dc, int mode) {
+    if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE))
+        return 0;
+    return std::exchange(dc->bkMode, mode);
+}
+int GetBkMode(HDC dc) {
+    return dc != nullptr ? dc->bkMode : 0;
+}
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+    return dc != nullptr ? std::exchange(dc->bkColor, color & 0xFFFFFF) : 0;
+}
+COLORREF GetBkColor(HDC dc) {
+    return dc != nullptr ? dc->bkColor : 0;
+}
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+    return dc != nullptr ? std::exchange(dc->textColor, color & 0xFFFFFF) : 0;
+}
+COLORREF GetTextColor(HDC dc) {
+    return dc != nullptr ? dc->textColor : 0;
+}
+int SetStretchBltMode(HDC dc, int mode) {
+    if (dc == nullptr || mode < BLACKONWHITE || mode > COLORONCOLOR + 1)
+        return 0;
+    return std::exchange(dc->stretchMode, mode);
+}
+int GetStretchBltMode(HDC dc) {
+    return dc != nullptr ? dc->stretchMode : 0;
+}
+
+POINT SetViewportOrg(HDC dc, int x, int y) {
+    if (dc == nullptr)
+        return {};
+    const POINT previous = GetViewportOrg(dc);
+    dc->orgX = static_cast<std::int16_t>(x);
+    dc->orgY = static_cast<std::int16_t>(y);
+    return previous;
+}
+POINT GetViewportOrg(HDC dc) {
+    if (dc == nullptr)
+        return {};
+    return {static_cast<std::int16_t>(dc->orgX), static_cast<std::int16_t>(dc->orgY)};
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    if (dc == nullptr)
+        return FALSE;
+    if (dc->recording)
+        Record(dc, DrawOp::Rectangle, left, top, right, bottom);
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    const HPEN pen = dc->pen;
+    const bool outlined = pen->style != PS_NULL;
+    const int x = left + dc->orgX;
+    const int y = top + dc->orgY;
+    // Without an outline the platform fills one pixel less in each direction.
+    const int w = right - left - (outlined ? 0 : 1);
+    const int h = bottom - top - (outlined ? 0 : 1);
+    if (w <= 0 || h <= 0)
+        return TRUE;
+    QPainter* p = Painter(dc);
+    if (p == nullptr)
+        return TRUE;
+    const QColor fill = ToQColor(dc->brush->color);
+    if (!outlined) {
+        p->fillRect(x, y, w, h, fill);
+    } else {
+        // The outline lies inside the rectangle, pen width pixels thick.
+        const int t = std::max(1, pen->width);
+        const QColor line = ToQColor(pen->color);
+        if (w <= 2 * t || h <= 2 * t) {
+            p->fillRect(x, y, w, h, line);
+        } else {
+            p->fillRect(x + t, y + t, w - 2 * t, h - 2 * t, fill);
+            p->fillRect(x, y, w, t, line);
+            p->fillRect(x, y + h - t, w, t, line);
+            p->fillRect(x, y + t, t, h - 2 * t, line);
+            p->fillRect(x + w - t, y + t, t, h - 2 * t, line);
+        }
+    }
+    Damage(dc, QRect(x, y, w, h));
+    return TRUE;
+}
+
+POINT MoveTo(HDC dc, int x, int y) {
+    if (dc == nullptr)
+        return {};
+    const POINT previous{static_cast<std::int16_t>(dc->curX), static_cast<std::int16_t>(dc->curY)};
+    dc->curX = x;
+    dc->curY = y;
+    return previous;
+}
+
+BOOL LineTo(HDC dc, int x, int y) {
+    if (dc == nullptr)
+        return FALSE;
+    if (dc->recording)
+        Record(dc, DrawOp::Line, dc->curX, dc->curY, x, y);
+    const int x0 = dc->curX + dc->orgX;
+    const int y0 = dc->curY + dc->orgY;
+    const int x1 = x + dc->orgX;
+    const int y1 = y + dc->orgY;
+    dc->curX = x;
+    dc->curY = y;
+    const HPEN pen = dc->pen;
+    if (pen->style == PS_NULL || (x0 == x1 && y0 == y1))
+        return TRUE;
+    if (pen->width <= 1) {
+        PlotLine(dc->image, x0, y0, x1, y1, ToQRgb(pen->color));
+    } else if (QPainter* p = Painter(dc)) {
+        p->setPen(QPen(ToQColor(pen->color), pen->width, Qt::SolidLine, Qt::FlatCap));
+        p->drawLine(x0, y0, x1, y1);
+        dc->applied = false; // the text colour has to be handed over again
+    }
+    const int grow = std::max(1, pen->width);
+    Damage(dc, QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
+                     QPoint(std::max(x0, x1), std::max(y0, y1)))
+                   .adjusted(-grow, -grow, grow, grow));
+    return TRUE;
+}
+
+int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
+    const int n = TextLength(text, count);
+    if (dc == nullptr || rect == nullptr || n <= 0)
+        return 0;
+    if (dc->recording) {
+        DrawRecord& r =
+            Record(dc, DrawOp::DrawText, rect->left, rect->top, rect->right, rect->bottom);
+        r.text.assign(text, static_cast<std::size_t>(n));
+        r.format = format;
+    }
+    const QRect box(rect->left + dc->orgX, rect->top + dc->orgY, rect->right - rect->left,
+                    rect->bottom - rect->top);
+    const bool clip = (format & DT_NOCLIP) == 0;
+    if (clip && (box.width() <= 0 || box.height() <= 0))
+        return 0;
+    QPainter* p = Painter(dc);
+    if (p == nullptr)
+        return 0;
+    ApplyTextState(dc, p);
+    int flags = 0;
+    flags |= (format & DT_CENTER) ? Qt::AlignHCenter
+                                  : ((format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
+    flags |= (format & DT_VCENTER) ? Qt::AlignVCenter
+                                   : ((format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop);
+    if (format & DT_SINGLELINE)
+        flags |= Qt::TextSingleLine;
+    if (!clip)
+        flags |= Qt::TextDontClip; // otherwise Qt clips to the box whenever the text overflows it
+    QRect drawn;
+    p->drawText(box, flags, QStringFromCp1252({text, static_cast<std::size_t>(n)}), &drawn);
+    Damage(dc, clip ? (drawn & box) : drawn);
+    return p->fontMetrics().height();
+}
+
+BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
+    const int n = TextLength(text, count);
+    if (dc == nullptr)
+        return FALSE;
+    if (n <= 0)
+        return TRUE;
+    if (dc->recording) {
+        DrawRecord& r = Record(dc, DrawOp::TextOut, x, y, x, y);
+        r.text.assign(text, static_cast<std::size_t>(n));
+    }
+    QPainter* p = Painter(dc);
+    if (p == nullptr)
+        return TRUE;
+    ApplyTextState(dc, p);
+    QRect drawn;
+    p->drawText(QRect(x + dc->orgX, y + dc->orgY, 0, 0),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                QStringFromCp1252({text, static_cast<std::size_t>(n)}), &drawn);
+    Damage(dc, drawn);
+    return TRUE;
+}
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+            DWORD /*rop*/) {
+    if (dest == nullptr || source == nullptr)
+        return FALSE;
+    if (dest->recording) {
+        DrawRecord& r = Record(dest, DrawOp::BitBlt, x, y, width, height);
+        r.sourceX = sourceX;
+        r.sourceY = sourceY;
+        r.sourceW = width;
+        r.sourceH = height;
+    }
+    const int dx = x + dest->orgX;
+    const int dy = y + dest->orgY;
+    CopyBlock(dest->image, dx, dy, width, height, source->image, sourceX + source->orgX,
+              sourceY + source->orgY, width, height);
+    Damage(dest, QRect(dx, dy, width, height));
+    return TRUE;
+}
+
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD /*rop*/) {
+    if (dest == nullptr || source == nullptr)
+        return FALSE;
+    if (dest->recording) {
+        DrawRecord& r = Record(dest, DrawOp::StretchBlt, x, y, width, height);
+        r.sourceX = sourceX;
+        r.sourceY = sourceY;
+        r.sourceW = sourceWidth;
+        r.sourceH = sourceHeight;
+    }
+    const int dx = x + dest->orgX;
+    const int dy = y + dest->orgY;
+    CopyBlock(dest->image, dx, dy, width, height, source->image, sourceX + source->orgX,
+              sourceY + source->orgY, sourceWidth, sourceHeight);
+    Damage(dest, QRect(dx, dy, width, height));
+    return TRUE;
+}
+
+BOOL PtInRect(const RECT* rect, POINT point) {
+    if (rect == nullptr)
+        return FALSE;
+    return point.x >= rect->left && point.x < rect->right && point.y >= rect->top &&
+                   point.y < rect->bottom
+               ? TRUE
+               : FALSE;
+}
+
+BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
+    if (rect == nullptr)
+        return FALSE;
+    rect->left = static_cast<std::int16_t>(left);
+    rect->top = static_cast<std::int16_t>(top);
+    rect->right = static_cast<std::int16_t>(right);
+    rect->bottom = static_cast<std::int16_t>(bottom);
+    return TRUE;
+}
+
+// ---- Accounting and recording -----------------------------------------------------------------
+
+int GdiLiveObjects(GdiKind kind) {
+    return LiveCount(kind);
+}
+int GdiLiveObjects() {
+    int total = 0;
+    for (int n : g_live)
+        total += n;
+    return total;
+}
+int GdiLiveSurfaces() {
+    return g_surfaces;
+}
+
+COLORREF GetDevicePixel(HDC dc, int x, int y) {
+    if (dc == nullptr || dc->image == nullptr || !dc->image->valid(x, y))
+        return 0;
+    const QRgb p = dc->image->pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+void SetRecording(HDC dc, bool on) {
+    if (dc == nullptr)
+        return;
+    dc->recording = on;
+    if (on)
+        dc->records.clear();
+}
+
+const std::vector<DrawRecord>& Recorded(HDC dc) {
+    static const std::vector<DrawRecord> none;
+    return dc != nullptr ? dc->records : none;
+}

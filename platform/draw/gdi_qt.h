@@ -1,0 +1,48 @@
+// The Qt side of the drawing surface, for the window layer only: how a window hands its backing
+// image to the surfaces drawn on it, and how pictures and text cross between Qt and the
+// surface. render/ and model/ never include this header.
+#pragma once
+
+#include "gdi.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// A window's screen element as the drawing surface sees it. The window layer derives its
+// windows from it: the window owns a backing image the size of its client area, shows it on
+// screen, and repaints the part the surface reports as damaged.
+struct WindowHandle {
+    virtual ~WindowHandle() = default;
+    // The image a surface from GetDC draws on; the same object for the window's whole life
+    // (resize it in place, after GdiReleaseImage). Format_RGB32 is the fast format.
+    virtual QImage* BackingImage() = 0;
+    // Device pixels of the backing image that a surface has just drawn on.
+    virtual void Damaged(const QRect& deviceRect) = 0;
+};
+
+// Called with the device rectangle of every primitive drawn on an image surface.
+using GdiDamage = std::function<void(const QRect& deviceRect)>;
+
+// A surface drawing on `image` (not owned), reporting every drawn rectangle to `damaged` when
+// given. The window layer's BeginPaint uses it; delete it with DeleteDC (EndPaint).
+HDC CreateDCOnImage(QImage* image, GdiDamage damaged = {});
+
+// Ends every painter that is active on `image`. Call it before an image that surfaces draw on
+// is resized, replaced or destroyed; the surfaces start painting afresh on their next draw.
+void GdiReleaseImage(const QImage* image);
+
+// The image a surface draws on (a memory surface: its selected bitmap's), or null.
+QImage* GdiSurfaceImage(HDC dc);
+// The pixels of a bitmap; drawing through a surface changes them.
+QImage* GdiBitmapImage(HBITMAP bitmap);
+// A new bitmap holding a copy of `image`; counted, deleted with DeleteObject.
+HBITMAP CreateBitmapFromImage(const QImage& image);
+
+// Windows-1252 text to and from Qt's strings ('?' for what the 8-bit set cannot represent).
+QString QStringFromCp1252(std::string_view cp1252);
+std::string Cp1252FromQString(const QString& text);

@@ -1,0 +1,61 @@
+#include "tscroller.h"
+
+#include <algorithm>
+
+namespace {
+
+std::int32_t Clamp(long value, std::int32_t high) {
+    return static_cast<std::int32_t>(std::clamp<long>(value, 0, high));
+}
+
+std::int32_t RangeOf(long range) {
+    return static_cast<std::int32_t>(std::clamp<long>(range, 0, INT32_MAX));
+}
+
+} // namespace
+
+TScroller::TScroller(TScrollerHost* window, int xUnit, int yUnit, long xRange, long yRange)
+    : Window(window), XRange(RangeOf(xRange)), YRange(RangeOf(yRange)),
+      XUnit(static_cast<std::int16_t>(xUnit)), YUnit(static_cast<std::int16_t>(yUnit)) {}
+
+void TScroller::SetRange(long xRange, long yRange) {
+    const std::int32_t xr = RangeOf(xRange);
+    const std::int32_t yr = RangeOf(yRange);
+    const std::int32_t xp = std::min(XPos, xr);
+    const std::int32_t yp = std::min(YPos, yr);
+    if (xr == XRange && yr == YRange && xp == XPos && yp == YPos)
+        return;
+    XRange = xr;
+    YRange = yr;
+    XPos = xp;
+    YPos = yp;
+    if (Window != nullptr)
+        Window->ScrollerChanged(*this);
+}
+
+void TScroller::ScrollTo(long x, long y) {
+    const std::int32_t xp = Clamp(x, XRange);
+    const std::int32_t yp = Clamp(y, YRange);
+    if (xp == XPos && yp == YPos)
+        return;
+    XPos = xp;
+    YPos = yp;
+    if (Window != nullptr)
+        Window->ScrollerChanged(*this);
+}
+
+void TScroller::ScrollBy(long dx, long dy) {
+    ScrollTo(XPos + dx, YPos + dy);
+}
+
+void TScroller::BeginView(HDC dc) {
+    // The offset is the 16-bit product of position and unit, as the nodes compute it.
+    savedOrigin_ = GetViewportOrg(dc);
+    const auto dx = static_cast<std::int16_t>(XPos * XUnit);
+    const auto dy = static_cast<std::int16_t>(YPos * YUnit);
+    SetViewportOrg(dc, savedOrigin_.x - dx, savedOrigin_.y - dy);
+}
+
+void TScroller::EndView(HDC dc) {
+    SetViewportOrg(dc, savedOrigin_.x, savedOrigin_.y);
+}
