@@ -1,0 +1,99 @@
+#include "geral.h"
+
+namespace {
+
+constexpr UINT kFormato = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+
+} // namespace
+
+void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
+                 int Altura, int Fundo, COLORREF CorFundo) {
+    RECT Retang;
+    RECT RetangSombra;
+    SetRect(&Retang, x1, y1, x2, y2);
+    SetRect(&RetangSombra, x1 + 1, y1 + 1, x2 + 1, y2 + 1);
+    if (Texto == nullptr)
+        Texto = "";
+
+    if (Fundo == 1) {
+        HBRUSH Pincel = CreateSolidBrush(CorFundo);
+        HBRUSH PincelSombra = CreateSolidBrush(RGB(0, 0, 0));
+        HBRUSH PincelAntigo = SelectObject(DC, PincelSombra);
+        Rectangle(DC, x1 + 3, y1 + 3, x2 + 3, y2 + 3);
+        SelectObject(DC, Pincel);
+        Rectangle(DC, x1, y1, x2, y2);
+        SelectObject(DC, PincelAntigo);
+        DeleteObject(Pincel);
+        DeleteObject(PincelSombra);
+    }
+
+    SetBkMode(DC, TRANSPARENT); // left so on purpose: the caller's next text has no background
+    HFONT Fonte = CreateFont(Altura, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                             "Lucida Casual");
+    HFONT FonteAntiga = SelectObject(DC, Fonte);
+    const COLORREF CorAntiga = SetTextColor(DC, RGB(0, 0, 0));
+    DrawText(DC, Texto, -1, &RetangSombra, kFormato);
+    SetTextColor(DC, Cor);
+    DrawText(DC, Texto, -1, &Retang, kFormato);
+    SetTextColor(DC, CorAntiga);
+    SelectObject(DC, FonteAntiga);
+    DeleteObject(Fonte);
+}
+
+void MostraTexto(HWND HWindow, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
+                 int Altura, int Fundo, COLORREF CorFundo) {
+    HDC DC = GetDC(HWindow);
+    MostraTexto(DC, Texto, x1, y1, x2, y2, Cor, Altura, Fundo, CorFundo);
+    ReleaseDC(HWindow, DC);
+}
+
+void Retangulo(HDC DC, int x1, int y1, int x2, int y2, COLORREF CorFill, COLORREF CorBorda) {
+    HBRUSH Pincel = CreateSolidBrush(CorFill);
+    HPEN Caneta = CreatePen(PS_SOLID, 1, CorBorda);
+    HBRUSH PincelAntigo = SelectObject(DC, Pincel);
+    HPEN CanetaAntiga = SelectObject(DC, Caneta);
+    Rectangle(DC, x1, y1, x2, y2);
+    SelectObject(DC, PincelAntigo);
+    SelectObject(DC, CanetaAntiga);
+    DeleteObject(Pincel);
+    DeleteObject(Caneta);
+}
+
+void Sombra(HDC DC, int x1, int y1, int x2, int y2) {
+    HBRUSH Pincel = CreateSolidBrush(RGB(0, 0, 0));
+    HBRUSH PincelAntigo = SelectObject(DC, Pincel);
+    Rectangle(DC, x1 + 3, y1 + 3, x2 + 3, y2 + 3);
+    SelectObject(DC, PincelAntigo);
+    DeleteObject(Pincel);
+}
+
+void MostraBitMap(HDC DC, HBITMAP BmpFundo, int x, int y, int w, int h, int fontex, int fontey) {
+    HDC Memoria = CreateCompatibleDC(DC);
+    // Deleting the memory surface lets go of the bitmap, which stays the caller's.
+    if (SelectObject(Memoria, BmpFundo) != nullptr)
+        BitBlt(DC, x, y, w, h, Memoria, fontex, fontey, SRCCOPY);
+    DeleteDC(Memoria);
+}
+
+void MostraBitMap(HINSTANCE hInstance, HDC DC, const char* Arquivo, int x, int y, int w, int h,
+                  int fontex, int fontey) {
+    HDC Memoria = CreateCompatibleDC(DC);
+    HBITMAP Bitmap = LoadBitmap(hInstance, Arquivo);
+    if (SelectObject(Memoria, Bitmap) != nullptr)
+        BitBlt(DC, x, y, w, h, Memoria, fontex, fontey, SRCCOPY);
+    DeleteDC(Memoria);
+    if (Bitmap != nullptr)
+        DeleteObject(Bitmap);
+}
+
+void MostraBitMapS(HDC DC, HBITMAP BmpFundo, int x, int y, int w, int h, int /*fontex*/,
+                   int /*fontey*/) {
+    HDC Memoria = CreateCompatibleDC(DC);
+    const bool Selecionado = SelectObject(Memoria, BmpFundo) != nullptr;
+    SetStretchBltMode(DC, COLORONCOLOR); // not restored
+    // Always the whole background picture, whatever the source position asked for.
+    if (Selecionado)
+        StretchBlt(DC, x, y, w, h, Memoria, 0, 0, 640, 480, SRCCOPY);
+    DeleteDC(Memoria);
+}
