@@ -1,0 +1,324 @@
+// The binary search tree against std::multiset<int16_t> (insertion, search, deletion of random
+// 16-bit keys), and a full drawing pass of a random tree against raw QPainter drawing the same
+// boxes, texts and edges. Prints the ratio of each pair after the run.
+#include "ambiente.h"
+#include "arvobina.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The same keys for every run: a fixed random start.
+std::vector<std::int16_t> RandomKeys(int n, unsigned start = 20240611u) {
+    std::mt19937 gen(start);
+    std::uniform_int_distribution<int> dist(-32768, 32767);
+    std::vector<std::int16_t> keys(static_cast<std::size_t>(n));
+    for (auto& k : keys)
+        k = static_cast<std::int16_t>(dist(gen));
+    return keys;
+}
+
+// The keys in another order, for searching and deleting.
+std::vector<std::int16_t> Shuffled(std::vector<std::int16_t> keys) {
+    std::mt19937 gen(77u);
+    std::shuffle(keys.begin(), keys.end(), gen);
+    return keys;
+}
+
+// ---- Insertion, search, deletion --------------------------------------------------------------
+
+void BM_Insere_Arvore(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto* t = new CArvoreBinaria;
+        for (std::int16_t k : keys)
+            t->Insere(k);
+        benchmark::DoNotOptimize(t->Raiz);
+        state.PauseTiming();
+        delete t;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Insere_Multiset(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto* s = new std::multiset<std::int16_t>;
+        for (std::int16_t k : keys)
+            s->insert(k);
+        benchmark::DoNotOptimize(s->size());
+        state.PauseTiming();
+        delete s;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Busca_Arvore(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
+    const auto probes = Shuffled(keys);
+    CArvoreBinaria t;
+    for (std::int16_t k : keys)
+        t.Insere(k);
+    for (auto _ : state) {
+        int found = 0;
+        for (std::int16_t k : probes)
+            found += t.EstaContido(k);
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Busca_Multiset(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
+    const auto probes = Shuffled(keys);
+    std::multiset<std::int16_t> s(keys.begin(), keys.end());
+    for (auto _ : state) {
+        int found = 0;
+        for (std::int16_t k : probes)
+            found += s.find(k) != s.end() ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Deleta_Arvore(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
+    const auto order = Shuffled(keys);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* t = new CArvoreBinaria;
+        for (std::int16_t k : keys)
+            t->Insere(k);
+        state.ResumeTiming();
+        for (std::int16_t k : order)
+            t->Deleta(k);
+        benchmark::DoNotOptimize(t->Raiz);
+        state.PauseTiming();
+        delete t;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Deleta_Multiset(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
+    const auto order = Shuffled(keys);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* s = new std::multiset<std::int16_t>(keys.begin(), keys.end());
+        state.ResumeTiming();
+        for (std::int16_t k : order) {
+            auto it = s->find(k);
+            if (it != s->end())
+                s->erase(it);
+        }
+        benchmark::DoNotOptimize(s->size());
+        state.PauseTiming();
+        delete s;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+constexpr int kLargura = 4000;
+constexpr int kAltura = 1000;
+const RECT kArea{10, 0, kLargura - 10, kAltura};
+
+void GaranteAmbiente() {
+    if (Ambiente == nullptr)
+        Ambiente = new CAmbiente(-1);
+}
+
+void BM_Desenho_Arvore(benchmark::State& state) {
+    GaranteAmbiente();
+    CArvoreBinaria t;
+    for (std::int16_t k : RandomKeys(static_cast<int>(state.range(0))))
+        t.Insere(k);
+    HDC dc = CreateRasterDC(kLargura, kAltura);
+    t.Mostra(dc, kArea); // warms the font cache as the window's first repaint does
+    for (auto _ : state) {
+        t.Mostra(dc, kArea);
+        benchmark::DoNotOptimize(GetDevicePixel(dc, 0, 0));
+    }
+    DeleteDC(dc);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// What one full drawing pass puts on the surface, taken from a laid-out tree.
+struct Caixa {
+    RECT r;
+    std::string texto;
+    bool aresta;
+    int x1, y1, x2, y2;
+};
+
+std::vector<Caixa> Caixas(int n) {
+    GaranteAmbiente();
+    CArvoreBinaria t;
+    for (std::int16_t k : RandomKeys(n))
+        t.Insere(k);
+    HDC dc = CreateRasterDC(16, 16);
+    t.Mostra(dc, kArea); // lays the tree out
+    DeleteDC(dc);
+    std::vector<Caixa> out;
+    std::vector<CNo*> pilha{t.Raiz};
+    while (!pilha.empty()) {
+        CNo* no = pilha.back();
+        pilha.pop_back();
+        Caixa c{};
+        no->Coordenadas(c.r);
+        c.texto = std::to_string(no->Chave);
+        c.aresta = no->Pai != nullptr;
+        if (c.aresta) {
+            c.x1 = no->Pai->Coord.Coluna;
+            c.y1 = no->Pai->Coord.Linha + 10;
+            c.x2 = no->Coord.Coluna;
+            c.y2 = no->Coord.Linha - 10;
+        }
+        out.push_back(c);
+        if (no->FilhoDir)
+            pilha.push_back(no->FilhoDir);
+        if (no->FilhoEsq)
+            pilha.push_back(no->FilhoEsq);
+    }
+    return out;
+}
+
+QColor Qc(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+QString Familia() {
+    static const QString f = [] {
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Bold.otf"));
+        const QStringList fams =
+            id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList{};
+        return fams.isEmpty() ? QStringLiteral("Comic Neue") : fams.first();
+    }();
+    return f;
+}
+
+// The same boxes drawn straight with QPainter: shadow, box, black text copy at +1, text, and the
+// edge; a font made for every box, as the drawing layer makes one per MostraTexto.
+void BM_Desenho_QPainter(benchmark::State& state) {
+    const std::vector<Caixa> caixas = Caixas(static_cast<int>(state.range(0)));
+    QImage img(kLargura, kAltura, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const QColor preto(0, 0, 0);
+    const QColor fundo = Qc(Ambiente->CorBinariaF);
+    const QColor cor = Qc(Ambiente->CorBinariaT);
+    const QString familia = Familia();
+    for (auto _ : state) {
+        QPainter p(&img);
+        for (const Caixa& c : caixas) {
+            const int w = c.r.right - c.r.left;
+            const int h = c.r.bottom - c.r.top;
+            p.setPen(QPen(preto, 1));
+            p.setBrush(preto);
+            p.drawRect(c.r.left + 3, c.r.top + 3, w - 1, h - 1);
+            p.setBrush(fundo);
+            p.drawRect(c.r.left, c.r.top, w - 1, h - 1);
+            QFont f(familia);
+            f.setPixelSize(16);
+            f.setBold(true);
+            f.setStyleStrategy(QFont::NoAntialias);
+            p.setFont(f);
+            const QString s = QString::fromLatin1(c.texto.c_str());
+            const int flags = Qt::AlignCenter | Qt::TextSingleLine;
+            p.drawText(QRect(c.r.left + 1, c.r.top + 1, w, h), flags, s);
+            p.setPen(cor);
+            p.drawText(QRect(c.r.left, c.r.top, w, h), flags, s);
+            if (c.aresta) {
+                p.setPen(QPen(preto, 1));
+                p.drawLine(c.x1, c.y1, c.x2, c.y2);
+            }
+        }
+        p.end();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_Insere_Arvore)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Insere_Multiset)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Busca_Arvore)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Busca_Multiset)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Deleta_Arvore)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Deleta_Multiset)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Desenho_Arvore)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Desenho_QPainter)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Keeps every run's time per iteration, then prints ours against the reference of each pair.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        struct Pair {
+            const char* what;
+            const char* ours;
+            const char* ref;
+            double goal;
+        };
+        const Pair pairs[] = {{"insertion", "BM_Insere_Arvore", "BM_Insere_Multiset", 1.5},
+                              {"search", "BM_Busca_Arvore", "BM_Busca_Multiset", 1.5},
+                              {"deletion", "BM_Deleta_Arvore", "BM_Deleta_Multiset", 1.5},
+                              {"drawing", "BM_Desenho_Arvore", "BM_Desenho_QPainter", 1.3}};
+        std::printf("\nRatios (ours / reference; goal in brackets):\n");
+        for (const Pair& p : pairs) {
+            for (const char* n : {"1000", "10000", "30000"}) {
+                auto a = times_.find(std::string(p.ours) + "/" + n);
+                auto b = times_.find(std::string(p.ref) + "/" + n);
+                if (a == times_.end() || b == times_.end() || b->second <= 0)
+                    continue;
+                const double ratio = a->second / b->second;
+                std::printf("  %-9s n=%-6s %5.2fx  [<= %.1fx] %s\n", p.what, n, ratio, p.goal,
+                            ratio <= p.goal ? "ok" : "OVER");
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
