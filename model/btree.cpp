@@ -1,0 +1,415 @@
+#include "btree.h"
+
+#include "ambiente.h"
+#include "geral.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr std::int16_t W16(long long v) {
+    return static_cast<std::int16_t>(v);
+}
+
+} // namespace
+
+// ---- CNoBTree ---------------------------------------------------------------------------------
+
+CNoBTree::CNoBTree(int PFolha) : CNo(0), Folha(W16(PFolha)) {
+    QtdChaves = 0;
+}
+
+void CNoBTree::Busca(int Chave) {
+    const std::int16_t k = W16(Chave);
+    int i = 0;
+    while (i < QtdChaves && Elementos[i].Chave < k)
+        ++i;
+    Achou = (i < QtdChaves && Elementos[i].Chave == k) ? 1 : 0;
+    Pos = W16(i);
+}
+
+void CNoBTree::Insere(int Chave) {
+    assert(QtdChaves < MaxElementos);
+    if (QtdChaves >= MaxElementos)
+        return;
+    const std::int16_t k = W16(Chave);
+    int i = QtdChaves - 1;
+    while (i >= 0 && Elementos[i].Chave > k) {
+        Elementos[i + 1] = Elementos[i];
+        --i;
+    }
+    // Only the key field: the slot keeps whatever satellite it held.
+    Elementos[i + 1].Chave = k;
+    ++QtdChaves;
+}
+
+void CNoBTree::InsereComFilhoEsq(int Chave, CNoBTree* Filho) {
+    assert(QtdChaves < MaxElementos);
+    if (QtdChaves >= MaxElementos)
+        return;
+    for (int i = QtdChaves - 1; i >= 0; --i)
+        Elementos[i + 1] = Elementos[i];
+    Elementos[0].Chave = W16(Chave);
+    ++QtdChaves;
+    InsereFilho(Filho, 0);
+}
+
+void CNoBTree::InsereComFilhoDir(int Chave, CNoBTree* Filho) {
+    assert(QtdChaves < MaxElementos);
+    if (QtdChaves >= MaxElementos)
+        return;
+    const std::int16_t k = W16(Chave);
+    int i = QtdChaves - 1;
+    while (i >= 0 && Elementos[i].Chave > k) {
+        Elementos[i + 1] = Elementos[i];
+        --i;
+    }
+    Elementos[i + 1].Chave = k;
+    ++QtdChaves;
+    InsereFilho(Filho, i + 2);
+}
+
+void CNoBTree::InsereFilho(CNoBTree* Filho, int Pos) {
+    // The highest index written is QtdChaves + 1.
+    assert(QtdChaves + 1 < MaxFilhos && Pos >= 0 && Pos <= QtdChaves + 1);
+    if (QtdChaves + 1 >= MaxFilhos || Pos < 0 || Pos > QtdChaves + 1)
+        return;
+    for (int i = QtdChaves; i >= Pos; --i)
+        Filhos[i + 1] = Filhos[i];
+    Filhos[Pos] = Filho;
+}
+
+void CNoBTree::InsereElemento(SElemento Elemento, int Pos) {
+    assert(QtdChaves < MaxElementos && Pos >= 0 && Pos <= QtdChaves);
+    if (QtdChaves >= MaxElementos || Pos < 0 || Pos > QtdChaves)
+        return;
+    for (int i = QtdChaves - 1; i >= Pos; --i)
+        Elementos[i + 1] = Elementos[i];
+    Elementos[Pos] = Elemento;
+    ++QtdChaves;
+}
+
+void CNoBTree::Deleta(int Chave) {
+    Busca(Chave);
+    DeletaPos(Pos);
+}
+
+void CNoBTree::DeletaPos(int Pos) {
+    assert(Pos >= 0 && Pos < QtdChaves);
+    if (Pos < 0 || Pos >= QtdChaves)
+        return;
+    for (int i = Pos; i < QtdChaves - 1; ++i)
+        Elementos[i] = Elementos[i + 1];
+    if (!Folha)
+        for (int i = Pos + 1; i < QtdChaves; ++i)
+            Filhos[i] = Filhos[i + 1];
+    --QtdChaves;
+}
+
+void CNoBTree::DeletaPosEsq(int Pos) {
+    assert(Pos >= 0 && Pos < QtdChaves);
+    if (Pos < 0 || Pos >= QtdChaves)
+        return;
+    for (int i = Pos; i < QtdChaves - 1; ++i)
+        Elementos[i] = Elementos[i + 1];
+    if (!Folha)
+        for (int i = Pos; i < QtdChaves; ++i)
+            Filhos[i] = Filhos[i + 1];
+    --QtdChaves;
+}
+
+void CNoBTree::AjustaCoordFilhos() {
+    if (Folha)
+        return;
+    const int n = std::min<int>(QtdChaves, MaxFilhos - 1);
+    const std::int16_t Size = W16(W16(Coord.ColDir - Coord.ColEsq) / (n + 1));
+    std::int16_t iCol = Coord.ColEsq;
+    for (int i = 0; i <= n; ++i) {
+        // With three or more keys every second child sits 15 pixels lower, so that neighbouring
+        // boxes, 30 pixels wide per key, stand apart.
+        const std::int16_t linha = W16(Coord.Linha + ((n > 2 && i % 2 == 1) ? 55 : 40));
+        Filhos[i]->CNo::SetaCoord(iCol, W16(iCol + Size), linha);
+        iCol = W16(iCol + Size);
+    }
+}
+
+void CNoBTree::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
+    // At most six characters a key ("-32768") plus " |": 8 a key, 6 for the last.
+    char texto[MaxElementos * 8 + 1];
+    texto[0] = '\0';
+    const int n = std::min<int>(QtdChaves, MaxElementos);
+    std::size_t usado = 0;
+    for (int i = 0; i < n; ++i) {
+        const char* formato = i < n - 1 ? "%3i |" : "%3i";
+        const int escrito = std::snprintf(texto + usado, sizeof texto - usado, formato,
+                                          static_cast<int>(Elementos[i].Chave));
+        if (escrito > 0)
+            usado = std::min(usado + static_cast<std::size_t>(escrito), sizeof texto - 1);
+    }
+    const COLORREF texto_cor = Marcado ? Ambiente->CorBTreeF : Ambiente->CorBTreeT;
+    const COLORREF fundo_cor = Marcado ? Ambiente->CorBTreeT : Ambiente->CorBTreeF;
+    MostraTexto(DC, texto, r.left, r.top, r.right, r.bottom, texto_cor, 14, 1, fundo_cor);
+}
+
+// ---- CBTree -----------------------------------------------------------------------------------
+
+CBTree::CBTree(int PGrauMinimo)
+    : GrauMinimo(W16(std::clamp(PGrauMinimo, GrauMinimoMin, GrauMinimoMax))) {
+    Raiz = new CNoBTree(1);
+}
+
+CBTree::~CBTree() {
+    std::vector<CNoBTree*> pilha;
+    if (Raiz != nullptr)
+        pilha.push_back(RaizB());
+    while (!pilha.empty()) {
+        CNoBTree* n = pilha.back();
+        pilha.pop_back();
+        if (!n->Folha)
+            for (int i = 0; i <= n->QtdChaves; ++i)
+                pilha.push_back(n->Filhos[i]);
+        delete n;
+    }
+    // The base destructor then finds nothing to release.
+    Raiz = nullptr;
+    Marcado = nullptr;
+}
+
+CNo* CBTree::Insere(int Chave) {
+    CNoBTree* r = RaizB();
+    if (r->QtdChaves == 2 * GrauMinimo - 1) {
+        CNoBTree* s = new CNoBTree(0);
+        Raiz = s;
+        s->InsereFilho(r, 0);
+        r->Pai = s;
+        Split(s, 0, r);
+        return InsereNaoCheio(s, Chave);
+    }
+    return InsereNaoCheio(r, Chave);
+}
+
+void CBTree::Split(CNoBTree* x, int i, CNoBTree* y) {
+    const int t = GrauMinimo;
+    CNoBTree* z = new CNoBTree(0);
+    z->Folha = y->Folha;
+    z->QtdChaves = W16(t - 1);
+    for (int j = 0; j <= t - 2; ++j)
+        z->Elementos[j] = y->Elementos[j + t];
+    if (!y->Folha)
+        for (int j = 0; j <= t - 1; ++j) {
+            z->Filhos[j] = y->Filhos[j + t];
+            z->Filhos[j]->Pai = z;
+        }
+    y->QtdChaves = W16(t - 1);
+    z->Pai = x;
+    x->InsereFilho(z, i + 1);
+    x->InsereElemento(y->Elementos[t - 1], i);
+}
+
+CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
+    const std::int16_t k = W16(Chave);
+    for (;;) {
+        if (x->Folha) {
+            x->Insere(k);
+            return x;
+        }
+        x->Busca(k);
+        CNoBTree* filho = x->Filhos[x->Pos];
+        if (filho->QtdChaves == 2 * GrauMinimo - 1) {
+            Split(x, x->Pos, filho);
+            // A key equal to the median that moved up stays left of it.
+            if (x->ChaveAt(x->Pos) < k)
+                ++x->Pos;
+        }
+        x = x->Filhos[x->Pos];
+    }
+}
+
+int CBTree::Minimo(CNoBTree* x) {
+    while (!x->Folha)
+        x = x->MinimoFilho();
+    return x->MinimoChave();
+}
+
+int CBTree::Maximo(CNoBTree* x) {
+    while (!x->Folha)
+        x = x->MaximoFilho();
+    return x->MaximoChave();
+}
+
+CNoBTree* CBTree::Busca(CNoBTree* x, int Chave) {
+    for (;;) {
+        x->Busca(Chave);
+        if (x->Achou)
+            return x;
+        if (x->Folha)
+            return nullptr;
+        x = x->Filhos[x->Pos];
+    }
+}
+
+void CBTree::Deleta(int Chave) {
+    DeletaSub(RaizB(), Chave);
+}
+
+void CBTree::Deleta(CNo* /*x*/) {}
+
+void CBTree::DeletaSub(CNoBTree* x, int Chave) {
+    const int t = GrauMinimo;
+    std::int16_t k = W16(Chave);
+    // Each round enters one node, one level lower: the root, or a node holding at least t keys.
+    for (;;) {
+        x->Busca(k);
+        const int pos = x->Pos;
+        if (x->Achou) {
+            if (x->Folha) {
+                DeletaEfetivamente(x, k);
+                return;
+            }
+            CNoBTree* y = x->FilhoEsq(pos);
+            CNoBTree* z = x->FilhoDir(pos);
+            if (y->QtdChaves >= t) {
+                // The predecessor takes the key's place and is deleted below.
+                const std::int16_t pred = W16(Maximo(y));
+                x->SubstChave(pos, pred);
+                x = y;
+                k = pred;
+            } else if (z->QtdChaves >= t) {
+                const std::int16_t suc = W16(Minimo(z));
+                x->SubstChave(pos, suc);
+                x = z;
+                k = suc;
+            } else {
+                Merge(y, z, k);
+                DeletaEfetivamente(x, k);
+                x = y;
+            }
+            continue;
+        }
+        if (x->Folha)
+            return; // not in the tree
+        CNoBTree* y = x->Filhos[pos];
+        if (y->QtdChaves >= t) {
+            x = y;
+            continue;
+        }
+        CNoBTree* IrmaoE = x->IrmaoEsq(pos);
+        CNoBTree* IrmaoD = x->IrmaoDir(pos);
+        if (IrmaoE != nullptr && IrmaoE->QtdChaves >= t) {
+            Rouba1Esquerdo(y, IrmaoE, x);
+            x = y;
+        } else if (IrmaoD != nullptr && IrmaoD->QtdChaves >= t) {
+            Rouba1Direito(y, IrmaoD, x);
+            x = y;
+        } else if (IrmaoE != nullptr) {
+            const std::int16_t ChaveT = W16(x->ChaveAt(pos - 1));
+            x->DeletaPos(pos - 1); // drops the separator and y, the child right of it
+            RegraRaiz(x);
+            Merge(IrmaoE, y, ChaveT);
+            x = IrmaoE;
+        } else {
+            // Only the right sibling exists: y is child 0.
+            const std::int16_t ChaveT = W16(x->ChaveAt(pos));
+            DeletaEfetivamente(x, ChaveT);
+            Merge(y, IrmaoD, ChaveT);
+            x = y;
+        }
+    }
+}
+
+void CBTree::Merge(CNoBTree* Destino, CNoBTree* Fonte, int Chave) {
+    assert(Destino->QtdChaves + 1 + Fonte->QtdChaves <= CNoBTree::MaxElementos);
+    Destino->Elementos[Destino->QtdChaves].Chave = W16(Chave);
+    ++Destino->QtdChaves;
+    const int n = Destino->QtdChaves;
+    for (int i = 0; i < Fonte->QtdChaves; ++i)
+        Destino->Elementos[n + i] = Fonte->Elementos[i];
+    if (!Destino->Folha)
+        for (int i = 0; i <= Fonte->QtdChaves; ++i) {
+            Destino->Filhos[n + i] = Fonte->Filhos[i];
+            Destino->Filhos[n + i]->Pai = Destino;
+        }
+    Destino->QtdChaves = W16(Destino->QtdChaves + Fonte->QtdChaves);
+    Libera(Fonte);
+}
+
+void CBTree::Rouba1Esquerdo(CNoBTree* Destino, CNoBTree* Fonte, CNoBTree* Pai) {
+    const int pos = Pai->Pos;
+    Destino->InsereComFilhoEsq(Pai->ChaveAt(pos - 1), Fonte->MaximoFilho());
+    if (!Destino->Folha)
+        Destino->MinimoFilho()->Pai = Destino;
+    Pai->SubstChave(pos - 1, Fonte->MaximoChave());
+    Fonte->DeletaPos(Fonte->QtdChaves - 1);
+}
+
+void CBTree::Rouba1Direito(CNoBTree* Destino, CNoBTree* Fonte, CNoBTree* Pai) {
+    const int pos = Pai->Pos;
+    Destino->InsereComFilhoDir(Pai->ChaveAt(pos), Fonte->MinimoFilho());
+    if (!Destino->Folha)
+        Destino->MaximoFilho()->Pai = Destino;
+    Pai->SubstChave(pos, Fonte->MinimoChave());
+    Fonte->DeletaPosEsq(0);
+}
+
+void CBTree::DeletaEfetivamente(CNoBTree* x, int Chave) {
+    x->Deleta(Chave);
+    RegraRaiz(x);
+}
+
+void CBTree::RegraRaiz(CNoBTree* x) {
+    if (x == Raiz && x->QtdChaves == 0 && !x->Folha) {
+        Raiz = x->MinimoFilho();
+        Raiz->Pai = nullptr;
+        Libera(x);
+    }
+}
+
+void CBTree::Libera(CNoBTree* x) {
+    if (Marcado == x)
+        Marcado = nullptr;
+    delete x;
+}
+
+int CBTree::EstaContido(int Chave) {
+    return Busca(RaizB(), Chave) != nullptr ? 1 : 0;
+}
+
+void CBTree::Marca(HDC DC, int Chave, TScroller* Scroller) {
+    CNoBTree* n = Busca(RaizB(), Chave);
+    if (n == nullptr)
+        return;
+    n->Marcado = 1;
+    Marcado = n;
+    n->Mostra(DC, Scroller);
+}
+
+void CBTree::PreOrderMostra(HDC DC, CNo* x) {
+    // Recursion one level per tree level: the height grows with the logarithm of the key count.
+    CNoBTree* n = static_cast<CNoBTree*>(x);
+    if (n == nullptr || n->QtdChaves <= 0)
+        return;
+    n->Mostra(DC, nullptr);
+    if (n->Folha)
+        return;
+    for (int i = 0; i <= n->QtdChaves; ++i) {
+        n->Filhos[i]->Pai = n;
+        PreOrderMostra(DC, n->Filhos[i]);
+    }
+}
+
+CNo* CBTree::PreOrderCursorContido(int x, int y, CNo* No) {
+    CNoBTree* n = static_cast<CNoBTree*>(No);
+    if (n == nullptr)
+        return nullptr;
+    if (n->CursorContido(x, y))
+        return n;
+    if (n->Folha)
+        return nullptr;
+    for (int i = 0; i <= n->QtdChaves; ++i)
+        if (CNo* a = PreOrderCursorContido(x, y, n->Filhos[i]))
+            return a;
+    return nullptr;
+}
