@@ -1,0 +1,241 @@
+#include "heap.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Sifting moves contents, never nodes: links, Marcado, QtdChaves and Coord stay put.
+void TrocaConteudo(CNo* A, CNo* B) {
+    std::swap(A->Chave, B->Chave);
+    std::swap(A->Satelite, B->Satelite);
+}
+
+} // namespace
+
+std::int16_t Menor(const CNo* A, const CNo* B) {
+    if (A == nullptr)
+        return 0;
+    return B == nullptr || A->Chave <= B->Chave ? 1 : 0;
+}
+
+CNo* CHeap::Insere(int Chave) {
+    CNo* No = CriaNo(Chave);
+    Insere(No);
+    return No;
+}
+
+CNo* CHeap::Insere(int Chave, SSatelite Satelite) {
+    CNo* No = CriaNo(Chave, Satelite);
+    Insere(No);
+    return No;
+}
+
+void CHeap::Insere(CNo* No) {
+    if (No == nullptr)
+        return;
+    ColocaNaUltimaPosicao(No);
+    HeapFySobe(No);
+}
+
+void CHeap::Deleta(CNo* x) {
+    if (x == nullptr)
+        return;
+    if (Ultimo == nullptr)
+        Ultimo = UltimoEmNivel();
+    TrocaConteudo(x, Ultimo);
+    x->Marcado = 0;
+    Marcado = nullptr;
+    if (x == Ultimo) {
+        DeletaUltimaPosicao();
+        return;
+    }
+    // The node destroyed is always the one at Ultimo, never x, so x can be sifted from.
+    DeletaUltimaPosicao();
+    HeapFyDesce(x);
+}
+
+CNo* CHeap::ExtractMin() {
+    if (Raiz == nullptr)
+        return nullptr;
+    CNo* Copia = new CNo(0);
+    Copia->Chave = Raiz->Chave;
+    Copia->Satelite = Raiz->Satelite;
+    Copia->Pai = Raiz->Pai;
+    Copia->FilhoEsq = Raiz->FilhoEsq;
+    Copia->FilhoDir = Raiz->FilhoDir;
+    Copia->Marcado = Raiz->Marcado;
+    Copia->QtdChaves = Raiz->QtdChaves;
+    Copia->Coord = Raiz->Coord;
+    Deleta(Raiz);
+    return Copia;
+}
+
+void CHeap::ColocaNaUltimaPosicao(CNo* No) {
+    if (No == nullptr)
+        return;
+    if (Raiz == nullptr) {
+        Raiz = No;
+        Ultimo = No;
+        return;
+    }
+    // The place the walk from Ultimo finds; null when a reshaped tree leaves it missing or
+    // taken.
+    CNo* Vaga = nullptr;
+    bool Esquerda = true;
+    if (Ultimo == nullptr) {
+        // Only a tree not built by this heap gets here; the fallback below finds a place.
+    } else if (Ultimo->Pai == nullptr) {
+        if (Ultimo->FilhoEsq == nullptr)
+            Vaga = Ultimo;
+    } else if (Ultimo == Ultimo->Pai->FilhoEsq) {
+        if (Ultimo->Pai->FilhoDir == nullptr) {
+            Vaga = Ultimo->Pai;
+            Esquerda = false;
+        }
+    } else {
+        // Ultimo is a right child, so its parent is full: the next place is below the leftmost
+        // node of the subtree to the right of the nearest turn, or a new level.
+        CNo* Ancestral = AncestralComEsquerdo(Ultimo->Pai);
+        CNo* Inicio = Ancestral != nullptr ? Ancestral->FilhoDir : Raiz;
+        if (Inicio != nullptr)
+            Vaga = Minimo(Inicio);
+    }
+    if (Vaga == nullptr)
+        Vaga = PrimeiraVaga(Esquerda);
+    if (Esquerda)
+        Vaga->FilhoEsq = No;
+    else
+        Vaga->FilhoDir = No;
+    No->Pai = Vaga;
+    Ultimo = No;
+}
+
+void CHeap::DeletaUltimaPosicao() {
+    CNo* Apagar = Ultimo;
+    if (Apagar == nullptr)
+        return;
+    if (!Apagar->EFolha()) {
+        // Rotations left children under the last position: keep them in the tree.
+        Desliga(Apagar);
+        Ultimo = UltimoEmNivel();
+    } else if (Apagar->Pai == nullptr) {
+        Raiz = nullptr;
+        Ultimo = nullptr;
+    } else if (Apagar == Apagar->Pai->FilhoDir) {
+        Apagar->Pai->FilhoDir = nullptr;
+        Ultimo = Apagar->Pai->FilhoEsq;
+        if (Ultimo == nullptr)
+            Ultimo = UltimoEmNivel();
+    } else {
+        // The node before Apagar in level order is found while Apagar is still linked: the
+        // rightmost node below the left side of the nearest turn, or of the whole tree when
+        // Apagar was alone on its level.
+        CNo* Ancestral = AncestralComDireito(Apagar->Pai);
+        CNo* Inicio = Ancestral != nullptr ? Ancestral->FilhoEsq : Raiz;
+        CNo* Ulti = Inicio != nullptr ? Maximo(Inicio) : nullptr;
+        Apagar->Pai->FilhoEsq = nullptr;
+        Ultimo = Ulti != nullptr ? Ulti : UltimoEmNivel();
+    }
+    LiberaNo(Apagar);
+}
+
+CNo* CHeap::AncestralComEsquerdo(CNo* No) {
+    for (;;) {
+        CNo* Pai = No->Pai;
+        if (Pai == nullptr)
+            return nullptr;
+        if (Pai->FilhoEsq == No)
+            return Pai;
+        No = Pai;
+    }
+}
+
+CNo* CHeap::AncestralComDireito(CNo* No) {
+    for (;;) {
+        CNo* Pai = No->Pai;
+        if (Pai == nullptr)
+            return nullptr;
+        if (Pai->FilhoDir == No)
+            return Pai;
+        No = Pai;
+    }
+}
+
+void CHeap::HeapFySobe(CNo* No) {
+    if (No == nullptr)
+        return;
+    for (;;) {
+        CNo* Pai = No->Pai;
+        if (Pai == nullptr || Pai->Chave <= No->Chave)
+            return;
+        TrocaConteudo(Pai, No);
+        No = Pai;
+    }
+}
+
+void CHeap::HeapFyDesce(CNo* x) {
+    while (x != nullptr && !x->EFolha()) {
+        // A key equal to a child's stays; a missing child never stops the descent.
+        if (Menor(x, x->FilhoEsq) && Menor(x, x->FilhoDir))
+            return;
+        // Equal children send the key down to the left.
+        CNo* Filho = Menor(x->FilhoEsq, x->FilhoDir) ? x->FilhoEsq : x->FilhoDir;
+        TrocaConteudo(x, Filho);
+        x = Filho;
+    }
+}
+
+CNo* CHeap::PrimeiraVaga(bool& Esquerda) {
+    std::vector<CNo*> fila{Raiz};
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        CNo* n = fila[i];
+        if (n->FilhoEsq == nullptr) {
+            Esquerda = true;
+            return n;
+        }
+        if (n->FilhoDir == nullptr) {
+            Esquerda = false;
+            return n;
+        }
+        fila.push_back(n->FilhoEsq);
+        fila.push_back(n->FilhoDir);
+    }
+    return nullptr; // not reached: a finite tree has a free place
+}
+
+CNo* CHeap::UltimoEmNivel() {
+    if (Raiz == nullptr)
+        return nullptr;
+    std::vector<CNo*> fila{Raiz};
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        CNo* n = fila[i];
+        if (n->FilhoEsq != nullptr)
+            fila.push_back(n->FilhoEsq);
+        if (n->FilhoDir != nullptr)
+            fila.push_back(n->FilhoDir);
+    }
+    return fila.back();
+}
+
+void CHeap::Desliga(CNo* No) {
+    CNo* Esq = No->FilhoEsq;
+    CNo* Dir = No->FilhoDir;
+    CNo* Substituto = Esq != nullptr ? Esq : Dir;
+    if (Esq != nullptr && Dir != nullptr) {
+        CNo* Fim = Maximo(Esq);
+        Fim->FilhoDir = Dir;
+        Dir->Pai = Fim;
+    }
+    Substituto->Pai = No->Pai;
+    if (No->Pai == nullptr)
+        Raiz = Substituto;
+    else if (No->Pai->FilhoEsq == No)
+        No->Pai->FilhoEsq = Substituto;
+    else
+        No->Pai->FilhoDir = Substituto;
+    No->Pai = nullptr;
+    No->FilhoEsq = nullptr;
+    No->FilhoDir = nullptr;
+}
