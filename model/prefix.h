@@ -1,0 +1,52 @@
+// The prefix-code tree: counts the character codes of a text and, on the terminating 0, builds
+// the Huffman code tree with the linked heap as its priority queue. A leaf shows its character
+// and count; an inner node the sum below it, with "0" beside its left edge and "1" beside its
+// right one, so the path from the root to a leaf spells the character's code.
+//
+// How the nodes use their fields:
+//   leaf        Chave = count, Satelite = (character code 1..255, null), no children;
+//   inner node  Chave = sum of its two children's Chave, Satelite = (0, the node itself).
+// Counts and sums are 16-bit; a text of the entry field (at most 1000 characters) cannot
+// overflow them.
+#pragma once
+
+#include "arvobina.h"
+#include "heap.h"
+
+#include <cstdint>
+
+class CNoPrefix : public CNo {
+public:
+    explicit CNoPrefix(int Chave);
+    CNoPrefix(int Chave, SSatelite Satelite);
+
+    // A leaf: "%c:" of its character followed by Str, in a box 4 pixels wider on each side, in
+    // CorPrefixFolhaT on CorPrefixFolhaF. An inner node: Str in a box 2 pixels narrower on each
+    // side, in CorPrefixNoT on CorPrefixNoF, then "0" at (r.left - 6, r.bottom) and "1" at
+    // (r.right + 2, r.bottom) in the surface's own font and text colour, over a transparent
+    // background. Each pair is exchanged while the node is marked.
+    void DesenhaNo(HDC DC, const char* Str, RECT r) override;
+};
+
+class CPrefix : public CArvoreBinaria {
+public:
+    using CArvoreBinaria::Insere;
+
+    CPrefix();
+    // Destroys the heap of a build in progress, with its entries, then the tree's nodes.
+    ~CPrefix() override;
+
+    // A character code 1..255 adds 1 to its count; 0 builds the tree from the counts. Any
+    // other value (after wrapping to 16 bits) is ignored. Creates no node: returns null.
+    CNo* Insere(int Chave) override;
+    CNo* CriaNo(int Chave) override;
+    CNo* CriaNo(int Chave, SSatelite Satelite) override;
+
+    // Replaces the tree by the code tree of the counts and clears the counts; the marked node
+    // goes with the old tree. No count at all builds an empty tree. Among equal counts the
+    // heap's order decides: the entry extracted first becomes the left child, bit "0".
+    void MontaArvore();
+
+    std::int16_t Freq[256]; // occurrences of each code since the last build
+    CHeap* Heap = nullptr;  // the priority queue, alive only while MontaArvore runs
+};
