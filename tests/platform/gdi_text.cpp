@@ -1,0 +1,247 @@
+// Text on the drawing surface: placement, clipping, background modes, font sizes and the
+// fallback face; and the Windows-1252 conversions.
+#include "gdi_qt.h"
+#include "support/gdi_leaks.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr UINT kCentred = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+
+// The box around every pixel of one colour (empty when there is none).
+QRect Ink(HDC dc, COLORREF colour) {
+    const QImage* image = GdiSurfaceImage(dc);
+    int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x)
+            if (GetDevicePixel(dc, x, y) == colour) {
+                l = std::min(l, x);
+                t = std::min(t, y);
+                r = std::max(r, x);
+                b = std::max(b, y);
+            }
+    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+// A surface with a node font of `height` selected and red text.
+class TextCanvas {
+public:
+    TextCanvas(int w, int h, int height = 16, const char* face = "Lucida Casual")
+        : dc_(CreateRasterDC(w, h)),
+          font_(CreateFont(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                           face)),
+          old_(SelectObject(dc_, font_)) {
+        SetTextColor(dc_, kRed);
+    }
+    ~TextCanvas() {
+        SelectObject(dc_, old_);
+        DeleteObject(font_);
+        DeleteDC(dc_);
+    }
+    TextCanvas(const TextCanvas&) = delete;
+    TextCanvas& operator=(const TextCanvas&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HFONT font_;
+    HFONT old_;
+};
+
+using GdiText = GdiLeakCheck;
+
+TEST_F(GdiText, DrawTextCentresOneLineInTheRectangle) {
+    TextCanvas canvas(80, 60);
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    RECT r{10, 10, 70, 50};
+    DrawText(canvas.dc(), "888", -1, &r, kCentred);
+    const QRect ink = Ink(canvas.dc(), kRed);
+    ASSERT_FALSE(ink.isEmpty());
+    // The ink of a symmetric text sits in the middle, within a pixel or two of rounding and of
+    // the face's own side bearings; the cell (not the ink) is what is centred vertically.
+    EXPECT_NEAR(ink.center().x(), 40, 2);
+    EXPECT_NEAR(ink.center().y(), 30, 3);
+    EXPECT_LT(ink.height(), 16);
+}
+
+TEST_F(GdiText, DrawTextIsCutAtTheRectangleUnlessNoClip) {
+    for (bool noclip : {false, true}) {
+        SCOPED_TRACE(noclip ? "DT_NOCLIP" : "clipped");
+        TextCanvas canvas(120, 30);
+        SetBkMode(canvas.dc(), TRANSPARENT);
+        RECT r{50, 5, 70, 25};
+        DrawText(canvas.dc(), "WWWWWWWW", -1, &r, kCentred | (noclip ? DT_NOCLIP : 0));
+        const QRect ink = Ink(canvas.dc(), kRed);
+        ASSERT_FALSE(ink.isEmpty());
+        if (noclip) {
+            EXPECT_LT(ink.left(), 50);
+            EXPECT_GE(ink.right(), 70);
+        } else {
+            EXPECT_TRUE(QRect(50, 5, 20, 20).contains(ink)) << ink.x() << "," << ink.width();
+            EXPECT_LE(ink.left(), 51); // still centred: the cut text fills the box
+            EXPECT_GE(ink.right(), 68);
+        }
+    }
+}
+
+TEST_F(GdiText, OpaqueModeFillsTheTextCellsWithTheBackgroundColour) {
+    for (int mode : {OPAQUE, TRANSPARENT}) {
+        SCOPED_TRACE(mode);
+        TextCanvas canvas(80, 40);
+        SetBkMode(canvas.dc(), mode);
+        SetBkColor(canvas.dc(), kBlue);
+        RECT r{0, 0, 80, 40};
+        DrawText(canvas.dc(), "12", -1, &r, kCentred);
+        const QRect ink = Ink(canvas.dc(), kRed);
+        const QRect ground = Ink(canvas.dc(), kBlue);
+        ASSERT_FALSE(ink.isEmpty());
+        if (mode == OPAQUE) {
+            // The cells, not the whole rectangle.
+            ASSERT_FALSE(ground.isEmpty());
+            EXPECT_TRUE(ground.contains(ink));
+            EXPECT_LT(ground.width(), 80);
+            EXPECT_LE(ground.height(), 16);
+        } else {
+            EXPECT_TRUE(ground.isEmpty());
+        }
+    }
+}
+
+TEST_F(GdiText, TextOutPutsTheCellTopLeftAtThePoint) {
+    TextCanvas canvas(100, 50);
+    SetBkMode(canvas.dc(), OPAQUE);
+    SetBkColor(canvas.dc(), kBlue);
+    SetViewportOrg(canvas.dc(), 3, 2);
+    TextOut(canvas.dc(), 17, 18, "Inserir", -1);
+    const QRect cell = Ink(canvas.dc(), kBlue).united(Ink(canvas.dc(), kRed));
+    ASSERT_FALSE(cell.isEmpty());
+    EXPECT_EQ(cell.topLeft(), QPoint(20, 20));
+    EXPECT_LE(cell.height(), 16);
+}
+
+TEST_F(GdiText, DefaultFontWritesWithoutASelectedFont) {
+    HDC dc = CreateRasterDC(100, 40);
+    SetTextColor(dc, RGB(50, 50, 50));
+    SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, 2, 4, "Deletar", -1);
+    const QRect ink = Ink(dc, RGB(50, 50, 50));
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.top(), 4);
+    EXPECT_LE(ink.bottom(), 4 + 16);
+    DeleteDC(dc);
+}
+
+TEST_F(GdiText, PositiveHeightIsTheCellHeight) {
+    for (int height : {14, 16, 32}) {
+        SCOPED_TRACE(height);
+        TextCanvas canvas(200, 60, height);
+        RECT r{0, 0, 200, 60};
+        const int cell = DrawText(canvas.dc(), "Xg", -1, &r, kCentred);
+        EXPECT_LE(cell, height);
+        EXPECT_GE(cell, height - 2);
+    }
+    // Taller cells draw taller letters.
+    TextCanvas small(200, 60, 16), large(200, 60, 32);
+    RECT r{0, 0, 200, 60};
+    DrawText(small.dc(), "H", -1, &r, kCentred);
+    DrawText(large.dc(), "H", -1, &r, kCentred);
+    EXPECT_GT(Ink(large.dc(), kRed).height(), Ink(small.dc(), kRed).height() * 3 / 2);
+}
+
+TEST_F(GdiText, MissingFacesFallBackToTheShippedFace) {
+    auto draw = [](const char* face) {
+        TextCanvas canvas(80, 30, 16, face);
+        RECT r{0, 0, 80, 30};
+        DrawText(canvas.dc(), "Quelvo", -1, &r, kCentred);
+        return GdiSurfaceImage(canvas.dc())->copy();
+    };
+    const QImage lucida = draw("Lucida Casual");
+    EXPECT_EQ(lucida, draw("No Such Face At All"));
+    EXPECT_NE(lucida, draw("")); // the surface's default face looks different
+}
+
+TEST_F(GdiText, TextIsNeverBlended) {
+    TextCanvas canvas(80, 30);
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    RECT r{0, 0, 80, 30};
+    DrawText(canvas.dc(), Cp1252FromUtf8("Árvore").c_str(), -1, &r, kCentred);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const COLORREF c = GetDevicePixel(canvas.dc(), x, y);
+            ASSERT_TRUE(c == kRed || c == RGB(255, 255, 255)) << x << "," << y << ": " << c;
+        }
+}
+
+TEST_F(GdiText, EmptyTextDrawsAndRecordsNothing) {
+    TextCanvas canvas(40, 20);
+    const QImage before = GdiSurfaceImage(canvas.dc())->copy();
+    SetRecording(canvas.dc(), true);
+    RECT r{0, 0, 40, 20};
+    DrawText(canvas.dc(), "", -1, &r, kCentred);
+    DrawText(canvas.dc(), "abc", 0, &r, kCentred);
+    TextOut(canvas.dc(), 0, 0, "", -1);
+    EXPECT_TRUE(Recorded(canvas.dc()).empty());
+    EXPECT_EQ(*GdiSurfaceImage(canvas.dc()), before);
+}
+
+TEST_F(GdiText, CountLimitsTheCharactersDrawn) {
+    TextCanvas canvas(60, 20);
+    SetRecording(canvas.dc(), true);
+    RECT r{0, 0, 60, 20};
+    DrawText(canvas.dc(), "12345", 2, &r, kCentred);
+    ASSERT_EQ(Recorded(canvas.dc()).size(), 1u);
+    EXPECT_EQ(Recorded(canvas.dc())[0].text, "12");
+}
+
+// ---- Windows-1252 -----------------------------------------------------------------------------
+
+TEST(Cp1252, PortugueseTextRoundTrips) {
+    const std::string utf8 = "Árvore Não é";
+    const std::string bytes = Cp1252FromUtf8(utf8);
+    EXPECT_EQ(bytes, "\xC1rvore N\xE3o \xE9");
+    EXPECT_EQ(Utf8FromCp1252(bytes), utf8);
+    EXPECT_EQ(QStringFromCp1252(bytes), QString::fromUtf8(utf8.c_str()));
+    EXPECT_EQ(Cp1252FromQString(QString::fromUtf8(utf8.c_str())), bytes);
+}
+
+TEST(Cp1252, TypographicRangeUsesTheWindowsTable) {
+    struct Row {
+        const char* utf8;
+        unsigned char byte;
+    };
+    for (const Row& row : {Row{"€", 0x80}, Row{"‚", 0x82}, Row{"…", 0x85}, Row{"Š", 0x8A},
+                           Row{"Œ", 0x8C}, Row{"Ž", 0x8E}, Row{"‘", 0x91}, Row{"”", 0x94},
+                           Row{"—", 0x97}, Row{"™", 0x99}, Row{"œ", 0x9C}, Row{"Ÿ", 0x9F}}) {
+        SCOPED_TRACE(row.utf8);
+        EXPECT_EQ(Cp1252FromUtf8(row.utf8), std::string(1, static_cast<char>(row.byte)));
+        EXPECT_EQ(Utf8FromCp1252(std::string(1, static_cast<char>(row.byte))), row.utf8);
+    }
+}
+
+TEST(Cp1252, WhatTheSetCannotHoldBecomesAQuestionMark) {
+    EXPECT_EQ(Cp1252FromUtf8("a→b"), "a?b");
+    EXPECT_EQ(Cp1252FromUtf8("ğ"), "?");
+    EXPECT_EQ(Cp1252FromUtf8("\xF0\x9F\x8C\xB3"), "?"); // outside the 16-bit plane
+    EXPECT_EQ(Cp1252FromQString(QString::fromUtf8("x→")), "x?");
+    // Broken UTF-8 does not swallow the text after it.
+    EXPECT_EQ(Cp1252FromUtf8("\xC3"), "?");
+    EXPECT_EQ(Cp1252FromUtf8("\xC3z"), "?z");
+    EXPECT_EQ(Cp1252FromUtf8("\x80z"), "?z");
+}
+
+TEST(Cp1252, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_EQ(Cp1252FromUtf8(Utf8FromCp1252(all)), all);
+    EXPECT_EQ(Cp1252FromQString(QStringFromCp1252(all)), all);
+}
+
+} // namespace
