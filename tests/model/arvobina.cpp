@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,6 +147,7 @@ struct LayoutRow {
     int qtdChaves;
     int coluna;
     RECT box;
+    friend void PrintTo(const LayoutRow& r, std::ostream* os) { *os << r.name; }
 };
 
 class LayoutTest : public ::testing::TestWithParam<LayoutRow> {};
@@ -354,6 +356,7 @@ struct ScrollRow {
     const char* name;
     int xPos, xUnit, yPos, yUnit;
     int dx, dy; // the offset the box and the edge move by, to the left and up
+    friend void PrintTo(const ScrollRow& r, std::ostream* os) { *os << r.name; }
 };
 
 class ScrollerTest : public ArvoreTest, public ::testing::WithParamInterface<ScrollRow> {};
@@ -480,6 +483,7 @@ struct DeleteRow {
     const char* keys;
     const char* remove;
     const char* dump;
+    friend void PrintTo(const DeleteRow& r, std::ostream* os) { *os << r.name; }
 };
 
 class DeleteTest : public ::testing::TestWithParam<DeleteRow> {};
@@ -710,6 +714,7 @@ struct DeleteMarkedRow {
     int marked;
     int remove;
     int stillMarked; // key of the node still marked afterwards; 0: none
+    friend void PrintTo(const DeleteMarkedRow& r, std::ostream* os) { *os << r.name; }
 };
 
 class DeleteMarkedTest : public ArvoreTest,
@@ -757,6 +762,7 @@ struct RotateRow {
     int about; // key of the node rotated about; 0: a null node
     bool left;
     const char* dump;
+    friend void PrintTo(const RotateRow& r, std::ostream* os) { *os << r.name; }
 };
 
 class RotateTest : public ::testing::TestWithParam<RotateRow> {};

@@ -56,18 +56,45 @@ TEST(CadeiaAltaRegression, ChainOfEveryPositiveKeyOnSmallStack) {
         CNo* hit = t->PreOrderCursorContido(280, 65, t->Raiz);
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->Chave, 2);
-        t->MarcaApontado(dc, 280, 65, nullptr);
-        EXPECT_EQ(t->Marcado, hit);
+
+        // Left rotations about the root turn the chain into one hanging to the left, so that
+        // the walks also go deep through left children (a compiler turns a last call into the
+        // right child into a jump, which would hide a recursive walk on a right chain).
+        for (int i = 1; i < kN; ++i)
+            t->LeftRotate(t->Raiz);
+        ASSERT_EQ(t->Raiz->Chave, kN);
+        EXPECT_EQ(t->Raiz->FilhoDir, nullptr);
+        EXPECT_EQ(t->Minimo(t->Raiz)->Chave, 1);
+        EXPECT_EQ(tree_dump::CheckLinks(*t), "");
+
+        SetRecording(dc, true);
+        t->Mostra(dc, RECT{0, 0, 640, 480});
+        n = kN + 1;
+        inOrder = true;
+        for (const DrawRecord& d : Recorded(dc))
+            if (d.op == DrawOp::DrawText && d.textColor != RGB(0, 0, 0))
+                inOrder = inOrder && d.text == std::to_string(--n);
+        EXPECT_TRUE(inOrder);
+        EXPECT_EQ(n, 1);
+        SetRecording(dc, false);
+
+        EXPECT_EQ(t->PreOrderCursorContido(-1000, 25, t->Raiz), nullptr);
+        // The root has only a left child: Coluna 320 + 320 / 2 = 480. Its child gets (0, 480,
+        // 65): Coluna 240, third quarter 360, box (345, 55)-(375, 75).
+        t->MarcaApontado(dc, 360, 65, nullptr);
+        ASSERT_NE(t->Marcado, nullptr);
+        EXPECT_EQ(t->Marcado->Chave, kN - 1);
         DeleteDC(dc);
 
-        t->Deleta(kN);     // the deepest node
+        t->Deleta(1);      // the deepest node
         t->Deleta(kN / 2); // one in the middle
-        t->Deleta(2);      // the marked one
-        t->Deleta(1);      // the root
+        t->Deleta(kN - 1); // the marked one
+        t->Deleta(kN);     // the root
         EXPECT_EQ(t->Marcado, nullptr);
-        EXPECT_EQ(t->Raiz->Chave, 3);
+        EXPECT_EQ(t->Raiz->Chave, kN - 2);
+        EXPECT_EQ(t->Raiz->Pai, nullptr);
         EXPECT_EQ(tree_dump::CheckLinks(*t), "");
-        EXPECT_EQ(t->Maximo(t->Raiz)->Chave, kN - 1);
+        EXPECT_EQ(t->Minimo(t->Raiz)->Chave, 2);
         delete t;
     });
 
