@@ -1,0 +1,126 @@
+// The cost of the drawing layer: 10,000 node boxes drawn with MostraTexto on a raster surface,
+// against raw QPainter drawing the same shadows, boxes and shadowed texts with a font made per
+// box. After the runs it prints the ratio layer / raw; the layer should stay within 1.3x.
+#include "geral.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kBoxes = 10000;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr COLORREF kText = RGB(96, 75, 255);
+constexpr COLORREF kFill = RGB(149, 188, 255);
+
+// Where box i goes: spread over the surface, every box fully inside it.
+int BoxX(int i) {
+    return (i * 37) % (kWidth - 40);
+}
+int BoxY(int i) {
+    return (i * 53) % (kHeight - 30);
+}
+int Key(int i) {
+    return i - kBoxes / 2;
+}
+
+void BM_MostraTexto(benchmark::State& state) {
+    HDC dc = CreateRasterDC(kWidth, kHeight);
+    char texto[10];
+    for (auto _ : state) {
+        for (int i = 0; i < kBoxes; ++i) {
+            const int x = BoxX(i), y = BoxY(i);
+            std::snprintf(texto, sizeof texto, "%d", Key(i));
+            MostraTexto(dc, texto, x, y, x + 30, y + 20, kText, 16, 1, kFill);
+        }
+        benchmark::DoNotOptimize(GetDevicePixel(dc, 0, 0));
+    }
+    DeleteDC(dc);
+    state.SetItemsProcessed(state.iterations() * kBoxes);
+}
+
+// The pixel size that gives the node font its 16-pixel cell, found once as the layer does.
+int NodePixelSize(const QString& family) {
+    QFont font(family);
+    font.setBold(true);
+    int size = 16;
+    font.setPixelSize(size);
+    while (size > 1 && QFontMetrics(font).height() > 16)
+        font.setPixelSize(--size);
+    return size;
+}
+
+void BM_RawQPainter(benchmark::State& state) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QString family = QStringLiteral("Comic Neue");
+    const int pixelSize = NodePixelSize(family);
+    const QColor text(GetRValue(kText), GetGValue(kText), GetBValue(kText));
+    const QColor fill(GetRValue(kFill), GetGValue(kFill), GetBValue(kFill));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    for (auto _ : state) {
+        for (int i = 0; i < kBoxes; ++i) {
+            const int x = BoxX(i), y = BoxY(i);
+            const QString label = QString::number(Key(i));
+            p.setPen(Qt::black);
+            p.setBrush(Qt::black);
+            p.drawRect(x + 3, y + 3, 29, 19);
+            p.setBrush(fill);
+            p.drawRect(x, y, 29, 19);
+            QFont font(family);
+            font.setPixelSize(pixelSize);
+            font.setBold(true);
+            font.setStyleStrategy(QFont::NoAntialias);
+            p.setFont(font);
+            p.drawText(QRect(x + 1, y + 1, 30, 20), Qt::AlignCenter | Qt::TextSingleLine, label);
+            p.setPen(text);
+            p.drawText(QRect(x, y, 30, 20), Qt::AlignCenter | Qt::TextSingleLine, label);
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kBoxes);
+}
+
+BENCHMARK(BM_MostraTexto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's time per iteration so that the ratio can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto layer = reporter.times.find("BM_MostraTexto");
+    const auto raw = reporter.times.find("BM_RawQPainter");
+    if (layer != reporter.times.end() && raw != reporter.times.end() && raw->second > 0)
+        std::printf("layer / raw QPainter: %.2fx (goal: at most 1.30x)\n",
+                    layer->second / raw->second);
+    return 0;
+}
