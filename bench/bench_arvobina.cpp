@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QString>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -274,6 +276,8 @@ BENCHMARK(BM_Desenho_QPainter)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisec
 // Keeps every run's time per iteration, then prints ours against the reference of each pair.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that a saved report stays plain text.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
