@@ -71,7 +71,7 @@ std::string Cp1252FromUtf8(std::string_view utf8) {
         }
         bool valid = true;
         std::size_t k = 1;
-        for (; valid && k <= static_cast<std::size_t>(extra); ++k) {
+        for (; k <= static_cast<std::size_t>(extra); ++k) {
             if (i + k >= utf8.size()) {
                 valid = false;
                 break;

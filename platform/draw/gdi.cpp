@@ -636,10 +636,11 @@ void SetSimulatedColorCount(int count) {
 void GdiReleaseImage(const QImage* image) {
     if (image == nullptr)
         return;
-    const std::vector<DeviceContext*> painting = Painting();
-    for (DeviceContext* dc : painting)
-        if (dc->image == image)
-            EndPainter(dc);
+    // Backwards, because ending a painter takes its surface out of the list.
+    auto& painting = Painting();
+    for (std::size_t i = painting.size(); i-- > 0;)
+        if (painting[i]->image == image)
+            EndPainter(painting[i]);
 }
 
 QImage* GdiSurfaceImage(HDC dc) {
