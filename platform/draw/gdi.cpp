@@ -149,6 +149,13 @@ const QFont& ResolvedFont(GdiFontImpl* impl) {
             font.setPixelSize(size);
             while (size > 1 && QFontMetrics(font).height() > cell)
                 font.setPixelSize(--size);
+            // The largest size whose cell still fits.
+            QFont larger = font;
+            larger.setPixelSize(size + 1);
+            while (QFontMetrics(larger).height() <= cell) {
+                font.setPixelSize(++size);
+                larger.setPixelSize(size + 1);
+            }
         }
     }
     impl->font = font;
@@ -802,6 +809,8 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
                                    : ((format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop);
     if (format & DT_SINGLELINE)
         flags |= Qt::TextSingleLine;
+    if ((format & DT_NOPREFIX) == 0)
+        flags |= Qt::TextShowMnemonic;
     if (!clip)
         flags |= Qt::TextDontClip; // otherwise Qt clips to the box whenever the text overflows it
     QRect drawn;

@@ -4,7 +4,9 @@
 // Geometry: a RECT includes its left and top edges and excludes its right and bottom edges;
 // Rectangle(l, t, r, b) covers x from l to r - 1 and y from t to b - 1; LineTo excludes its end
 // point. A new surface has a solid black one-pixel pen, a white brush, black text, an opaque
-// white background and the stretch mode BLACKONWHITE.
+// white background and the stretch mode BLACKONWHITE; its font is the application's default
+// face, bold, in a 16-pixel cell. A face that is not installed (the node font "Lucida Casual"
+// everywhere here) falls back to the bold casual face shipped with the program.
 //
 // Text passed through this layer is in the system's 8-bit character set, Windows-1252.
 #pragma once
@@ -131,6 +133,7 @@ constexpr UINT DT_VCENTER = 0x0004;
 constexpr UINT DT_BOTTOM = 0x0008;
 constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_NOCLIP = 0x0100;
+constexpr UINT DT_NOPREFIX = 0x0800;
 
 constexpr int BITSPIXEL = 12;
 constexpr int PLANES = 14;
@@ -205,8 +208,9 @@ BOOL LineTo(HDC dc, int x, int y);
 // Draws `count` characters of `text` (all up to the terminator when count is -1) in the
 // selected font and the text colour; in OPAQUE mode the text's cells are first filled with the
 // background colour. DT_SINGLELINE | DT_VCENTER | DT_CENTER: one line centred in `rect`,
-// clipped to it unless DT_NOCLIP. Returns the text's height. An empty text draws nothing and
-// records nothing.
+// clipped to it unless DT_NOCLIP. Unless DT_NOPREFIX, '&' underlines the next character and
+// "&&" shows one '&', as on the platform. Returns the text's height. An empty text draws nothing
+// and records nothing.
 int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format);
 // Writes one line whose text cell has its top-left corner at (x, y).
 BOOL TextOut(HDC dc, int x, int y, const char* text, int count);

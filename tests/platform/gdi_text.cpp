@@ -191,6 +191,17 @@ TEST_F(GdiText, EmptyTextDrawsAndRecordsNothing) {
     EXPECT_EQ(*GdiSurfaceImage(canvas.dc()), before);
 }
 
+TEST_F(GdiText, AmpersandIsAPrefixUnlessNoPrefix) {
+    auto draw = [](const char* text, UINT extra) {
+        TextCanvas canvas(60, 20);
+        RECT r{0, 0, 60, 20};
+        DrawText(canvas.dc(), text, -1, &r, kCentred | extra);
+        return GdiSurfaceImage(canvas.dc())->copy();
+    };
+    EXPECT_EQ(draw("a&&b", 0), draw("a&b", DT_NOPREFIX));
+    EXPECT_NE(draw("a&b", 0), draw("a&b", DT_NOPREFIX));
+}
+
 TEST_F(GdiText, CountLimitsTheCharactersDrawn) {
     TextCanvas canvas(60, 20);
     SetRecording(canvas.dc(), true);
