@@ -92,19 +92,36 @@ void BM_RawQPainter(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBoxes);
 }
 
-BENCHMARK(BM_MostraTexto)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
+// Medians of several runs, so that a busy machine disturbs the ratio less.
+BENCHMARK(BM_MostraTexto)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// Keeps each run's time per iteration so that the ratio can be printed at the end.
+// Keeps each benchmark's median time so that the ratio can be printed at the end (a single
+// run's time when there are no repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                singles[name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    double Time(const std::string& name) const {
+        if (auto it = medians.find(name); it != medians.end())
+            return it->second;
+        if (auto it = singles.find(name); it != singles.end())
+            return it->second;
+        return 0;
+    }
+
+private:
+    std::map<std::string, double> medians, singles;
 };
 
 } // namespace
@@ -117,10 +134,9 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto layer = reporter.times.find("BM_MostraTexto");
-    const auto raw = reporter.times.find("BM_RawQPainter");
-    if (layer != reporter.times.end() && raw != reporter.times.end() && raw->second > 0)
-        std::printf("layer / raw QPainter: %.2fx (goal: at most 1.30x)\n",
-                    layer->second / raw->second);
+    const double layer = reporter.Time("BM_MostraTexto");
+    const double raw = reporter.Time("BM_RawQPainter");
+    if (layer > 0 && raw > 0)
+        std::printf("layer / raw QPainter: %.2fx (goal: at most 1.30x)\n", layer / raw);
     return 0;
 }
