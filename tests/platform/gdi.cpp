@@ -412,6 +412,21 @@ TEST_F(GdiTest, StretchBltOfTwoByTwoGivesFourQuadrants) {
     DeleteObject(bitmap);
 }
 
+TEST_F(GdiTest, LoadBitmapLoadsTheProgramsPictures) {
+    struct Row {
+        const char* name;
+        int w, h;
+    };
+    for (const Row& row : {Row{"Fundo", 640, 480}, Row{"BMPSobre", 399, 299}}) {
+        SCOPED_TRACE(row.name);
+        HBITMAP bitmap = LoadBitmap(nullptr, row.name);
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(bitmap->Width(), row.w);
+        EXPECT_EQ(bitmap->Height(), row.h);
+        EXPECT_TRUE(DeleteObject(bitmap));
+    }
+}
+
 TEST_F(GdiTest, LoadBitmapOfAMissingPictureIsNull) {
     EXPECT_EQ(LoadBitmap(nullptr, "NaoExiste"), nullptr);
     EXPECT_EQ(LoadBitmap(nullptr, ""), nullptr);

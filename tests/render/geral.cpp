@@ -271,6 +271,27 @@ TEST_F(Geral, MostraBitMapOfABitmapSmallerThanTheBlockIsCutAtItsEdges) {
     DeleteObject(bitmap);
 }
 
+TEST_F(Geral, MostraBitMapOfAResourceLoadsCopiesAndFreesIt) {
+    HBITMAP picture = LoadBitmap(nullptr, "BMPSobre");
+    ASSERT_NE(picture, nullptr);
+    HDC expected = CreateRasterDC(120, 80);
+    MostraBitMap(expected, picture, 10, 5, 60, 40, 100, 120);
+    DeleteObject(picture);
+
+    MostraBitMap(static_cast<HINSTANCE>(nullptr), dc, "BMPSobre", 10, 5, 60, 40, 100, 120);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            ASSERT_EQ(GetDevicePixel(dc, x, y), GetDevicePixel(expected, x, y)) << x << "," << y;
+    bool drawn = false; // the picture, not the white of an empty surface
+    for (int y = 5; y < 45 && !drawn; ++y)
+        for (int x = 10; x < 70 && !drawn; ++x)
+            drawn = GetDevicePixel(dc, x, y) != kWhite;
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(GetDevicePixel(dc, 9, 5), kWhite);
+    EXPECT_EQ(GetDevicePixel(dc, 70, 44), kWhite);
+    DeleteDC(expected);
+}
+
 TEST_F(Geral, MostraBitMapOfAMissingResourceDrawsNothing) {
     SetRecording(dc, true);
     MostraBitMap(static_cast<HINSTANCE>(nullptr), dc, "NaoExiste", 0, 0, 10, 10, 0, 0);
