@@ -1,10 +1,52 @@
-// Placeholder entry point until the shell exists.
+// The executable: the Qt application object, then the program's own entry point.
+#include "winmain.h"
+
 #include <QApplication>
-#include <QLabel>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Without a display Qt would abort with a page of plugin diagnostics; one line says it all.
+[[noreturn]] void NoDisplay() {
+    std::fputs("quelvo: no display available (set DISPLAY or WAYLAND_DISPLAY, or start it from a "
+               "desktop session)\n",
+               stderr);
+    std::_Exit(1);
+}
+
+void StartupMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+    if (type == QtFatalMsg)
+        NoDisplay();
+    if (type == QtCriticalMsg || type == QtWarningMsg) {
+        // The platform plugin's complaints before it gives up say nothing a user needs.
+        if (text.contains(QLatin1String("qt.qpa")) || text.contains(QLatin1String("display")) ||
+            text.contains(QLatin1String("platform plugin")))
+            return;
+    }
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+#if defined(__linux__)
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr)
+        NoDisplay();
+#endif
+    QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
-    QLabel label("Quelvo de Árvores");
-    label.show();
-    return app.exec();
+    qInstallMessageHandler(previous);
+
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            commandLine += ' ';
+        commandLine += argv[i];
+    }
+    static ModuleHandle instance{"quelvo"};
+    return WinMain(&instance, nullptr, commandLine.data(), SW_SHOWNORMAL);
 }

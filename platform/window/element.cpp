@@ -1,0 +1,542 @@
+// Screen elements: the widgets behind each HWND, the backing image of every client area, the
+// paint cycle, and the window-manager services that work on an HWND.
+#include "window_qt.h"
+
+#include "tapplication.h"
+#include "tdialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace {
+
+std::unordered_set<const Element*>& LiveElements() {
+    static std::unordered_set<const Element*> live;
+    return live;
+}
+
+LPARAM PackPoint(int x, int y) {
+    return static_cast<LPARAM>(static_cast<WORD>(x)) |
+           (static_cast<LPARAM>(static_cast<WORD>(y)) << 16);
+}
+
+QRect ClientRectOf(const Element* e) {
+    return QRect(QPoint(0, 0), e->image.size());
+}
+
+void FillImage(Element* e, const QRect& rect, COLORREF colour) {
+    if (rect.isEmpty())
+        return;
+    GdiReleaseImage(&e->image);
+    QPainter p(&e->image);
+    p.fillRect(rect, QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+}
+
+// Line ends: the control's text reads them as "\r\n"; on screen they are paragraph breaks.
+QString ToControlText(QString text) {
+    text.replace(QChar::LineSeparator, QChar('\n'));
+    text.replace(QChar::ParagraphSeparator, QChar('\n'));
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
+
+QString FromControlText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
+WORD VirtualKey(int key) {
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return static_cast<WORD>(VK_F1 + (key - Qt::Key_F1));
+    switch (key) {
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    default:
+        break;
+    }
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return static_cast<WORD>(key);
+    return 0;
+}
+
+} // namespace
+
+// ---- Element ----------------------------------------------------------------------------------
+
+Element::Element(TWindowsObject* o) : owner(o), image(1, 1, QImage::Format_RGB32) {
+    image.fill(Qt::white);
+    LiveElements().insert(this);
+}
+
+Element::~Element() {
+    LiveElements().erase(this);
+    owner = nullptr;
+    GdiReleaseImage(&image);
+    if (top)
+        delete top.data();
+}
+
+Element* ElementOf(HWND window) {
+    auto* e = static_cast<Element*>(window);
+    return LiveElements().count(e) != 0 ? e : nullptr;
+}
+
+void Element::Damaged(const QRect& deviceRect) {
+    if (surface)
+        surface->update(deviceRect);
+}
+
+void Element::Invalidate(const QRect* rect, bool erase) {
+    if (!surface)
+        return;
+    const QRect r = (rect != nullptr ? *rect : ClientRectOf(this)) & ClientRectOf(this);
+    if (r.isEmpty() && !pending)
+        return;
+    dirty |= r;
+    pending = true;
+    pendingErase = pendingErase || erase;
+    if (!queued) {
+        queued = true;
+        QMetaObject::invokeMethod(
+            surface.data(),
+            [this] {
+                queued = false;
+                Flush();
+            },
+            Qt::QueuedConnection);
+    }
+    surface->update();
+}
+
+void Element::Flush() {
+    if (!pending || owner == nullptr)
+        return;
+    TMessage msg;
+    msg.Message = WM_PAINT;
+    if (!owner->DispatchAMessage(WM_PAINT, msg)) {
+        PAINTSTRUCT ps;
+        BeginPaint(this, &ps);
+        EndPaint(this, &ps);
+    }
+}
+
+void Element::ClientResized(const QSize& size) {
+    const QSize old = image.size();
+    const QSize next(std::max(size.width(), 1), std::max(size.height(), 1));
+    if (next != old) {
+        GdiReleaseImage(&image);
+        QImage fresh(next, QImage::Format_RGB32);
+        fresh.fill(Qt::white);
+        {
+            QPainter p(&fresh);
+            p.drawImage(0, 0, image);
+        }
+        image = fresh;
+    }
+    if (owner == nullptr)
+        return;
+    if (next != old || firstSize) {
+        const bool redrawAll = firstSize ||
+                               ((windowClass.style & CS_HREDRAW) && next.width() != old.width()) ||
+                               ((windowClass.style & CS_VREDRAW) && next.height() != old.height());
+        if (redrawAll) {
+            Invalidate(nullptr, true);
+        } else {
+            // Only what was not there before needs painting.
+            if (next.width() > old.width()) {
+                const QRect right(old.width(), 0, next.width() - old.width(), next.height());
+                Invalidate(&right, true);
+            }
+            if (next.height() > old.height()) {
+                const QRect below(0, old.height(), next.width(), next.height() - old.height());
+                Invalidate(&below, true);
+            }
+        }
+        firstSize = false;
+        Send(WM_SIZE, 0, PackPoint(size.width(), size.height()));
+    }
+}
+
+void Element::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (owner == nullptr)
+        return;
+    TMessage msg;
+    msg.Message = message;
+    msg.WParam = wParam;
+    msg.LParam = lParam;
+    owner->DispatchAMessage(message, msg);
+}
+
+QString Element::Text() const {
+    if (edit)
+        return ToControlText(edit->toPlainText());
+    if (top)
+        return top->windowTitle();
+    return {};
+}
+
+void Element::SetText(const QString& text) {
+    if (edit) {
+        edit->setPlainText(FromControlText(text));
+        return;
+    }
+    if (top)
+        top->setWindowTitle(text);
+}
+
+QSize Element::ClientSize() const {
+    if (surface)
+        return surface->size();
+    if (mdiArea)
+        return mdiArea->size();
+    if (top)
+        return top->size();
+    return {};
+}
+
+QWidget* Element::ClientWidget() const {
+    if (surface)
+        return surface.data();
+    if (mdiArea)
+        return mdiArea.data();
+    if (edit)
+        return edit.data();
+    return top.data();
+}
+
+// ---- Widgets ----------------------------------------------------------------------------------
+
+SurfaceWidget::SurfaceWidget(Element* e, QWidget* parent) : QWidget(parent), element(e) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
+    element->Flush();
+    QPainter p(this);
+    const QRect r = event->rect();
+    p.drawImage(r.topLeft(), element->image, r);
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent* event) {
+    element->ClientResized(event->size());
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint p = event->position().toPoint();
+    element->Send(WM_LBUTTONDOWN, 1, PackPoint(p.x(), p.y()));
+}
+
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    element->Send(WM_MOUSEMOVE, (event->buttons() & Qt::LeftButton) ? 1 : 0,
+                  PackPoint(p.x(), p.y()));
+}
+
+void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
+    const WORD vk = VirtualKey(event->key());
+    if (vk == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    element->Send(WM_KEYDOWN, vk, 0);
+}
+
+LimitedEdit::LimitedEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+}
+
+int LimitedEdit::LengthOf(const QString& text) {
+    return static_cast<int>(ToControlText(text).size());
+}
+
+QString LimitedEdit::Fitting(const QString& text) const {
+    if (limit < 0)
+        return text;
+    const QTextCursor c = textCursor();
+    const int used = LengthOf(toPlainText()) - LengthOf(c.selectedText());
+    int room = std::max(limit - used, 0);
+    QString out;
+    for (const QChar ch : text) {
+        const int cost = (ch == QChar('\n')) ? 2 : 1;
+        if (cost > room)
+            break;
+        room -= cost;
+        out += ch;
+    }
+    return out;
+}
+
+void LimitedEdit::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter) {
+        if (!multiLine) {
+            event->ignore();
+            return;
+        }
+        if (Fitting(QStringLiteral("\n")).isEmpty()) {
+            QApplication::beep();
+            return;
+        }
+        insertPlainText(QStringLiteral("\n"));
+        return;
+    }
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) {
+        return c.isPrint() || c == QChar('\t');
+    });
+    if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        if (Fitting(typed).size() < typed.size()) {
+            QApplication::beep();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void LimitedEdit::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || !source->hasText())
+        return;
+    const QString fitting = Fitting(FromControlText(source->text()));
+    if (!fitting.isEmpty())
+        insertPlainText(fitting);
+}
+
+void LimitedEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() && Fitting(commit).size() < commit.size()) {
+        QInputMethodEvent trimmed(event->preeditString(), event->attributes());
+        trimmed.setCommitString(Fitting(commit), event->replacementStart(),
+                                event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&trimmed);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+FrameWidget::FrameWidget(Element* e) : QMainWindow(nullptr), element(e) {}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    PostClose(element);
+}
+
+ChildFrameWidget::ChildFrameWidget(Element* e) : QMdiSubWindow(nullptr), element(e) {}
+
+void ChildFrameWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    PostClose(element);
+}
+
+TopWidget::TopWidget(Element* e) : QWidget(nullptr), element(e) {}
+
+void TopWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    PostClose(element);
+}
+
+DialogWidget::DialogWidget(Element* e, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), element(e) {}
+
+void DialogWidget::reject() {
+    // Esc and the close box: the dialog's own Cancel decides.
+    if (element->owner == nullptr)
+        return;
+    TMessage msg;
+    if (auto* dialog = dynamic_cast<TDialog*>(element->owner))
+        dialog->Cancel(msg);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    reject();
+}
+
+void PostClose(Element* element) {
+    QPointer<QWidget> guard = element->top;
+    QMetaObject::invokeMethod(
+        qApp,
+        [guard, element] {
+            if (guard && element->owner != nullptr)
+                element->owner->CloseWindow();
+        },
+        Qt::QueuedConnection);
+}
+
+QWidget* ParentClientWidget(TWindowsObject* object) {
+    if (object == nullptr || object->Parent == nullptr)
+        return nullptr;
+    Element* p = ElementOf(object->Parent->HWindow);
+    return p != nullptr ? p->ClientWidget() : nullptr;
+}
+
+QWidget* OwnerWidget(TWindowsObject* object) {
+    for (TWindowsObject* o = object != nullptr ? object->Parent : nullptr; o != nullptr;
+         o = o->Parent) {
+        Element* e = ElementOf(o->HWindow);
+        if (e != nullptr && e->top)
+            return e->top->window();
+    }
+    return nullptr;
+}
+
+// ---- Services on an HWND ----------------------------------------------------------------------
+
+HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
+    Element* e = ElementOf(window);
+    if (e == nullptr || paint == nullptr)
+        return nullptr;
+    const QRect r = e->dirty.isEmpty() ? QRect() : e->dirty;
+    if (e->pendingErase)
+        FillImage(e, r, e->windowClass.background);
+    e->pending = false;
+    e->pendingErase = false;
+    e->dirty = QRect();
+    paint->fErase = FALSE;
+    paint->rcPaint.left = static_cast<std::int16_t>(r.left());
+    paint->rcPaint.top = static_cast<std::int16_t>(r.top());
+    paint->rcPaint.right = static_cast<std::int16_t>(r.isEmpty() ? r.left() : r.right() + 1);
+    paint->rcPaint.bottom = static_cast<std::int16_t>(r.isEmpty() ? r.top() : r.bottom() + 1);
+    paint->hdc = CreateDCOnImage(&e->image, [e](const QRect& d) { e->Damaged(d); });
+    return paint->hdc;
+}
+
+void EndPaint(HWND /*window*/, const PAINTSTRUCT* paint) {
+    if (paint != nullptr && paint->hdc != nullptr)
+        DeleteDC(paint->hdc);
+}
+
+BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+    Element* e = ElementOf(window);
+    if (e == nullptr)
+        return FALSE;
+    if (rect == nullptr) {
+        e->Invalidate(nullptr, erase != FALSE);
+    } else {
+        const QRect r(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
+        e->Invalidate(&r, erase != FALSE);
+    }
+    return TRUE;
+}
+
+void UpdateWindow(HWND window) {
+    if (Element* e = ElementOf(window))
+        e->Flush();
+}
+
+BOOL GetClientRect(HWND window, RECT* rect) {
+    Element* e = ElementOf(window);
+    if (e == nullptr || rect == nullptr)
+        return FALSE;
+    const QSize s = e->ClientSize();
+    *rect = RECT{0, 0, static_cast<std::int16_t>(s.width()), static_cast<std::int16_t>(s.height())};
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL /*repaint*/) {
+    Element* e = ElementOf(window);
+    if (e == nullptr || !e->top)
+        return FALSE;
+    QWidget* w = e->top;
+    if (w->isWindow()) {
+        // The size given is the outer frame's; Qt sizes the inside.
+        const QSize extra = w->frameGeometry().size() - w->geometry().size();
+        w->move(x, y);
+        w->resize(std::max(width - extra.width(), 1), std::max(height - extra.height(), 1));
+    } else {
+        w->setGeometry(x, y, width, height);
+    }
+    return TRUE;
+}
+
+BOOL IsWindow(HWND window) {
+    return ElementOf(window) != nullptr ? TRUE : FALSE;
+}
+
+HWND SetFocus(HWND window) {
+    Element* e = ElementOf(window);
+    if (e == nullptr)
+        return nullptr;
+    if (QWidget* w = e->ClientWidget())
+        w->setFocus(Qt::OtherFocusReason);
+    return window;
+}
+
+int GetWindowText(HWND window, char* text, int maxCount) {
+    if (text == nullptr || maxCount <= 0)
+        return 0;
+    Element* e = ElementOf(window);
+    const std::string s = e != nullptr ? Cp1252FromQString(e->Text()) : std::string();
+    const int n = std::min(static_cast<int>(s.size()), maxCount - 1);
+    std::memcpy(text, s.data(), static_cast<std::size_t>(n));
+    text[n] = '\0';
+    return n;
+}
+
+int GetWindowTextLength(HWND window) {
+    Element* e = ElementOf(window);
+    return e != nullptr ? static_cast<int>(Cp1252FromQString(e->Text()).size()) : 0;
+}
+
+void SetWindowText(HWND window, const char* text) {
+    if (Element* e = ElementOf(window))
+        e->SetText(QStringFromCp1252(text != nullptr ? text : ""));
+}
+
+int GetSystemMetrics(int index) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return 0;
+    switch (index) {
+    case SM_CXSCREEN:
+        return screen->geometry().width();
+    case SM_CYSCREEN:
+        return screen->geometry().height();
+    default:
+        return 0;
+    }
+}
+
+// ---- For tests --------------------------------------------------------------------------------
+
+QWidget* TopWidgetOf(HWND window) {
+    Element* e = ElementOf(window);
+    return e != nullptr ? e->top.data() : nullptr;
+}
+
+QWidget* ClientWidgetOf(HWND window) {
+    Element* e = ElementOf(window);
+    return e != nullptr ? e->ClientWidget() : nullptr;
+}
+
+QPlainTextEdit* EditWidgetOf(HWND window) {
+    Element* e = ElementOf(window);
+    return e != nullptr ? e->edit.data() : nullptr;
+}
+
+QMdiArea* MdiAreaOf(HWND frame) {
+    Element* e = ElementOf(frame);
+    return e != nullptr ? e->mdiArea.data() : nullptr;
+}

@@ -1,0 +1,72 @@
+#include "tapplication.h"
+
+#include "twindow.h"
+#include "window_qt.h"
+
+#include <QApplication>
+
+namespace {
+TApplication* g_application = nullptr;
+} // namespace
+
+TApplication* GetApplicationObject() {
+    return g_application;
+}
+
+TApplication::TApplication(const char* AName, HINSTANCE AnInstance, HINSTANCE APrevInstance,
+                           const char* ACmdLine, int ACmdShow)
+    : TModule(AName, AnInstance, ACmdLine), hPrevInstance(APrevInstance), nCmdShow(ACmdShow) {
+    g_application = this;
+}
+
+TApplication::~TApplication() {
+    ShutDown();
+    if (g_application == this)
+        g_application = nullptr;
+}
+
+void TApplication::InitMainWindow() {
+    MainWindow = new TWindow(nullptr, Name.c_str());
+}
+
+void TApplication::InitInstance() {
+    InitMainWindow();
+    if (MainWindow == nullptr || MakeWindow(MainWindow) == nullptr) {
+        MainWindow = nullptr;
+        Status = -1;
+        return;
+    }
+    QWidget* top = TopWidgetOf(MainWindow->HWindow);
+    if (top == nullptr)
+        return;
+    switch (nCmdShow) {
+    case SW_HIDE:
+        break;
+    case SW_SHOWMAXIMIZED:
+        top->showMaximized();
+        break;
+    default:
+        top->show();
+        break;
+    }
+}
+
+void TApplication::MessageLoop() {
+    // The frame's tool windows must not end the loop by being the last ones shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Status = QApplication::exec();
+}
+
+void TApplication::ShutDown() {
+    delete MainWindow;
+    MainWindow = nullptr;
+    WinHelp(nullptr, "", HELP_QUIT, 0);
+}
+
+int TApplication::Run() {
+    InitInstance();
+    if (Status == 0)
+        MessageLoop();
+    ShutDown();
+    return Status;
+}

@@ -1,0 +1,180 @@
+#include "twindow.h"
+
+#include "tmdiframe.h"
+#include "window_qt.h"
+
+#include <QGridLayout>
+#include <QMdiArea>
+
+#include <algorithm>
+
+namespace {
+
+void SyncScrollBar(QScrollBar* bar, long range, long pos, int page) {
+    if (bar == nullptr)
+        return;
+    const QSignalBlocker block(bar);
+    // A range of zero or less offers no scrolling: the bar goes away, as on the platform.
+    bar->setVisible(range > 0);
+    bar->setRange(0, static_cast<int>(std::max(range, 0L)));
+    bar->setValue(static_cast<int>(pos));
+    bar->setPageStep(std::max(page, 1));
+    bar->setSingleStep(1);
+}
+
+} // namespace
+
+TWindow::TWindow(TWindowsObject* AParent, const char* ATitle, TModule* AModule)
+    : TWindowsObject(AParent, AModule) {
+    Title = ATitle != nullptr ? ATitle : "";
+    RespondTo(WM_SIZE, &TWindow::WMSize);
+    RespondTo(WM_PAINT, &TWindow::WMPaint);
+}
+
+TWindow::~TWindow() {
+    DestroyChildren();
+    Destroy();
+    delete Scroller;
+}
+
+void TWindow::GetWindowClass(WNDCLASS& AWndClass) {
+    AWndClass.style = 0;
+    AWndClass.background = RGB(255, 255, 255);
+}
+
+const char* TWindow::GetClassName() {
+    return "TWindow";
+}
+
+BOOL TWindow::Create() {
+    if (HWindow != nullptr)
+        return TRUE;
+    auto* e = new Element(this);
+    HWindow = e;
+    GetWindowClass(e->windowClass);
+    e->windowClass.lpszClassName = GetClassName();
+
+    auto* frame = dynamic_cast<TMDIFrame*>(Parent);
+    QMdiArea* area = frame != nullptr ? MdiAreaOf(frame->HWindow) : nullptr;
+    QWidget* host = nullptr;
+    ChildFrameWidget* sub = nullptr;
+    if (area != nullptr) {
+        sub = new ChildFrameWidget(e);
+        host = new QWidget;
+        sub->setWidget(host);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        e->top = sub;
+    } else if (QWidget* parentClient = ParentClientWidget(this);
+               parentClient != nullptr && (Attr.Style & WS_CHILD)) {
+        host = new QWidget(parentClient);
+        e->top = host;
+    } else {
+        host = new TopWidget(e);
+        e->top = host;
+    }
+
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    e->surface = new SurfaceWidget(e, host);
+    grid->addWidget(e->surface, 0, 0);
+    if (Attr.Style & WS_VSCROLL) {
+        e->vbar = new QScrollBar(Qt::Vertical, host);
+        grid->addWidget(e->vbar, 0, 1);
+    }
+    if (Attr.Style & WS_HSCROLL) {
+        e->hbar = new QScrollBar(Qt::Horizontal, host);
+        grid->addWidget(e->hbar, 1, 0);
+    }
+    host->setFocusProxy(e->surface);
+    for (QScrollBar* bar : {e->hbar.data(), e->vbar.data()}) {
+        if (bar == nullptr)
+            continue;
+        QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, e](int) {
+            if (e->owner == nullptr || Scroller == nullptr)
+                return;
+            Scroller->ScrollTo(e->hbar ? e->hbar->value() : Scroller->XPos,
+                               e->vbar ? e->vbar->value() : Scroller->YPos);
+        });
+    }
+    e->top->setWindowTitle(QStringFromCp1252(Title));
+
+    if (sub != nullptr) {
+        const QSize size = area->size();
+        const int count = static_cast<int>(area->subWindowList().size());
+        const int w = Attr.W != CW_USEDEFAULT ? Attr.W : std::max(size.width() * 3 / 4, 200);
+        const int h = Attr.W != CW_USEDEFAULT ? Attr.H : std::max(size.height() * 3 / 4, 150);
+        const int step = 24 * (count % 8);
+        const int x = Attr.X != CW_USEDEFAULT ? Attr.X : step;
+        const int y = Attr.X != CW_USEDEFAULT ? Attr.Y : step;
+        area->addSubWindow(sub);
+        sub->setGeometry(x, y, w, h);
+    } else {
+        if (Attr.X != CW_USEDEFAULT)
+            e->top->move(Attr.X, Attr.Y);
+        if (Attr.W != CW_USEDEFAULT)
+            e->top->resize(std::max(Attr.W, 1), std::max(Attr.H, 1));
+    }
+
+    SetupWindow();
+    if (Scroller != nullptr)
+        ScrollerChanged(*Scroller);
+    if (sub != nullptr) {
+        sub->show();
+        frame->ChildCreated(this);
+    } else if (Attr.Style & WS_VISIBLE) {
+        e->top->show();
+    }
+    return TRUE;
+}
+
+void TWindow::Destroy() {
+    auto* frame = dynamic_cast<TMDIFrame*>(Parent);
+    Element* e = ElementOf(HWindow);
+    if (frame == nullptr || e == nullptr) {
+        TWindowsObject::Destroy();
+        return;
+    }
+    if (frame->ActiveChild == this)
+        frame->ActiveChild = nullptr;
+    if (QMdiArea* area = MdiAreaOf(frame->HWindow))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(e->top.data()))
+            area->removeSubWindow(sub);
+    TWindowsObject::Destroy();
+    frame->ChildGone();
+}
+
+void TWindow::WMSize(TMessage& /*Msg*/) {
+    if (Scroller != nullptr)
+        ScrollerChanged(*Scroller);
+}
+
+void TWindow::WMPaint(TMessage& /*Msg*/) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(HWindow, &ps);
+    if (dc == nullptr)
+        return;
+    if (Scroller != nullptr)
+        Scroller->BeginView(dc);
+    Paint(dc, ps);
+    if (Scroller != nullptr)
+        Scroller->EndView(dc);
+    EndPaint(HWindow, &ps);
+}
+
+void TWindow::ScrollerChanged(TScroller& scroller) {
+    Element* e = ElementOf(HWindow);
+    if (e == nullptr)
+        return;
+    const QSize client = e->ClientSize();
+    SyncScrollBar(e->hbar, scroller.XRange, scroller.XPos,
+                  scroller.XUnit > 0 ? client.width() / scroller.XUnit : 1);
+    SyncScrollBar(e->vbar, scroller.YRange, scroller.YPos,
+                  scroller.YUnit > 0 ? client.height() / scroller.YUnit : 1);
+    if (scroller.XPos != e->shownXPos || scroller.YPos != e->shownYPos) {
+        // The picture moved: paint it anew at the new origin.
+        e->shownXPos = scroller.XPos;
+        e->shownYPos = scroller.YPos;
+        e->Invalidate(nullptr, true);
+    }
+}

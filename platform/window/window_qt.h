@@ -1,0 +1,238 @@
+// The Qt side of the window layer: the screen element behind every HWND and the widgets that
+// show it. The shell never includes this header; the layer's sources and the tests do (tests
+// reach the widgets to type, click and choose menu items as a user would).
+#pragma once
+
+#include "gdi_qt.h"
+#include "tmdiframe.h"
+#include "twindowsobject.h"
+#include "user.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRect>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QMdiArea;
+class QMenuBar;
+class SurfaceWidget;
+class LimitedEdit;
+
+// ---- Menus ------------------------------------------------------------------------------------
+
+struct MenuItem {
+    UINT id = 0;
+    std::string text; // Windows-1252
+    UINT flags = 0;   // MF_CHECKED, MF_SEPARATOR, MF_POPUP
+    HMENU popup = nullptr;
+    bool windowList = false; // appended by the frame: the list of open children
+};
+
+struct MenuHandle {
+    ~MenuHandle();
+    std::vector<MenuItem> items;
+    HMENU parent = nullptr; // the menu this one is a popup of
+    // Told after every change so that the menu bar on screen follows.
+    std::function<void()> changed;
+};
+
+// The menu read from a resource script, or null when there is none of that name.
+HMENU ParseMenuScript(const std::string& script, const std::string& name);
+
+// ---- Dialog templates -------------------------------------------------------------------------
+
+struct DialogItem {
+    enum Kind { Edit, Icon, Control } kind = Control;
+    std::string text; // Windows-1252: the icon's name for Icon
+    int id = -1;
+    std::string className; // Control: its window class, e.g. "BorShade"
+    DWORD style = 0;
+    int x = 0, y = 0, w = 0, h = 0; // dialog units
+};
+
+struct DialogTemplate {
+    int x = 0, y = 0, w = 0, h = 0; // dialog units
+    DWORD style = 0;
+    std::string caption; // Windows-1252
+    std::vector<DialogItem> items;
+};
+
+// The template read from a resource script; false when there is none of that name.
+bool ParseDialogScript(const std::string& script, const std::string& name, DialogTemplate& out);
+// The template `name` of the program's resources (":/dialogs/<NAME>.rc"); false when missing.
+bool LoadDialogTemplate(const std::string& name, DialogTemplate& out);
+
+// Two pixels per dialog unit, both ways.
+constexpr int DialogUnit = 2;
+
+// ---- Screen elements --------------------------------------------------------------------------
+
+// What stands behind an HWND: the widgets on screen, the backing image of the client area and
+// the paint that is due.
+class Element : public WindowHandle {
+public:
+    explicit Element(TWindowsObject* owner);
+    ~Element() override;
+
+    QImage* BackingImage() override { return &image; }
+    void Damaged(const QRect& deviceRect) override;
+
+    // Records a part to paint (the whole client area when null) and has the paint run soon.
+    void Invalidate(const QRect* rect, bool erase);
+    // Runs the due paint now, if any.
+    void Flush();
+    // The client area has a new size: the image follows (keeping what overlaps), WM_SIZE is
+    // sent and the uncovered part, or all of it for a class that redraws on resize, is
+    // invalidated.
+    void ClientResized(const QSize& size);
+    // Sends a message to the owner's dispatch table.
+    void Send(UINT message, WPARAM wParam, LPARAM lParam);
+
+    QString Text() const;
+    void SetText(const QString& text);
+    QSize ClientSize() const;
+    QWidget* ClientWidget() const;
+
+    TWindowsObject* owner; // null once the object is going away
+    QPointer<QWidget> top;
+    QPointer<SurfaceWidget> surface;
+    QPointer<QScrollBar> hbar;
+    QPointer<QScrollBar> vbar;
+    QPointer<LimitedEdit> edit;
+    QPointer<QMdiArea> mdiArea; // the frame's client area
+    QImage image;
+    WNDCLASS windowClass;
+    HMENU menu = nullptr;
+    long shownXPos = 0, shownYPos = 0; // scroller position the image shows
+
+    bool pending = false;
+    bool pendingErase = false;
+    bool queued = false;
+    QRect dirty;
+    bool firstSize = true;
+    bool menuQueued = false;
+    // A dialog's controls from its template: the edit controls by id, and the items the
+    // dialog draws itself (icons, shaded panels).
+    std::map<int, QPointer<LimitedEdit>> edits;
+    std::vector<DialogItem> drawnItems;
+};
+
+// The element behind `window`, or null for a window that does not exist (any more).
+Element* ElementOf(HWND window);
+
+// The client area of a window: shows the backing image and turns mouse and key input into
+// messages for the owner.
+class SurfaceWidget : public QWidget {
+public:
+    SurfaceWidget(Element* element, QWidget* parent);
+    Element* element;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The edit control: plain text with a limit on what the user types or pastes.
+class LimitedEdit : public QPlainTextEdit {
+public:
+    explicit LimitedEdit(QWidget* parent);
+    int limit = -1;        // characters, counting a line end as two; -1: none
+    bool multiLine = true; // Enter starts a new line
+
+    // The text as the control holds it, line ends as "\r\n".
+    static int LengthOf(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // How many characters (line ends as two) of `text` fit in place of the selection.
+    QString Fitting(const QString& text) const;
+};
+
+// The frame's top-level widget.
+class FrameWidget : public QMainWindow {
+public:
+    explicit FrameWidget(Element* element);
+    Element* element;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// An MDI child's frame.
+class ChildFrameWidget : public QMdiSubWindow {
+public:
+    explicit ChildFrameWidget(Element* element);
+    Element* element;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// A top-level window that is not a frame.
+class TopWidget : public QWidget {
+public:
+    explicit TopWidget(Element* element);
+    Element* element;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// Every dialog's widget, modal or not.
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(Element* element, QWidget* parent, Qt::WindowFlags flags);
+    Element* element;
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// The widget under which a window's element goes: the client widget of its parent, the
+// frame's MDI area for an MDI child, or null for a top-level window.
+QWidget* ParentClientWidget(TWindowsObject* object);
+// The nearest widget a new top-level window should be owned by.
+QWidget* OwnerWidget(TWindowsObject* object);
+// Asks the owner to close itself once the current event is over.
+void PostClose(Element* element);
+// Shows `window` now, or when `owner` is shown if it is not yet; `place` runs just before.
+void ShowWithOwner(QWidget* window, QWidget* owner, std::function<void()> place);
+// Dialog window flags: a caption without close box for a dialog without WS_SYSMENU.
+Qt::WindowFlags DialogFlags(DWORD style, bool tool);
+// Makes the element of a dialog built in code (no template): a DialogWidget with the given
+// caption, to which the caller adds its controls.
+DialogWidget* NewCodeDialog(TDialog* dialog, const QString& caption);
+
+// ---- For tests --------------------------------------------------------------------------------
+
+// The outermost widget of a window (frame, MDI child frame, dialog, edit control).
+QWidget* TopWidgetOf(HWND window);
+// The client area's widget: the surface, or the edit control itself.
+QWidget* ClientWidgetOf(HWND window);
+QPlainTextEdit* EditWidgetOf(HWND window);
+QMdiArea* MdiAreaOf(HWND frame);
+// Triggers the menu item `id` on screen, as a user choosing it would.
+bool ChooseMenuItem(HWND frame, UINT id);
+// The help window, when open.
+QWidget* HelpWindow();
+// Builds the screen menu of a frame now instead of at the next turn of the event loop.
+void SyncMenuBar(HWND frame);

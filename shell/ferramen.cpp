@@ -1,0 +1,135 @@
+#include "ferramen.h"
+
+#include "ambiente.h"
+#include "mdiframe.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* Descricoes[TFerramentas::QtdBotoes] = {
+    "Inserir", "Deletar", "Buscar", "", "", "", "", "", "", "", "", "", "Ajuda"};
+
+// Commands of the tree window.
+constexpr UINT CmAjuda = 201;
+
+} // namespace
+
+CEntrada::CEntrada(TWindowsObject* AParent, int AnId, unsigned ATextLen)
+    : TEdit(AParent, AnId, ATextLen) {}
+
+TFerramentas::TFerramentas(TWindowsObject* AParent)
+    : TDialog(AParent, "Ferramentas"), FileName{}, DCMemoria(nullptr), BitMapMemoria(nullptr),
+      Antes(nullptr), DC(nullptr), MostrandoDescricao(0) {
+    EnableAutoCreate();
+    Entrada = new CEntrada(this, 150, 150);
+    for (int i = 0; i < QtdBotoes; ++i) {
+        DescricoesBotoes[i] = new char[20];
+        std::strcpy(DescricoesBotoes[i], Descricoes[i]);
+    }
+    RespondTo(WM_LBUTTONDOWN, &TFerramentas::WMLButtonDown);
+    RespondTo(WM_MOUSEMOVE, &TFerramentas::WMMouseMove);
+}
+
+TFerramentas::~TFerramentas() {
+    for (char* d : DescricoesBotoes)
+        delete[] d;
+}
+
+void TFerramentas::SetupWindow() {
+    TDialog::SetupWindow();
+    CriaAmbiente(HWindow);
+}
+
+void TFerramentas::WMLButtonDown(TMessage& Msg) {
+    const unsigned x = Msg.LoLParam();
+    const unsigned Qual = x / LarguraBotao;
+    // Past the thirteenth cell there is no button to press.
+    if (Qual >= QtdBotoes)
+        return;
+
+    RECT Tela;
+    GetClientRect(HWindow, &Tela);
+    DC = GetDC(HWindow);
+    DCMemoria = CreateCompatibleDC(DC);
+    BitMapMemoria = CreateCompatibleBitmap(DC, Tela.right - Tela.left, Tela.bottom - Tela.top);
+    Antes = SelectObject(DCMemoria, BitMapMemoria);
+    Aperta(static_cast<int>(Qual));
+    ReleaseDC(HWindow, DC);
+    DC = nullptr;
+
+    auto* frame = dynamic_cast<CMDIFrame*>(Parent);
+    if (frame != nullptr) {
+        switch (Qual) {
+        case 0:
+            frame->TrataInsere();
+            break;
+        case 1:
+            frame->TrataDeleta();
+            break;
+        case 2:
+            frame->TrataBusca();
+            break;
+        case 12: {
+            // "Ajuda": the help of the active tree window; the help itself with none.
+            TMessage blank;
+            if (frame->ActiveChild != nullptr)
+                frame->ActiveChild->DispatchAMessage(CM_FIRST + CmAjuda, blank);
+            else
+                WinHelp(HWindow, "quelvo.HLP", HELP_INDEX, 0);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    Desaperta(static_cast<int>(Qual));
+    SelectObject(DCMemoria, Antes);
+    DeleteObject(BitMapMemoria);
+    DeleteDC(DCMemoria);
+    DCMemoria = nullptr;
+    BitMapMemoria = nullptr;
+    Antes = nullptr;
+}
+
+void TFerramentas::Aperta(int Qual) {
+    BitBlt(DCMemoria, 0, 0, 32, 32, DC, 32 * Qual, 0, SRCCOPY);
+    BitBlt(DC, 32 * Qual + 4, 4, 26, 22, DC, 32 * Qual + 2, 3, SRCCOPY);
+}
+
+void TFerramentas::Desaperta(int Qual) {
+    DC = GetDC(HWindow);
+    BitBlt(DC, 32 * Qual, 0, 32, 32, DCMemoria, 0, 0, SRCCOPY);
+    ReleaseDC(HWindow, DC);
+    DC = nullptr;
+}
+
+void TFerramentas::WMMouseMove(TMessage& Msg) {
+    const unsigned x = Msg.LoLParam();
+    const unsigned y = Msg.HiLParam();
+    const unsigned Qual = x / LarguraBotao;
+    // Past the thirteenth cell the pointer is over no button: the band stays as it is.
+    if (Qual >= QtdBotoes)
+        return;
+    const unsigned RestoX = x % 32;
+    const unsigned RestoY = y % 32;
+    DC = GetDC(HWindow);
+    if (RestoX >= 6 && RestoX <= 24 && RestoY >= 8 && RestoY <= 28 && y <= 32)
+        MostraDescricao(static_cast<int>(Qual));
+    else
+        ApagaDescricao(static_cast<int>(Qual));
+    ReleaseDC(HWindow, DC);
+    DC = nullptr;
+}
+
+void TFerramentas::MostraDescricao(int Qual) {
+    SetTextColor(DC, RGB(50, 50, 50));
+    SetBkMode(DC, TRANSPARENT);
+    TextOut(DC, 2, 34, DescricoesBotoes[Qual],
+            static_cast<int>(std::strlen(DescricoesBotoes[Qual])));
+}
+
+void TFerramentas::ApagaDescricao(int /*Qual*/) {
+    BitBlt(DC, 2, 34, 50, 20, DC, 52, 34, SRCCOPY);
+}

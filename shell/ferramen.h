@@ -1,0 +1,49 @@
+// The toolbar "Entrada de Dados": thirteen icon buttons, the band that describes the button
+// under the pointer, and the entry field that every tree window reads its keys from.
+#pragma once
+
+#include "tdialog.h"
+#include "tedit.h"
+
+#include <cstdint>
+
+// The entry field: an edit control of the toolbar's template.
+class CEntrada : public TEdit {
+public:
+    CEntrada(TWindowsObject* AParent, int AnId, unsigned ATextLen);
+};
+
+class TFerramentas : public TDialog {
+public:
+    // AParent is the frame, whose TrataInsere, TrataDeleta and TrataBusca the first three
+    // buttons call.
+    explicit TFerramentas(TWindowsObject* AParent);
+    ~TFerramentas() override;
+
+    // The dialog's own setup, then the colour scheme from this window if there is none yet.
+    void SetupWindow() override;
+
+    void WMLButtonDown(TMessage& Msg);
+    void WMMouseMove(TMessage& Msg);
+
+    // Pressed look: saves the cell into DCMemoria, then shifts its face 2 right and 1 down.
+    void Aperta(int Qual);
+    // Released look: puts the saved cell back.
+    void Desaperta(int Qual);
+    // Writes the button's description at (2, 34) in dark grey.
+    void MostraDescricao(int Qual);
+    // Covers the description band with a piece of the empty panel.
+    void ApagaDescricao(int Qual);
+
+    static constexpr int QtdBotoes = 13;
+    static constexpr int LarguraBotao = 32;
+
+    char FileName[30];
+    HDC DCMemoria;
+    HBITMAP BitMapMemoria;
+    HBITMAP Antes;
+    HDC DC;
+    char* DescricoesBotoes[QtdBotoes];
+    std::int16_t MostrandoDescricao;
+    CEntrada* Entrada;
+};

@@ -1,0 +1,50 @@
+// The main frame "Quelvo de Árvores": the menu, the toolbar, the numbered tree windows, the
+// routing of the toolbar's requests to the active window, the background switch and the About
+// box.
+#pragma once
+
+#include "tmdiframe.h"
+
+#include <cstdint>
+#include <string>
+
+class TFerramentas;
+
+class CMDIFrame : public TMDIFrame {
+public:
+    CMDIFrame();
+    ~CMDIFrame() override;
+
+    // The framework's setup (which creates the toolbar and with it the colour scheme), the
+    // scheme from the frame if there is still none, then the first tree window.
+    void SetupWindow() override;
+    // A tree window numbered one above the open ones, sharing the toolbar's entry field.
+    TWindowsObject* CreateChild() override;
+
+    // Called by the toolbar: commands 101, 102 and 103 for the active tree window, if any.
+    virtual void TrataInsere();
+    virtual void TrataDeleta();
+    virtual void TrataBusca();
+
+    // 209: the background picture of every tree window on or off.
+    void TrataTimbrado(TMessage& Msg);
+    // 220 to 222: the input file, which arrives with the file commands.
+    void TrataAbrir(TMessage& Msg);
+    void TrataSalvar(TMessage& Msg);
+    void TrataSalvarComo(TMessage& Msg);
+    // 250: the About box, modal.
+    void TrataSobre(TMessage& Msg);
+
+    // The open tree windows: the child objects less the toolbar.
+    int GetChildCount();
+
+    std::string FileName;
+    TFerramentas* Ferramentas;
+    std::int16_t Timbrado;
+    std::int16_t ArvoreSelecionada;
+};
+
+// ForEach callbacks: adds one to the int at CountPtr; tells every child after the first (the
+// toolbar) to switch its background, counting in the int at par.
+void CountChild(void* Filho, void* CountPtr);
+void TrataTimbradoFilho(void* Filho, void* par);

@@ -1,0 +1,76 @@
+// The tree window: an MDI child holding one tree, painted on a coloured and optionally
+// textured background, scrolled over a drawing that can be wider than the window, and carrying
+// out the tree commands on the keys typed in the toolbar's entry field.
+#pragma once
+
+#include "arvobina.h"
+#include "twindow.h"
+
+#include <cstdint>
+
+class CEntrada;
+class CMDIFrame;
+
+class CQuelvoArvore : public TWindow {
+public:
+    // AParent is the frame; the window starts with the frame's Timbrado and with the tree kind
+    // of the frame's ArvoreSelecionada, whose command it runs on itself.
+    CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PEntrada);
+    // Destroys the tree with all its nodes.
+    ~CQuelvoArvore() override;
+
+    void GetWindowClass(WNDCLASS& AWndClass) override;
+    const char* GetClassName() override;
+    // Background in CorFundo, the picture where allowed, then the tree laid out over the
+    // client width times FatorLargura.
+    void Paint(HDC DC, PAINTSTRUCT& ps) override;
+
+    // Horizontal range: the units of 20 pixels by which the drawing is wider than the window;
+    // vertical range 20; back to the origin.
+    void AdjustScroller();
+    // Checks the kind's menu item and makes it the kind new windows start with.
+    void AjustaMenu(int PArvoreSelecionada);
+    // The frame's background switch: flips this window's Timbrado and repaints without erase.
+    virtual void TrataTimbrado();
+
+    // The drawing width: client width times FatorLargura, truncated, kept within 16-bit
+    // coordinates so that the layout's arithmetic cannot overflow.
+    int LarguraDesenho(int LarguraCliente) const;
+
+    // Messages.
+    void WMSize(TMessage& Msg);
+    void WMLButtonDown(TMessage& Msg);
+    void WMKeyDown(TMessage& Msg);
+
+    // Operations (101 to 107).
+    void TrataInsere(TMessage& Msg);
+    void TrataDeleta(TMessage& Msg);
+    void TrataBusca(TMessage& Msg);
+    void TrataSucessor(TMessage& Msg);
+    void TrataAnterior(TMessage& Msg);
+    void TrataPrimeiro(TMessage& Msg);
+    void TrataUltimo(TMessage& Msg);
+    // Help (201) and repaint (202).
+    void TrataHelp(TMessage& Msg);
+    void TrataLimpa(TMessage& Msg);
+    // Tree kinds (203 to 207).
+    void TrataBinaria(TMessage& Msg);
+    void TrataVA(TMessage& Msg);
+    void TrataHeap(TMessage& Msg);
+    void TrataPrefix(TMessage& Msg);
+    void TrataBTree(TMessage& Msg);
+    // Width factor (208).
+    void TrataFatorLargura(TMessage& Msg);
+
+    float FatorLargura;
+    std::int16_t Timbrado;
+    std::int16_t NumeroDaJanela;
+    std::int16_t ArvoreSelecionada;
+    CEntrada* Entrada;
+    CArvoreBinaria* ArvoreBinaria;
+
+private:
+    CMDIFrame* Frame() const;
+    // The entry field's text into a buffer of 1000 bytes.
+    void LeEntrada(char (&texto)[1000]) const;
+};
