@@ -14,12 +14,6 @@ void TrocaConteudo(CNo* A, CNo* B) {
 
 } // namespace
 
-std::int16_t Menor(const CNo* A, const CNo* B) {
-    if (A == nullptr)
-        return 0;
-    return B == nullptr || A->Chave <= B->Chave ? 1 : 0;
-}
-
 CNo* CHeap::Insere(int Chave) {
     CNo* No = CriaNo(Chave);
     Insere(No);
@@ -176,12 +170,16 @@ void CHeap::HeapFySobe(CNo* No) {
 }
 
 void CHeap::HeapFyDesce(CNo* x) {
-    while (x != nullptr && !x->EFolha()) {
+    while (x != nullptr) {
+        CNo* Esq = x->FilhoEsq;
+        CNo* Dir = x->FilhoDir;
+        if (Esq == nullptr && Dir == nullptr)
+            return;
         // A key equal to a child's stays; a missing child never stops the descent.
-        if (Menor(x, x->FilhoEsq) && Menor(x, x->FilhoDir))
+        if (Menor(x, Esq) && Menor(x, Dir))
             return;
         // Equal children send the key down to the left.
-        CNo* Filho = Menor(x->FilhoEsq, x->FilhoDir) ? x->FilhoEsq : x->FilhoDir;
+        CNo* Filho = Menor(Esq, Dir) ? Esq : Dir;
         TrocaConteudo(x, Filho);
         x = Filho;
     }

@@ -77,5 +77,9 @@ private:
 };
 
 // 1 when A is not null and either B is null or A->Chave <= B->Chave; else 0 (also when both are
-// null).
-std::int16_t Menor(const CNo* A, const CNo* B);
+// null). Inline: the sift-down calls it three times a level.
+inline std::int16_t Menor(const CNo* A, const CNo* B) {
+    if (A == nullptr)
+        return 0;
+    return B == nullptr || A->Chave <= B->Chave ? 1 : 0;
+}

@@ -162,6 +162,28 @@ TEST(ExtracaoHeap, OrdemCrescenteENiveisAposAPrimeira) {
     EXPECT_EQ(h.Ultimo, nullptr);
 }
 
+// Ties in the sift-down: a key equal to a child's stays; equal children send it to the left.
+TEST(ExtracaoHeap, EmpatesNaDescida) {
+    struct Caso {
+        const char* nome;
+        const char* chaves;
+        const char* niveis; // after one extraction
+        int raizIndice;     // position in the list of the key now at the root
+    };
+    const Caso casos[] = {
+        {"filhos_iguais_vai_a_esquerda", "1 5 5 9", "[5] [9 5]", 1},
+        {"igual_ao_filho_fica", "1 5 6 5", "[5] [5 6]", 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CHeap h;
+        InsereNumerados(h, c.chaves);
+        delete h.ExtractMin();
+        EXPECT_EQ(Niveis(h.Raiz), c.niveis);
+        EXPECT_EQ(h.Raiz->Satelite.Indice, c.raizIndice);
+    }
+}
+
 TEST(ExtracaoHeap, UmNoEVazio) {
     CHeap h;
     EXPECT_EQ(h.ExtractMin(), nullptr);
