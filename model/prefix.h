@@ -30,8 +30,6 @@ public:
 
 class CPrefix : public CArvoreBinaria {
 public:
-    using CArvoreBinaria::Insere;
-
     CPrefix();
     // Destroys the heap of a build in progress, with its entries, then the tree's nodes.
     ~CPrefix() override;
