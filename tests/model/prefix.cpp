@@ -89,8 +89,8 @@ TEST(MontaPrefix, ContagensZeradasEntreConstrucoes) {
     CPrefix p;
     for (unsigned char c : std::string("aab"))
         EXPECT_EQ(p.Insere(c), nullptr);
-    EXPECT_EQ(p.Freq['a'], 2);
-    EXPECT_EQ(p.Freq['b'], 1);
+    EXPECT_EQ(p.Freq[int{'a'}], 2);
+    EXPECT_EQ(p.Freq[int{'b'}], 1);
     EXPECT_EQ(p.Raiz, nullptr); // counting builds nothing
     // Codes outside 1..255 are not counted.
     p.Insere(-1);
