@@ -300,4 +300,32 @@ TEST(DesenhoPrefix, FolhasENosInternos) {
     }
 }
 
+// The whole tree of "a a" drawn through the tree: the space's leaf reads " :1".
+TEST(DesenhoPrefix, ArvoreComEspaco) {
+    CAmbiente esquema(256);
+    CAmbiente* anterior = Ambiente;
+    Ambiente = &esquema;
+    const int vivos = GdiLiveObjects();
+    {
+        CPrefix p;
+        Monta(p, "a a");
+        HDC dc = CreateRasterDC(400, 200);
+        SetRecording(dc, true);
+        p.Mostra(dc, RECT{10, 0, 390, 200});
+        std::vector<std::string> rotulos, bits;
+        for (const DrawRecord& d : Recorded(dc)) {
+            // The black copy one pixel off is the text's shadow; keep the coloured text.
+            if (d.op == DrawOp::DrawText && d.textColor != RGB(0, 0, 0))
+                rotulos.push_back(d.text);
+            if (d.op == DrawOp::TextOut)
+                bits.push_back(d.text);
+        }
+        EXPECT_EQ(rotulos, (std::vector<std::string>{"3", " :1", "a:2"}));
+        EXPECT_EQ(bits, (std::vector<std::string>{"0", "1"}));
+        DeleteDC(dc);
+    }
+    EXPECT_EQ(GdiLiveObjects(), vivos);
+    Ambiente = anterior;
+}
+
 } // namespace
