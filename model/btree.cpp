@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 namespace {
@@ -14,12 +15,48 @@ constexpr std::int16_t W16(long long v) {
     return static_cast<std::int16_t>(v);
 }
 
+int GrauDoNo(int Grau) {
+    return std::clamp(Grau, 2, (CNoBTree::MaxElementos + 1) / 2);
+}
+
+// Room for 2t - 1 elements followed by 2t children; the children stay aligned since an element
+// is a multiple of a pointer's alignment.
+std::size_t BytesDosArrays(int t) {
+    static_assert(sizeof(SElemento) % alignof(CNoBTree*) == 0);
+    return sizeof(SElemento) * static_cast<std::size_t>(2 * t - 1) +
+           sizeof(CNoBTree*) * static_cast<std::size_t>(2 * t);
+}
+
 } // namespace
 
 // ---- CNoBTree ---------------------------------------------------------------------------------
 
-CNoBTree::CNoBTree(int PFolha) : CNo(0), Folha(W16(PFolha)) {
+CNoBTree::CNoBTree(int PFolha, int Grau) : CNoBTree(PFolha, Grau, nullptr) {}
+
+CNoBTree* CNoBTree::Cria(int PFolha, int Grau) {
+    static_assert(sizeof(CNoBTree) % alignof(SElemento) == 0);
+    void* p = ::operator new(sizeof(CNoBTree) + BytesDosArrays(GrauDoNo(Grau)));
+    return ::new (p) CNoBTree(PFolha, Grau, static_cast<unsigned char*>(p) + sizeof(CNoBTree));
+}
+
+CNoBTree::CNoBTree(int PFolha, int Grau, void* Arrays) : CNo(0), Folha(W16(PFolha)) {
     QtdChaves = 0;
+    // Sized from the degree: a node of degree 2 takes a tenth of the room of one of degree 20,
+    // which keeps large trees of small degree compact.
+    const int t = GrauDoNo(Grau);
+    Capacidade = W16(2 * t - 1);
+    Bloco = Arrays == nullptr ? ::operator new(BytesDosArrays(t)) : nullptr;
+    unsigned char* base = static_cast<unsigned char*>(Arrays != nullptr ? Arrays : Bloco);
+    Elementos = reinterpret_cast<SElemento*>(base);
+    for (int i = 0; i < 2 * t - 1; ++i)
+        ::new (static_cast<void*>(Elementos + i)) SElemento();
+    Filhos = reinterpret_cast<CNoBTree**>(base + sizeof(SElemento) * (2 * t - 1));
+    for (int i = 0; i < 2 * t; ++i)
+        ::new (static_cast<void*>(Filhos + i)) CNoBTree*(nullptr);
+}
+
+CNoBTree::~CNoBTree() {
+    ::operator delete(Bloco);
 }
 
 void CNoBTree::Busca(int Chave) {
@@ -32,8 +69,8 @@ void CNoBTree::Busca(int Chave) {
 }
 
 void CNoBTree::Insere(int Chave) {
-    assert(QtdChaves < MaxElementos);
-    if (QtdChaves >= MaxElementos)
+    assert(QtdChaves < Capacidade);
+    if (QtdChaves >= Capacidade)
         return;
     const std::int16_t k = W16(Chave);
     int i = QtdChaves - 1;
@@ -47,8 +84,8 @@ void CNoBTree::Insere(int Chave) {
 }
 
 void CNoBTree::InsereComFilhoEsq(int Chave, CNoBTree* Filho) {
-    assert(QtdChaves < MaxElementos);
-    if (QtdChaves >= MaxElementos)
+    assert(QtdChaves < Capacidade);
+    if (QtdChaves >= Capacidade)
         return;
     for (int i = QtdChaves - 1; i >= 0; --i)
         Elementos[i + 1] = Elementos[i];
@@ -58,8 +95,8 @@ void CNoBTree::InsereComFilhoEsq(int Chave, CNoBTree* Filho) {
 }
 
 void CNoBTree::InsereComFilhoDir(int Chave, CNoBTree* Filho) {
-    assert(QtdChaves < MaxElementos);
-    if (QtdChaves >= MaxElementos)
+    assert(QtdChaves < Capacidade);
+    if (QtdChaves >= Capacidade)
         return;
     const std::int16_t k = W16(Chave);
     int i = QtdChaves - 1;
@@ -74,8 +111,8 @@ void CNoBTree::InsereComFilhoDir(int Chave, CNoBTree* Filho) {
 
 void CNoBTree::InsereFilho(CNoBTree* Filho, int Pos) {
     // The highest index written is QtdChaves + 1.
-    assert(QtdChaves + 1 < MaxFilhos && Pos >= 0 && Pos <= QtdChaves + 1);
-    if (QtdChaves + 1 >= MaxFilhos || Pos < 0 || Pos > QtdChaves + 1)
+    assert(QtdChaves + 1 <= Capacidade && Pos >= 0 && Pos <= QtdChaves + 1);
+    if (QtdChaves + 1 > Capacidade || Pos < 0 || Pos > QtdChaves + 1)
         return;
     for (int i = QtdChaves; i >= Pos; --i)
         Filhos[i + 1] = Filhos[i];
@@ -83,8 +120,8 @@ void CNoBTree::InsereFilho(CNoBTree* Filho, int Pos) {
 }
 
 void CNoBTree::InsereElemento(SElemento Elemento, int Pos) {
-    assert(QtdChaves < MaxElementos && Pos >= 0 && Pos <= QtdChaves);
-    if (QtdChaves >= MaxElementos || Pos < 0 || Pos > QtdChaves)
+    assert(QtdChaves < Capacidade && Pos >= 0 && Pos <= QtdChaves);
+    if (QtdChaves >= Capacidade || Pos < 0 || Pos > QtdChaves)
         return;
     for (int i = QtdChaves - 1; i >= Pos; --i)
         Elementos[i + 1] = Elementos[i];
@@ -124,7 +161,7 @@ void CNoBTree::DeletaPosEsq(int Pos) {
 void CNoBTree::AjustaCoordFilhos() {
     if (Folha)
         return;
-    const int n = std::min<int>(QtdChaves, MaxFilhos - 1);
+    const int n = std::min<int>(QtdChaves, Capacidade);
     const std::int16_t Size = W16(W16(Coord.ColDir - Coord.ColEsq) / (n + 1));
     std::int16_t iCol = Coord.ColEsq;
     for (int i = 0; i <= n; ++i) {
@@ -140,7 +177,7 @@ void CNoBTree::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
     // At most six characters a key ("-32768") plus " |": 8 a key, 6 for the last.
     char texto[MaxElementos * 8 + 1];
     texto[0] = '\0';
-    const int n = std::min<int>(QtdChaves, MaxElementos);
+    const int n = std::min<int>(QtdChaves, Capacidade);
     std::size_t usado = 0;
     for (int i = 0; i < n; ++i) {
         const char* formato = i < n - 1 ? "%3i |" : "%3i";
@@ -158,7 +195,7 @@ void CNoBTree::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
 
 CBTree::CBTree(int PGrauMinimo)
     : GrauMinimo(W16(std::clamp(PGrauMinimo, GrauMinimoMin, GrauMinimoMax))) {
-    Raiz = new CNoBTree(1);
+    Raiz = CNoBTree::Cria(1, GrauMinimo);
 }
 
 CBTree::~CBTree() {
@@ -181,7 +218,7 @@ CBTree::~CBTree() {
 CNo* CBTree::Insere(int Chave) {
     CNoBTree* r = RaizB();
     if (r->QtdChaves == 2 * GrauMinimo - 1) {
-        CNoBTree* s = new CNoBTree(0);
+        CNoBTree* s = CNoBTree::Cria(0, GrauMinimo);
         Raiz = s;
         s->InsereFilho(r, 0);
         r->Pai = s;
@@ -193,7 +230,7 @@ CNo* CBTree::Insere(int Chave) {
 
 void CBTree::Split(CNoBTree* x, int i, CNoBTree* y) {
     const int t = GrauMinimo;
-    CNoBTree* z = new CNoBTree(0);
+    CNoBTree* z = CNoBTree::Cria(0, GrauMinimo);
     z->Folha = y->Folha;
     z->QtdChaves = W16(t - 1);
     for (int j = 0; j <= t - 2; ++j)
@@ -321,7 +358,7 @@ void CBTree::DeletaSub(CNoBTree* x, int Chave) {
 }
 
 void CBTree::Merge(CNoBTree* Destino, CNoBTree* Fonte, int Chave) {
-    assert(Destino->QtdChaves + 1 + Fonte->QtdChaves <= CNoBTree::MaxElementos);
+    assert(Destino->QtdChaves + 1 + Fonte->QtdChaves <= Destino->CapacidadeChaves());
     Destino->Elementos[Destino->QtdChaves].Chave = W16(Chave);
     ++Destino->QtdChaves;
     const int n = Destino->QtdChaves;

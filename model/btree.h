@@ -26,17 +26,31 @@ struct SElemento {
 // The inherited CNo key is always 0 and the binary links FilhoEsq/FilhoDir always null, so the
 // node is centred in its cell; Pai serves only to draw the edge to the parent.
 //
-// The edits below never look beyond the node. They take their preconditions from the tree
-// (room for one more element and child, positions between 0 and QtdChaves); an edit that
-// would write past the arrays is refused (and asserts in debug builds) instead.
+// A node has room for a full node of the degree it was made for: 2 * Grau - 1 elements and
+// 2 * Grau children. The edits below never look beyond the node. They take their
+// preconditions from the tree (room for one more element and child, positions between 0 and
+// QtdChaves); an edit that would write past the arrays is refused (and asserts in debug
+// builds) instead.
 class CNoBTree : public CNo {
 public:
-    // Room for a full node (2t - 1 keys, 2t children) of every degree the tree accepts, 2 to 20.
+    // The largest degree the tree accepts is 20: a full node then holds 39 keys.
     static constexpr int MaxElementos = 39;
     static constexpr int MaxFilhos = MaxElementos + 1;
 
-    // A node without keys; PFolha 1 makes a leaf, 0 an inner node.
-    explicit CNoBTree(int PFolha);
+    // A node without keys; PFolha 1 makes a leaf, 0 an inner node. Grau (brought into 2 .. 20)
+    // sizes the arrays; without it the node has room for the largest degree. The arrays live in
+    // a block of their own.
+    explicit CNoBTree(int PFolha, int Grau = (MaxElementos + 1) / 2);
+    // The same node on the heap with its arrays right behind it in one allocation, as the tree
+    // makes its nodes: a search step then reads one block instead of two. Free it with delete.
+    static CNoBTree* Cria(int PFolha, int Grau);
+    ~CNoBTree() override;
+    // The arrays belong to the node.
+    CNoBTree(const CNoBTree&) = delete;
+    CNoBTree& operator=(const CNoBTree&) = delete;
+    // A node made by Cria is larger than the class: the memory goes back whole, whatever way
+    // the node was made.
+    static void operator delete(void* p) { ::operator delete(p); }
 
     // Builds the node's text ("%3i |" per key, "%3i" for the last; Str, the CNo key, is
     // ignored) and draws it with MostraTexto in height 14: CorBTreeT on CorBTreeF, exchanged
@@ -84,13 +98,24 @@ public:
     CNoBTree* MinimoFilho() const { return Filhos[0]; }
     CNoBTree* MaximoFilho() const { return Filhos[QtdChaves]; }
 
+    // Room for elements; Filhos has one entry more.
+    int CapacidadeChaves() const { return Capacidade; }
+
     std::int16_t Achou = 0; // result of the last Busca: 1 when the key is one of this node's
     std::int16_t Pos = 0;   // result of the last Busca: first key not less than the key sought
-    // Zero-filled, so that the slot past the last child, which InsereComFilhoEsq/Dir move along,
-    // and the child a borrowing between leaves carries hold null rather than garbage.
-    SElemento Elementos[MaxElementos] = {};
-    CNoBTree* Filhos[MaxFilhos] = {};
+    // Both arrays start zero-filled, so that the slot past the last child, which
+    // InsereComFilhoEsq/Dir move along, and the child a borrowing between leaves carries hold
+    // null rather than garbage.
+    SElemento* Elementos;
+    CNoBTree** Filhos;
     std::int16_t Folha; // 1 for a leaf, 0 for an inner node
+
+private:
+    // Arrays is where Elementos, then Filhos, go; null: a block of their own.
+    CNoBTree(int PFolha, int Grau, void* Arrays);
+
+    std::int16_t Capacidade; // 2 * Grau - 1
+    void* Bloco;             // the arrays' own block, or null when they follow the node
 };
 
 class CBTree : public CArvoreBinaria {

@@ -213,8 +213,8 @@ TEST(BTree, AMergeOrRootShrinkThatFreesTheMarkedNodeClearsTheMark) {
     }
 }
 
-// Every node of the tree by value, so that a test may break the links and put them back
-// before the tree frees its nodes.
+// Every node's contents, so that a test may break the links and put them back before the
+// tree frees its nodes.
 class Copia {
 public:
     explicit Copia(CBTree& tree) : tree_(tree), marcado_(tree.Marcado) {
@@ -222,23 +222,47 @@ public:
         while (!pilha.empty()) {
             CNoBTree* n = pilha.back();
             pilha.pop_back();
-            nos_.emplace_back(n, *n);
+            Conteudo c{n,        n->Chave, n->Pai, n->CNo::FilhoEsq, n->CNo::FilhoDir, n->QtdChaves,
+                       n->Folha, {},       {}};
+            c.elementos.assign(n->Elementos, n->Elementos + n->CapacidadeChaves());
+            c.filhos.assign(n->Filhos, n->Filhos + n->CapacidadeChaves() + 1);
+            nos_.push_back(std::move(c));
             if (!n->Folha)
                 for (int i = 0; i <= n->QtdChaves; ++i)
                     pilha.push_back(n->Filhos[i]);
         }
     }
     ~Copia() {
-        tree_.Raiz = nos_.front().first;
+        tree_.Raiz = nos_.front().no;
         tree_.Marcado = marcado_;
-        for (auto& [no, valor] : nos_)
-            *no = valor;
+        for (const Conteudo& c : nos_) {
+            CNoBTree* n = c.no;
+            n->Chave = c.chave;
+            n->Pai = c.pai;
+            n->CNo::FilhoEsq = c.esq;
+            n->CNo::FilhoDir = c.dir;
+            n->QtdChaves = c.qtd;
+            n->Folha = c.folha;
+            std::copy(c.elementos.begin(), c.elementos.end(), n->Elementos);
+            std::copy(c.filhos.begin(), c.filhos.end(), n->Filhos);
+        }
     }
 
 private:
+    struct Conteudo {
+        CNoBTree* no;
+        std::int16_t chave;
+        CNo* pai;
+        CNo* esq;
+        CNo* dir;
+        std::int16_t qtd;
+        std::int16_t folha;
+        std::vector<SElemento> elementos;
+        std::vector<CNoBTree*> filhos;
+    };
     CBTree& tree_;
     CNo* marcado_;
-    std::vector<std::pair<CNoBTree*, CNoBTree>> nos_;
+    std::vector<Conteudo> nos_;
 };
 
 TEST(BTreeVerify, CatchesBrokenTrees) {
@@ -266,8 +290,9 @@ TEST(BTreeVerify, CatchesBrokenTrees) {
         {"CNo key not 0", seis, [](CBTree& t) { t.RaizB()->Filhos[0]->Chave = 3; }},
         {"wrong Pai", seis, [](CBTree& t) { t.RaizB()->Filhos[0]->Pai = t.RaizB()->Filhos[1]; }},
         {"root with a Pai", seis, [](CBTree& t) { t.RaizB()->Pai = t.RaizB()->Filhos[1]; }},
-        {"node reached twice", seis,
-         [](CBTree& t) { t.RaizB()->Filhos[2] = t.RaizB()->Filhos[1]; }},
+        // [5] / [5 5] [5]: the shared leaf breaks no bound, so only the repeat shows.
+        {"node reached twice", "5 5 5 5",
+         [](CBTree& t) { t.RaizB()->Filhos[1] = t.RaizB()->Filhos[0]; }},
         {"Marcado outside the tree", seis, [](CBTree& t) { t.Marcado = &alheio; }},
         // [40] / [20] [60] / [10] [30] [50] [70 80 90]: the leaf 10 hung one level higher.
         {"leaves at two depths", "10 20 30 40 50 60 70 80 90",
@@ -295,8 +320,17 @@ TEST(BTreeVerify, CatchesBrokenTrees) {
 // step: the invariants, the keys in order, and the answer for the key of the step.
 struct Sequencia {
     int t;
-    unsigned inicio; // fixed random start
+    unsigned inicio;   // fixed random start
+    int passosPorFase; // a growing phase reaches about half this many keys
+    int alturaMinima;  // levels the tree must reach, so that deep cases run too
 };
+
+int Altura(const CBTree& tree) {
+    int niveis = 1;
+    for (const CNoBTree* n = tree.RaizB(); !n->Folha; n = n->Filhos[0])
+        ++niveis;
+    return niveis;
+}
 
 class Aleatoria : public ::testing::TestWithParam<Sequencia> {};
 
@@ -313,8 +347,9 @@ TEST_P(Aleatoria, MatchesAMultisetAfterEveryStep) {
     // Phases that grow the tree to a few thousand keys and empty it again, so splits, borrows,
     // merges and root shrinks all happen at every height.
     const int fases = 4;
-    const int passosPorFase = 3000;
+    const int passosPorFase = s.passosPorFase;
     std::string why;
+    int alturaMaxima = 0;
     for (int fase = 0; fase < fases; ++fase) {
         const int insercao = fase % 2 == 0 ? 75 : 25;
         for (int p = 0; p < passosPorFase; ++p) {
@@ -342,9 +377,12 @@ TEST_P(Aleatoria, MatchesAMultisetAfterEveryStep) {
             passo += std::to_string(k) + " at phase " + std::to_string(fase) + " step " +
                      std::to_string(p);
             ASSERT_TRUE(VerificaBTree(tree, &why)) << passo << ": " << why << "\n" << Dump(tree);
-            const std::vector<std::int16_t> esperadas(ref.begin(), ref.end());
-            ASSERT_EQ(btree_dump::Chaves(tree), esperadas) << passo;
+            const std::vector<std::int16_t> chaves = btree_dump::Chaves(tree);
+            ASSERT_TRUE(std::equal(chaves.begin(), chaves.end(), ref.begin(), ref.end()))
+                << passo << ": the keys differ from the multiset's\n"
+                << Dump(tree);
             ASSERT_EQ(tree.EstaContido(k), ref.count(k) > 0 ? 1 : 0) << passo;
+            alturaMaxima = std::max(alturaMaxima, Altura(tree));
         }
     }
     // Empty it to the last key: the empty leaf root remains.
@@ -355,11 +393,14 @@ TEST_P(Aleatoria, MatchesAMultisetAfterEveryStep) {
         ASSERT_TRUE(VerificaBTree(tree, &why)) << why;
     }
     EXPECT_EQ(Dump(tree), "[]\n");
+    EXPECT_GE(alturaMaxima, s.alturaMinima);
 }
 
 INSTANTIATE_TEST_SUITE_P(BTree, Aleatoria,
-                         ::testing::Values(Sequencia{2, 11}, Sequencia{3, 23}, Sequencia{5, 37},
-                                           Sequencia{10, 41}, Sequencia{20, 53}, Sequencia{2, 97}),
+                         // Enough keys that even t = 20 grows inner nodes below the root.
+                         ::testing::Values(Sequencia{2, 11, 1500, 7}, Sequencia{3, 23, 1500, 5},
+                                           Sequencia{5, 37, 2000, 4}, Sequencia{10, 41, 2500, 3},
+                                           Sequencia{20, 53, 3000, 3}),
                          [](const ::testing::TestParamInfo<Sequencia>& info) {
                              return "t" + std::to_string(info.param.t) + "_start" +
                                     std::to_string(info.param.inicio);

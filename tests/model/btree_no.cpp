@@ -76,6 +76,36 @@ TEST(NoBTree, ConstructorMakesAnEmptyNodeWithNullBinaryLinks) {
     EXPECT_EQ(folha.Marcado, 0);
 }
 
+TEST(NoBTree, RoomFollowsTheDegree) {
+    struct Caso {
+        int grau, chaves;
+    };
+    for (const Caso& c :
+         {Caso{2, 3}, Caso{3, 5}, Caso{10, 19}, Caso{20, 39}, Caso{0, 3}, Caso{21, 39}}) {
+        CNoBTree n(1, c.grau);
+        EXPECT_EQ(n.CapacidadeChaves(), c.chaves) << "degree " << c.grau;
+        // Both arrays start empty: every child slot null.
+        for (int i = 0; i <= n.CapacidadeChaves(); ++i)
+            EXPECT_EQ(n.Filhos[i], nullptr);
+    }
+    EXPECT_EQ(CNoBTree(0).CapacidadeChaves(), CNoBTree::MaxElementos);
+
+    // A node with its arrays behind it, as the tree makes them, freed through the base type.
+    for (int grau : {2, 7, 20}) {
+        CNo* no = CNoBTree::Cria(0, grau);
+        auto* b = static_cast<CNoBTree*>(no);
+        EXPECT_EQ(b->CapacidadeChaves(), 2 * grau - 1);
+        EXPECT_EQ(b->Folha, 0);
+        EXPECT_EQ(b->QtdChaves, 0);
+        for (int i = 0; i <= b->CapacidadeChaves(); ++i)
+            EXPECT_EQ(b->Filhos[i], nullptr);
+        for (int i = 0; i < b->CapacidadeChaves(); ++i)
+            b->Insere(i);
+        EXPECT_EQ(b->MaximoChave(), 2 * grau - 2);
+        delete no;
+    }
+}
+
 TEST(NoBTree, BuscaLandsOnTheFirstKeyNotLessThanTheKey) {
     struct Caso {
         std::vector<int> chaves;

@@ -6,6 +6,7 @@
 
 #include "btree.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -33,7 +34,7 @@ inline void Aplica(CBTree& tree, std::string_view steps) {
 // The keys of one node, "[30 40]"; "[]" for a node without keys.
 inline std::string No(const CNoBTree& n) {
     std::string out = "[";
-    for (int i = 0; i < n.QtdChaves && i < CNoBTree::MaxElementos; ++i) {
+    for (int i = 0; i < n.QtdChaves && i < n.CapacidadeChaves(); ++i) {
         if (i > 0)
             out += ' ';
         out += std::to_string(n.Elementos[i].Chave);
@@ -61,7 +62,7 @@ inline std::string Dump(const CBTree& tree) {
             }
             out += No(*n);
             if (!n->Folha)
-                for (int c = 0; c <= n->QtdChaves && c < CNoBTree::MaxFilhos; ++c)
+                for (int c = 0; c <= n->QtdChaves && c <= n->CapacidadeChaves(); ++c)
                     prox.push_back(n->Filhos[c]);
         }
         out += '\n';
@@ -75,39 +76,39 @@ inline std::string Dump(const CBTree& tree) {
     return out;
 }
 
-// Every key of the tree in order (child 0, key 0, child 1, key 1, ...).
+// Every key of the tree in order (child 0, key 0, child 1, key 1, ...). The walk keeps its
+// path in a fixed array: it runs after every step of long tests, and no B-tree is deeper.
 inline std::vector<std::int16_t> Chaves(const CBTree& tree) {
-    std::vector<std::int16_t> out;
+    constexpr int kProfundidadeMax = 64;
     struct Item {
         const CNoBTree* no;
-        int proximo; // next child (inner node) or key to emit
+        int passo; // even 2c: descend into child c; odd 2c + 1: emit key c
     };
-    std::vector<Item> pilha{{tree.RaizB(), 0}};
-    std::size_t count = 0;
-    while (!pilha.empty() && ++count < 64 * kDumpLimit) {
-        Item& it = pilha.back();
+    Item pilha[kProfundidadeMax];
+    int topo = 0;
+    pilha[0] = {tree.RaizB(), 0};
+    std::vector<std::int16_t> out;
+    while (topo >= 0) {
+        Item& it = pilha[topo];
         const CNoBTree* n = it.no;
+        const int q = n == nullptr ? 0 : std::min<int>(n->QtdChaves, n->CapacidadeChaves());
         if (n == nullptr) {
-            pilha.pop_back();
-            continue;
-        }
-        if (n->Folha) {
-            for (int i = 0; i < n->QtdChaves && i < CNoBTree::MaxElementos; ++i)
+            --topo;
+        } else if (n->Folha) {
+            for (int i = 0; i < q; ++i)
                 out.push_back(n->Elementos[i].Chave);
-            pilha.pop_back();
-            continue;
-        }
-        // proximo counts steps: even 2c descends into child c, odd 2c + 1 emits key c.
-        const int passo = it.proximo++;
-        const int c = passo / 2;
-        if (passo % 2 == 0) {
-            if (c > n->QtdChaves || c >= CNoBTree::MaxFilhos) {
-                pilha.pop_back();
-                continue;
+            --topo;
+        } else {
+            const int passo = it.passo++;
+            const int c = passo / 2;
+            if (passo % 2 == 1) {
+                if (c < q)
+                    out.push_back(n->Elementos[c].Chave);
+            } else if (c > q || topo + 1 >= kProfundidadeMax) {
+                --topo;
+            } else {
+                pilha[++topo] = {n->Filhos[c], 0};
             }
-            pilha.push_back({n->Filhos[c], 0});
-        } else if (c < n->QtdChaves && c < CNoBTree::MaxElementos) {
-            out.push_back(n->Elementos[c].Chave);
         }
     }
     return out;

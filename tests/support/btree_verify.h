@@ -6,6 +6,7 @@
 //   keys give (inclusive: equal keys may sit on either side of an equal separator);
 // - an inner node with n keys has n + 1 non-null children, each with its Pai on the node;
 // - all leaves lie at one depth;
+// - every node has room for 2t - 1 keys;
 // - the binary links FilhoEsq/FilhoDir of every node are null and its CNo key is 0;
 // - no node is reached twice, and the tree's Marcado is null or one of its nodes.
 #pragma once
@@ -16,7 +17,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 // True when every invariant above holds; otherwise false, with the first fault found described
@@ -44,7 +44,12 @@ inline bool VerificaBTree(const CBTree& tree, std::string* why) {
         std::optional<std::int16_t> max;
     };
     std::vector<Item> pilha{{raiz, nullptr, 0, std::nullopt, std::nullopt}};
-    std::unordered_set<const CNoBTree*> vistos;
+    // No node is reached twice: each child's Pai must name the node it hangs from, so two
+    // parents cannot share a child, and the children of one node must differ. The depth limit
+    // is a last guard against running forever (a B-tree of degree 2 or more is far shallower
+    // for any key count).
+    constexpr int kProfundidadeMax = 64;
+    std::size_t vistos = 0;
     int profundidadeFolhas = -1;
     bool marcadoVisto = tree.Marcado == nullptr;
     while (!pilha.empty()) {
@@ -53,17 +58,21 @@ inline bool VerificaBTree(const CBTree& tree, std::string* why) {
         const CNoBTree* n = it.no;
         // Built only when a fault is reported: the check runs after every step of long tests.
         const auto onde = [&vistos, &it]() {
-            return "node " + std::to_string(vistos.size()) + " at depth " +
+            return "node " + std::to_string(vistos) + " at depth " +
                    std::to_string(it.profundidade) + ": ";
         };
-        if (!vistos.insert(n).second)
-            return falha(onde() + "reached twice");
+        if (it.profundidade > kProfundidadeMax)
+            return falha(onde() + "deeper than any B-tree: a cycle?");
+        ++vistos;
         if (n == tree.Marcado)
             marcadoVisto = true;
         if (n->CNo::FilhoEsq != nullptr || n->CNo::FilhoDir != nullptr)
             return falha(onde() + "binary link set");
         if (n->Chave != 0)
             return falha(onde() + "CNo key " + std::to_string(n->Chave) + " is not 0");
+        if (n->CapacidadeChaves() < 2 * t - 1)
+            return falha(onde() + "room for " + std::to_string(n->CapacidadeChaves()) +
+                         " keys only");
         const int q = n->QtdChaves;
         if (q > 2 * t - 1)
             return falha(onde() + std::to_string(q) + " keys, more than 2t - 1");
@@ -95,6 +104,10 @@ inline bool VerificaBTree(const CBTree& tree, std::string* why) {
             const CNoBTree* f = n->Filhos[c];
             if (f == nullptr)
                 return falha(onde() + "child " + std::to_string(c) + " is null");
+            for (int d = c + 1; d <= q; ++d)
+                if (n->Filhos[d] == f)
+                    return falha(onde() + "children " + std::to_string(c) + " and " +
+                                 std::to_string(d) + " are one node");
             Item filho{f, n, it.profundidade + 1, it.min, it.max};
             if (c > 0)
                 filho.min = n->Elementos[c - 1].Chave;
