@@ -91,10 +91,6 @@ void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {
     ForEach(TrataTimbradoFilho, &Conta);
 }
 
-void CMDIFrame::TrataAbrir(TMessage& /*Msg*/) {}
-void CMDIFrame::TrataSalvar(TMessage& /*Msg*/) {}
-void CMDIFrame::TrataSalvarComo(TMessage& /*Msg*/) {}
-
 void CMDIFrame::TrataSobre(TMessage& /*Msg*/) {
     GetModule()->ExecDialog(new CSobre(this));
 }

@@ -32,6 +32,9 @@ public:
     void TrataAbrir(TMessage& Msg);
     void TrataSalvar(TMessage& Msg);
     void TrataSalvarComo(TMessage& Msg);
+    // The save dialog on FileName: 1 when confirmed (FileName then holds the chosen path, with
+    // ".txt" added when it has no '.'), 0 when cancelled (FileName unchanged).
+    int LeNomeArquivo();
     // 250: the About box, modal.
     void TrataSobre(TMessage& Msg);
 

@@ -25,10 +25,10 @@ constexpr UINT CmFatorLargura = 208;
 
 constexpr int16_t KindPrefix = CmPrefix;
 
-// The largest drawing width a 16-bit coordinate holds, and the smallest that still leaves room
-// for the margins' arithmetic.
+// The widest drawing a 16-bit coordinate holds, and the most negative width for which the
+// root's interval (10 .. w2 - 25) still spans at most 32768 pixels in 16-bit arithmetic.
 constexpr float LarguraMaxima = 32767.0f;
-constexpr float LarguraMinima = -32768.0f + 25.0f;
+constexpr float LarguraMinima = -32768.0f + 35.0f;
 
 // A typed width factor: as by atof, with a non-finite value taken as 0 and any magnitude past
 // what a 16-bit drawing could use cut there (and so held exactly by a float).
@@ -206,8 +206,7 @@ void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
     if (ArvoreBinaria->Marcado != nullptr) {
-        ArvoreBinaria->Deleta(ArvoreBinaria->Marcado);
-        ArvoreBinaria->Marcado = nullptr;
+        DeletaMarcado();
     } else {
         char texto[1000];
         LeEntrada(texto);
@@ -240,10 +239,6 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     ReleaseDC(HWindow, DC);
 }
 
-// The rotations arrive with the other tree kinds.
-void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {}
-void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {}
-
 void CQuelvoArvore::TrataPrimeiro(TMessage& /*Msg*/) {}
 void CQuelvoArvore::TrataUltimo(TMessage& /*Msg*/) {}
 
@@ -264,12 +259,6 @@ void CQuelvoArvore::TrataBinaria(TMessage& /*Msg*/) {
     AjustaMenu(CmBinaria);
     InvalidateRect(HWindow, nullptr, TRUE);
 }
-
-// The other kinds arrive with their trees; until then their commands change nothing.
-void CQuelvoArvore::TrataVA(TMessage& /*Msg*/) {}
-void CQuelvoArvore::TrataHeap(TMessage& /*Msg*/) {}
-void CQuelvoArvore::TrataPrefix(TMessage& /*Msg*/) {}
-void CQuelvoArvore::TrataBTree(TMessage& /*Msg*/) {}
 
 void CQuelvoArvore::TrataFatorLargura(TMessage& /*Msg*/) {
     static const std::string Titulo = Cp1252FromUtf8("Largura da Arvore em Relaçao á Janela");

@@ -62,6 +62,15 @@ public:
     // Width factor (208).
     void TrataFatorLargura(TMessage& Msg);
 
+    // Deletion with a marked node: that node, or for a B-tree each key of it by key (the mark
+    // cleared first). The entry text is not read.
+    void DeletaMarcado();
+    // The input file of the entry field; `nome` is a path in Windows-1252. False when the file
+    // cannot be read (the field keeps its text) or the text cannot be saved (an old file stays
+    // whole).
+    bool LerEntradaDoArquivo(const char* nome);
+    bool SalvarEntrada(const char* nome);
+
     float FatorLargura;
     std::int16_t Timbrado;
     std::int16_t NumeroDaJanela;

@@ -408,12 +408,14 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     Element* e = ElementOf(window);
     if (e == nullptr || paint == nullptr)
         return nullptr;
-    const QRect r = e->dirty.isEmpty() ? QRect() : e->dirty;
+    const QRegion region = e->dirty;
+    const QRect r = region.boundingRect();
     if (e->pendingErase)
-        FillImage(e, r, e->windowClass.background);
+        for (const QRect& part : region)
+            FillImage(e, part, e->windowClass.background);
     e->pending = false;
     e->pendingErase = false;
-    e->dirty = QRect();
+    e->dirty = QRegion();
     paint->fErase = FALSE;
     paint->rcPaint.left = static_cast<std::int16_t>(r.left());
     paint->rcPaint.top = static_cast<std::int16_t>(r.top());

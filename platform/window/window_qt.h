@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -118,7 +119,7 @@ public:
     bool pending = false;
     bool pendingErase = false;
     bool queued = false;
-    QRect dirty;
+    QRegion dirty; // what the due paint covers
     bool firstSize = true;
     bool menuQueued = false;
     // A dialog's controls from its template: the edit controls by id, and the items the

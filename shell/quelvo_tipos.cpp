@@ -1,0 +1,120 @@
+// The tree window's other kinds (green-yellow, heap, prefix code, B-tree), the rotations about
+// the marked node, and the deletion of a marked node that knows the B-tree's multi-key nodes.
+#include "quelvo.h"
+
+#include "arvoreva.h"
+#include "btree.h"
+#include "chaves.h"
+#include "heap.h"
+#include "messagebox.h"
+#include "prefix.h"
+#include "tinputdialog.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int CmVA = 204, CmHeap = 205, CmPrefix = 206, CmBTree = 207;
+
+// Asks for the B-tree's minimum degree until the user gives one the tree can hold (the value
+// as atol reads it, taken as 16 bits) or cancels; nothing on Cancel.
+std::optional<int> PerguntaGrauMinimo(CQuelvoArvore& janela) {
+    static const std::string Titulo = Cp1252FromUtf8("Qual o Grau Mínimo ?");
+    static const std::string Pergunta = Cp1252FromUtf8("Entre com um valor de 2 a 20");
+    static const std::string TituloAviso = Cp1252FromUtf8("Grau Mínimo");
+    static const std::string Aviso = Cp1252FromUtf8("O grau mínimo deve estar entre 2 e 20.");
+    for (;;) {
+        char buffer[20] = "";
+        const int resultado = janela.GetModule()->ExecDialog(
+            new TInputDialog(&janela, Titulo.c_str(), Pergunta.c_str(), buffer, sizeof buffer));
+        if (resultado != IDOK)
+            return std::nullopt;
+        const int grau = ChaveDoTexto(buffer);
+        if (grau >= CBTree::GrauMinimoMin && grau <= CBTree::GrauMinimoMax)
+            return grau;
+        janela.GetModule()->ExecDialog(new TMessageBox(&janela, Aviso.c_str(), TituloAviso.c_str(),
+                                                       MB_OK | MB_ICONEXCLAMATION));
+    }
+}
+
+// What every kind command does, as command 203 does: the old tree goes with its nodes and its
+// mark, the new empty one takes its place, then the caption, the menu marks and a repaint.
+void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const char* Titulo,
+                 BOOL Apaga) {
+    delete janela.ArvoreBinaria;
+    janela.ArvoreBinaria = Nova;
+    janela.SetCaption(Titulo);
+    janela.AjustaMenu(Comando);
+    InvalidateRect(janela.HWindow, nullptr, Apaga);
+}
+
+} // namespace
+
+void CQuelvoArvore::TrataVA(TMessage& /*Msg*/) {
+    char titulo[64];
+    std::snprintf(titulo, sizeof titulo, "Arvore Verde-Amarela (%i) ", NumeroDaJanela);
+    TrocaArvore(*this, new CArvoreVA, CmVA, titulo, FALSE);
+}
+
+void CQuelvoArvore::TrataHeap(TMessage& /*Msg*/) {
+    char titulo[64];
+    std::snprintf(titulo, sizeof titulo, "Heap (%i) ", NumeroDaJanela);
+    TrocaArvore(*this, new CHeap, CmHeap, titulo, FALSE);
+}
+
+void CQuelvoArvore::TrataPrefix(TMessage& /*Msg*/) {
+    char titulo[64];
+    std::snprintf(titulo, sizeof titulo, "Prefix Code Tree (%i) ", NumeroDaJanela);
+    TrocaArvore(*this, new CPrefix, CmPrefix, titulo, FALSE);
+}
+
+void CQuelvoArvore::TrataBTree(TMessage& Msg) {
+    const std::optional<int> grau = PerguntaGrauMinimo(*this);
+    if (!grau) {
+        // Cancel keeps the tree the window has; a window still being made has none and starts
+        // with a binary search tree, so that no window is ever without a tree.
+        if (ArvoreBinaria == nullptr)
+            TrataBinaria(Msg);
+        return;
+    }
+    char titulo[64];
+    std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)", *grau, NumeroDaJanela);
+    TrocaArvore(*this, new CBTree(*grau), CmBTree, titulo, FALSE);
+}
+
+// The rotations use only the binary links, so they reshape a heap or a prefix-code tree
+// regardless of its rules; a B-tree node has no binary children and nothing turns.
+void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
+    if (ArvoreBinaria != nullptr)
+        ArvoreBinaria->LeftRotate(ArvoreBinaria->Marcado);
+    InvalidateRect(HWindow, nullptr, TRUE);
+}
+
+void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
+    if (ArvoreBinaria != nullptr)
+        ArvoreBinaria->RightRotate(ArvoreBinaria->Marcado);
+    InvalidateRect(HWindow, nullptr, TRUE);
+}
+
+void CQuelvoArvore::DeletaMarcado() {
+    CNo* marcado = ArvoreBinaria->Marcado;
+    if (auto* btree = dynamic_cast<CBTree*>(ArvoreBinaria)) {
+        // A B-tree node is never removed whole: its keys go one by one, each by key, and the
+        // node they leave may be merged away on the way. Take the keys before the first one
+        // changes the tree.
+        const auto* no = static_cast<const CNoBTree*>(marcado);
+        std::vector<int> chaves;
+        for (int i = 0; i < no->QtdChaves; ++i)
+            chaves.push_back(no->ChaveAt(i));
+        marcado->Marcado = 0;
+        btree->Marcado = nullptr;
+        for (const int chave : chaves)
+            btree->Deleta(chave);
+        return;
+    }
+    ArvoreBinaria->Deleta(marcado);
+    ArvoreBinaria->Marcado = nullptr;
+}

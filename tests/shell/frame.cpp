@@ -1,0 +1,179 @@
+// The main frame: numbering of new windows, routing of commands, the background switch and the
+// MDI commands.
+#include "support/quelvo_app.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using quelvo_test::InOrder;
+using quelvo_test::Pump;
+using quelvo_test::QuelvoApp;
+
+namespace {
+
+std::string WindowText(HWND window) {
+    char buffer[256];
+    GetWindowText(window, buffer, sizeof buffer);
+    return Utf8FromCp1252(buffer);
+}
+
+std::string ItemText(CMDIFrame* frame, UINT id) {
+    char buffer[128];
+    GetMenuString(GetMenu(frame->HWindow), id, buffer, sizeof buffer, MF_BYCOMMAND);
+    return Utf8FromCp1252(buffer);
+}
+
+// How much of a row of the empty background shows the plain background colour.
+double PlainShare(CQuelvoArvore* janela, int y) {
+    RECT r;
+    GetClientRect(janela->HWindow, &r);
+    int plain = 0;
+    for (int x = 0; x < r.right; ++x)
+        plain += quelvo_test::Pixel(janela->HWindow, x, y) == Ambiente->CorFundo ? 1 : 0;
+    return static_cast<double>(plain) / r.right;
+}
+
+class Frame : public QuelvoApp {
+protected:
+    void Novo() const {
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 24339));
+        Pump();
+    }
+};
+
+} // namespace
+
+TEST_F(Frame, NovoNumbersOneAboveTheOpenWindows) {
+    Novo();
+    Novo();
+    auto janelas = Janelas();
+    ASSERT_EQ(janelas.size(), 3u);
+    EXPECT_EQ(janelas[2]->NumeroDaJanela, 3);
+    EXPECT_EQ(WindowText(janelas[2]->HWindow), "Arvore de Busca Binaria (3) ");
+    EXPECT_EQ(frame->ActiveChild, janelas[2]);
+    EXPECT_EQ(frame->GetChildCount(), 3);
+
+    // Numbers are not unique: closing window 2 and choosing "Novo" gives a second 3.
+    janelas[1]->CloseWindow();
+    Pump();
+    EXPECT_EQ(frame->GetChildCount(), 2);
+    Novo();
+    janelas = Janelas();
+    ASSERT_EQ(janelas.size(), 3u);
+    EXPECT_EQ(janelas[1]->NumeroDaJanela, 3);
+    EXPECT_EQ(janelas[2]->NumeroDaJanela, 3);
+    ExpectOnlyPictures();
+}
+
+TEST_F(Frame, ClosingTheActiveWindowActivatesAnother) {
+    Novo();
+    auto janelas = Janelas();
+    ASSERT_EQ(frame->ActiveChild, janelas[1]);
+    TopWidgetOf(janelas[1]->HWindow)->close();
+    Pump();
+    ASSERT_EQ(Janelas().size(), 1u);
+    EXPECT_EQ(frame->ActiveChild, janelas[0]);
+    Escreve("4");
+    ClicaFerramenta(16, 16);
+    EXPECT_EQ(InOrder(janelas[0]->ArvoreBinaria->Raiz), "4");
+}
+
+TEST_F(Frame, MenuCommandsReachTheActiveWindowOnly) {
+    Novo();
+    auto janelas = Janelas();
+    Escreve("4 2");
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 101));
+    Pump();
+    EXPECT_EQ(InOrder(janelas[1]->ArvoreBinaria->Raiz), "2 4");
+    EXPECT_EQ(janelas[0]->ArvoreBinaria->Raiz, nullptr);
+
+    // A tree kind chosen in one window is the kind the next window starts with, and the menu
+    // marks it.
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 203));
+    Pump();
+    EXPECT_EQ(janelas[1]->ArvoreBinaria->Raiz, nullptr) << "a new, empty tree";
+    EXPECT_EQ(GetMenuState(GetMenu(frame->HWindow), 203, MF_BYCOMMAND), MF_CHECKED);
+    EXPECT_EQ(frame->ArvoreSelecionada, 203);
+}
+
+TEST_F(Frame, WithNoWindowOpenTheToolbarChangesNothing) {
+    frame->RouteCommand(24338); // close all children
+    Pump();
+    ASSERT_TRUE(Janelas().empty());
+    EXPECT_EQ(frame->ActiveChild, nullptr);
+    EXPECT_EQ(frame->GetChildCount(), 0);
+    const QImage antes = quelvo_test::Image(ferramentas->HWindow);
+    Escreve("5");
+    for (int botao = 0; botao < 3; ++botao) {
+        ClicaFerramenta(32 * botao + 16, 16);
+        EXPECT_EQ(Texto(), "5");
+        EXPECT_EQ(quelvo_test::Image(ferramentas->HWindow), antes);
+    }
+    // The menu's tree commands find no window either.
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 101));
+    Pump();
+    ExpectOnlyPictures();
+    Novo();
+    ASSERT_EQ(Janelas().size(), 1u);
+    EXPECT_EQ(Janelas()[0]->NumeroDaJanela, 1);
+}
+
+TEST_F(Frame, BackgroundSwitchTwiceRestoresTheMenuTextAndEveryPicture) {
+    ASSERT_EQ(Ambiente->PermiteTimbrado, 1);
+    Novo();
+    CQuelvoArvore* um = Janelas()[0];
+    CQuelvoArvore* dois = Janelas()[1];
+    const QImage toolbar = quelvo_test::Image(ferramentas->HWindow);
+    EXPECT_LT(PlainShare(um, 200), 0.5) << "the picture covers the background";
+
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 209));
+    Pump();
+    EXPECT_EQ(frame->Timbrado, 0);
+    EXPECT_EQ(ItemText(frame, 209), "Ativa Arvores Timbradas");
+    for (CQuelvoArvore* j : {um, dois}) {
+        EXPECT_EQ(j->Timbrado, 0);
+        EXPECT_EQ(PlainShare(j, 200), 1.0);
+    }
+    // A window opened now starts without the picture.
+    Novo();
+    CQuelvoArvore* tres = Janelas()[2];
+    EXPECT_EQ(tres->Timbrado, 0);
+
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 209));
+    Pump();
+    EXPECT_EQ(frame->Timbrado, 1);
+    EXPECT_EQ(ItemText(frame, 209), "Desativa Arvores Timbradas");
+    EXPECT_EQ(GetMenuItemID(GetSubMenu(GetMenu(frame->HWindow), 3), 1), 209u);
+    for (CQuelvoArvore* j : {um, dois, tres}) {
+        EXPECT_EQ(j->Timbrado, 1);
+        EXPECT_LT(PlainShare(j, 200), 0.5);
+    }
+    // The toolbar is no tree window and is left alone.
+    EXPECT_EQ(quelvo_test::Image(ferramentas->HWindow), toolbar);
+    ExpectOnlyPictures();
+}
+
+TEST_F(Frame, TileAndCascadeArrangeTheWindows) {
+    Novo();
+    Novo();
+    QMdiArea* area = MdiAreaOf(frame->HWindow);
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 24336));
+    Pump();
+    const auto subs = area->subWindowList();
+    ASSERT_EQ(subs.size(), 3);
+    for (int i = 0; i < subs.size(); ++i)
+        for (int k = i + 1; k < subs.size(); ++k)
+            EXPECT_FALSE(subs[i]->geometry().intersects(subs[k]->geometry()));
+
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 24337));
+    Pump();
+    // Cascaded: each one further right and down, all overlapping.
+    QList<QRect> rects;
+    for (QMdiSubWindow* s : area->subWindowList())
+        rects.push_back(s->geometry());
+    std::sort(rects.begin(), rects.end(),
+              [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    EXPECT_LT(rects[0].y(), rects[1].y());
+    EXPECT_LT(rects[1].y(), rects[2].y());
+    EXPECT_TRUE(rects[0].intersects(rects[2]));
+}

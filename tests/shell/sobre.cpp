@@ -1,0 +1,116 @@
+// The About box and the program's whole run.
+#include "support/quelvo_app.h"
+
+#include "sobre.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+using quelvo_test::Pump;
+using quelvo_test::QuelvoApp;
+
+namespace {
+
+// The About picture's pixels where the box's client area shows them one to one.
+bool ShowsThePicture(HWND window) {
+    RECT r;
+    GetClientRect(window, &r);
+    const QImage* picture = GdiBitmapImage(GLSobre);
+    const QImage shown = quelvo_test::Image(window);
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) != (picture->pixel(x, y) & 0xFFFFFF))
+                return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(QuelvoApp, AboutBoxPaintsItsPictureOneToOne) {
+    ASSERT_NE(GLSobre, nullptr);
+    HBITMAP picture = GLSobre;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        bool checked = false;
+        SetDialogAnswerer([&](TDialog& d) {
+            EXPECT_NE(dynamic_cast<CSobre*>(&d), nullptr);
+            EXPECT_TRUE(d.Create());
+            Pump();
+            char caption[64];
+            GetWindowText(d.HWindow, caption, sizeof caption);
+            EXPECT_STREQ(caption, "Sobre o Quelvo");
+            RECT r;
+            GetClientRect(d.HWindow, &r);
+            EXPECT_EQ(r.right, 388); // 194 x 149 dialog units
+            EXPECT_EQ(r.bottom, 298);
+            EXPECT_TRUE(ShowsThePicture(d.HWindow));
+
+            // Uncovering a small part repaints the whole client area from the picture.
+            HDC dc = GetDC(d.HWindow);
+            HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+            HBRUSH before = SelectObject(dc, red);
+            Rectangle(dc, 0, 0, 388, 298);
+            SelectObject(dc, before);
+            DeleteObject(red);
+            ReleaseDC(d.HWindow, dc);
+            const RECT part{10, 10, 20, 20};
+            InvalidateRect(d.HWindow, &part, TRUE);
+            UpdateWindow(d.HWindow);
+            EXPECT_TRUE(ShowsThePicture(d.HWindow));
+            checked = true;
+            return IDCANCEL;
+        });
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 250));
+        Pump();
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(GLSobre, picture) << "shown again, not reloaded";
+        EXPECT_EQ(frame->GetChildCount(), 1) << "the dialog object went with its window";
+        ExpectOnlyPictures();
+    }
+}
+
+TEST_F(QuelvoApp, AboutBoxIsModalAndClosesWithEscOrItsCloseBox) {
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "close box");
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            modal = box->windowTitle() == QStringLiteral("Sobre o Quelvo");
+            if (esc) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(box, &key);
+            } else {
+                box->close();
+            }
+        });
+        TMessage blank;
+        frame->TrataSobre(blank);
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(frame->GetChildCount(), 1);
+    }
+    ExpectOnlyPictures();
+}
+
+TEST(WinMainRun, EndsWhenTheFrameClosesAndDeletesBothPictures) {
+    const int objects = GdiLiveObjects();
+    bool loaded = false;
+    QTimer::singleShot(0, [&] {
+        loaded = GLFundo != nullptr && GLSobre != nullptr;
+        TApplication* app = GetApplicationObject();
+        ASSERT_NE(app, nullptr);
+        EXPECT_EQ(app->Name, "Tree Quelvo");
+        TopWidgetOf(app->MainWindow->HWindow)->close();
+    });
+    static ModuleHandle instance{"quelvo"};
+    char commandLine[] = "";
+    EXPECT_EQ(WinMain(&instance, nullptr, commandLine, SW_SHOWNORMAL), 0);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(GLFundo, nullptr);
+    EXPECT_EQ(GLSobre, nullptr);
+    EXPECT_EQ(GetApplicationObject(), nullptr);
+    EXPECT_EQ(GdiLiveObjects(), objects);
+    EXPECT_EQ(GdiLiveSurfaces(), 0);
+}

@@ -1,0 +1,156 @@
+// Start-up: what the program shows before the user has done anything.
+#include "support/quelvo_app.h"
+
+#include <QMdiArea>
+
+using quelvo_test::QuelvoApp;
+
+namespace {
+
+struct Item {
+    const char* text; // UTF-8
+    UINT id;
+};
+
+struct Popup {
+    const char* text;
+    std::vector<Item> items;
+};
+
+// The menu as the user must find it, item by item.
+const std::vector<Popup> MenuEsperado = {
+    {"&Arquivo", {{"Novo", 24339}, {"Abrir ...", 220}, {"Salvar", 221}, {"Salvar Como ... ", 222}}},
+    {"&Tipos",
+     {{"Árvore de Busca Binária", 203},
+      {"Árvore Verde-Amarela", 204},
+      {"Heap", 205},
+      {"Prefix Code Tree (Huffman's algorithm)", 206},
+      {"B-Tree", 207}}},
+    {"&Operações",
+     {{"Inserção", 101},
+      {"Deleção", 102},
+      {"Busca", 103},
+      {"Sucessor", 104},
+      {"Antecessor", 105},
+      {"Primeiro", 106},
+      {"Ultimo", 107}}},
+    {"&Configurações", {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}}},
+    {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}}},
+    {"&Ajuda", {{"&Sobre ...", 250}}},
+};
+
+std::string MenuText(HMENU menu, UINT item, UINT flags) {
+    char buffer[128];
+    GetMenuString(menu, item, buffer, sizeof buffer, flags);
+    return Utf8FromCp1252(buffer);
+}
+
+std::string WindowText(HWND window) {
+    char buffer[256];
+    GetWindowText(window, buffer, sizeof buffer);
+    return Utf8FromCp1252(buffer);
+}
+
+} // namespace
+
+TEST_F(QuelvoApp, StartsWithTreeWindowOneHoldingAnEmptyBinarySearchTree) {
+    const auto janelas = Janelas();
+    ASSERT_EQ(janelas.size(), 1u);
+    CQuelvoArvore* j = janelas[0];
+    EXPECT_EQ(j->NumeroDaJanela, 1);
+    EXPECT_EQ(j->ArvoreSelecionada, 203);
+    ASSERT_NE(j->ArvoreBinaria, nullptr);
+    EXPECT_EQ(j->ArvoreBinaria->Raiz, nullptr);
+    EXPECT_EQ(j->FatorLargura, 1.0f);
+    EXPECT_EQ(j->Timbrado, 1);
+    EXPECT_EQ(j->Entrada, ferramentas->Entrada);
+    EXPECT_EQ(WindowText(j->HWindow), "Arvore de Busca Binaria (1) ");
+    EXPECT_EQ(frame->ActiveChild, j);
+    EXPECT_STREQ(j->GetClassName(), "3d:MAIN");
+    // The background and the kind of the next window start as the frame says.
+    EXPECT_EQ(frame->Timbrado, 1);
+    EXPECT_EQ(frame->ArvoreSelecionada, 203);
+    EXPECT_EQ(frame->FileName, "SemNome.txt");
+    EXPECT_EQ(frame->GetChildCount(), 1);
+    ExpectOnlyPictures();
+}
+
+TEST_F(QuelvoApp, FrameCoversTheScreenAndOwnsTheToolbarAsItsFirstChild) {
+    EXPECT_EQ(WindowText(frame->HWindow), "Quelvo de Árvores");
+    EXPECT_EQ(frame->Attr.X, 0);
+    EXPECT_EQ(frame->Attr.Y, 0);
+    EXPECT_EQ(frame->Attr.W, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(frame->Attr.H, GetSystemMetrics(SM_CYSCREEN));
+    ASSERT_FALSE(frame->ChildList().empty());
+    EXPECT_EQ(frame->ChildList().front(), ferramentas);
+
+    EXPECT_EQ(WindowText(ferramentas->HWindow), "Entrada de Dados");
+    RECT r;
+    GetClientRect(ferramentas->HWindow, &r);
+    EXPECT_EQ(r.right, 416);
+    EXPECT_EQ(r.bottom, 100);
+    // At (4, 163) dialog units from the frame's client area, two pixels each.
+    QWidget* toolbar = TopWidgetOf(ferramentas->HWindow);
+    ASSERT_TRUE(toolbar->isVisible());
+    EXPECT_EQ(toolbar->pos() - MdiAreaOf(frame->HWindow)->mapToGlobal(QPoint(0, 0)),
+              QPoint(8, 326));
+    EXPECT_NE(Ambiente, nullptr);
+}
+
+TEST_F(QuelvoApp, PicturesAreLoadedBeforeAnyWindowAndKeptUntilTheEnd) {
+    ASSERT_NE(GLFundo, nullptr);
+    ASSERT_NE(GLSobre, nullptr);
+    EXPECT_EQ(GLFundo->Width(), 640);
+    EXPECT_EQ(GLFundo->Height(), 480);
+    EXPECT_EQ(GLSobre->Width(), 399);
+    EXPECT_EQ(GLSobre->Height(), 299);
+}
+
+TEST_F(QuelvoApp, MenuHoldsEveryPopupItemAndIdInOrder) {
+    HMENU menu = GetMenu(frame->HWindow);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(MenuEsperado.size()));
+    for (std::size_t p = 0; p < MenuEsperado.size(); ++p) {
+        SCOPED_TRACE(MenuEsperado[p].text);
+        EXPECT_EQ(MenuText(menu, static_cast<UINT>(p), MF_BYPOSITION), MenuEsperado[p].text);
+        HMENU popup = GetSubMenu(menu, static_cast<int>(p));
+        ASSERT_NE(popup, nullptr);
+        const auto& items = MenuEsperado[p].items;
+        // The first popup also lists the open windows after its own items.
+        if (p == 0)
+            ASSERT_GE(GetMenuItemCount(popup), static_cast<int>(items.size()));
+        else
+            ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(items[i].text);
+            EXPECT_EQ(GetMenuItemID(popup, static_cast<int>(i)), items[i].id);
+            EXPECT_EQ(MenuText(popup, static_cast<UINT>(i), MF_BYPOSITION), items[i].text);
+            // The only check mark is the kind of the one window.
+            EXPECT_EQ(GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION),
+                      items[i].id == 203 ? MF_CHECKED : 0u);
+        }
+    }
+}
+
+TEST_F(QuelvoApp, FirstPopupListsTheOpenWindowsFromId3841) {
+    HMENU arquivo = GetSubMenu(GetMenu(frame->HWindow), 0);
+    ASSERT_EQ(GetMenuItemCount(arquivo), 6);
+    EXPECT_EQ(GetMenuState(arquivo, 4, MF_BYPOSITION), MF_SEPARATOR);
+    EXPECT_EQ(GetMenuItemID(arquivo, 5), 3841u);
+    EXPECT_EQ(MenuText(arquivo, 5, MF_BYPOSITION), "&1 Arvore de Busca Binaria (1) ");
+    EXPECT_EQ(GetMenuState(arquivo, 5, MF_BYPOSITION), MF_CHECKED);
+
+    frame->RouteCommand(24339);
+    quelvo_test::Pump();
+    ASSERT_EQ(GetMenuItemCount(arquivo), 7);
+    EXPECT_EQ(GetMenuItemID(arquivo, 6), 3842u);
+    EXPECT_EQ(MenuText(arquivo, 6, MF_BYPOSITION), "&2 Arvore de Busca Binaria (2) ");
+    EXPECT_EQ(GetMenuState(arquivo, 6, MF_BYPOSITION), MF_CHECKED);
+    EXPECT_EQ(GetMenuState(arquivo, 5, MF_BYPOSITION), 0u);
+
+    // Choosing the first entry on screen makes window 1 active again.
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 3841));
+    quelvo_test::Pump();
+    EXPECT_EQ(Ativa(), Janelas()[0]);
+    EXPECT_EQ(GetMenuState(arquivo, 5, MF_BYPOSITION), MF_CHECKED);
+}

@@ -1,0 +1,201 @@
+// The toolbar: the description band under the pointer, the pressed look of a button, and the
+// entry field's limits.
+#include "support/quelvo_app.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include <cstring>
+
+using quelvo_test::Pump;
+using quelvo_test::QuelvoApp;
+
+namespace {
+
+class Toolbar : public QuelvoApp {
+protected:
+    HWND Window() const { return ferramentas->HWindow; }
+
+    void Move(int x, int y) const {
+        Mouse(Window(), QEvent::MouseMove, x, y);
+        Pump();
+    }
+
+    // The toolbar's picture with `texto` written where the band is, as the band must show it.
+    static QImage WithDescription(const QImage& base, const char* texto) {
+        HDC dc = CreateRasterDC(base.width(), base.height());
+        HBITMAP bitmap = CreateBitmapFromImage(base);
+        HDC memory = CreateCompatibleDC(dc);
+        HBITMAP before = SelectObject(memory, bitmap);
+        BitBlt(dc, 0, 0, base.width(), base.height(), memory, 0, 0, SRCCOPY);
+        SelectObject(memory, before);
+        DeleteDC(memory);
+        DeleteObject(bitmap);
+        SetTextColor(dc, RGB(50, 50, 50));
+        SetBkMode(dc, TRANSPARENT);
+        TextOut(dc, 2, 34, texto, static_cast<int>(std::strlen(texto)));
+        QImage out = GdiSurfaceImage(dc)->copy();
+        DeleteDC(dc);
+        return out;
+    }
+
+    // The band after ApagaDescricao: 50 x 20 pixels from (52, 34) copied to (2, 34).
+    static QImage Erased(const QImage& shown) {
+        QImage out = shown.copy();
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 50; ++x)
+                out.setPixel(2 + x, 34 + y, shown.pixel(52 + x, 34 + y));
+        return out;
+    }
+
+    // Repaints the toolbar from its template, as a fresh window.
+    void Restore() const {
+        InvalidateRect(Window(), nullptr, TRUE);
+        UpdateWindow(Window());
+    }
+
+    static int DarkGreyPixels(const QImage& image) {
+        int n = 0;
+        for (int y = 34; y < 54; ++y)
+            for (int x = 2; x < 102; ++x)
+                n += quelvo_test::PixelOf(image, x, y) == RGB(50, 50, 50) ? 1 : 0;
+        return n;
+    }
+
+    QPlainTextEdit* Edit() const { return EditWidgetOf(EntradaWindow()); }
+
+    void Type(const QString& text) const {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(Edit(), &press);
+        }
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             const QString& text = {}) const {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(Edit(), &press);
+    }
+};
+
+const char* const Descricoes[13] = {"Inserir", "Deletar", "Buscar", "", "", "",     "",
+                                    "",        "",        "",       "", "", "Ajuda"};
+
+} // namespace
+
+TEST_F(Toolbar, BandDescribesTheButtonAtTheCentreOfItsCell) {
+    const QImage pristine = quelvo_test::Image(Window());
+    ASSERT_EQ(DarkGreyPixels(pristine), 0);
+    for (int botao = 0; botao < 13; ++botao) {
+        SCOPED_TRACE(botao);
+        Restore();
+        ASSERT_EQ(quelvo_test::Image(Window()), pristine);
+        Move(32 * botao + 16, 16);
+        const QImage shown = quelvo_test::Image(Window());
+        EXPECT_EQ(shown, WithDescription(pristine, Descricoes[botao]));
+        EXPECT_EQ(DarkGreyPixels(shown) > 0, Descricoes[botao][0] != '\0');
+        // Moving again inside the zone writes the same text over itself: nothing changes.
+        Move(32 * botao + 17, 17);
+        EXPECT_EQ(quelvo_test::Image(Window()), shown);
+        // Leaving the zone covers the band with the empty panel piece beside it.
+        Move(32 * botao + 2, 16);
+        EXPECT_EQ(quelvo_test::Image(Window()), Erased(shown));
+    }
+    ExpectOnlyPictures();
+}
+
+TEST_F(Toolbar, InnerZoneOfACellRunsFrom6To24AcrossAnd8To28Down) {
+    const QImage pristine = quelvo_test::Image(Window());
+    struct Ponto {
+        int x, y;
+        bool mostra;
+    };
+    const Ponto pontos[] = {{6, 8, true},   {24, 28, true},  {5, 16, false}, {25, 16, false},
+                            {16, 7, false}, {16, 29, false}, {38, 8, true},  {38, 40, false}};
+    for (const Ponto& p : pontos) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        Restore();
+        Move(p.x, p.y);
+        EXPECT_EQ(quelvo_test::Image(Window()) != pristine, p.mostra);
+    }
+}
+
+TEST_F(Toolbar, PressedLookShiftsTheFaceAndReleaseRestoresTheCell) {
+    const QImage before = quelvo_test::Image(Window());
+    const int qual = 1;
+    ferramentas->DC = GetDC(Window());
+    ferramentas->DCMemoria = CreateCompatibleDC(ferramentas->DC);
+    ferramentas->BitMapMemoria = CreateCompatibleBitmap(ferramentas->DC, 416, 100);
+    ferramentas->Antes = SelectObject(ferramentas->DCMemoria, ferramentas->BitMapMemoria);
+    ferramentas->Aperta(qual);
+    ReleaseDC(Window(), ferramentas->DC);
+
+    const QImage pressed = quelvo_test::Image(Window());
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 416; ++x) {
+            const int cx = x - 32 * qual;
+            const bool moved = cx >= 4 && cx < 30 && y >= 4 && y < 26;
+            // The 26 x 22 face at (2, 3) of the cell lands at (4, 4); the rest keeps its pixels.
+            const QRgb expected = moved ? before.pixel(x - 2, y - 1) : before.pixel(x, y);
+            ASSERT_EQ(pressed.pixel(x, y), expected) << x << "," << y;
+        }
+
+    ferramentas->Desaperta(qual);
+    EXPECT_EQ(quelvo_test::Image(Window()), before);
+    SelectObject(ferramentas->DCMemoria, ferramentas->Antes);
+    DeleteObject(ferramentas->BitMapMemoria);
+    DeleteDC(ferramentas->DCMemoria);
+    ferramentas->DCMemoria = nullptr;
+    ExpectOnlyPictures();
+}
+
+TEST_F(Toolbar, EntryFieldRefusesThe150thTypedCharacter) {
+    Type(QString(150, QChar('7')));
+    EXPECT_EQ(GetWindowTextLength(EntradaWindow()), 149);
+    EXPECT_EQ(Texto(), std::string(149, '7'));
+    // Deleting one makes room for one.
+    Key(Qt::Key_Backspace);
+    Type(QStringLiteral("12"));
+    EXPECT_EQ(Texto(), std::string(148, '7') + "1");
+}
+
+TEST_F(Toolbar, EntryFieldLimitsPastingButNotTheProgram) {
+    Type(QString(145, QChar('1')));
+    QGuiApplication::clipboard()->setText(QStringLiteral("2345678"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Texto(), std::string(145, '1') + "2345");
+
+    // Text the program sets is not limited (a search answer, a file loaded).
+    const std::string longo(300, '9');
+    SetWindowText(EntradaWindow(), longo.c_str());
+    EXPECT_EQ(GetWindowTextLength(EntradaWindow()), 300);
+    Type(QStringLiteral("0"));
+    EXPECT_EQ(GetWindowTextLength(EntradaWindow()), 300);
+}
+
+TEST_F(Toolbar, EnterStartsANewLineAndRunsNoCommand) {
+    Type(QStringLiteral("5"));
+    Key(Qt::Key_Return);
+    Type(QStringLiteral("3"));
+    // A line end reads as two characters and counts as two against the limit.
+    EXPECT_EQ(Texto(), "5\r\n3");
+    EXPECT_EQ(Janelas().at(0)->ArvoreBinaria->Raiz, nullptr);
+    Type(QString(144, QChar('1')));
+    EXPECT_EQ(GetWindowTextLength(EntradaWindow()), 148);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(GetWindowTextLength(EntradaWindow()), 148);
+    Type(QStringLiteral("1"));
+    EXPECT_EQ(GetWindowTextLength(EntradaWindow()), 149);
+}
+
+TEST_F(Toolbar, EntryFieldKeepsTheWindows1252Text) {
+    Escreve("ação");
+    EXPECT_EQ(Texto(), "ação");
+    EXPECT_EQ(Edit()->toPlainText(), QStringLiteral("ação"));
+    Key(Qt::Key_End);
+    // A character the 8-bit set has not reads as '?'.
+    Type(QStringLiteral("\u4e2d"));
+    EXPECT_EQ(Texto(), "ação?");
+}

@@ -1,0 +1,330 @@
+// The tree window at work: insertion, deletion and search from the entry field, marks, the
+// width factor and scrolling, as the user drives them.
+#include "support/quelvo_app.h"
+
+#include "geral.h"
+#include "tinputdialog.h"
+
+#include <cstring>
+
+using quelvo_test::InOrder;
+using quelvo_test::Pixel;
+using quelvo_test::Pump;
+using quelvo_test::QuelvoApp;
+
+namespace {
+
+// The box of a binary node centred at (coluna, linha): 30 x 20 pixels.
+struct Caixa {
+    int coluna, linha;
+    int Left() const { return coluna - 15; }
+    int Top() const { return linha - 10; }
+};
+
+class TreeWindow : public QuelvoApp {
+protected:
+    void SetUp() override {
+        QuelvoApp::SetUp();
+        janela = Janelas().at(0);
+        TamanhoCliente(janela, 600, 400);
+        RECT r;
+        GetClientRect(janela->HWindow, &r);
+        ASSERT_EQ(r.right, 600);
+    }
+
+    // Answers the width dialog with `texto` (or cancels it when null).
+    void Fator(const char* texto) {
+        SetDialogAnswerer([texto](TDialog& d) {
+            auto* input = dynamic_cast<TInputDialog*>(&d);
+            if (input == nullptr || texto == nullptr)
+                return IDCANCEL;
+            std::strcpy(input->Buffer, texto);
+            return IDOK;
+        });
+        Comando(janela, 208);
+        SetDialogAnswerer({});
+    }
+
+    CArvoreBinaria& Arvore() const { return *janela->ArvoreBinaria; }
+
+    CQuelvoArvore* janela = nullptr;
+};
+
+} // namespace
+
+TEST_F(TreeWindow, InsertFromTheFirstButtonDrawsTheBoxesWhereTheLayoutPutsThem) {
+    Escreve("5 3 8");
+    ClicaFerramenta(16, 16);
+    EXPECT_EQ(InOrder(Arvore().Raiz), "3 5 8");
+    ASSERT_EQ(Arvore().Raiz->Chave, 5);
+
+    // Client width 600: the root's interval runs from 10 to 575, its centre at 10 + 565 / 2;
+    // the children split the interval at 292, 40 pixels lower.
+    const Caixa caixas[] = {{292, 25}, {10 + (292 - 10) / 2, 65}, {292 + (575 - 292) / 2, 65}};
+    for (const Caixa& c : caixas) {
+        SCOPED_TRACE(c.coluna);
+        EXPECT_EQ(Pixel(janela->HWindow, c.Left() + 2, c.Top() + 2), Ambiente->CorBinariaF);
+        EXPECT_EQ(Pixel(janela->HWindow, c.Left() + 27, c.Top() + 17), Ambiente->CorBinariaF);
+        // Outlined in black, with the black shadow 3 pixels right and down.
+        EXPECT_EQ(Pixel(janela->HWindow, c.Left(), c.Top() + 5), RGB(0, 0, 0));
+        EXPECT_EQ(Pixel(janela->HWindow, c.Left() + 31, c.Top() + 10), RGB(0, 0, 0));
+        EXPECT_NE(Pixel(janela->HWindow, c.Left() - 2, c.Top() + 5), Ambiente->CorBinariaF);
+    }
+    EXPECT_EQ(Arvore().Raiz->FilhoEsq->Coord.Coluna, 151);
+    EXPECT_EQ(Arvore().Raiz->FilhoDir->Coord.Coluna, 433);
+    ExpectOnlyPictures();
+}
+
+TEST_F(TreeWindow, AnyClickInTheFirstColumnInserts) {
+    // Whatever the height, wherever the entry field does not cover the toolbar.
+    const QPoint pontos[] = {{0, 0}, {31, 40}, {2, 70}, {16, 98}};
+    std::string esperado;
+    for (const QPoint& p : pontos) {
+        SCOPED_TRACE(p.y());
+        Escreve("1");
+        ClicaFerramenta(p.x(), p.y());
+        esperado += esperado.empty() ? "1" : " 1";
+        EXPECT_EQ(InOrder(Arvore().Raiz), esperado);
+    }
+}
+
+TEST_F(TreeWindow, SecondColumnDeletesAndThirdSearches) {
+    Escreve("5 3 8");
+    ClicaFerramenta(16, 16);
+    Escreve("3");
+    ClicaFerramenta(40, 16);
+    EXPECT_EQ(InOrder(Arvore().Raiz), "5 8");
+
+    Escreve("8");
+    ClicaFerramenta(80, 16);
+    EXPECT_EQ(Texto(), "8 esta Contido");
+    ASSERT_NE(Arvore().Marcado, nullptr);
+    EXPECT_EQ(Arvore().Marcado->Chave, 8);
+    ExpectOnlyPictures();
+}
+
+TEST_F(TreeWindow, TheOtherButtonsOnlyPressAndRelease) {
+    Escreve("5 3 8");
+    ClicaFerramenta(16, 16);
+    Escreve("5");
+    const QImage antes = quelvo_test::Image(ferramentas->HWindow);
+    const QImage arvoreAntes = quelvo_test::Image(janela->HWindow);
+    for (int botao = 3; botao <= 11; ++botao) {
+        SCOPED_TRACE(botao);
+        ClicaFerramenta(32 * botao + 16, 16);
+        EXPECT_EQ(InOrder(Arvore().Raiz), "3 5 8");
+        EXPECT_EQ(Texto(), "5");
+        // Released again: the cell is back as it was.
+        EXPECT_EQ(quelvo_test::Image(ferramentas->HWindow), antes);
+        EXPECT_EQ(quelvo_test::Image(janela->HWindow), arvoreAntes);
+        EXPECT_EQ(HelpWindow(), nullptr);
+    }
+    // Past the last cell there is no button at all.
+    Mouse(ferramentas->HWindow, QEvent::MouseButtonPress, 420, 16);
+    EXPECT_EQ(InOrder(Arvore().Raiz), "3 5 8");
+    ExpectOnlyPictures();
+}
+
+TEST_F(TreeWindow, HelpButtonAndF1OpenTheHelpDocument) {
+    ClicaFerramenta(32 * 12 + 16, 16);
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_TRUE(HelpWindow()->isVisible());
+    delete HelpWindow();
+
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(ClientWidgetOf(janela->HWindow), &f1);
+    EXPECT_NE(HelpWindow(), nullptr);
+}
+
+TEST_F(TreeWindow, SearchAnswersInTheEntryFieldAndMarksWhatItFinds) {
+    Escreve("5 7");
+    Comando(janela, 101);
+    const CNo* sete = Arvore().Raiz->FilhoDir;
+    ASSERT_EQ(sete->Chave, 7);
+
+    Escreve("7");
+    Comando(janela, 103);
+    EXPECT_EQ(Texto(), "7 esta Contido");
+    EXPECT_EQ(Arvore().Marcado, sete);
+    // Drawn at once with its colours exchanged, where the last repaint put it.
+    const int x = sete->Coord.Coluna - 13, y = sete->Coord.Linha - 8;
+    EXPECT_EQ(Pixel(janela->HWindow, x, y), Ambiente->CorBinariaT);
+
+    Escreve("9");
+    Comando(janela, 103);
+    EXPECT_EQ(Texto(), "9 Não Esta Contido");
+    EXPECT_EQ(Arvore().Marcado, nullptr);
+    EXPECT_EQ(sete->Marcado, 0);
+    EXPECT_EQ(Pixel(janela->HWindow, x, y), Ambiente->CorBinariaF);
+    ExpectOnlyPictures();
+}
+
+TEST_F(TreeWindow, InsertRightAfterASearchSplitsTheAnswerLikeAnyText) {
+    Escreve("5 7");
+    Comando(janela, 101);
+    Escreve("7");
+    Comando(janela, 103);
+    // "7 esta Contido": the words are not numbers and give 0.
+    Comando(janela, 101);
+    EXPECT_EQ(InOrder(Arvore().Raiz), "0 0 5 7 7");
+}
+
+TEST_F(TreeWindow, DeleteRemovesTheMarkedNodeWhateverTheFieldSays) {
+    Escreve("5 3 8");
+    Comando(janela, 101);
+    Escreve("8");
+    Comando(janela, 103);
+    ASSERT_NE(Arvore().Marcado, nullptr);
+
+    Escreve("3");
+    Comando(janela, 102);
+    EXPECT_EQ(InOrder(Arvore().Raiz), "3 5");
+    EXPECT_EQ(Arvore().Marcado, nullptr);
+    // With no mark left, the typed keys go.
+    Comando(janela, 102);
+    EXPECT_EQ(InOrder(Arvore().Raiz), "5");
+}
+
+TEST_F(TreeWindow, ClickMarksTheNodeUnderThePointerAndEmptySpaceKeepsTheMark) {
+    Escreve("5 3 8");
+    Comando(janela, 101);
+    Clica(janela, 151, 65);
+    ASSERT_NE(Arvore().Marcado, nullptr);
+    EXPECT_EQ(Arvore().Marcado->Chave, 3);
+    EXPECT_EQ(Pixel(janela->HWindow, 151 - 13, 65 - 8), Ambiente->CorBinariaT);
+
+    Clica(janela, 50, 300);
+    ASSERT_NE(Arvore().Marcado, nullptr);
+    EXPECT_EQ(Arvore().Marcado->Chave, 3);
+
+    Clica(janela, 433, 65);
+    EXPECT_EQ(Arvore().Marcado->Chave, 8);
+    EXPECT_EQ(Pixel(janela->HWindow, 151 - 13, 65 - 8), Ambiente->CorBinariaF);
+    ExpectOnlyPictures();
+}
+
+TEST_F(TreeWindow, CommandsThatChangeNothing) {
+    Escreve("5 3 8");
+    Comando(janela, 101);
+    Clica(janela, 292, 25);
+    const QImage antes = quelvo_test::Image(janela->HWindow);
+    for (UINT id : {106u, 107u}) {
+        SCOPED_TRACE(id);
+        Comando(janela, id);
+        EXPECT_EQ(InOrder(Arvore().Raiz), "3 5 8");
+        EXPECT_EQ(Arvore().Marcado, Arvore().Raiz);
+        EXPECT_EQ(quelvo_test::Image(janela->HWindow), antes);
+    }
+    // 202 repaints with erase: the same picture comes back, the tree unchanged.
+    HDC dc = GetDC(janela->HWindow);
+    Retangulo(dc, 0, 0, 600, 400, RGB(1, 2, 3), RGB(1, 2, 3));
+    ReleaseDC(janela->HWindow, dc);
+    Comando(janela, 202);
+    EXPECT_EQ(quelvo_test::Image(janela->HWindow), antes);
+}
+
+namespace {
+
+struct CasoFator {
+    const char* nome;
+    const char* texto; // null: the dialog is cancelled
+    long xRange;       // units of 20 pixels by which the drawing is wider than 600
+    int coluna;        // where a lone root lands
+};
+
+// A lone root's centre is the middle of 10 .. w2 - 25, where w2 = 600 x factor, kept where the
+// 16-bit layout cannot overflow (-32733 .. 32767); a factor that is not a finite number
+// counts as 0.
+const CasoFator CasosFator[] = {
+    {"one", "1", 0, 10 + 565 / 2},
+    {"two", "2", 30, 10 + 1165 / 2},
+    {"zero", "0", 0, 10 + (-35) / 2},
+    {"cancelled", nullptr, 0, 10 + (-35) / 2},
+    {"empty", "", 0, 10 + (-35) / 2},
+    {"huge", "1e30", (32767 - 600) / 20, 10 + (32767 - 35) / 2},
+    {"infinite", "inf", 0, 10 + (-35) / 2},
+    {"not_a_number", "nan", 0, 10 + (-35) / 2},
+    {"negative_huge", "-1e30", 0, 10 + (-32733 - 35) / 2},
+};
+
+} // namespace
+
+TEST_F(TreeWindow, WidthFactorSetsTheRangeAndTheDrawingWidth) {
+    Escreve("50");
+    Comando(janela, 101);
+    for (const CasoFator& caso : CasosFator) {
+        SCOPED_TRACE(caso.nome);
+        Fator(caso.texto);
+        EXPECT_EQ(janela->Scroller->XRange, caso.xRange);
+        EXPECT_EQ(janela->Scroller->XPos, 0);
+        EXPECT_EQ(janela->Scroller->YRange, 20);
+        EXPECT_EQ(Arvore().Raiz->Coord.Coluna, caso.coluna);
+        ExpectOnlyPictures();
+    }
+}
+
+TEST_F(TreeWindow, WidthDialogAsksWithAnEmptyTwentyByteBuffer) {
+    std::string titulo, pergunta;
+    int tamanho = 0;
+    std::string inicial = "x";
+    SetDialogAnswerer([&](TDialog& d) {
+        auto* input = dynamic_cast<TInputDialog*>(&d);
+        if (input == nullptr)
+            return IDCANCEL;
+        titulo = Utf8FromCp1252(input->Title);
+        pergunta = Utf8FromCp1252(input->Prompt);
+        tamanho = input->BufferSize;
+        inicial = input->Buffer;
+        std::strcpy(input->Buffer, "3");
+        return IDOK;
+    });
+    Comando(janela, 208);
+    EXPECT_EQ(titulo, "Largura da Arvore em Relaçao á Janela");
+    EXPECT_EQ(pergunta, "Número a ser multiplicado pela Largura da Janela :");
+    EXPECT_EQ(tamanho, 20);
+    EXPECT_EQ(inicial, "");
+    EXPECT_EQ(janela->FatorLargura, 3.0f);
+}
+
+TEST_F(TreeWindow, ClickAfterScrollingHitsTheNodeInDrawingCoordinates) {
+    // A chain to the left: each node sits at the third quarter of its interval.
+    // 10 .. 1175 -> 883; 10 .. 883 -> 664; 10 .. 664 -> 500; 10 .. 500 -> 377; the leaf 10 in
+    // 10 .. 377 at 193, its box from 178 to 208, on row 185.
+    Fator("2");
+    Escreve("50 40 30 20 10");
+    Comando(janela, 101);
+    const CNo* folha = Arvore().Minimo(Arvore().Raiz);
+    ASSERT_EQ(folha->Coord.Coluna, 193);
+
+    Clica(janela, 100, 185);
+    EXPECT_EQ(Arvore().Marcado, nullptr);
+
+    janela->Scroller->ScrollTo(5, 0);
+    Pump();
+    Clica(janela, 100, 185);
+    EXPECT_EQ(Arvore().Marcado, folha);
+    // The mark lands on screen 100 pixels left of where the drawing has it.
+    EXPECT_EQ(Pixel(janela->HWindow, 193 - 100 - 13, 185 - 8), Ambiente->CorBinariaT);
+
+    // Any resize goes back to the origin.
+    TamanhoCliente(janela, 620, 400);
+    EXPECT_EQ(janela->Scroller->XPos, 0);
+    EXPECT_EQ(janela->Scroller->XRange, (620 * 2 - 620) / 20);
+    ExpectOnlyPictures();
+}
+
+TEST_F(TreeWindow, ScrollBarMovesTheView) {
+    Fator("2");
+    QScrollBar* horizontal = nullptr;
+    for (QScrollBar* b : TopWidgetOf(janela->HWindow)->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Horizontal)
+            horizontal = b;
+    ASSERT_NE(horizontal, nullptr);
+    EXPECT_TRUE(horizontal->isVisible());
+    EXPECT_EQ(horizontal->maximum(), 30);
+    horizontal->setValue(7);
+    EXPECT_EQ(janela->Scroller->XPos, 7);
+
+    Fator("1");
+    EXPECT_FALSE(horizontal->isVisible()) << "no range, no scroll bar";
+}
