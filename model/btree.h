@@ -7,6 +7,11 @@
 // Equal keys are kept like a multiset: a leaf takes a new key after its equal keys, and on the
 // way down a key equal to a separator goes to the left of it.
 //
+// Pai serves only to draw the edge to the parent. The drawing pass sets it, and every step that
+// hands a child to another node (split, merge, borrowing, root shrink) sets it too, so that no
+// Pai ever names a freed node even when a node is redrawn alone before the next repaint. A
+// merge or root shrink that frees the marked node clears the tree's Marcado.
+//
 // Keys are 16-bit signed; an int handed in as a key is taken as a 16-bit value (wrapping).
 #pragma once
 

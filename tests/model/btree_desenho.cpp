@@ -205,6 +205,23 @@ TEST_F(DesenhoBTree, MarcaRedrawsAtTheScrolledPlace) {
                                                      "line 160,15-60,35"}));
 }
 
+// A merge frees a node whose children move to another one; a leaf redrawn alone before the
+// next repaint used to reach the freed node through its Pai.
+TEST_F(DesenhoBTree, MarkingAfterAMergeWithoutARepaintReachesNoFreedNode) {
+    CBTree tree(2);
+    Aplica(tree, "10 20 30 40 50 60 70 80 90");
+    tree.Mostra(dc, Ret(0, 0, 800, 600));
+    tree.Deleta(35); // frees the root and the inner node 60, whose leaves move under 20 40 60
+    std::string why;
+    ASSERT_TRUE(VerificaBTree(tree, &why)) << why;
+    SetRecording(dc, true);
+    tree.Marca(dc, 80, nullptr);
+    // Drawn where the last layout put it, until the window repaints.
+    ASSERT_FALSE(Desenhado().empty());
+    EXPECT_EQ(Desenhado().front(), "box 655,95,745,115 marked");
+    tree.Desmarca(dc, nullptr);
+}
+
 TEST_F(DesenhoBTree, MarcaOfAnAbsentKeyDoesNothing) {
     CBTree tree(2);
     Aplica(tree, "10 20 30 40");
