@@ -39,7 +39,11 @@ void CHeap::Deleta(CNo* x) {
     if (Ultimo == nullptr)
         Ultimo = UltimoEmNivel();
     TrocaConteudo(x, Ultimo);
+    // The deletion ends the mark. When another node than x carries it (a deletion by key while
+    // a node is marked), its flag goes too, or that box would stay highlighted with no mark.
     x->Marcado = 0;
+    if (Marcado != nullptr)
+        Marcado->Marcado = 0;
     Marcado = nullptr;
     if (x == Ultimo) {
         DeletaUltimaPosicao();

@@ -42,9 +42,9 @@ public:
     CNo* Insere(int Chave, SSatelite Satelite);
     // Links No at the next free position, then sifts it up. Nothing when No is null.
     void Insere(CNo* No);
-    // Exchanges the contents of x and Ultimo, clears the mark (x's flag and the tree's
-    // Marcado), removes the last position and sifts the moved key down from x. Nothing when x
-    // is null.
+    // Exchanges the contents of x and Ultimo, clears the mark (x's flag, the marked node's
+    // flag and the tree's Marcado), removes the last position and sifts the moved key down from
+    // x. Nothing when x is null.
     void Deleta(CNo* x) override;
     // A new plain CNo holding a copy of every CNo field of the root (its links name nodes around
     // the old root and must not be followed), owned by the caller; then the root's key is removed
