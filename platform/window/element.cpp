@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cstring>
@@ -184,8 +185,13 @@ void Element::Send(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 QString Element::Text() const {
-    if (edit)
-        return ToControlText(edit->toPlainText());
+    if (edit) {
+        // The raw text: toPlainText would turn a no-break space into a blank.
+        const QString shown = edit->document()->toRawText();
+        if (programTextSet && shown == programShown)
+            return programText;
+        return ToControlText(shown);
+    }
     if (top)
         return top->windowTitle();
     return {};
@@ -194,6 +200,9 @@ QString Element::Text() const {
 void Element::SetText(const QString& text) {
     if (edit) {
         edit->setPlainText(FromControlText(text));
+        programText = text;
+        programShown = edit->document()->toRawText();
+        programTextSet = true;
         return;
     }
     if (top)

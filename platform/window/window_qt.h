@@ -126,6 +126,12 @@ public:
     // dialog draws itself (icons, shaded panels).
     std::map<int, QPointer<LimitedEdit>> edits;
     std::vector<DialogItem> drawnItems;
+    // An edit control shows every line end as a paragraph break, but reads back the text the
+    // program set exactly as it was given (a lone "\n" or "\r" included) until what it shows
+    // changes; after that its line ends read as "\r\n".
+    QString programText;
+    QString programShown;
+    bool programTextSet = false;
 };
 
 // The element behind `window`, or null for a window that does not exist (any more).

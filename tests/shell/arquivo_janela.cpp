@@ -1,0 +1,436 @@
+// The input file as the user drives it: "Abrir ...", "Salvar" and "Salvar Como ... " with the
+// file dialogs answered by the test, the bytes on the disk, the entry field afterwards, and the
+// messages when a file cannot be read or saved.
+#include "support/quelvo_app.h"
+
+#include "messagebox.h"
+#include "tfiledialog.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+using quelvo_test::Pump;
+using quelvo_test::QuelvoApp;
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Grava(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// A file dialog as the test met it.
+struct Dialogo {
+    int recurso;        // SD_FILEOPEN or SD_FILESAVE
+    std::string inicio; // the starting specification, Windows-1252
+};
+
+class ArquivoJanela : public QuelvoApp {
+protected:
+    void SetUp() override {
+        QuelvoApp::SetUp();
+        char modelo[] = "/tmp/quelvo-arquivo-XXXXXX";
+        ASSERT_NE(mkdtemp(modelo), nullptr);
+        pasta = modelo;
+        SetDialogAnswerer([this](TDialog& d) { return Atende(d); });
+    }
+
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(pasta, ec);
+        QuelvoApp::TearDown();
+    }
+
+    // Answers the file dialogs in this order: the path to choose (UTF-8), or nullopt to
+    // cancel. A dialog beyond them is a failure and is cancelled.
+    void Escolhe(std::vector<std::optional<fs::path>> caminhos) {
+        respostas.assign(caminhos.begin(), caminhos.end());
+    }
+
+    int Atende(TDialog& d) {
+        if (auto* caixa = dynamic_cast<TMessageBox*>(&d)) {
+            mensagens.push_back(Utf8FromCp1252(caixa->Text));
+            return IDOK;
+        }
+        auto* arquivo = dynamic_cast<TFileDialog*>(&d);
+        if (arquivo == nullptr) {
+            ADD_FAILURE() << "unexpected dialog " << d.Title;
+            return IDCANCEL;
+        }
+        dialogos.push_back({arquivo->ResourceId, arquivo->FilePath});
+        if (respostas.empty()) {
+            ADD_FAILURE() << "a file dialog nobody expected";
+            return IDCANCEL;
+        }
+        const std::optional<fs::path> r = respostas.front();
+        respostas.pop_front();
+        if (!r)
+            return IDCANCEL;
+        // The dialog hands back the path in the window layer's character set.
+        arquivo->FilePath = Cp1252FromUtf8(r->string());
+        return IDOK;
+    }
+
+    void Menu(UINT id) {
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id));
+        Pump();
+    }
+
+    // The entry field's bytes, as the program reads them.
+    std::string Campo() const {
+        char buffer[1000];
+        GetWindowText(EntradaWindow(), buffer, sizeof buffer);
+        return buffer;
+    }
+    void PoeNoCampo(const std::string& bytes) const {
+        SetWindowText(EntradaWindow(), bytes.c_str());
+    }
+
+    fs::path pasta;
+    std::deque<std::optional<fs::path>> respostas;
+    std::vector<Dialogo> dialogos;
+    std::vector<std::string> mensagens;
+};
+
+// ---- Round trips ------------------------------------------------------------------------------
+
+struct IdaEVolta {
+    const char* nome;
+    std::string campo;   // Windows-1252 bytes put into the entry field
+    std::string arquivo; // what "Salvar Como" must write
+};
+
+class IdaEVoltaTest : public ArquivoJanela, public ::testing::WithParamInterface<IdaEVolta> {};
+
+TEST_P(IdaEVoltaTest, SavesTheFieldsBytesAndAZeroAndOpeningRestoresThem) {
+    const IdaEVolta& c = GetParam();
+    Escreve("1 2 3");
+    ClicaFerramenta(16, 16);
+    const std::string arvore = quelvo_test::InOrder(Ativa()->ArvoreBinaria->Raiz);
+
+    PoeNoCampo(c.campo);
+    const fs::path alvo = pasta / "ida.txt";
+    Escolhe({alvo});
+    Menu(222);
+    EXPECT_EQ(Bytes(alvo), c.arquivo);
+    EXPECT_EQ(frame->FileName, alvo.string());
+
+    PoeNoCampo("outro texto");
+    Escolhe({alvo});
+    Menu(220);
+    EXPECT_EQ(Campo(), c.campo);
+    // Opening a file puts text into the field and nothing more.
+    EXPECT_EQ(quelvo_test::InOrder(Ativa()->ArvoreBinaria->Raiz), arvore);
+    EXPECT_TRUE(mensagens.empty());
+    ASSERT_EQ(dialogos.size(), 2u);
+    EXPECT_EQ(dialogos[0].recurso, SD_FILESAVE);
+    EXPECT_EQ(dialogos[1].recurso, SD_FILEOPEN);
+    EXPECT_EQ(dialogos[1].inicio, "*.txt");
+    ExpectOnlyPictures();
+}
+
+std::string TodosOsBytes() {
+    std::string s;
+    for (int b = 1; b < 256; ++b)
+        s += static_cast<char>(b);
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campos, IdaEVoltaTest,
+    ::testing::Values(
+        IdaEVolta{"Keys", "5 3 8", "5 3 8\0"s}, IdaEVolta{"Empty", "", "\0"s},
+        IdaEVolta{"Accented", Cp1252FromUtf8("ação é ü €"), "a\xE7\xE3o \xE9 \xFC \x80\0"s},
+        IdaEVolta{"WindowsLineEnds", "5\r\n3\r\n\r\n8", "5\r\n3\r\n\r\n8\0"s},
+        IdaEVolta{"LoneLineEnds", "5\n3\r8\n\r", "5\n3\r8\n\r\0"s},
+        IdaEVolta{"NoBreakSpace",
+                  "4\xA0"
+                  "2",
+                  "4\xA0"
+                  "2\0"s},
+        IdaEVolta{"LongestField", std::string(999, '7'), std::string(999, '7') + "\0"s}),
+    [](const ::testing::TestParamInfo<IdaEVolta>& info) { return std::string(info.param.nome); });
+
+// ---- Reading ----------------------------------------------------------------------------------
+
+struct Leitura {
+    const char* nome;
+    std::string arquivo; // bytes on the disk
+    std::string campo;   // the entry field afterwards
+};
+
+class LeituraTest : public ArquivoJanela, public ::testing::WithParamInterface<Leitura> {};
+
+TEST_P(LeituraTest, OpeningStopsAtTheFirstZeroTheEndOr999Bytes) {
+    const Leitura& c = GetParam();
+    const fs::path origem = pasta / "lido.txt";
+    Grava(origem, c.arquivo);
+    PoeNoCampo("antes");
+    Escolhe({origem});
+    Menu(220);
+    EXPECT_EQ(Campo(), c.campo);
+    EXPECT_EQ(frame->FileName, origem.string());
+    EXPECT_TRUE(mensagens.empty());
+}
+
+std::string TextoDeEditor() {
+    std::string s;
+    for (int linha = 0; s.size() < 1500; ++linha)
+        s += std::to_string(linha) + " " + std::to_string(linha * 7) + "\r\n";
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arquivos, LeituraTest,
+    ::testing::Values(Leitura{"ZeroEndsTheText", "5 3 8\0lixo depois\0"s, "5 3 8"},
+                      Leitura{"EmptyFile", "", ""}, Leitura{"StartsWithZero", "\0abc"s, ""},
+                      Leitura{"EditorFileTakesItsFirst999Bytes", TextoDeEditor(),
+                              TextoDeEditor().substr(0, 999)},
+                      Leitura{"EveryByteButZero", TodosOsBytes(), TodosOsBytes()}),
+    [](const ::testing::TestParamInfo<Leitura>& info) { return std::string(info.param.nome); });
+
+// Whatever an editor wrote (bytes 1 to 255, any line ends) goes back to the disk unchanged when
+// the user opens the file and saves it again.
+TEST_F(ArquivoJanela, AFileOpenedAndSavedAgainKeepsEveryByte) {
+    const std::string casos[] = {
+        "5\n3\n8\n",
+        "5\r3\r8\r",
+        "1\r\n2\n3\r\r\n\n4",
+        "a\xA0"
+        "b\t\v\f",
+        TodosOsBytes(),
+        TextoDeEditor().substr(0, 999),
+    };
+    const fs::path alvo = pasta / "editor.txt";
+    for (const std::string& bytes : casos) {
+        SCOPED_TRACE(::testing::PrintToString(bytes.substr(0, 40)));
+        Grava(alvo, bytes);
+        Escolhe({alvo});
+        Menu(220);
+        Menu(221);
+        EXPECT_EQ(Bytes(alvo), bytes + "\0"s);
+    }
+    EXPECT_TRUE(mensagens.empty());
+}
+
+// ---- Names ------------------------------------------------------------------------------------
+
+TEST_F(ArquivoJanela, SaveAddsTxtOnlyToAPathWithoutAnyDot) {
+    struct Caso {
+        fs::path escolhido, gravado;
+    };
+    const Caso casos[] = {
+        {pasta / "semponto", pasta / "semponto.txt"},
+        {pasta / "dados.dat", pasta / "dados.dat"},
+        {pasta / "nota.txt", pasta / "nota.txt"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escolhido);
+        Escreve("4 2");
+        Escolhe({c.escolhido});
+        Menu(222);
+        EXPECT_EQ(frame->FileName, c.gravado.string());
+        EXPECT_EQ(Bytes(c.gravado), "4 2\0"s);
+    }
+    EXPECT_FALSE(fs::exists(pasta / "semponto"));
+    EXPECT_FALSE(fs::exists(pasta / "dados.dat.txt"));
+}
+
+TEST_F(ArquivoJanela, SalvarAsksOnlyWhileTheFileHasNoName) {
+    Escreve("1");
+    // Cancelled: nothing written, the name stays the unnamed one.
+    Escolhe({std::nullopt});
+    Menu(221);
+    ASSERT_EQ(dialogos.size(), 1u);
+    EXPECT_EQ(dialogos[0].recurso, SD_FILESAVE);
+    EXPECT_EQ(dialogos[0].inicio, "SemNome.txt");
+    EXPECT_EQ(frame->FileName, "SemNome.txt");
+    EXPECT_FALSE(fs::exists("SemNome.txt"));
+
+    const fs::path alvo = pasta / "primeiro.txt";
+    Escolhe({alvo});
+    Menu(221);
+    EXPECT_EQ(Bytes(alvo), "1\0"s);
+    ASSERT_EQ(dialogos.size(), 2u);
+
+    // Named now: the next "Salvar" writes at once, over the same file.
+    Escreve("1 2");
+    Menu(221);
+    EXPECT_EQ(dialogos.size(), 2u);
+    EXPECT_EQ(Bytes(alvo), "1 2\0"s);
+
+    // "Salvar Como" cancelled keeps the name as it was.
+    Escolhe({std::nullopt});
+    Menu(222);
+    EXPECT_EQ(frame->FileName, alvo.string());
+    EXPECT_EQ(dialogos.back().inicio, alvo.string());
+    EXPECT_TRUE(mensagens.empty());
+}
+
+TEST_F(ArquivoJanela, AbrirCancelledThenSalvarUsesThePreviousName) {
+    const fs::path alvo = pasta / "anterior.txt";
+    Escreve("7 8");
+    Escolhe({alvo});
+    Menu(222);
+
+    Escolhe({std::nullopt});
+    Menu(220);
+    ASSERT_EQ(dialogos.size(), 2u);
+    EXPECT_EQ(dialogos[1].inicio, "*.txt");
+    EXPECT_EQ(frame->FileName, alvo.string());
+    EXPECT_EQ(Campo(), "7 8") << "a cancelled open leaves the field";
+
+    Escreve("9");
+    Menu(221);
+    EXPECT_EQ(dialogos.size(), 2u) << "no dialog: the name is known";
+    EXPECT_EQ(Bytes(alvo), "9\0"s);
+
+    // With no name given yet, the cancelled open leaves "Salvar" asking.
+    frame->FileName = "SemNome.txt";
+    Escolhe({std::nullopt, std::nullopt});
+    Menu(220);
+    Menu(221);
+    ASSERT_EQ(dialogos.size(), 4u);
+    EXPECT_EQ(dialogos[3].recurso, SD_FILESAVE);
+    EXPECT_EQ(dialogos[3].inicio, "SemNome.txt");
+}
+
+TEST_F(ArquivoJanela, AccentedFolderNamesReachTheFileSystemAsTheyAre) {
+    const fs::path sub = pasta / "Árvores de ação";
+    fs::create_directory(sub);
+    Escreve("3 1");
+    Escolhe({sub / "notas"});
+    Menu(222);
+    EXPECT_EQ(Bytes(sub / "notas.txt"), "3 1\0"s);
+    Escreve("");
+    Escolhe({sub / "notas.txt"});
+    Menu(220);
+    EXPECT_EQ(Campo(), "3 1");
+    EXPECT_TRUE(mensagens.empty());
+}
+
+// ---- Failures ---------------------------------------------------------------------------------
+
+TEST_F(ArquivoJanela, AFileThatCannotBeOpenedIsNamedInAMessageAndTheFieldStays) {
+    const fs::path ausente = pasta / "nao-existe.txt";
+    const fs::path umaPasta = pasta / "pasta.txt";
+    fs::create_directory(umaPasta);
+    for (const fs::path& p : {ausente, umaPasta}) {
+        SCOPED_TRACE(p);
+        mensagens.clear();
+        PoeNoCampo("fica");
+        Escolhe({p});
+        Menu(220);
+        EXPECT_EQ(Campo(), "fica");
+        ASSERT_EQ(mensagens.size(), 1u);
+        EXPECT_EQ(mensagens[0], "Não foi possível abrir o arquivo \"" + p.string() + "\".");
+    }
+}
+
+// Runs `f` while no file may grow past `limite` bytes, as a full disk would stop a write.
+template <class F> void ComLimiteDeTamanho(rlim_t limite, F f) {
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    auto* const sinal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit pequeno = antes;
+    pequeno.rlim_cur = limite;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+    f();
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+}
+
+TEST_F(ArquivoJanela, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
+    // Tests may run as a user who writes into any folder: the failures come from a folder that
+    // does not exist, a target that is a folder, and a write the file-size limit stops half-way.
+    const fs::path antigo = pasta / "antigo.txt";
+    const std::string conteudo = "1 2 3 4 5 6 7 8 9 10 11 12\0"s;
+    Grava(antigo, conteudo);
+    fs::create_directory(pasta / "sou-pasta.txt");
+    Escreve(std::string(400, '9').c_str());
+
+    struct Caso {
+        const char* nome;
+        fs::path alvo;
+        bool temAntigo;
+        bool limita;
+    };
+    const Caso casos[] = {
+        {"MissingFolder", pasta / "nao" / "existe.txt", false, false},
+        {"TargetIsAFolder", pasta / "sou-pasta.txt", false, false},
+        {"WriteCutShort", antigo, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        mensagens.clear();
+        Escolhe({c.alvo});
+        if (c.limita)
+            ComLimiteDeTamanho(16, [this] { Menu(222); });
+        else
+            Menu(222);
+        ASSERT_EQ(mensagens.size(), 1u);
+        std::string esperada = "Não foi possível salvar o arquivo \"" + c.alvo.string() + "\".";
+        if (c.temAntigo)
+            esperada += " O arquivo anterior não foi alterado.";
+        EXPECT_EQ(mensagens[0], esperada);
+        EXPECT_EQ(Campo(), std::string(400, '9'));
+    }
+    EXPECT_EQ(Bytes(antigo), conteudo);
+    EXPECT_TRUE(fs::is_directory(pasta / "sou-pasta.txt"));
+    EXPECT_FALSE(fs::exists(pasta / "nao"));
+    // Nothing left behind in the folder: no temporary file.
+    std::vector<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(pasta))
+        nomes.push_back(e.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"antigo.txt", "sou-pasta.txt"}));
+
+    // A save that works stays silent.
+    mensagens.clear();
+    Menu(221);
+    EXPECT_EQ(Bytes(antigo), std::string(400, '9') + "\0"s);
+    EXPECT_TRUE(mensagens.empty());
+}
+
+// ---- Without tree windows ---------------------------------------------------------------------
+
+TEST_F(ArquivoJanela, WithNoTreeWindowOpenTheCommandsStillWorkOnTheEntryField) {
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, CM_CLOSECHILDREN) ||
+                frame->RouteCommand(CM_CLOSECHILDREN));
+    Pump();
+    ASSERT_TRUE(Janelas().empty());
+    ASSERT_EQ(frame->ActiveChild, nullptr);
+
+    const fs::path alvo = pasta / "sozinho.txt";
+    Escreve("10 20");
+    Escolhe({alvo});
+    Menu(222);
+    EXPECT_EQ(Bytes(alvo), "10 20\0"s);
+    Escreve("30");
+    Menu(221);
+    EXPECT_EQ(Bytes(alvo), "30\0"s);
+    PoeNoCampo("");
+    Escolhe({alvo});
+    Menu(220);
+    EXPECT_EQ(Campo(), "30");
+    EXPECT_TRUE(mensagens.empty());
+    ExpectOnlyPictures();
+}
+
+} // namespace
