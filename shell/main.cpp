@@ -17,16 +17,11 @@ namespace {
     std::_Exit(1);
 }
 
-void StartupMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+// Until the platform is up, what Qt says is the platform plugin's own chatter.
+void StartupMessages(QtMsgType type, const QMessageLogContext& /*context*/,
+                     const QString& /*text*/) {
     if (type == QtFatalMsg)
         NoDisplay();
-    if (type == QtCriticalMsg || type == QtWarningMsg) {
-        // The platform plugin's complaints before it gives up say nothing a user needs.
-        if (text.contains(QLatin1String("qt.qpa")) || text.contains(QLatin1String("display")) ||
-            text.contains(QLatin1String("platform plugin")))
-            return;
-    }
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "tapplication.h"
 #include "tdialog.h"
+#include "twindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -23,8 +25,9 @@
 
 namespace {
 
-std::unordered_set<const Element*>& LiveElements() {
-    static std::unordered_set<const Element*> live;
+// Kept as handles: a stale HWND is only compared, never cast, until it is known to be live.
+std::unordered_set<const WindowHandle*>& LiveElements() {
+    static std::unordered_set<const WindowHandle*> live;
     return live;
 }
 
@@ -94,8 +97,7 @@ Element::~Element() {
 }
 
 Element* ElementOf(HWND window) {
-    auto* e = static_cast<Element*>(window);
-    return LiveElements().count(e) != 0 ? e : nullptr;
+    return LiveElements().count(window) != 0 ? static_cast<Element*>(window) : nullptr;
 }
 
 void Element::Damaged(const QRect& deviceRect) {
@@ -350,6 +352,24 @@ FrameWidget::FrameWidget(Element* e) : QMainWindow(nullptr), element(e) {}
 void FrameWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     PostClose(element);
+}
+
+void FrameWidget::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (fitted_)
+        return;
+    fitted_ = true;
+    QTimer::singleShot(200, this, [this] {
+        auto* window = dynamic_cast<TWindow*>(element->owner);
+        if (window == nullptr || window->Attr.W == CW_USEDEFAULT || isMaximized())
+            return;
+        const QSize extra = frameGeometry().size() - geometry().size();
+        if (extra.width() <= 0 && extra.height() <= 0)
+            return;
+        move(window->Attr.X, window->Attr.Y);
+        resize(std::max(window->Attr.W - extra.width(), 1),
+               std::max(window->Attr.H - extra.height(), 1));
+    });
 }
 
 ChildFrameWidget::ChildFrameWidget(Element* e) : QMdiSubWindow(nullptr), element(e) {}
