@@ -1,9 +1,7 @@
 #include "messagebox.h"
 
-#include "tapplication.h"
 #include "window_qt.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -75,12 +73,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     Element* e = ElementOf(owner);
     TWindowsObject* parent = e != nullptr ? e->owner : nullptr;
     TModule* module = parent != nullptr ? parent->GetModule() : DefaultModule();
-    auto* box = new TMessageBox(parent, text, caption, type);
-    if (module == nullptr) {
-        delete box;
-        return IDOK;
-    }
-    module->ExecDialog(box);
+    module->ExecDialog(new TMessageBox(parent, text, caption, type));
     // The only button is OK; closing the box by its frame means the same.
     return IDOK;
 }
