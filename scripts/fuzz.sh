@@ -26,7 +26,9 @@ for src in "${targets[@]}"; do
     mkdir -p "$corpus"
     if [ -d "fuzz/corpus/${name#fuzz_}" ]; then cp -r "fuzz/corpus/${name#fuzz_}/." "$corpus/"; fi
     echo "== $name: ${seconds}s"
-    if ! "build/fuzz/fuzz/$name" -max_total_time="$seconds" -print_final_stats=0 \
+    # -timeout: an input that runs for 20 s counts as a hang and fails the run, instead of
+    # holding it far beyond its time.
+    if ! "build/fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=20 -print_final_stats=0 \
             -artifact_prefix="$work/$name-" "$corpus" >"$work/$name.log" 2>&1; then
         tail -n 60 "$work/$name.log"
         mkdir -p build/fuzz/artifacts && cp "$work/$name"-* build/fuzz/artifacts/ 2>/dev/null || true

@@ -1,0 +1,217 @@
+// The entry text: any bytes, at most 999 as the entry field holds, split into keys the way the
+// tree window splits them and handed to every kind (inserted, searched, then deleted one by
+// one), and handed as characters, then 0, to the prefix-code tree. After each kind's pass its
+// invariants hold; the search trees and the B-trees end empty.
+#include "ambiente.h"
+#include "arvobina.h"
+#include "arvoreva.h"
+#include "btree.h"
+#include "chaves.h"
+#include "heap.h"
+#include "prefix.h"
+#include "support/btree_dump.h"
+#include "support/btree_verify.h"
+#include "support/invariants.h"
+#include "support/tree_dump.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kMaxTexto = 999;
+
+[[noreturn]] void Falha(const std::string& texto, const std::string& porque) {
+    std::fprintf(stderr, "\n*** entry text of %zu bytes: %s\n", texto.size(), porque.c_str());
+    std::abort();
+}
+
+std::int16_t Como16(long long v) {
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<unsigned long long>(v)));
+}
+
+// The keys the text must give, found another way: the pieces between blanks, each cut to its
+// first nine characters and read as a decimal number.
+std::vector<std::int16_t> ChavesEsperadas(const std::string& texto) {
+    std::vector<std::int16_t> chaves;
+    std::size_t inicio = 0;
+    for (;;) {
+        const std::size_t fim = texto.find(' ', inicio);
+        const std::string peca =
+            texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+        chaves.push_back(Como16(std::strtol(peca.substr(0, 9).c_str(), nullptr, 10)));
+        if (fim == std::string::npos)
+            return chaves;
+        inicio = fim + 1;
+    }
+}
+
+std::vector<std::int16_t> Ordenadas(std::vector<std::int16_t> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// Insert every key, check, search the text's key, delete every key by key, check. The search
+// trees answer EstaContido exactly; the heap's binary descent may miss a key it holds.
+void PorTipo(const std::string& texto, const std::vector<std::int16_t>& chaves, CArvoreBinaria& t,
+             const char* nome, bool buscaExata, bool (*valida)(CArvoreBinaria&, std::string*),
+             std::vector<std::int16_t> (*conteudo)(CArvoreBinaria&)) {
+    std::string why;
+    for (std::int16_t k : chaves)
+        t.Insere(k);
+    if (!valida(t, &why))
+        Falha(texto, std::string(nome) + " after insertion: " + why);
+    if (conteudo(t) != Ordenadas(chaves))
+        Falha(texto, std::string(nome) + " does not hold the keys inserted");
+
+    std::multiset<std::int16_t> restantes(chaves.begin(), chaves.end());
+    const std::int16_t busca = ChaveDoTexto(texto.c_str());
+    const int contido = t.EstaContido(busca);
+    if (buscaExata ? contido != (restantes.count(busca) > 0 ? 1 : 0)
+                   : (contido == 1 && restantes.count(busca) == 0))
+        Falha(texto, std::string(nome) + ": EstaContido(" + std::to_string(busca) + ") is " +
+                         std::to_string(contido));
+
+    for (std::int16_t k : chaves) {
+        const int tinha = t.EstaContido(k);
+        if (buscaExata && tinha != 1)
+            Falha(texto, std::string(nome) + " lost key " + std::to_string(k));
+        t.Deleta(k);
+        if (tinha == 1)
+            restantes.erase(restantes.find(k));
+    }
+    if (!valida(t, &why))
+        Falha(texto, std::string(nome) + " after deletion: " + why);
+    const std::vector<std::int16_t> sobra = conteudo(t);
+    if (!std::equal(sobra.begin(), sobra.end(), restantes.begin(), restantes.end()))
+        Falha(texto, std::string(nome) + " does not hold the keys left after the deletions");
+    if (buscaExata && !sobra.empty())
+        Falha(texto, std::string(nome) + " is not empty after deleting every key");
+}
+
+std::vector<std::int16_t> ChavesBinarias(CArvoreBinaria& t) {
+    std::vector<std::int16_t> v;
+    for (const CNo* n : tree_dump::PreOrder(t.Raiz))
+        v.push_back(n->Chave);
+    return Ordenadas(v);
+}
+
+std::vector<std::int16_t> ChavesB(CArvoreBinaria& t) {
+    return btree_dump::Chaves(static_cast<CBTree&>(t));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (Ambiente == nullptr)
+        Ambiente = new CAmbiente(-1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // What the entry field hands over: at most 999 bytes, up to the first zero.
+    std::string texto(reinterpret_cast<const char*>(data), std::min(size, kMaxTexto));
+    texto.resize(std::char_traits<char>::length(texto.c_str()));
+
+    std::vector<std::int16_t> chaves;
+    SeparaChaves(texto.c_str(), [&chaves](std::int16_t k) { chaves.push_back(k); });
+    if (chaves != ChavesEsperadas(texto))
+        Falha(texto, "the keys differ from the pieces between blanks");
+    if (chaves.size() != static_cast<std::size_t>(std::count(texto.begin(), texto.end(), ' ')) + 1)
+        Falha(texto, "not one key per blank plus one");
+
+    // A search reads the whole text; when its first piece is short and not only white space,
+    // that number is also the first key.
+    const std::string primeira = texto.substr(0, texto.find(' '));
+    if (primeira.size() <= 9 && std::any_of(primeira.begin(), primeira.end(), [](char c) {
+            return !std::isspace(static_cast<unsigned char>(c));
+        })) {
+        if (ChaveDoTexto(texto.c_str()) != chaves.front())
+            Falha(texto, "the search key differs from the first key");
+    }
+
+    {
+        CArvoreBinaria t;
+        PorTipo(
+            texto, chaves, t, "binaria", true,
+            [](CArvoreBinaria& a, std::string* why) { return VerificaArvoreBusca(a, why); },
+            ChavesBinarias);
+    }
+    {
+        CArvoreVA t;
+        PorTipo(
+            texto, chaves, t, "verde-amarela", true,
+            [](CArvoreBinaria& a, std::string* why) {
+                return VerificaVA(static_cast<CArvoreVA&>(a), why);
+            },
+            ChavesBinarias);
+    }
+    {
+        // The heap keeps its order through insertions; a deletion by key below the root may
+        // leave a key above a greater one, so only the shape is checked at the end.
+        CHeap t;
+        PorTipo(
+            texto, chaves, t, "heap", false,
+            [](CArvoreBinaria& a, std::string* why) {
+                return VerificaHeap(static_cast<CHeap&>(a), false, why);
+            },
+            ChavesBinarias);
+    }
+    for (int grau : {2, 3, 20}) {
+        CBTree t(grau);
+        PorTipo(
+            texto, chaves, t, "b-tree", true,
+            [](CArvoreBinaria& a, std::string* why) {
+                return VerificaBTree(static_cast<CBTree&>(a), why);
+            },
+            ChavesB);
+    }
+    {
+        // The heap's order, checked after the insertions alone.
+        CHeap t;
+        for (std::int16_t k : chaves)
+            t.Insere(k);
+        std::string why;
+        if (!VerificaHeap(t, true, &why))
+            Falha(texto, "heap order after insertion: " + why);
+    }
+
+    // The prefix-code tree gets every character as its code, then 0; then, as the window's
+    // deletion does with nothing marked, every key of the split text by key.
+    CPrefix p;
+    std::array<int, 256> contagens{};
+    for (char c : texto) {
+        const auto codigo = static_cast<unsigned char>(c);
+        ++contagens[codigo];
+        p.Insere(codigo);
+    }
+    p.Insere(0);
+    std::string why;
+    if (!VerificaPrefix(p, contagens, &why))
+        Falha(texto, "prefix: " + why);
+    // Its search takes the first character as a signed 8-bit value.
+    const int primeiro = static_cast<signed char>(texto.empty() ? 0 : texto[0]);
+    if (p.EstaContido(primeiro) == 1) {
+        // Only counts and their sums are keys here: a hit must name one of them.
+        bool achou = false;
+        for (const CNo* n : tree_dump::PreOrder(p.Raiz))
+            achou = achou || n->Chave == primeiro;
+        if (!achou)
+            Falha(texto, "prefix: EstaContido found a key no node holds");
+    }
+    for (std::int16_t k : chaves)
+        p.Deleta(k);
+    why = tree_dump::CheckLinks(p);
+    if (!why.empty())
+        Falha(texto, "prefix after deletion: " + why);
+    return 0;
+}
