@@ -6,6 +6,10 @@
 #include "messagebox.h"
 #include "tfiledialog.h"
 
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -227,6 +231,26 @@ TEST_F(ArquivoJanela, AFileOpenedAndSavedAgainKeepsEveryByte) {
         EXPECT_EQ(Bytes(alvo), bytes + "\0"s);
     }
     EXPECT_TRUE(mensagens.empty());
+}
+
+// Once the user changes the text, the field holds what it shows: every line end, typed or
+// loaded, is saved as CR LF, the platform's own line end.
+TEST_F(ArquivoJanela, AfterTypingEveryLineEndIsSavedAsCrLf) {
+    const fs::path alvo = pasta / "digitado.txt";
+    Grava(alvo, "5\n3");
+    Escolhe({alvo});
+    Menu(220);
+    QPlainTextEdit* edit = EditWidgetOf(EntradaWindow());
+    edit->moveCursor(QTextCursor::End);
+    auto tecla = [edit](int key, const char* texto) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(texto));
+        QCoreApplication::sendEvent(edit, &press);
+    };
+    tecla(Qt::Key_Return, "\r");
+    tecla(0, "8");
+    EXPECT_EQ(Campo(), "5\r\n3\r\n8");
+    Menu(221);
+    EXPECT_EQ(Bytes(alvo), "5\r\n3\r\n8\0"s);
 }
 
 // ---- Names ------------------------------------------------------------------------------------

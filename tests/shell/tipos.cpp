@@ -155,10 +155,9 @@ TEST_F(Tipos, EachKindCommandMakesItsTreeCaptionAndMarksAndNewWindowsFollow) {
             Responde({"3"});
         const Pintura p = ComandoSemPintar(t.id);
         EXPECT_TRUE(t.eh(janela->ArvoreBinaria));
-        EXPECT_EQ(janela->ArvoreBinaria->Raiz == nullptr ||
-                      janela->ArvoreBinaria->Raiz->QtdChaves == 0,
-                  true)
-            << "the new tree starts empty";
+        // Empty: no node, or for the B-tree a root without keys.
+        EXPECT_TRUE(janela->ArvoreBinaria->Raiz == nullptr ||
+                    janela->ArvoreBinaria->Raiz->QtdChaves == 0);
         EXPECT_EQ(janela->ArvoreBinaria->Marcado, nullptr);
         EXPECT_EQ(WindowText(janela->HWindow), t.legenda);
         EXPECT_EQ(Marcados(), std::vector<UINT>{t.id});
