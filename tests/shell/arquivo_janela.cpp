@@ -106,6 +106,8 @@ protected:
         SetWindowText(EntradaWindow(), bytes.c_str());
     }
 
+    fs::path Longa() const { return pasta / std::string(70, 'a') / std::string(70, 'b'); }
+
     fs::path pasta;
     std::deque<std::optional<fs::path>> respostas;
     std::vector<Dialogo> dialogos;
@@ -256,6 +258,8 @@ TEST_F(ArquivoJanela, AfterTypingEveryLineEndIsSavedAsCrLf) {
 // ---- Names ------------------------------------------------------------------------------------
 
 TEST_F(ArquivoJanela, SaveAddsTxtOnlyToAPathWithoutAnyDot) {
+    fs::create_directories(Longa());
+    ASSERT_GT((Longa() / "semponto").string().size(), 150u);
     struct Caso {
         fs::path escolhido, gravado;
     };
@@ -263,6 +267,8 @@ TEST_F(ArquivoJanela, SaveAddsTxtOnlyToAPathWithoutAnyDot) {
         {pasta / "semponto", pasta / "semponto.txt"},
         {pasta / "dados.dat", pasta / "dados.dat"},
         {pasta / "nota.txt", pasta / "nota.txt"},
+        // Longer than any fixed buffer of 150 bytes would hold.
+        {Longa() / "semponto", Longa() / "semponto.txt"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.escolhido);
