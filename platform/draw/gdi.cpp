@@ -64,10 +64,12 @@ GdiBrush* StockBrush() {
     static GdiBrush* brush = MakeStock(new GdiBrush(RGB(255, 255, 255)));
     return brush;
 }
-// The surface's own font: no face (the application's default family), the default cell height,
-// bold like the platform's system font.
+// The surface's own font, standing for the platform's bold system font: the shipped face in the
+// default 16-pixel cell. Its letters average about 6 pixels, as the system font's 7 did, so the
+// toolbar's descriptions fit the 50-pixel band that erases them.
+constexpr const char* kSystemFace = "System";
 GdiFont* StockFont() {
-    static GdiFont* font = MakeStock(new GdiFont(0, FW_BOLD, false, std::string()));
+    static GdiFont* font = MakeStock(new GdiFont(0, FW_BOLD, false, kSystemFace));
     return font;
 }
 // What a new memory surface holds: one white pixel.
@@ -121,6 +123,8 @@ QString FallbackFamily() {
 QString FamilyFor(const std::string& face) {
     if (face.empty())
         return QGuiApplication::font().family();
+    if (face == kSystemFace)
+        return FallbackFamily();
     const QString wanted = QStringFromCp1252(face);
     if (QFontDatabase::families().contains(wanted, Qt::CaseInsensitive))
         return wanted;

@@ -135,6 +135,9 @@ TEST_F(GdiText, DefaultFontWritesWithoutASelectedFont) {
     EXPECT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.top(), 4);
     EXPECT_LE(ink.bottom(), 4 + 16);
+    // The toolbar erases a description by copying a 50-pixel piece over it: the longest one
+    // must fit, or its tail stays on screen.
+    EXPECT_LE(ink.right(), 2 + 50 - 1);
     DeleteDC(dc);
 }
 
