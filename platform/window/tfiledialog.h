@@ -16,7 +16,7 @@ constexpr int ID_DLIST = 4092;
 
 class TFileDialog : public TDialog {
 public:
-    // `filePath` is the starting specification: a name, or a filter such as "*.txt" that the
+    // `filePath` is what the dialog starts from: a name, or a filter such as "*.txt" that the
     // file list shows. After OK it holds the chosen file's full path; after Cancel it is
     // unchanged.
     TFileDialog(TWindowsObject* AParent, int resourceId, std::string& filePath,

@@ -42,7 +42,7 @@ void Grava(const fs::path& p, const std::string& bytes) {
 // A file dialog as the test met it.
 struct Dialogo {
     int recurso;        // SD_FILEOPEN or SD_FILESAVE
-    std::string inicio; // the starting specification, Windows-1252
+    std::string inicio; // what the dialog starts from, Windows-1252
 };
 
 class ArquivoJanela : public QuelvoApp {
