@@ -1,21 +1,33 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything twice (plain, and under AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test in both, then runs each fuzz target for a
-# bounded time.
+# bounded time. Ends with one line counting what passed and failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 
-cmake --preset default >/dev/null
-cmake --build --preset default -j"$jobs"
-ctest --preset default -j"$jobs"
+# Runs one ctest preset, keeping its summary line to count from.
+run_tests() {
+    local preset=$1
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j"$jobs"
+    ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$logs/$preset.log"
+    return "${PIPESTATUS[0]}"
+}
 
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j"$jobs"
-ctest --preset asan -j"$jobs"
+run_tests default
+run_tests asan
+scripts/fuzz.sh
 
-if [ -x scripts/fuzz.sh ]; then
-    scripts/fuzz.sh
-fi
+total=0
+failed=0
+for log in "$logs"/*.log; do
+    line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+    failed=$((failed + $(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")))
+    total=$((total + $(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")))
+done
+echo "tests: $((total - failed)) passed, $failed failed"
