@@ -2,6 +2,8 @@
 #include "winmain.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,27 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& /*context*/,
         NoDisplay();
 }
 
+// For the start-up benchmark (QUELVO_SAIR_APOS_PRIMEIRA_PINTURA=1): ends the program once the
+// first tree window, an MDI child, has painted, so its start-up can be timed to that paint.
+class SaiAposPrimeiraPintura : public QObject {
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && objeto->isWidgetType()) {
+            for (QWidget* w = static_cast<QWidget*>(objeto)->parentWidget(); w != nullptr;
+                 w = w->parentWidget()) {
+                if (qobject_cast<QMdiSubWindow*>(w) != nullptr) {
+                    // Queued, so the paint pass under way finishes first; exit, not quit,
+                    // which would ask every window to close and could be refused.
+                    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+                    qApp->removeEventFilter(this);
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +58,10 @@ int main(int argc, char** argv) {
     QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    SaiAposPrimeiraPintura saida;
+    if (const char* sair = std::getenv("QUELVO_SAIR_APOS_PRIMEIRA_PINTURA");
+        sair != nullptr && std::string(sair) == "1")
+        app.installEventFilter(&saida);
 
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {

@@ -1,0 +1,160 @@
+// Start-up: from process start to the first painted tree window, offscreen, against a bare Qt
+// program that opens an MDI frame with one child window. Both quit right after that first paint
+// (the program when QUELVO_SAIR_APOS_PRIMEIRA_PINTURA=1), so the time until each process exits
+// is its start-up plus its shutdown. Every iteration starts both, in alternating order, so that
+// a slow moment of the machine weighs on both alike. After the run it prints the ratio of the
+// medians; the goal is at most 1.5x.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+#ifndef QUELVO_PROGRAMA
+#define QUELVO_PROGRAMA "quelvo"
+#endif
+#ifndef QUELVO_REFERENCIA
+#define QUELVO_REFERENCIA "bare_mdi"
+#endif
+
+// The programs: built next to this benchmark, or named by the environment.
+std::string Caminho(const char* variavel, const char* padrao) {
+    const char* v = std::getenv(variavel);
+    return v != nullptr && *v != '\0' ? v : padrao;
+}
+
+// The environment of the children: this one's, offscreen, with the quit after the first paint.
+std::vector<std::string> AmbienteFilho() {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) == 0 ||
+            std::strncmp(*e, "QUELVO_SAIR_APOS_PRIMEIRA_PINTURA=", 34) == 0)
+            continue;
+        env.emplace_back(*e);
+    }
+    env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    env.emplace_back("QUELVO_SAIR_APOS_PRIMEIRA_PINTURA=1");
+    return env;
+}
+
+// Starts `programa`, waits until it exits and returns the seconds it ran; negative when it
+// could not start, failed, or did not quit within 30 seconds (it is then killed).
+double Executa(const std::string& programa) {
+    static const std::vector<std::string> env = AmbienteFilho();
+    std::vector<char*> envp;
+    for (const std::string& s : env)
+        envp.push_back(const_cast<char*>(s.c_str()));
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(programa.c_str()), nullptr};
+
+    // What the children print (Qt's notes about the missing runtime folder) is not wanted.
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    const auto inicio = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&acoes);
+    if (rc != 0)
+        return -1;
+    int status = 0;
+    for (;;) {
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid)
+            break;
+        if (r < 0)
+            return -1;
+        if (std::chrono::steady_clock::now() - inicio > std::chrono::seconds(30)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const std::chrono::duration<double> duracao = std::chrono::steady_clock::now() - inicio;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return duracao.count();
+}
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+std::vector<double> tempoQuelvo;
+std::vector<double> tempoQt;
+
+// Each iteration runs both programs; the iteration's time is the program's, the reference's is
+// kept beside it.
+void BM_PartidaAlternada(benchmark::State& state) {
+    const std::string quelvo = Caminho("QUELVO_PROGRAMA", QUELVO_PROGRAMA);
+    const std::string qt = Caminho("QUELVO_REFERENCIA", QUELVO_REFERENCIA);
+    // One start of each first, so that both find their libraries in the page cache.
+    if (Executa(quelvo) < 0 || Executa(qt) < 0) {
+        state.SkipWithError("a program did not start, failed or did not quit after its first "
+                            "paint");
+        return;
+    }
+    tempoQuelvo.clear();
+    tempoQt.clear();
+    bool primeiroOPrograma = true;
+    for (auto _ : state) {
+        double a = 0;
+        double b = 0;
+        if (primeiroOPrograma) {
+            a = Executa(quelvo);
+            b = Executa(qt);
+        } else {
+            b = Executa(qt);
+            a = Executa(quelvo);
+        }
+        primeiroOPrograma = !primeiroOPrograma;
+        if (a < 0 || b < 0) {
+            state.SkipWithError("a program failed or did not quit after its first paint");
+            return;
+        }
+        tempoQuelvo.push_back(a);
+        tempoQt.push_back(b);
+        state.SetIterationTime(a);
+    }
+    state.counters["quelvo_ms"] = Mediana(tempoQuelvo) * 1e3;
+    state.counters["qt_puro_ms"] = Mediana(tempoQt) * 1e3;
+}
+BENCHMARK(BM_PartidaAlternada)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!tempoQuelvo.empty()) {
+        const double a = Mediana(tempoQuelvo);
+        const double b = Mediana(tempoQt);
+        const double razao = a / b;
+        std::printf("\nstart-up to the first painted tree window (median of %zu, alternating):\n"
+                    "  quelvo %.1f ms, bare Qt MDI %.1f ms: %.2fx  [<= 1.5x] %s\n",
+                    tempoQuelvo.size(), a * 1e3, b * 1e3, razao, razao <= 1.5 ? "ok" : "OVER");
+    }
+    return 0;
+}
