@@ -845,31 +845,15 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
     return TRUE;
 }
 
-BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
-            DWORD /*rop*/) {
-    if (dest == nullptr || source == nullptr)
-        return FALSE;
-    if (dest->recording) {
-        DrawRecord& r = Record(dest, DrawOp::BitBlt, x, y, width, height);
-        r.sourceX = sourceX;
-        r.sourceY = sourceY;
-        r.sourceW = width;
-        r.sourceH = height;
-    }
-    const int dx = x + dest->orgX;
-    const int dy = y + dest->orgY;
-    CopyBlock(dest->image, dx, dy, width, height, source->image, sourceX + source->orgX,
-              sourceY + source->orgY, width, height);
-    Damage(dest, QRect(dx, dy, width, height));
-    return TRUE;
-}
+namespace {
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
-                int sourceWidth, int sourceHeight, DWORD /*rop*/) {
+// Both copies: SRCCOPY, nearest pixel when the sizes differ (COLORONCOLOR).
+BOOL Blit(DrawOp op, HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
+          int sourceY, int sourceWidth, int sourceHeight) {
     if (dest == nullptr || source == nullptr)
         return FALSE;
     if (dest->recording) {
-        DrawRecord& r = Record(dest, DrawOp::StretchBlt, x, y, width, height);
+        DrawRecord& r = Record(dest, op, x, y, width, height);
         r.sourceX = sourceX;
         r.sourceY = sourceY;
         r.sourceW = sourceWidth;
@@ -881,6 +865,19 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
               sourceY + source->orgY, sourceWidth, sourceHeight);
     Damage(dest, QRect(dx, dy, width, height));
     return TRUE;
+}
+
+} // namespace
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+            DWORD /*rop*/) {
+    return Blit(DrawOp::BitBlt, dest, x, y, width, height, source, sourceX, sourceY, width, height);
+}
+
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD /*rop*/) {
+    return Blit(DrawOp::StretchBlt, dest, x, y, width, height, source, sourceX, sourceY,
+                sourceWidth, sourceHeight);
 }
 
 BOOL PtInRect(const RECT* rect, POINT point) {
