@@ -4,6 +4,7 @@
 // printed after the run: the machine may be busy, and a median holds up better than one run.
 #include "ambiente.h"
 #include "arvobina.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,22 +30,7 @@
 
 namespace {
 
-// The same keys for every run: a fixed random start.
-std::vector<std::int16_t> RandomKeys(int n, unsigned start = 20240611u) {
-    std::mt19937 gen(start);
-    std::uniform_int_distribution<int> dist(-32768, 32767);
-    std::vector<std::int16_t> keys(static_cast<std::size_t>(n));
-    for (auto& k : keys)
-        k = static_cast<std::int16_t>(dist(gen));
-    return keys;
-}
-
-// The keys in another order, for searching and deleting.
-std::vector<std::int16_t> Shuffled(std::vector<std::int16_t> keys) {
-    std::mt19937 gen(77u);
-    std::shuffle(keys.begin(), keys.end(), gen);
-    return keys;
-}
+using namespace bench_support;
 
 // ---- Insertion, search, deletion --------------------------------------------------------------
 
@@ -57,20 +43,6 @@ void BM_Insere_Arvore(benchmark::State& state) {
         benchmark::DoNotOptimize(t->Raiz);
         state.PauseTiming();
         delete t;
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_Insere_Multiset(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto* s = new std::multiset<std::int16_t>;
-        for (std::int16_t k : keys)
-            s->insert(k);
-        benchmark::DoNotOptimize(s->size());
-        state.PauseTiming();
-        delete s;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -91,19 +63,6 @@ void BM_Busca_Arvore(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_Busca_Multiset(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
-    const auto probes = Shuffled(keys);
-    std::multiset<std::int16_t> s(keys.begin(), keys.end());
-    for (auto _ : state) {
-        int found = 0;
-        for (std::int16_t k : probes)
-            found += s.find(k) != s.end() ? 1 : 0;
-        benchmark::DoNotOptimize(found);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 void BM_Deleta_Arvore(benchmark::State& state) {
     const auto keys = RandomKeys(static_cast<int>(state.range(0)));
     const auto order = Shuffled(keys);
@@ -118,26 +77,6 @@ void BM_Deleta_Arvore(benchmark::State& state) {
         benchmark::DoNotOptimize(t->Raiz);
         state.PauseTiming();
         delete t;
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_Deleta_Multiset(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
-    const auto order = Shuffled(keys);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* s = new std::multiset<std::int16_t>(keys.begin(), keys.end());
-        state.ResumeTiming();
-        for (std::int16_t k : order) {
-            auto it = s->find(k);
-            if (it != s->end())
-                s->erase(it);
-        }
-        benchmark::DoNotOptimize(s->size());
-        state.PauseTiming();
-        delete s;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -314,26 +253,13 @@ BENCHMARK(BM_Desenho_QPainter)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Keeps every run's time per iteration, then prints ours against the reference of each pair.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that a saved report stays plain text.
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The median of the repetitions where there is one, else the single run's time.
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            const std::string name = r.run_name.function_name + "/" + r.run_name.args;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times_[name] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Iteration && !times_.count(name))
-                times_[name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    return bench_support::RunWithRatios(argc, argv, [](const bench_support::RatioReporter& r) {
         struct Pair {
             const char* what;
             const char* ours;
@@ -345,32 +271,10 @@ public:
                               {"deletion", "BM_Deleta_Arvore", "BM_Deleta_Multiset", 1.5},
                               {"drawing", "BM_Desenho_Arvore", "BM_Desenho_QPainter", 1.3}};
         std::printf("\nRatios (ours / reference; goal in brackets):\n");
-        for (const Pair& p : pairs) {
-            for (const char* n : {"1000", "10000", "30000"}) {
-                auto a = times_.find(std::string(p.ours) + "/" + n);
-                auto b = times_.find(std::string(p.ref) + "/" + n);
-                if (a == times_.end() || b == times_.end() || b->second <= 0)
-                    continue;
-                const double ratio = a->second / b->second;
-                std::printf("  %-9s n=%-6s %5.2fx  [<= %.1fx] %s\n", p.what, n, ratio, p.goal,
-                            ratio <= p.goal ? "ok" : "OVER");
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
-} // namespace
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+        for (const Pair& p : pairs)
+            for (const char* n : {"1000", "10000", "30000"})
+                bench_support::RatioReporter::PrintLine(
+                    std::string(p.what) + " n=" + n,
+                    r.Ratio(std::string(p.ours) + "/" + n, std::string(p.ref) + "/" + n), p.goal);
+    });
 }

@@ -4,6 +4,7 @@
 // of the minimum), and the prefix-code build of a 999-character text against the same Huffman
 // merging done on a std::priority_queue. Prints the ratio of each pair after the run.
 #include "arvoreva.h"
+#include "bench_support.h"
 #include "heap.h"
 #include "prefix.h"
 
@@ -29,22 +30,7 @@
 
 namespace {
 
-// The same keys for every run: a fixed random start.
-std::vector<std::int16_t> RandomKeys(int n, unsigned start = 20240611u) {
-    std::mt19937 gen(start);
-    std::uniform_int_distribution<int> dist(-32768, 32767);
-    std::vector<std::int16_t> keys(static_cast<std::size_t>(n));
-    for (auto& k : keys)
-        k = static_cast<std::int16_t>(dist(gen));
-    return keys;
-}
-
-// The keys in another order, for deleting.
-std::vector<std::int16_t> Shuffled(std::vector<std::int16_t> keys) {
-    std::mt19937 gen(77u);
-    std::shuffle(keys.begin(), keys.end(), gen);
-    return keys;
-}
+using namespace bench_support;
 
 // ---- Green-yellow tree -----------------------------------------------------------------------
 
@@ -57,20 +43,6 @@ void BM_Insere_VA(benchmark::State& state) {
         benchmark::DoNotOptimize(t->Raiz);
         state.PauseTiming();
         delete t;
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_Insere_Multiset(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto* s = new std::multiset<std::int16_t>;
-        for (std::int16_t k : keys)
-            s->insert(k);
-        benchmark::DoNotOptimize(s->size());
-        state.PauseTiming();
-        delete s;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -90,26 +62,6 @@ void BM_Deleta_VA(benchmark::State& state) {
         benchmark::DoNotOptimize(t->Raiz);
         state.PauseTiming();
         delete t;
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_Deleta_Multiset(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
-    const auto order = Shuffled(keys);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* s = new std::multiset<std::int16_t>(keys.begin(), keys.end());
-        state.ResumeTiming();
-        for (std::int16_t k : order) {
-            auto it = s->find(k);
-            if (it != s->end())
-                s->erase(it);
-        }
-        benchmark::DoNotOptimize(s->size());
-        state.PauseTiming();
-        delete s;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -219,25 +171,13 @@ BENCHMARK(BM_InsereExtrai_PriorityQueue)->Arg(10000)->Arg(30000)->Unit(benchmark
 BENCHMARK(BM_Monta_Prefix)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Monta_PriorityQueue)->Unit(benchmark::kMicrosecond);
 
-// Keeps every run's time per iteration, then prints ours against the reference of each pair.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that a saved report stays plain text.
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    // With repetitions the median stands for the pair, otherwise the single run.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            if (r.run_type == Run::RT_Iteration && times_.count(r.run_name.str()) == 0)
-                times_[r.run_name.str()] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times_[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    return bench_support::RunWithRatios(argc, argv, [](const bench_support::RatioReporter& r) {
         struct Pair {
             const char* what;
             const char* ours;
@@ -251,36 +191,13 @@ public:
             {"prefix build (999 chars)", "BM_Monta_Prefix", "BM_Monta_PriorityQueue", 0.0},
         };
         std::printf("\nRatios (ours / reference; goal in brackets):\n");
-        for (const Pair& p : pairs) {
-            for (const char* n : {"", "/10000", "/30000"}) {
-                auto a = times_.find(std::string(p.ours) + n);
-                auto b = times_.find(std::string(p.ref) + n);
-                if (a == times_.end() || b == times_.end() || b->second <= 0)
-                    continue;
-                const double ratio = a->second / b->second;
-                if (p.goal > 0)
-                    std::printf("  %-26s %-7s %5.2fx  [<= %.1fx] %s\n", p.what, *n ? n + 1 : "",
-                                ratio, p.goal, ratio <= p.goal ? "ok" : "OVER");
-                else
-                    std::printf("  %-26s %-7s %5.2fx  (%.1f us per build)\n", p.what,
-                                *n ? n + 1 : "", ratio, a->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
-} // namespace
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+        for (const Pair& p : pairs)
+            for (const char* n : {"", "/10000", "/30000"})
+                bench_support::RatioReporter::PrintLine(
+                    std::string(p.what) + " " + (*n ? n + 1 : ""),
+                    r.Ratio(std::string(p.ours) + n, std::string(p.ref) + n), p.goal);
+        const double prefix = r.Time("BM_Monta_Prefix");
+        if (prefix > 0)
+            std::printf("  (%.1f us per prefix-code build)\n", prefix);
+    });
 }
