@@ -25,9 +25,11 @@ scripts/fuzz.sh
 
 total=0
 failed=0
+skipped=0
 for log in "$logs"/*.log; do
     line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
     failed=$((failed + $(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")))
     total=$((total + $(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")))
+    skipped=$((skipped + $(grep -c -E '^[[:space:]]+[0-9]+ - .*\(Skipped\)$' "$log" || true)))
 done
-echo "tests: $((total - failed)) passed, $failed failed"
+echo "tests: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
