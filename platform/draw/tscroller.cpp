@@ -1,6 +1,7 @@
 #include "tscroller.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -51,8 +52,9 @@ void TScroller::ScrollBy(long dx, long dy) {
 void TScroller::BeginView(HDC dc) {
     // The offset is the 16-bit product of position and unit, as the nodes compute it.
     savedOrigin_ = GetViewportOrg(dc);
-    const auto dx = static_cast<std::int16_t>(XPos * XUnit);
-    const auto dy = static_cast<std::int16_t>(YPos * YUnit);
+    // Formed in 64 bits first, so that a huge position cannot overflow before the truncation.
+    const auto dx = static_cast<std::int16_t>(static_cast<std::int64_t>(XPos) * XUnit);
+    const auto dy = static_cast<std::int16_t>(static_cast<std::int64_t>(YPos) * YUnit);
     SetViewportOrg(dc, savedOrigin_.x - dx, savedOrigin_.y - dy);
 }
 
