@@ -35,17 +35,7 @@ using namespace bench_support;
 // ---- Insertion, search, deletion --------------------------------------------------------------
 
 void BM_Insere_Arvore(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto* t = new CArvoreBinaria;
-        for (std::int16_t k : keys)
-            t->Insere(k);
-        benchmark::DoNotOptimize(t->Raiz);
-        state.PauseTiming();
-        delete t;
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    InsereArvore<CArvoreBinaria>(state);
 }
 
 void BM_Busca_Arvore(benchmark::State& state) {
@@ -64,22 +54,7 @@ void BM_Busca_Arvore(benchmark::State& state) {
 }
 
 void BM_Deleta_Arvore(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
-    const auto order = Shuffled(keys);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* t = new CArvoreBinaria;
-        for (std::int16_t k : keys)
-            t->Insere(k);
-        state.ResumeTiming();
-        for (std::int16_t k : order)
-            t->Deleta(k);
-        benchmark::DoNotOptimize(t->Raiz);
-        state.PauseTiming();
-        delete t;
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    DeletaArvore<CArvoreBinaria>(state);
 }
 
 // ---- Drawing ----------------------------------------------------------------------------------

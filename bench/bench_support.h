@@ -83,6 +83,42 @@ inline void BM_Deleta_Multiset(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// ---- Our search trees: any kind with Insere(int) and Deleta(int), n = range(0)
+// -------------------
+
+template <class Arvore> void InsereArvore(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto* t = new Arvore;
+        for (std::int16_t k : keys)
+            t->Insere(k);
+        benchmark::DoNotOptimize(t->Raiz);
+        state.PauseTiming();
+        delete t;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+template <class Arvore> void DeletaArvore(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
+    const auto order = Shuffled(keys);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* t = new Arvore;
+        for (std::int16_t k : keys)
+            t->Insere(k);
+        state.ResumeTiming();
+        for (std::int16_t k : order)
+            t->Deleta(static_cast<int>(k));
+        benchmark::DoNotOptimize(t->Raiz);
+        state.PauseTiming();
+        delete t;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // ---- Ratios -----------------------------------------------------------------------------------
 
 // Keeps every run's time per iteration by its name and arguments ("BM_Insere_VA/10000"): the

@@ -35,36 +35,11 @@ using namespace bench_support;
 // ---- Green-yellow tree -----------------------------------------------------------------------
 
 void BM_Insere_VA(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto* t = new CArvoreVA;
-        for (std::int16_t k : keys)
-            t->Insere(k);
-        benchmark::DoNotOptimize(t->Raiz);
-        state.PauseTiming();
-        delete t;
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    InsereArvore<CArvoreVA>(state);
 }
 
 void BM_Deleta_VA(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
-    const auto order = Shuffled(keys);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* t = new CArvoreVA;
-        for (std::int16_t k : keys)
-            t->Insere(k);
-        state.ResumeTiming();
-        for (std::int16_t k : order)
-            t->Deleta(static_cast<int>(k));
-        benchmark::DoNotOptimize(t->Raiz);
-        state.PauseTiming();
-        delete t;
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    DeletaArvore<CArvoreVA>(state);
 }
 
 // ---- Linked heap -----------------------------------------------------------------------------
