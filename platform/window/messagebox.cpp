@@ -59,10 +59,7 @@ BOOL TMessageBox::Create() {
     layout->addLayout(row);
     layout->addLayout(buttons);
     w->setMinimumWidth(300);
-    QObject::connect(ok, &QPushButton::clicked, w, [this] {
-        TMessage msg;
-        Ok(msg);
-    });
+    BindDialogButton(ok, this, &TDialog::Ok);
     ok->setFocus();
     if (!Executing())
         w->show();

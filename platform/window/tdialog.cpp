@@ -3,6 +3,7 @@
 #include "tedit.h"
 #include "window_qt.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
@@ -326,4 +327,12 @@ TEdit::TEdit(TWindowsObject* AParent, int AnId, unsigned ATextLen, TModule* AMod
 
 BOOL TEdit::Create() {
     return HWindow != nullptr ? TRUE : FALSE;
+}
+
+void BindDialogButton(QAbstractButton* button, TDialog* dialog,
+                      void (TDialog::*handler)(TMessage&)) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [dialog, handler] {
+        TMessage msg;
+        (dialog->*handler)(msg);
+    });
 }

@@ -104,14 +104,8 @@ BOOL TFileDialog::Create() {
         QDir::setCurrent(QDir::current().absoluteFilePath(d));
         refresh();
     });
-    QObject::connect(ok, &QPushButton::clicked, w, [this] {
-        TMessage msg;
-        Ok(msg);
-    });
-    QObject::connect(cancel, &QPushButton::clicked, w, [this] {
-        TMessage msg;
-        Cancel(msg);
-    });
+    BindDialogButton(ok, this, &TDialog::Ok);
+    BindDialogButton(cancel, this, &TDialog::Cancel);
     name->setFocus();
     name->selectAll();
     refreshList_ = refresh;

@@ -46,14 +46,8 @@ BOOL TInputDialog::Create() {
     layout->addWidget(field);
     layout->addLayout(buttons);
     w->setMinimumWidth(320);
-    QObject::connect(ok, &QPushButton::clicked, w, [this] {
-        TMessage msg;
-        Ok(msg);
-    });
-    QObject::connect(cancel, &QPushButton::clicked, w, [this] {
-        TMessage msg;
-        Cancel(msg);
-    });
+    BindDialogButton(ok, this, &TDialog::Ok);
+    BindDialogButton(cancel, this, &TDialog::Cancel);
     field->setFocus();
     if (!Executing())
         w->show();

@@ -24,7 +24,9 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QMdiArea;
+class TDialog;
 class QMenuBar;
 class SurfaceWidget;
 class LimitedEdit;
@@ -227,6 +229,11 @@ QWidget* ParentClientWidget(TWindowsObject* object);
 QWidget* OwnerWidget(TWindowsObject* object);
 // Asks the owner to close itself once the current event is over.
 void PostClose(Element* element);
+
+// Makes `button` run the dialog's Ok or Cancel when clicked, as the platform's IDOK and
+// IDCANCEL buttons do.
+void BindDialogButton(QAbstractButton* button, TDialog* dialog,
+                      void (TDialog::*handler)(TMessage&));
 // Shows `window` now, or when `owner` is shown if it is not yet; `place` runs just before.
 void ShowWithOwner(QWidget* window, QWidget* owner, std::function<void()> place);
 // Dialog window flags: a caption without close box for a dialog without WS_SYSMENU.

@@ -30,14 +30,7 @@ std::vector<int> Chaves(const std::multiset<std::int16_t>& m) {
     return {m.begin(), m.end()};
 }
 
-// A node picked uniformly among the tree's nodes; null on an empty tree.
-CNo* NoAleatorio(CArvoreBinaria& t, std::mt19937& rng) {
-    std::vector<const CNo*> nos = tree_dump::PreOrder(t.Raiz);
-    if (nos.empty())
-        return nullptr;
-    return const_cast<CNo*>(
-        nos[std::uniform_int_distribution<std::size_t>(0, nos.size() - 1)(rng)]);
-}
+using tree_dump::NoAleatorio;
 
 struct Exemplo {
     const char* nome;

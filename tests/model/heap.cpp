@@ -59,13 +59,7 @@ CNo* NoComChave(CHeap& h, int chave) {
     return nullptr;
 }
 
-CNo* NoAleatorio(CArvoreBinaria& t, std::mt19937& rng) {
-    std::vector<const CNo*> nos = tree_dump::PreOrder(t.Raiz);
-    if (nos.empty())
-        return nullptr;
-    return const_cast<CNo*>(
-        nos[std::uniform_int_distribution<std::size_t>(0, nos.size() - 1)(rng)]);
-}
+using tree_dump::NoAleatorio;
 
 std::vector<int> ChavesOrdenadas(const CHeap& h) {
     std::vector<int> out;

@@ -41,13 +41,7 @@ std::string Caractere(const CNo& n) {
     return "#" + std::to_string(c);
 }
 
-CNo* NoAleatorio(CArvoreBinaria& t, std::mt19937& rng) {
-    std::vector<const CNo*> nos = tree_dump::PreOrder(t.Raiz);
-    if (nos.empty())
-        return nullptr;
-    return const_cast<CNo*>(
-        nos[std::uniform_int_distribution<std::size_t>(0, nos.size() - 1)(rng)]);
-}
+using tree_dump::NoAleatorio;
 
 struct Exemplo {
     const char* nome;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -140,6 +141,15 @@ inline std::vector<const CNo*> PreOrder(const CNo* root) {
             stack.push_back(n->FilhoEsq);
     }
     return out;
+}
+
+// A node picked uniformly among the tree's nodes; null on an empty tree.
+inline CNo* NoAleatorio(CArvoreBinaria& t, std::mt19937& rng) {
+    std::vector<const CNo*> nos = PreOrder(t.Raiz);
+    if (nos.empty())
+        return nullptr;
+    return const_cast<CNo*>(
+        nos[std::uniform_int_distribution<std::size_t>(0, nos.size() - 1)(rng)]);
 }
 
 // The keys in order (left, node, right); sorted for a binary search tree.
