@@ -10,6 +10,7 @@
 #pragma once
 
 #include "gdi.h"
+#include "passos.h"
 #include "tscroller.h"
 
 #include <cstdint>
@@ -130,4 +131,6 @@ public:
 
     CNo* Raiz = nullptr;
     CNo* Marcado = nullptr;
+    // Told every step of every operation when set; the tree does not own it.
+    CObservadorPassos* Observador = nullptr;
 };

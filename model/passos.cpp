@@ -1,0 +1,25 @@
+#include "passos.h"
+
+const char* IdentificadorDoPasso(EPasso tipo) {
+    switch (tipo) {
+    case EPasso::Compara: return "compara";
+    case EPasso::Liga: return "liga";
+    case EPasso::Recolore: return "recolore";
+    case EPasso::RotacionaEsq: return "rotaciona-esq";
+    case EPasso::RotacionaDir: return "rotaciona-dir";
+    case EPasso::Troca: return "troca";
+    case EPasso::Substitui: return "substitui";
+    case EPasso::Remove: return "remove";
+    case EPasso::Encontrado: return "encontrado";
+    case EPasso::Ausente: return "ausente";
+    case EPasso::Divide: return "divide";
+    case EPasso::InsereFolha: return "insere-folha";
+    case EPasso::EmprestaEsq: return "empresta-esq";
+    case EPasso::EmprestaDir: return "empresta-dir";
+    case EPasso::Junta: return "junta";
+    case EPasso::Raiz: return "raiz";
+    case EPasso::Conta: return "conta";
+    case EPasso::Une: return "une";
+    }
+    return "?";
+}
