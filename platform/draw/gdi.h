@@ -272,3 +272,8 @@ COLORREF GetDevicePixel(HDC dc, int x, int y);
 // Starts (or stops) recording every primitive `dc` draws; starting clears what was recorded.
 void SetRecording(HDC dc, bool on);
 const std::vector<DrawRecord>& Recorded(HDC dc);
+// The smallest rectangle, in logical coordinates, that holds every recorded primitive: a
+// rectangle's corners, a line's two ends, a text's rectangle (DrawText) or its cell
+// (TextOut, measured in the font it was drawn with), a blit's destination. `empty` when
+// nothing was recorded.
+RECT RecordedBounds(const std::vector<DrawRecord>& records, bool* empty = nullptr);

@@ -470,6 +470,27 @@ TEST_F(GdiTest, RecordingKeepsLogicalCoordinatesAndTheStateInForce) {
     EXPECT_TRUE(Recorded(dc).empty());
 }
 
+TEST_F(GdiTest, RecordedBoundsHoldEveryPrimitive) {
+    Canvas canvas(40, 30, CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kBlue));
+    HDC dc = canvas.dc();
+    SetRecording(dc, true);
+    bool empty = false;
+    RecordedBounds(Recorded(dc), &empty);
+    EXPECT_TRUE(empty);
+
+    Rectangle(dc, 5, 6, 10, 12);
+    MoveTo(dc, -3, 8);
+    LineTo(dc, 7, 20); // a line's end point counts: it bounds the drawing's extent
+    TextOut(dc, 30, 1, "1", 1);
+    const RECT b = RecordedBounds(Recorded(dc), &empty);
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(b.left, -3);
+    EXPECT_EQ(b.top, 1);
+    EXPECT_EQ(b.bottom, 21);
+    EXPECT_GT(b.right, 31); // the text's cell is measured, not taken as a point
+    EXPECT_LT(b.right, 60);
+}
+
 TEST_F(GdiTest, RecordingDoesNotChangeWhatIsDrawn) {
     auto scene = [](HDC dc) {
         Rectangle(dc, 2, 2, 30, 20);
