@@ -2,7 +2,7 @@
 # Installs what the build needs and is missing. Debian (apt-get); elsewhere, says what to get.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev clang
+packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev clang
           libclang-rt-14-dev)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
