@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 TFileDialog::TFileDialog(TWindowsObject* AParent, int resourceId, std::string& filePath,
                          TModule* AModule)
@@ -21,13 +22,24 @@ int TFileDialog::Execute() {
                        start.isEmpty() || pattern ? QDir::currentPath() : info.absolutePath(),
                        QStringLiteral("Arquivos de texto (*.txt)"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Any name is taken, so that a name that is not there can be told instead of the button
+    // just staying grey.
+    dialog.setFileMode(QFileDialog::AnyFile);
     // Saving over a file has always replaced it without asking.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!start.isEmpty() && !pattern)
         dialog.selectFile(info.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return IDCANCEL;
-    FilePath = Cp1252FromQString(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
-    return IDOK;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return IDCANCEL;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (save || QFileInfo::exists(chosen)) {
+            FilePath = Cp1252FromQString(QDir::toNativeSeparators(chosen));
+            return IDOK;
+        }
+        // Only a file that is there can be opened: say so, and ask again where the user was.
+        QMessageBox::warning(&dialog, dialog.windowTitle(),
+                             QStringLiteral("O arquivo \"%1\" não existe.")
+                                 .arg(QFileInfo(chosen).fileName()));
+    }
 }

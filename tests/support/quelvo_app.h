@@ -79,7 +79,6 @@ protected:
     }
 
     void TearDown() override {
-        SetDialogAnswerer({});
         if (QWidget* help = HelpWindow())
             delete help;
         app->ShutDown();
