@@ -324,7 +324,8 @@ TEST(BuscaHeap, CadaChaveInseridaEAchadaEDeletadaPorChave) {
             ref.erase(ref.find(k));
             ASSERT_EQ(ChavesOrdenadas(h), Chaves(ref)) << "after deleting " << k;
             std::string why;
-            ASSERT_TRUE(VerificaHeap(h, false, &why)) << why << " after deleting " << k;
+            ASSERT_TRUE(Cumpre(VerificaHeap(h), &why, {regra::OrdemHeap}))
+                << why << " after deleting " << k;
         }
         EXPECT_EQ(h.Raiz, nullptr);
     }
