@@ -30,7 +30,9 @@ std::string Niveis(const CNo* raiz) {
         std::vector<const CNo*> proximo;
         out += out.empty() ? "[" : " [";
         for (std::size_t i = 0; i < nivel.size(); ++i) {
-            out += (i ? " " : "") + std::to_string(nivel[i]->Chave);
+            if (i != 0)
+                out += ' ';
+            out += std::to_string(nivel[i]->Chave);
             if (nivel[i]->FilhoEsq != nullptr)
                 proximo.push_back(nivel[i]->FilhoEsq);
             if (nivel[i]->FilhoDir != nullptr)
