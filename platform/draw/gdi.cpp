@@ -44,7 +44,8 @@ struct GdiFontImpl {
     std::string face;
     bool built = false;
     QFont font; // built on first use: it needs the application's font database
-    qreal cellHeight = 0; // ascent + descent of `font`
+    qreal lineHeight = 0; // ascent + descent of `font`, where Qt places a line
+    int cellHeight = 0;   // the same in whole pixels, as DrawText answers it
     // The texts drawn in this font, laid out; emptied when it grows past kMaxLayouts.
     std::unordered_map<std::string, GdiTextLayout> layouts;
 };
@@ -185,7 +186,8 @@ const QFont& ResolvedFont(GdiFontImpl* impl) {
         }
     }
     impl->font = font;
-    impl->cellHeight = QFontMetricsF(font).height();
+    impl->lineHeight = QFontMetricsF(font).height();
+    impl->cellHeight = QFontMetrics(font).height();
     impl->built = true;
     return impl->font;
 }
@@ -637,6 +639,10 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     return bitmap;
 }
 
+QFont GdiResolvedFont(HFONT font) {
+    return font != nullptr ? ResolvedFont(font->impl) : QFont();
+}
+
 HBITMAP CreateBitmapFromImage(const QImage& image) {
     auto* bitmap = new GdiBitmap(0, 0);
     bitmap->impl->image = image.convertToFormat(QImage::Format_RGB32);
@@ -952,7 +958,7 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
     GdiFontImpl* impl = dc->font->impl;
     if (clip && !TouchesImage(dc, box)) {
         ResolvedFont(impl);
-        return static_cast<int>(impl->cellHeight);
+        return impl->cellHeight;
     }
     QPainter* p = Painter(dc);
     if (p == nullptr)
@@ -965,7 +971,7 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
         // drawText places them, and cut at the box only when they overflow it, as drawText does.
         const GdiTextLayout& laid = LayoutFor(impl, view);
         const qreal w = laid.width;
-        const qreal h = impl->cellHeight;
+        const qreal h = impl->lineHeight;
         qreal xoff = 0;
         qreal yoff = 0;
         if (format & DT_CENTER)
@@ -985,7 +991,7 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
             p->setClipping(false);
         const QRect drawn = bounds.toAlignedRect();
         Damage(dc, clip ? (drawn & box) : drawn);
-        return static_cast<int>(h);
+        return impl->cellHeight;
     }
     int flags = 0;
     flags |= (format & DT_CENTER) ? Qt::AlignHCenter
