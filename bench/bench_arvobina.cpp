@@ -127,7 +127,7 @@ QFont FonteDoNo() {
     HFONT f = CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                          "Lucida Casual");
-    const QFont q = GdiResolvedFont(f);
+    const QFont q = GdiQFont(f);
     DeleteObject(f);
     return q;
 }

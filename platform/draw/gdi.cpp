@@ -639,10 +639,6 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     return bitmap;
 }
 
-QFont GdiResolvedFont(HFONT font) {
-    return font != nullptr ? ResolvedFont(font->impl) : QFont();
-}
-
 HBITMAP CreateBitmapFromImage(const QImage& image) {
     auto* bitmap = new GdiBitmap(0, 0);
     bitmap->impl->image = image.convertToFormat(QImage::Format_RGB32);
@@ -1184,4 +1180,8 @@ RECT RecordedBounds(const std::vector<DrawRecord>& records, bool* empty) {
         out.bottom = clamp16(all.bottom() + 1);
     }
     return out;
+}
+
+const QFont& GdiQFont(HFONT font) {
+    return ResolvedFont(font->impl);
 }
