@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -352,24 +351,6 @@ FrameWidget::FrameWidget(Element* e) : QMainWindow(nullptr), element(e) {}
 void FrameWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     PostClose(element);
-}
-
-void FrameWidget::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (fitted_)
-        return;
-    fitted_ = true;
-    QTimer::singleShot(200, this, [this] {
-        auto* window = dynamic_cast<TWindow*>(element->owner);
-        if (window == nullptr || window->Attr.W == CW_USEDEFAULT || isMaximized())
-            return;
-        const QSize extra = frameGeometry().size() - geometry().size();
-        if (extra.width() <= 0 && extra.height() <= 0)
-            return;
-        move(window->Attr.X, window->Attr.Y);
-        resize(std::max(window->Attr.W - extra.width(), 1),
-               std::max(window->Attr.H - extra.height(), 1));
-    });
 }
 
 ChildFrameWidget::ChildFrameWidget(Element* e) : QMdiSubWindow(nullptr), element(e) {}

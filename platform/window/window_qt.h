@@ -194,12 +194,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The frame's size is its outer size: once the window manager has added its decorations,
-    // the inside shrinks by them.
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool fitted_ = false;
 };
 
 // An MDI child's frame.

@@ -3,6 +3,7 @@
 #include "window_qt.h"
 
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -34,6 +35,11 @@ BOOL WinHelp(HWND window, const char* /*file*/, UINT command, DWORD /*data*/) {
         browser->setWindowTitle(QStringLiteral("Ajuda do Quelvo de Árvores"));
         browser->setOpenExternalLinks(true);
         browser->resize(640, 560);
+        for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape),
+                                        QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            auto* close = new QShortcut(key, browser);
+            QObject::connect(close, &QShortcut::activated, browser, &QWidget::close);
+        }
     }
     const QUrl index(QStringLiteral("qrc:/help/index.html"));
     browser->setSource(index);

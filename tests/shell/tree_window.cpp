@@ -3,6 +3,9 @@
 #include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include "barra_estado.h"
 #include "geral.h"
 #include "tinputdialog.h"
@@ -137,6 +140,35 @@ TEST_F(TreeWindow, HelpButtonAndF1OpenTheHelpDocument) {
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(ClientWidgetOf(janela->HWindow), &f1);
     EXPECT_NE(HelpWindow(), nullptr);
+}
+
+// F1 wherever the keyboard is; the help window goes with Esc or Ctrl+W.
+TEST_F(TreeWindow, F1OpensTheHelpFromAnyFocusAndEscOrCtrlWCloseIt) {
+    struct Foco {
+        const char* nome;
+        QWidget* widget;
+    };
+    const Foco focos[] = {
+        {"entry field", EditWidgetOf(EntradaWindow())},
+        {"tree window", ClientWidgetOf(janela->HWindow)},
+        {"frame", TopWidgetOf(frame->HWindow)},
+    };
+    const QKeySequence fecha[] = {QKeySequence(Qt::Key_Escape),
+                                  QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const Foco& foco : focos)
+        for (const QKeySequence& tecla : fecha) {
+            SCOPED_TRACE(std::string(foco.nome) + " " + tecla.toString().toStdString());
+            ASSERT_EQ(HelpWindow(), nullptr);
+            QApplication::setActiveWindow(foco.widget->window());
+            foco.widget->setFocus();
+            QTest::keyClick(foco.widget, Qt::Key_F1);
+            QPointer<QWidget> ajuda = HelpWindow();
+            ASSERT_NE(ajuda, nullptr);
+            EXPECT_TRUE(ajuda->isVisible());
+            QApplication::setActiveWindow(ajuda);
+            QTest::keySequence(ajuda, tecla);
+            EXPECT_TRUE(QTest::qWaitFor([&ajuda] { return ajuda.isNull(); }));
+        }
 }
 
 TEST_F(TreeWindow, SearchAnswersInTheEntryFieldAndMarksWhatItFinds) {
