@@ -101,7 +101,10 @@ public:
     ~Element() override;
 
     QImage* BackingImage() override { return &image; }
+    // Drawn outside painting: repainted on screen at once.
     void Damaged(const QRect& deviceRect) override;
+    // Drawn by a paint: shown when the paint is over.
+    void Painted(const QRect& deviceRect);
 
     // Records a part to paint (the whole client area when null) and has the paint run soon.
     void Invalidate(const QRect* rect, bool erase);
@@ -136,6 +139,7 @@ public:
     bool queued = false;
     QRegion dirty; // what the due paint covers
     bool firstSize = true;
+    bool painting = false; // the paint event is running the owner's paint
     // A dialog's controls from its template: the edit controls by id, and the items the
     // dialog draws itself (icons, shaded panels).
     std::map<int, QPointer<LimitedEdit>> edits;

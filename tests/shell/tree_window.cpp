@@ -81,16 +81,25 @@ TEST_F(TreeWindow, InsertFromTheFirstButtonDrawsTheBoxesWhereTheLayoutPutsThem) 
     ExpectOnlyPictures();
 }
 
-TEST_F(TreeWindow, AnyClickInTheFirstColumnInserts) {
-    // Whatever the height, wherever the entry field does not cover the toolbar.
-    const QPoint pontos[] = {{0, 0}, {31, 40}, {2, 70}, {16, 98}};
+TEST_F(TreeWindow, OnlyTheIconRowOfTheFirstColumnInserts) {
+    // The row of icons presses its buttons; the description band below it and the rest of the
+    // toolbar press none.
+    struct Ponto {
+        int x, y;
+        bool insere;
+    };
+    const Ponto pontos[] = {{0, 0, true},   {31, 31, true},  {16, 16, true},
+                            {31, 40, false}, {16, 33, false}, {2, 70, false}, {16, 98, false}};
     std::string esperado;
-    for (const QPoint& p : pontos) {
-        SCOPED_TRACE(p.y());
+    for (const Ponto& p : pontos) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
         Escreve("1");
-        ClicaFerramenta(p.x(), p.y());
-        esperado += esperado.empty() ? "1" : " 1";
+        const QImage antes = quelvo_test::Image(ferramentas->HWindow);
+        ClicaFerramenta(p.x, p.y);
+        if (p.insere)
+            esperado += esperado.empty() ? "1" : " 1";
         EXPECT_EQ(InOrder(Arvore().Raiz), esperado);
+        EXPECT_EQ(quelvo_test::Image(ferramentas->HWindow), antes);
     }
 }
 
