@@ -1,5 +1,6 @@
 // The tree window at work: insertion, deletion and search from the entry field, marks, the
 // width factor and scrolling, as the user drives them.
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
 #include "barra_estado.h"
@@ -35,15 +36,14 @@ protected:
 
     // Answers the width dialog with `texto` (or cancels it when null).
     void Fator(const char* texto) {
-        SetDialogAnswerer([texto](TDialog& d) {
-            auto* input = dynamic_cast<TInputDialog*>(&d);
-            if (input == nullptr || texto == nullptr)
-                return IDCANCEL;
-            std::strcpy(input->Buffer, texto);
-            return IDOK;
+        quelvo_test::Dialogos usuario;
+        usuario.Responde([texto](QWidget* w) {
+            if (texto == nullptr)
+                quelvo_test::Cancela(w);
+            else
+                quelvo_test::DigitaEConfirma(w, QString::fromUtf8(texto));
         });
         Comando(janela, 208);
-        SetDialogAnswerer({});
     }
 
     CArvoreBinaria& Arvore() const { return *janela->ArvoreBinaria; }
@@ -323,25 +323,24 @@ TEST_F(TreeWindow, WidthFactorSetsTheRangeAndTheDrawingWidth) {
 }
 
 TEST_F(TreeWindow, WidthDialogAsksWithAnEmptyTwentyByteBuffer) {
-    std::string titulo, pergunta;
+    QString titulo, pergunta, inicial = QStringLiteral("x");
     int tamanho = 0;
-    std::string inicial = "x";
-    SetDialogAnswerer([&](TDialog& d) {
-        auto* input = dynamic_cast<TInputDialog*>(&d);
-        if (input == nullptr)
-            return IDCANCEL;
-        titulo = Utf8FromCp1252(input->Title);
-        pergunta = Utf8FromCp1252(input->Prompt);
-        tamanho = input->BufferSize;
-        inicial = input->Buffer;
-        std::strcpy(input->Buffer, "3");
-        return IDOK;
+    quelvo_test::Dialogos usuario;
+    usuario.Responde([&](QWidget* w) {
+        auto* input = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(input, nullptr);
+        titulo = input->windowTitle();
+        pergunta = input->labelText();
+        QLineEdit* campo = quelvo_test::CampoDe(input);
+        inicial = campo->text();
+        tamanho = campo->maxLength() + 1;
+        quelvo_test::DigitaEConfirma(input, QStringLiteral("3"));
     });
     Comando(janela, 208);
-    EXPECT_EQ(titulo, "Largura da Arvore em Relaçao á Janela");
-    EXPECT_EQ(pergunta, "Número a ser multiplicado pela Largura da Janela :");
+    EXPECT_EQ(titulo, QStringLiteral("Largura da Arvore em Relaçao á Janela"));
+    EXPECT_EQ(pergunta, QStringLiteral("Número a ser multiplicado pela Largura da Janela :"));
     EXPECT_EQ(tamanho, 20);
-    EXPECT_EQ(inicial, "");
+    EXPECT_EQ(inicial, QString());
     EXPECT_EQ(janela->FatorLargura, 3.0f);
 }
 
