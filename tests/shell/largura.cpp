@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <utility>
 
 using quelvo_test::Pixel;
 using quelvo_test::Pump;
@@ -225,6 +226,31 @@ TEST_F(Largura, AtTheWidestDrawingBothEndsShowWhereTheLayoutPutsThem) {
         Pump();
         Clica(janela, e.left + 8, e.top + 5);
         EXPECT_EQ(Arvore().Marcado, esquerdo);
+    }
+}
+
+TEST_F(Largura, AScrolledViewShowsTheSameDrawingMovedWithThePictureOn) {
+    ASSERT_EQ(janela->Timbrado, 1);
+    ASSERT_EQ(Ambiente->PermiteTimbrado, 1);
+    Escreve("50 30 70 20 40 60 80 -13825");
+    Comando(janela, cm::Insere);
+    Fator({"2.5"});
+    const QImage antes = quelvo_test::Image(janela->HWindow);
+    for (const auto& [ux, uy] : {std::pair{0, 3}, std::pair{4, 0}, std::pair{7, 5}}) {
+        SCOPED_TRACE(testing::Message() << ux << "," << uy);
+        janela->Scroller->ScrollTo(ux, uy);
+        Pump();
+        ASSERT_EQ(janela->Scroller->XPos, ux);
+        ASSERT_EQ(janela->Scroller->YPos, uy);
+        const int dx = ux * janela->Scroller->XUnit, dy = uy * janela->Scroller->YUnit;
+        // What the view shows is the unscrolled drawing moved by the offset: picture, boxes and
+        // edges alike, wherever both images hold it.
+        const QImage depois = quelvo_test::Image(janela->HWindow);
+        const int w = antes.width() - dx, h = antes.height() - dy;
+        EXPECT_EQ(depois.copy(0, 0, w, h), antes.copy(dx, dy, w, h));
+        janela->Scroller->ScrollTo(0, 0);
+        Pump();
+        EXPECT_EQ(quelvo_test::Image(janela->HWindow), antes) << "back at the origin";
     }
 }
 
