@@ -267,6 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Respostas, GrauMinimo,
                                            Grau{"OneThenCancel", {"1", std::nullopt}, 0, 1},
                                            Grau{"TwentyOneThenTwenty", {"21", "20"}, 20, 1},
                                            Grau{"LettersThenTwo", {"abc", "2"}, 2, 1},
+                                           Grau{"DigitsThenLettersThenTwo", {"3abc", "2"}, 2, 1},
+                                           Grau{"TwoNumbersThenFour", {"3 5", " 4 "}, 4, 1},
                                            Grau{"EmptyNegativeThenSeven", {"", "-3", "7"}, 7, 2},
                                            Grau{"Cancel", {std::nullopt}, 0, 0}),
                          [](const ::testing::TestParamInfo<Grau>& info) {

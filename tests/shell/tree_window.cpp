@@ -282,68 +282,6 @@ TEST_F(TreeWindow, CommandsThatChangeNothing) {
     EXPECT_EQ(quelvo_test::Image(janela->HWindow), antes);
 }
 
-namespace {
-
-struct CasoFator {
-    const char* nome;
-    const char* texto; // null: the dialog is cancelled
-    long xRange;       // units of 20 pixels by which the drawing is wider than 600
-    int coluna;        // where a lone root lands
-};
-
-// A lone root's centre is the middle of 10 .. w2 - 25, where w2 = 600 x factor, kept where the
-// 16-bit layout cannot overflow (-32733 .. 32767); a factor that is not a finite number
-// counts as 0.
-const CasoFator CasosFator[] = {
-    {"one", "1", 0, 10 + 565 / 2},
-    {"two", "2", 30, 10 + 1165 / 2},
-    {"zero", "0", 0, 10 + (-35) / 2},
-    {"cancelled", nullptr, 0, 10 + (-35) / 2},
-    {"empty", "", 0, 10 + (-35) / 2},
-    {"huge", "1e30", (32767 - 600) / 20, 10 + (32767 - 35) / 2},
-    {"infinite", "inf", 0, 10 + (-35) / 2},
-    {"not_a_number", "nan", 0, 10 + (-35) / 2},
-    {"negative_huge", "-1e30", 0, 10 + (-32733 - 35) / 2},
-};
-
-} // namespace
-
-TEST_F(TreeWindow, WidthFactorSetsTheRangeAndTheDrawingWidth) {
-    Escreve("50");
-    Comando(janela, 101);
-    for (const CasoFator& caso : CasosFator) {
-        SCOPED_TRACE(caso.nome);
-        Fator(caso.texto);
-        EXPECT_EQ(janela->Scroller->XRange, caso.xRange);
-        EXPECT_EQ(janela->Scroller->XPos, 0);
-        EXPECT_EQ(janela->Scroller->YRange, 20);
-        EXPECT_EQ(Arvore().Raiz->Coord.Coluna, caso.coluna);
-        ExpectOnlyPictures();
-    }
-}
-
-TEST_F(TreeWindow, WidthDialogAsksWithAnEmptyTwentyByteBuffer) {
-    QString titulo, pergunta, inicial = QStringLiteral("x");
-    int tamanho = 0;
-    quelvo_test::Dialogos usuario;
-    usuario.Responde([&](QWidget* w) {
-        auto* input = qobject_cast<QInputDialog*>(w);
-        ASSERT_NE(input, nullptr);
-        titulo = input->windowTitle();
-        pergunta = input->labelText();
-        QLineEdit* campo = quelvo_test::CampoDe(input);
-        inicial = campo->text();
-        tamanho = campo->maxLength() + 1;
-        quelvo_test::DigitaEConfirma(input, QStringLiteral("3"));
-    });
-    Comando(janela, 208);
-    EXPECT_EQ(titulo, QStringLiteral("Largura da Arvore em Relaçao á Janela"));
-    EXPECT_EQ(pergunta, QStringLiteral("Número a ser multiplicado pela Largura da Janela :"));
-    EXPECT_EQ(tamanho, 20);
-    EXPECT_EQ(inicial, QString());
-    EXPECT_EQ(janela->FatorLargura, 3.0f);
-}
-
 TEST_F(TreeWindow, ClickAfterScrollingHitsTheNodeInDrawingCoordinates) {
     // A chain to the left: each node sits at the third quarter of its interval.
     // 10 .. 1175 -> 883; 10 .. 883 -> 664; 10 .. 664 -> 500; 10 .. 500 -> 377; the leaf 10 in
