@@ -62,6 +62,9 @@ struct GdiFontImpl {
     int cellHeight = 0;   // the same in whole pixels, as DrawText answers it
     // The texts drawn in this font, laid out; emptied when it grows past kMaxLayouts.
     std::unordered_map<std::string, GdiTextLayout> layouts;
+    // The last text looked up: a node's label is measured, then drawn twice.
+    std::string lastText;
+    GdiTextLayout* lastLayout = nullptr;
 };
 
 struct GdiBitmapImpl {
@@ -212,10 +215,15 @@ constexpr std::size_t kMaxLayouts = 1u << 16;
 
 GdiTextLayout& LayoutFor(GdiFontImpl* impl, std::string_view text) {
     const QFont& font = ResolvedFont(impl);
+    if (impl->lastLayout != nullptr && impl->lastText == text)
+        return *impl->lastLayout;
     std::string key(text);
     auto it = impl->layouts.find(key);
-    if (it != impl->layouts.end())
+    if (it != impl->layouts.end()) {
+        impl->lastText = it->first;
+        impl->lastLayout = &it->second;
         return it->second;
+    }
     if (impl->layouts.size() >= kMaxLayouts)
         impl->layouts.clear();
     const QString s = QStringFromCp1252(text);
@@ -226,7 +234,10 @@ GdiTextLayout& LayoutFor(GdiFontImpl* impl, std::string_view text) {
     laid.glyphs.prepare(QTransform(), font);
     laid.width = QFontMetricsF(font).horizontalAdvance(s);
     laid.advance = QFontMetrics(font).horizontalAdvance(s);
-    return impl->layouts.emplace(std::move(key), std::move(laid)).first->second;
+    auto made = impl->layouts.emplace(std::move(key), std::move(laid)).first;
+    impl->lastText = made->first;
+    impl->lastLayout = &made->second;
+    return made->second;
 }
 
 } // namespace
