@@ -2,6 +2,7 @@
 
 #include "ambiente.h"
 #include "chaves.h"
+#include "comparacao.h"
 #include "comandos.h"
 #include "ferramen.h"
 #include "geral.h"
@@ -123,6 +124,7 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     r.right = static_cast<std::int16_t>(r.right - 25);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->Mostra(DC, r);
+    DesenhaResumo(DC, *this);
 }
 
 void CQuelvoArvore::AdjustScroller() {

@@ -7,6 +7,7 @@
 #include "twindow.h"
 
 #include <cstdint>
+#include <optional>
 
 class CEntrada;
 class CMDIFrame;
@@ -62,6 +63,8 @@ public:
     // Width factor (208).
     void TrataFatorLargura(TMessage& Msg);
 
+    // Command 207 once the degree is known: an empty B-tree of minimum degree Grau (2..20).
+    void TrocaPorBTree(int Grau);
     // Deletion with a marked node: that node, or for a B-tree each key of it by key (the mark
     // cleared first). The entry text is not read.
     void DeletaMarcado();
@@ -83,3 +86,8 @@ private:
     // The entry field's text into a buffer of 1000 bytes.
     void LeEntrada(char (&texto)[1000]) const;
 };
+
+// Asks for the B-tree's minimum degree, the field starting with Sugerido, until the user gives
+// one the tree can hold (the value as atol reads it, taken as 16 bits) or cancels; nothing on
+// Cancel. Pai owns the dialogs.
+std::optional<int> PerguntaGrauMinimo(TWindowsObject& Pai, const char* Sugerido = "");
