@@ -28,7 +28,7 @@ public:
     // Reads the window's tree again; once the window is gone or holds another kind, says so.
     void Atualiza();
     CQuelvoArvore* Janela() const { return janela_; }
-    // The clipboard's text after "Copiar", for the tests: what Copia puts there.
+    // "Copiar": TabelaComoTexto of the table shown, on the clipboard.
     void Copia() const;
     const STabelaCodigos& Tabela() const { return tabela_; }
 
