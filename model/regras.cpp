@@ -17,6 +17,10 @@ std::string Num(int v) {
     return std::to_string(v);
 }
 
+std::string NumChaves(int q) {
+    return Num(q) + (q == 1 ? " chave" : " chaves");
+}
+
 // The first fault found is the one reported; later ones would only follow from it.
 void FalhaEstrutura(SVerificacao& v, const std::string& texto) {
     if (v.Estrutura.empty())
@@ -396,7 +400,7 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
             FalhaEstrutura(v, onde() + "Pai is not its parent");
         const int q = n->QtdChaves;
         if (q < 0 || q > 2 * t - 1) {
-            Quebra(chavesPorNo, n, Num(q) + " chaves, mais que 2t − 1 = " + Num(2 * t - 1));
+            Quebra(chavesPorNo, n, NumChaves(q) + ", mais que 2t − 1 = " + Num(2 * t - 1));
             if (q < 0 || q > n->CapacidadeChaves()) {
                 FalhaEstrutura(v, onde() + Num(q) + " keys, beyond its room");
                 ++v.Nos;
@@ -405,7 +409,7 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
         } else if (n == raiz ? q == 0 && !n->Folha : q < t - 1) {
             Quebra(chavesPorNo, n,
                    n == raiz ? std::string("raiz interna sem chaves")
-                             : Num(q) + " chaves, menos que t − 1 = " + Num(t - 1));
+                             : NumChaves(q) + ", menos que t − 1 = " + Num(t - 1));
         }
         // The empty leaf root is the empty tree: no node, no level.
         if (n == raiz && q == 0 && n->Folha)
@@ -432,7 +436,7 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
         for (int c = q; c >= 0; --c) {
             CNoBTree* f = n->Filhos[c];
             if (f == nullptr) {
-                Quebra(filhos, n, Num(q) + " chaves, falta o filho " + Num(c));
+                Quebra(filhos, n, NumChaves(q) + ", falta o filho " + Num(c));
                 continue;
             }
             bool repetido = false;

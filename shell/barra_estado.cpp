@@ -91,19 +91,15 @@ std::string TextoDaBarra(const CArvoreBinaria& Arvore, const SVerificacao& v) {
         s += std::string(" ") + (r.Cumprida ? "✔ " : "✘ ") + r.Nome;
         if (std::string_view(r.Nome) == regra::Amarelos && v.Amarelos >= 0)
             s += ": " + std::to_string(v.Amarelos);
+        if (!r.Cumprida && r.No != nullptr)
+            s += " (nó " + Descreve(Arvore, r.No) + ")";
     }
     if (v.CorDaRaiz >= 0)
         s += std::string(" · raiz ") + (v.CorDaRaiz == VERDE ? "VERDE" : "AMARELO");
     if (!v.Estrutura.empty())
         s += " — ✘ estrutura: " + v.Estrutura;
-    if (const SRegra* r = PrimeiraViolacao(v)) {
-        s += std::string(" — ") + r->Nome;
-        if (r->No != nullptr)
-            s += " falha no nó " + Descreve(Arvore, r->No);
-        s += " (" + r->Detalhe + ")";
-        if (r->No != nullptr)
-            s += "; clique para marcá-lo";
-    }
+    if (const SRegra* r = PrimeiraViolacao(v))
+        s += " — " + r->Detalhe;
     return s;
 }
 
@@ -149,12 +145,16 @@ void CBarraEstado::Mostra() {
     const SVerificacao* v = janela != nullptr ? De(*janela) : nullptr;
     const QString texto =
         v != nullptr ? QString::fromStdString(TextoDaBarra(*janela->ArvoreBinaria, *v)) : QString();
+    const SRegra* r = v != nullptr ? PrimeiraViolacao(*v) : nullptr;
+    const bool marcavel = r != nullptr && r->No != nullptr;
     if (rotulo_->text() != texto) {
         rotulo_->setText(texto);
-        rotulo_->setToolTip(texto);
+        rotulo_->setToolTip(marcavel ? texto + QStringLiteral("\nClique para marcar o nó ") +
+                                           QString::fromStdString(Descreve(*janela->ArvoreBinaria, r->No)) +
+                                           QStringLiteral(".")
+                                     : texto);
     }
-    const SRegra* r = v != nullptr ? PrimeiraViolacao(*v) : nullptr;
-    rotulo_->setCursor(r != nullptr && r->No != nullptr ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    rotulo_->setCursor(marcavel ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 bool CBarraEstado::MarcaViolacao() {

@@ -162,7 +162,7 @@ void DesenhaResumo(HDC DC, CQuelvoArvore& Janela) {
     GetClientRect(Janela.HWindow, &r);
     // Client coordinates, whatever the scroll position the DC's origin follows.
     const POINT o = GetViewportOrg(DC);
-    const int largura = 16 + 8 * static_cast<int>(texto.size());
+    const int largura = 16 + 6 * static_cast<int>(texto.size()); // about the bold font's width
     const int x = 6 - o.x;
     const int y = r.bottom - 28 - o.y;
     MostraTexto(DC, texto.c_str(), x, y, x + largura, y + 20, RGB(0, 0, 128), 14, 1,

@@ -5,6 +5,7 @@
 
 #include "barra_estado.h"
 #include "btree.h"
+#include "prefix.h"
 #include "comandos.h"
 #include "tinputdialog.h"
 
@@ -93,18 +94,17 @@ const Caso Casos[] = {
      "caminho: 2 · raiz AMARELO",
      // 1 on top, 2 to its right with nothing to its left and 4 (VERDE), 3 (AMARELO) to its right.
      "Árvore Verde-Amarela — 6 nós, altura 5 — ✔ em ordem ✔ sem VERDE sob VERDE ✘ AMARELOS por "
-     "caminho · raiz AMARELO — AMARELOS por caminho falha no nó 2 (sob 2: 0 AMARELOS à esquerda, "
-     "1 à direita); clique para marcá-lo"},
+     "caminho (nó 2) · raiz AMARELO — sob 2: 0 AMARELOS à esquerda, 1 à direita"},
     {"heap", cm::Heap, "1 2 3", 1, cm::Sucessor, "Heap — 3 nós, altura 2 — ✔ nó ≤ filhos ✔ completa",
      // 3 / 1 / 2, a chain down the left.
-     "Heap — 3 nós, altura 3 — ✘ nó ≤ filhos ✘ completa — nó ≤ filhos falha no nó 3 (3 é maior "
-     "que o filho 1); clique para marcá-lo"},
+     "Heap — 3 nós, altura 3 — ✘ nó ≤ filhos (nó 3) ✘ completa (nó 2) — 3 é maior que o filho "
+     "1"},
     {"prefix", cm::Prefix, "abracadabra", 11, cm::Sucessor,
      "Prefix Code Tree — 9 nós, altura 5 — ✔ somas ✔ folhas = texto ✔ código mínimo",
      // 6 on top over 11 and 4; a one level deeper, the subtree of 4 one level higher: one bit
      // more in all.
-     "Prefix Code Tree — 9 nós, altura 4 — ✘ somas ✔ folhas = texto ✘ código mínimo — somas "
-     "falha no nó 6 (6 não é a soma 15 dos filhos); clique para marcá-lo"},
+     "Prefix Code Tree — 9 nós, altura 4 — ✘ somas (nó 6) ✔ folhas = texto ✘ código mínimo (nó "
+     "6) — 6 não é a soma 15 dos filhos"},
     // A B-tree node has no binary children: nothing turns.
     {"btree", cm::BTree, "1 2 3 4 5 6 7 8 9 10", 0, cm::Sucessor,
      "B-Tree GM=2 — 8 nós, 10 chaves, altura 3 — ✔ em ordem ✔ chaves por nó ✔ folhas num só "
@@ -224,6 +224,27 @@ TEST_F(Barra, APassingMessageLeavesTheRulesInView) {
     EXPECT_TRUE(Mensagem()->isVisible());
     EXPECT_EQ(Mostrado(), "Árvore de Busca Binária — 0 nós, altura 0 — ✔ em ordem");
     EXPECT_EQ(principal->statusBar()->currentMessage(), QStringLiteral("passando"));
+}
+
+// A node is named as it is drawn: a B-tree node by its keys, a prefix-code leaf by its
+// character and count.
+TEST(TextoDaBarra, NamesNodesAsTheyAreDrawn) {
+    CBTree b(3);
+    tree_dump::InsertKeys(b, "1 2 3 4 5 6"); // [3] / [1 2] [4 5 6]
+    b.RaizB()->Filhos[0]->QtdChaves = 1;
+    EXPECT_EQ(TextoDaBarra(b, Verifica(b)),
+              "B-Tree GM=3 — 3 nós, 5 chaves, altura 2 — ✔ em ordem ✘ chaves por nó (nó [1]) ✔ "
+              "folhas num só nível ✔ filhos = chaves + 1 — 1 chave, menos que t − 1 = 2");
+    CPrefix p;
+    for (char c : std::string("abracadabra"))
+        p.Insere(static_cast<unsigned char>(c));
+    p.Insere(0);
+    for (const CNo* n : tree_dump::PreOrder(p.Raiz))
+        if (n->EFolha() && n->Satelite.Indice == 'c')
+            const_cast<CNo*>(n)->Satelite.Indice = 'x';
+    EXPECT_EQ(TextoDaBarra(p, Verifica(p)),
+              "Prefix Code Tree — 9 nós, altura 5 — ✔ somas ✘ folhas = texto (nó x:1) ✔ código "
+              "mínimo — 'x' não está no texto");
 }
 
 } // namespace
