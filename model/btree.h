@@ -18,6 +18,7 @@
 #include "arvobina.h"
 
 #include <cstdint>
+#include <string>
 
 // One key slot of a node. The satellite moves with its key wherever whole elements are copied;
 // no B-tree operation sets or reads it.
@@ -61,6 +62,8 @@ public:
     // ignored) and draws it with MostraTexto in height 14: CorBTreeT on CorBTreeF, exchanged
     // when marked.
     void DesenhaNo(HDC DC, const char* Str, RECT r) override;
+    // The width the node's own text needs at height 14.
+    int LarguraNecessaria(HDC DC, const char* Str) override;
     // Cuts the cell into QtdChaves + 1 strips of (ColDir - ColEsq) / (QtdChaves + 1) pixels
     // (16-bit, truncating), one per child, 40 pixels lower; with more than 2 keys the odd
     // children sit at +55. A leaf does nothing.
@@ -118,6 +121,10 @@ public:
 private:
     // Arrays is where Elementos, then Filhos, go; null: a block of their own.
     CNoBTree(int PFolha, int Grau, void* Arrays);
+    // At most six characters a key ("-32768") plus " |": 8 a key, 6 for the last.
+    static constexpr int TamanhoTexto = MaxElementos * 8 + 1;
+    // The keys as the box shows them.
+    void Texto(char (&texto)[TamanhoTexto]) const;
 
     std::int16_t Capacidade; // 2 * Grau - 1
     void* Bloco;             // the arrays' own block, or null when they follow the node
@@ -193,4 +200,7 @@ private:
     void RegraRaiz(CNoBTree* x);
     // Frees a node that a merge or root shrink dropped; a mark on it goes with it.
     void Libera(CNoBTree* x);
+    // "junta" of the children merged into Destino with Chave from Pai (null when the root went
+    // with its last key; then "raiz" follows).
+    void ContaJunta(std::string Legenda, int Chave, CNoBTree* Destino, CNoBTree* Pai);
 };

@@ -1,6 +1,6 @@
 #include "comparacao.h"
 
-#include "barra_estado.h"
+#include "barra_regras.h"
 #include "chaves.h"
 #include "comandos.h"
 #include "ferramen.h"
@@ -78,6 +78,8 @@ void CMDIFrame::ParaTodas(UINT id) {
     char texto[1000] = "";
     if (entrada != nullptr)
         GetWindowText(entrada, texto, sizeof texto);
+    // The key the windows of keys look for; the prefix-code windows take the first character.
+    const std::optional<std::int16_t> chave = ChaveDeBusca(texto);
     int contem = 0;
     for (CQuelvoArvore* j : janelas) {
         // A search writes its answer into the field all windows read: each reads the text
@@ -87,23 +89,29 @@ void CMDIFrame::ParaTodas(UINT id) {
         TMessage blank;
         j->DispatchAMessage(CM_FIRST + id, blank);
         if (id == cm::Busca && j->ArvoreBinaria != nullptr) {
-            const int chave = j->ArvoreSelecionada == cm::Prefix
-                                  ? static_cast<signed char>(texto[0])
-                                  : ChaveDoTexto(texto);
-            contem += j->ArvoreBinaria->EstaContido(chave) == 1 ? 1 : 0;
+            const std::optional<int> procurada =
+                j->ArvoreSelecionada == cm::Prefix ? std::optional<int>(static_cast<signed char>(texto[0]))
+                                                   : std::optional<int>(chave);
+            if (procurada && j->ArvoreBinaria->EstaContido(*procurada) == 1)
+                ++contem;
         }
     }
-    if (id == cm::Busca && entrada != nullptr && !janelas.empty()) {
-        const int total = static_cast<int>(janelas.size());
-        char resposta[128];
-        if (contem == 0)
-            std::snprintf(resposta, sizeof resposta, "%d não está contido em nenhuma das %d %s",
-                          ChaveDoTexto(texto), total, total == 1 ? "janela" : "janelas");
-        else
-            std::snprintf(resposta, sizeof resposta, "%d está contido em %d de %d %s",
-                          ChaveDoTexto(texto), contem, total, total == 1 ? "janela" : "janelas");
-        SetWindowText(entrada, Cp1252FromUtf8(resposta).c_str());
+    if (id != cm::Busca || entrada == nullptr || janelas.empty())
+        return;
+    if (!chave) {
+        // Nothing to count: the field keeps what was typed, as a search without a key does.
+        SetWindowText(entrada, texto);
+        return;
     }
+    const int total = static_cast<int>(janelas.size());
+    char resposta[128];
+    if (contem == 0)
+        std::snprintf(resposta, sizeof resposta, "%d não está contido em nenhuma das %d %s", *chave,
+                      total, total == 1 ? "janela" : "janelas");
+    else
+        std::snprintf(resposta, sizeof resposta, "%d está contido em %d de %d %s", *chave, contem,
+                      total, total == 1 ? "janela" : "janelas");
+    SetWindowText(entrada, Cp1252FromUtf8(resposta).c_str());
 }
 
 void CMDIFrame::TrataEmTodas(TMessage& /*Msg*/) {

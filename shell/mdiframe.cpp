@@ -1,7 +1,7 @@
 #include "mdiframe.h"
 
 #include "ambiente.h"
-#include "barra_estado.h"
+#include "barra_regras.h"
 #include "comandos.h"
 #include "ferramen.h"
 #include "quelvo.h"

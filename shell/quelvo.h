@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class CEntrada;
+struct Ignorados;
 class CMDIFrame;
 
 class CQuelvoArvore : public TWindow {
@@ -83,11 +85,15 @@ public:
 
 private:
     CMDIFrame* Frame() const;
+    // A line for the frame's status bar (Windows-1252; empty clears it): the tokens a command
+    // skipped, or why it did nothing.
+    void Avisa(const std::string& linha);
+    void Avisa(const Ignorados& ignorados);
     // The entry field's text into a buffer of 1000 bytes.
     void LeEntrada(char (&texto)[1000]) const;
 };
 
 // Asks for the B-tree's minimum degree, the field starting with Sugerido, until the user gives
-// one the tree can hold (the value as atol reads it, taken as 16 bits) or cancels; nothing on
-// Cancel. Pai owns the dialogs.
+// one the tree can hold (one whole number, white space around it allowed) or cancels; nothing
+// on Cancel. Pai owns the dialogs.
 std::optional<int> PerguntaGrauMinimo(TWindowsObject& Pai, const char* Sugerido = "");

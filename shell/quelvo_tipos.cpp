@@ -28,9 +28,12 @@ std::optional<int> PerguntaGrauMinimo(TWindowsObject& janela, const char* Sugeri
             new TInputDialog(&janela, Titulo.c_str(), Pergunta.c_str(), buffer, sizeof buffer));
         if (resultado != IDOK)
             return std::nullopt;
-        const int grau = ChaveDoTexto(buffer);
-        if (grau >= CBTree::GrauMinimoMin && grau <= CBTree::GrauMinimoMax)
-            return grau;
+        // One whole number, read as every key is read; anything more is refused.
+        Ignorados resto;
+        const std::optional<std::int16_t> grau = ChaveDeBusca(buffer, &resto);
+        if (grau && resto.Vazio() && *grau >= CBTree::GrauMinimoMin &&
+            *grau <= CBTree::GrauMinimoMax)
+            return *grau;
         janela.GetModule()->ExecDialog(new TMessageBox(&janela, Aviso.c_str(), TituloAviso.c_str(),
                                                        MB_OK | MB_ICONEXCLAMATION));
     }

@@ -6,7 +6,7 @@
 #include "support/tree_dump.h"
 
 #include "arvoreva.h"
-#include "barra_estado.h"
+#include "barra_regras.h"
 #include "btree.h"
 #include "chaves.h"
 #include "comandos.h"
@@ -199,12 +199,12 @@ TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
         Escolhe(cm::Busca);
         int contem = 0;
         for (std::size_t i = 0; i < janelas.size(); ++i) {
-            const int chave = EPrefixo(*sozinhas[i]) ? texto[0] : ChaveDoTexto(texto);
+            const int chave = EPrefixo(*sozinhas[i]) ? texto[0] : *ChaveDeBusca(texto);
             const bool sim = sozinhas[i]->EstaContido(chave) == 1;
             contem += sim ? 1 : 0;
             EXPECT_EQ(janelas[i]->ArvoreBinaria->Marcado != nullptr, sim) << i + 1;
         }
-        const std::string k = std::to_string(ChaveDoTexto(texto));
+        const std::string k = std::to_string(*ChaveDeBusca(texto));
         EXPECT_EQ(Texto(), contem == 0 ? k + " não está contido em nenhuma das 5 janelas"
                                        : k + " está contido em " + std::to_string(contem) +
                                              " de 5 janelas");

@@ -2,7 +2,7 @@
 // follows it, with the figures of the text and a tab-separated copy.
 #include "support/quelvo_app.h"
 
-#include "barra_estado.h"
+#include "barra_regras.h"
 #include "comandos.h"
 #include "prefix.h"
 #include "tabela_codigos.h"

@@ -1,4 +1,4 @@
-#include "barra_estado.h"
+#include "barra_regras.h"
 
 #include "arvoreva.h"
 #include "btree.h"

@@ -3,7 +3,7 @@
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
 
-#include "barra_estado.h"
+#include "barra_regras.h"
 #include "btree.h"
 #include "prefix.h"
 #include "comandos.h"
