@@ -55,8 +55,12 @@ struct SItem {
 // The nodes reachable from Raiz in pre-order (node, left, right), through links whose Pai is
 // right: a child whose Pai names another node is reported and not entered, so a cycle or a
 // shared node cannot make the walk go on for ever. Counts the nodes and the levels into v.
-std::vector<SItem> PreOrdem(CNo* Raiz, bool IguaisADireita, SVerificacao& v) {
-    std::vector<SItem> ordem;
+//
+// The walk's order goes into one buffer per thread, kept between checks: the status bar checks
+// after every command, and a fresh buffer for a big tree costs more in page faults than the walk.
+const std::vector<SItem>& PreOrdem(CNo* Raiz, bool IguaisADireita, SVerificacao& v) {
+    thread_local std::vector<SItem> ordem;
+    ordem.clear();
     if (Raiz == nullptr)
         return ordem;
     if (Raiz->Pai != nullptr)
@@ -157,7 +161,7 @@ std::string SVerificacao::Falha() const {
 SVerificacao VerificaBinaria(const CArvoreBinaria& Arvore, bool IguaisADireita) {
     SVerificacao v;
     v.Regras.push_back(Nova(regra::EmOrdem));
-    const std::vector<SItem> ordem = PreOrdem(Arvore.Raiz, IguaisADireita, v);
+    const std::vector<SItem>& ordem = PreOrdem(Arvore.Raiz, IguaisADireita, v);
     VerificaOrdem(ordem, v.Regras[0]);
     return v;
 }
@@ -167,12 +171,13 @@ SVerificacao VerificaVA(const CArvoreVA& Arvore) {
     v.Regras = {Nova(regra::EmOrdem), Nova(regra::SemVerdeVerde), Nova(regra::Amarelos)};
     SRegra& verdes = v.Regras[1];
     SRegra& amarelos = v.Regras[2];
-    const std::vector<SItem> ordem = PreOrdem(Arvore.Raiz, false, v);
+    const std::vector<SItem>& ordem = PreOrdem(Arvore.Raiz, false, v);
     VerificaOrdem(ordem, v.Regras[0]);
 
     // The colour of every node, read once; a node of another class counts as AMARELO, as a
     // missing one does, and is a fault of the structure.
-    std::vector<std::int16_t> cores(ordem.size());
+    thread_local std::vector<std::int16_t> cores; // kept as PreOrdem keeps its order
+    cores.assign(ordem.size(), 0);
     for (std::size_t i = 0; i < ordem.size(); ++i) {
         const auto* no = dynamic_cast<const CNoVA*>(ordem[i].No);
         if (no == nullptr)
@@ -194,7 +199,8 @@ SVerificacao VerificaVA(const CArvoreVA& Arvore) {
 
     // AMARELO counts from the bottom up: reverse pre-order meets every child before its
     // parent. A missing child counts 0; a node counts its own colour plus its left side.
-    std::vector<int> lado(ordem.size() * 2, 0); // [2i] left side, [2i + 1] right side
+    thread_local std::vector<int> lado; // [2i] left side, [2i + 1] right side
+    lado.assign(ordem.size() * 2, 0);
     int quebra = -1;
     int total = 0;
     for (std::size_t j = ordem.size(); j-- > 0;) {
@@ -236,7 +242,8 @@ SVerificacao VerificaHeap(const CHeap& Arvore) {
         CNo* No;
         int Prof;
     };
-    std::vector<SNivel> fila{{Arvore.Raiz, 0}};
+    thread_local std::vector<SNivel> fila; // kept as PreOrdem keeps its order
+    fila.assign(1, {Arvore.Raiz, 0});
     bool lacuna = false;
     bool ultimoVisto = false;
     for (std::size_t i = 0; i < fila.size(); ++i) {
@@ -285,7 +292,7 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
             break;
         }
 
-    const std::vector<SItem> ordem = PreOrdem(Arvore.Raiz, false, v);
+    const std::vector<SItem>& ordem = PreOrdem(Arvore.Raiz, false, v);
     std::array<int, 256> vistos{};
     std::vector<long long> pesos;
     long long comprimento = 0;

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -139,6 +140,12 @@ const SVerificacao* CBarraEstado::De(CQuelvoArvore& Janela) {
 }
 
 void CBarraEstado::Mostra() {
+    // A window closed by its own button went without a command: its check goes now, before a
+    // new window could come at the same address.
+    const std::vector<CQuelvoArvore*> abertas = frame_.JanelasDeArvore();
+    std::erase_if(guardadas_, [&abertas](const SGuardada& g) {
+        return std::find(abertas.begin(), abertas.end(), g.Janela) == abertas.end();
+    });
     if (rotulo_ == nullptr)
         return;
     auto* janela = dynamic_cast<CQuelvoArvore*>(frame_.ActiveChild);
