@@ -3,6 +3,7 @@
 #include "ambiente.h"
 #include "barra_estado.h"
 #include "chaves.h"
+#include "comparacao.h"
 #include "comandos.h"
 #include "ferramen.h"
 #include "geral.h"
@@ -168,6 +169,7 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     r.right = static_cast<std::int16_t>(r.right - 25);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->Mostra(DC, r);
+    DesenhaResumo(DC, *this);
 }
 
 void CQuelvoArvore::AdjustScroller() {

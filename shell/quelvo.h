@@ -7,6 +7,7 @@
 #include "twindow.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CEntrada;
@@ -72,6 +73,8 @@ public:
     // A new width factor: the scroll range, back to the origin, a repaint with erase.
     void MudaFator(float Fator);
 
+    // Command 207 once the degree is known: an empty B-tree of minimum degree Grau (2..20).
+    void TrocaPorBTree(int Grau);
     // Deletion with a marked node: that node, or for a B-tree each key of it by key (the mark
     // cleared first). The entry text is not read.
     void DeletaMarcado();
@@ -97,3 +100,8 @@ private:
     // The entry field's text into a buffer of 1000 bytes.
     void LeEntrada(char (&texto)[1000]) const;
 };
+
+// Asks for the B-tree's minimum degree, the field starting with Sugerido, until the user gives
+// one the tree can hold (one whole number, white space around it allowed) or cancels; nothing
+// on Cancel. Pai owns the dialogs.
+std::optional<int> PerguntaGrauMinimo(TWindowsObject& Pai, const char* Sugerido = "");
