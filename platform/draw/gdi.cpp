@@ -914,6 +914,10 @@ int GdiLiveSurfaces() {
     return g_surfaces;
 }
 
+QFont GdiResolvedFont(int height, int weight, const std::string& face) {
+    return ResolvedFont(FontFor(height, weight, false, face));
+}
+
 COLORREF GetDevicePixel(HDC dc, int x, int y) {
     if (dc == nullptr || dc->image == nullptr || !dc->image->valid(x, y))
         return 0;
