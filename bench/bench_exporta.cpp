@@ -163,10 +163,10 @@ int main(int argc, char** argv) {
         std::printf("Exportação de %d nós, contra o SVG pintado direto:\n", kNos);
         for (const char* formato : {"Svg", "Pdf", "Tikz", "Png"})
             R::PrintLine(std::string("export ") + formato + " / SVG direto",
-                         r.Ratio(std::string("BM_Exporta_") + formato + "/iterations:3/repeats:3",
-                                 "BM_Referencia_SvgDireto/iterations:3/repeats:3"),
+                         r.Ratio(std::string("BM_Exporta_") + formato + "",
+                                 "BM_Referencia_SvgDireto"),
                          0);
-        const double svg = r.Time("BM_Exporta_Svg/iterations:3/repeats:3");
+        const double svg = r.Time("BM_Exporta_Svg");
         if (svg > 0)
             std::printf("  SVG: %.0f ms [< 2000 ms] %s, pico %.0f MiB [< 200 MiB] %s\n", svg,
                         svg < 2000 ? "ok" : "OVER", g_picoSvgMiB,

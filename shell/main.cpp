@@ -1,5 +1,6 @@
 // The executable: the command line's modes without windows, else the Qt application object and
 // the program's own entry point.
+#include "comandos.h"
 #include "linha_comando.h"
 #include "winmain.h"
 
@@ -74,6 +75,6 @@ int main(int argc, char** argv) {
             commandLine += ' ';
         commandLine += argv[i];
     }
-    static ModuleHandle instance{"quelvo"};
+    static ModuleHandle instance{"quelvo", cm::Nomes};
     return WinMain(&instance, nullptr, commandLine.data(), SW_SHOWNORMAL);
 }

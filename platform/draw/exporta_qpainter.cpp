@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -67,7 +70,7 @@ bool SombraDeTexto(const DrawRecord& r, const DrawRecord* seguinte) {
 // A text shadow as the outline of its glyphs: drawn as on screen, while the document keeps one
 // text for each key (found once by a search, copied once).
 void SombraComoContorno(QPainter& p, const DrawRecord& r) {
-    const QFont fonte = GdiResolvedFont(r.fontHeight, r.fontWeight, r.fontFace);
+    const QFont fonte = FonteDoRegistro(r);
     QString texto = QStringFromCp1252(r.text);
     if ((r.format & DT_NOPREFIX) == 0) // "&x" shows x, "&&" one '&'
         texto.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
@@ -95,7 +98,7 @@ void SombraComoContorno(QPainter& p, const DrawRecord& r) {
 }
 
 void Texto(QPainter& p, const DrawRecord& r) {
-    p.setFont(GdiResolvedFont(r.fontHeight, r.fontWeight, r.fontFace));
+    p.setFont(FonteDoRegistro(r));
     p.setPen(Cor(r.textColor));
     // The recording keeps no background colour: an opaque text cell is the surface's white.
     p.setBackgroundMode(r.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
@@ -130,6 +133,22 @@ void Copia(QPainter& p, const DrawRecord& r, const QImage* copias) {
 constexpr std::size_t kPasso = 512;
 
 } // namespace
+
+QFont FonteDoRegistro(const DrawRecord& r) {
+    // Few fonts, many texts: each resolved once. Never destroyed, so that no QFont outlives the
+    // application object at exit.
+    static auto& fontes = *new std::map<std::tuple<int, int, std::string>, QFont>();
+    const auto chave = std::make_tuple(r.fontHeight, r.fontWeight, r.fontFace);
+    auto it = fontes.find(chave);
+    if (it == fontes.end()) {
+        HFONT f = CreateFont(r.fontHeight, 0, 0, 0, r.fontWeight, 0, 0, 0, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, r.fontFace.c_str());
+        it = fontes.emplace(chave, GdiQFont(f)).first;
+        DeleteObject(f);
+    }
+    return it->second;
+}
 
 bool ReproduzRegistros(QPainter& p, const std::vector<DrawRecord>& registros, const QImage* copias,
                        const GdiContinua& continua) {

@@ -5,6 +5,7 @@
 
 #include "gdi.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
@@ -15,6 +16,10 @@
 
 // Asked every few hundred records with how many are done; false stops the work.
 using GdiContinua = std::function<bool(std::size_t feitos)>;
+
+// The font a surface drew a recorded text in, resolved as the surface resolves it (the shipped
+// face standing for one that is not installed, the cell height fitted).
+QFont FonteDoRegistro(const DrawRecord& r);
 
 // Replays `registros` on `p` in their order, each with the state it holds: a rectangle or a line
 // covers the pixels the surface gave it, text is laid out in the surface's font with the same

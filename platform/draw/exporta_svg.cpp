@@ -88,7 +88,7 @@ public:
         auto it = fontes_.find(chave);
         if (it != fontes_.end())
             return it->second;
-        const QFont fonte = GdiResolvedFont(r.fontHeight, r.fontWeight, r.fontFace);
+        const QFont fonte = FonteDoRegistro(r);
         std::string a = " font-family=\"";
         Escapa(a, QStringLiteral("'%1', sans-serif").arg(fonte.family()));
         a += '"';

@@ -152,7 +152,7 @@ std::string TexDoTexto(const DrawRecord& r) {
 }
 
 std::string Fonte(const DrawRecord& r) {
-    const QFont font = GdiResolvedFont(r.fontHeight, r.fontWeight, r.fontFace);
+    const QFont font = FonteDoRegistro(r);
     const int px = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     const double pt = std::max(1, px) * kPt;
     std::string out = "\\fontsize{" + Num(pt) + "}{" + Num(pt * 1.2) + "}\\selectfont\\sffamily";

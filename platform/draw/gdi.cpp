@@ -914,10 +914,6 @@ int GdiLiveSurfaces() {
     return g_surfaces;
 }
 
-QFont GdiResolvedFont(int height, int weight, const std::string& face) {
-    return ResolvedFont(FontFor(height, weight, false, face));
-}
-
 COLORREF GetDevicePixel(HDC dc, int x, int y) {
     if (dc == nullptr || dc->image == nullptr || !dc->image->valid(x, y))
         return 0;
@@ -983,4 +979,8 @@ RECT RecordedBounds(const std::vector<DrawRecord>& records, bool* empty) {
         out.bottom = clamp16(all.bottom() + 1);
     }
     return out;
+}
+
+const QFont& GdiQFont(HFONT font) {
+    return ResolvedFont(font->impl);
 }

@@ -44,10 +44,9 @@ QImage* GdiBitmapImage(HBITMAP bitmap);
 // A new bitmap holding a copy of `image`; counted, deleted with DeleteObject.
 HBITMAP CreateBitmapFromImage(const QImage& image);
 
-// The font a surface draws recorded text in (height, weight and face as a DrawRecord holds
-// them), the shipped face standing for one that is not installed: for replaying a recording on
-// another painter.
-QFont GdiResolvedFont(int height, int weight, const std::string& face);
+// The QFont a font object draws with, resolved as the surface resolves it (fallback face, cell
+// height fitted).
+const QFont& GdiQFont(HFONT font);
 
 // Windows-1252 text to and from Qt's strings ('?' for what the 8-bit set cannot represent).
 QString QStringFromCp1252(std::string_view cp1252);
