@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         std::printf("Exportação de %d nós, contra o SVG pintado direto:\n", kNos);
         for (const char* formato : {"Svg", "Pdf", "Tikz", "Png"})
             R::PrintLine(std::string("export ") + formato + " / SVG direto",
-                         r.Ratio(std::string("BM_Exporta_") + formato + "",
+                         r.Ratio(std::string("BM_Exporta_") + formato,
                                  "BM_Referencia_SvgDireto"),
                          0);
         const double svg = r.Time("BM_Exporta_Svg");
