@@ -14,6 +14,7 @@
 #include "tscroller.h"
 
 #include <cstdint>
+#include <string>
 
 struct SSatelite {
     std::int16_t Indice = 0;  // small payload; the prefix-code tree keeps a character code here
@@ -80,7 +81,7 @@ public:
     //    and lets it continue down as any greater key would, so the tree keeps every key like a
     //    multiset; returns the new node.
     virtual CNo* Insere(int Chave);
-    // 2. Removes one node holding Chave; nothing when absent.
+    // 2. Removes one node holding Chave, the one Busca finds; nothing when absent.
     virtual void Deleta(int Chave);
     // 3. Removes the node x of this tree (nothing when null) and clears its Marcado flag. The
     //    base also clears the tree's Marcado when it names x or the node released (with two
@@ -102,7 +103,7 @@ public:
     virtual ~CArvoreBinaria();
 
     // Binary-search descent from the non-null x: the node holding Chave, or else the last node
-    // visited (under which Chave would be inserted).
+    // visited (under which Chave would be inserted). Tells its steps as a search does.
     CNo* Busca(CNo* x, int Chave);
     CNo* Minimo(CNo* x);
     CNo* Maximo(CNo* x);
@@ -133,4 +134,23 @@ public:
     CNo* Marcado = nullptr;
     // Told every step of every operation when set; the tree does not own it.
     CObservadorPassos* Observador = nullptr;
+
+protected:
+    // Tells one step to Observador. Called only where Observador is set, so that no caption is
+    // built while nobody listens.
+    void ContaPasso(const SPasso& Passo);
+    // The same for a step naming up to three nodes.
+    void ContaPasso(EPasso Tipo, std::string Legenda, const CNo* A = nullptr,
+                    const CNo* B = nullptr, const CNo* C = nullptr, int Chave = 0, int Valor = 0);
+    // Told at the end of a search: "encontrado" when No holds Chave, else "ausente" (No, the last
+    // node seen, may be null).
+    void ContaResultado(const CNo* No, int Chave, bool Achou);
+    // Why the next rotation happens, for its caption ("Tio amarelo"); used once, then cleared.
+    std::string MotivoRotacao;
+
+private:
+    void ContaRotacao(EPasso Tipo, const CNo* x, const CNo* y);
+    // The binary-search descent of Busca; Contar tells a "compara" per node and the result.
+    template <bool Contar>
+    CNo* Desce(CNo* x, std::int16_t k);
 };
