@@ -2,8 +2,10 @@
 
 #include "ambiente.h"
 #include "ferramen.h"
+#include "painel_passos.h"
 #include "quelvo.h"
 #include "sobre.h"
+#include "tocador.h"
 
 namespace {
 
@@ -11,6 +13,7 @@ constexpr UINT CmInsere = 101, CmDeleta = 102, CmBusca = 103;
 constexpr UINT CmTimbrado = 209;
 constexpr UINT CmAbrir = 220, CmSalvar = 221, CmSalvarComo = 222;
 constexpr UINT CmSobre = 250;
+constexpr UINT CmMostraPassos = 211;
 
 void DispatchToActive(TMDIFrame& frame, UINT command) {
     if (frame.ActiveChild == nullptr)
@@ -49,6 +52,7 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + CmSalvar, &CMDIFrame::TrataSalvar);
     RespondTo(CM_FIRST + CmSalvarComo, &CMDIFrame::TrataSalvarComo);
     RespondTo(CM_FIRST + CmSobre, &CMDIFrame::TrataSobre);
+    RespondTo(CM_FIRST + CmMostraPassos, &CMDIFrame::TrataMostraPassos);
 }
 
 CMDIFrame::~CMDIFrame() = default;
@@ -93,4 +97,19 @@ void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {
 
 void CMDIFrame::TrataSobre(TMessage& /*Msg*/) {
     GetModule()->ExecDialog(new CSobre(this));
+}
+
+void CMDIFrame::TrataMostraPassos(TMessage& /*Msg*/) {
+    const bool ligado = !MostraPassosLigado();
+    LigaMostraPassos(ligado);
+    CheckMenuItem(GetMenu(HWindow), CmMostraPassos,
+                  MF_BYCOMMAND | (ligado ? MF_CHECKED : MF_UNCHECKED));
+    if (!ligado)
+        for (TWindowsObject* filho : ChildList())
+            if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho))
+                janela->EncerraPassos();
+    MostraPainel(HWindow, ligado);
+    if (ligado)
+        if (auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild))
+            PainelSegue(janela->Tocador);
 }

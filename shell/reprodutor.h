@@ -10,7 +10,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // One drawing primitive of a node as the node drew it, in the tree's drawing coordinates.
@@ -25,18 +28,13 @@ struct SPrimitiva {
     std::string Texto;      // Windows-1252
 };
 
-// One node of one step: its identity (compared, never followed), its box, the edge from its
-// parent, and its primitives.
+// One node of one step: its identity (compared, never followed), its box and its primitives,
+// the edge to its parent among them.
 struct SNoGravado {
     const CNo* No = nullptr;
-    std::int16_t X = 0, Y = 0;       // the box's centre (Coluna, Linha)
-    RECT Limites;                    // what its primitives cover, edge left out
-    std::int32_t Pai = -1;           // the parent's index in the same step, -1 when not kept
-    bool TemAresta = false;
-    POINT De, Ate;                   // the edge, from the parent's bottom to this box's top
-    COLORREF CorAresta = 0;
-    std::uint8_t LarguraAresta = 1, EstiloAresta = PS_SOLID;
-    bool Destaque = false;           // a node the step acts on
+    RECT Caixa;                    // the box, its last rectangle
+    std::int32_t Pai = -1;         // the parent's index in the same step, -1 when not drawn
+    bool Destaque = false;         // a node the step acts on
     std::uint32_t Primeira = 0, Quantas = 0; // range in SQuadro::Primitivas
 };
 
@@ -44,10 +42,15 @@ struct SNoGravado {
 struct SQuadro {
     std::vector<SNoGravado> Nos; // in drawing order
     std::vector<SPrimitiva> Primitivas;
+    // (node, index into Nos), sorted, to find a node of another step.
+    std::vector<std::pair<const CNo*, std::int32_t>> Indice;
     std::string Identificador; // "compara", ...; empty for the final tree
     std::string Legenda;       // UTF-8
     bool Final = false;        // the tree after the command, as the window paints it
     std::size_t Bytes = 0;     // what this step takes in memory, near enough
+
+    // The index of `no` in Nos, -1 when this step does not draw it.
+    std::int32_t Procura(const CNo* no) const;
 };
 
 // Where the window draws: the rectangle its painting hands the tree, and the part of the
@@ -62,8 +65,11 @@ constexpr std::size_t OrcamentoPadrao = 64u * 1024u * 1024u;
 
 // Attached to a tree around one command. Each step is drawn onto a recording surface that
 // rasterises nothing, node by node; only nodes within the view are kept, and the subtrees below
-// it are not even laid out. Past the budget no further step is kept except the final tree,
-// which Termina adds; the final step's caption then says how many were left out.
+// it are not even laid out. Past the budget no further step is drawn or kept but the final
+// tree, which Termina adds; the final step's caption then says how many were left out.
+//
+// Drawing a tree writes its nodes' layout cells, as every paint does; nothing else of the tree
+// is touched, and the final step leaves the cells as the window's next paint would.
 class CGravador : public CObservadorPassos {
 public:
     explicit CGravador(SVista vista, std::size_t orcamento = OrcamentoPadrao);
@@ -79,27 +85,49 @@ public:
     std::vector<std::string> Faces; // font faces the primitives name
     std::size_t Bytes = 0;          // every step kept, together
     std::size_t Orcamento;
-    int Omitidos = 0;               // steps told but not kept
+    int Omitidos = 0; // steps told but not kept
 
 private:
     SQuadro Desenha(const CArvoreBinaria& arvore, const SPasso* passo);
-    void GravaSubarvore(SQuadro& q, const CArvoreBinaria& arvore, const CNo* raiz, RECT celula);
-    void GuardaNo(SQuadro& q, const CNo* no, std::size_t antes, std::int32_t pai);
+    void GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai);
+    void GuardaNo(SQuadro& q, CNo* no, std::int32_t pai);
     std::uint16_t IndiceFace(const std::string& face);
 
     SVista Vista;
     HDC Gravacao;
+    HBITMAP Vazio;
     std::size_t MaiorQuadro = 0;
+    bool Cheio = false;
 };
 
-// The size the recorder gives a step, so that tests and the budget agree.
-std::size_t TamanhoDoQuadro(const SQuadro& q);
+// The caption of the final step: the tree after the command, and how many steps the budget
+// left out, if any.
+std::string LegendaFinal(int omitidos, std::size_t orcamento);
 
 // The colour of the thick outline round the nodes a step acts on.
 COLORREF CorDestaque();
 
+// Pens, brushes and fonts for drawing recordings, made once and kept.
+class CPinceis {
+public:
+    CPinceis() = default;
+    ~CPinceis();
+    CPinceis(const CPinceis&) = delete;
+    CPinceis& operator=(const CPinceis&) = delete;
+    HPEN Caneta(int estilo, int largura, COLORREF cor);
+    HBRUSH Pincel(COLORREF cor);
+    HFONT Fonte(int altura, int peso, const std::string& face);
+
+private:
+    std::map<std::tuple<int, int, COLORREF>, HPEN> Canetas;
+    std::map<COLORREF, HBRUSH> Pinceis;
+    std::map<std::tuple<int, int, std::string>, HFONT> Fontes;
+};
+
 // Draws the nodes of a moment of a playback onto DC (the background is the caller's): step
 // `para` when t is 1, else on the way from step `de` to `para` (t from 0 to 1): a node in both
 // moves from its old place to its new one, a node in one of them only fades in or out towards
-// `fundo`. Nodes the step acts on get a thick outline in CorDestaque.
-void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo);
+// `fundo`. Nodes of `para` the step acts on have their two colours exchanged and a thick
+// outline in CorDestaque. Only what meets `visivel` (drawing coordinates) is drawn.
+void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
+                    RECT visivel, CPinceis& pinceis);
