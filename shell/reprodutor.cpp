@@ -64,6 +64,7 @@ void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
     n.No = no;
     n.Pai = pai;
     n.Primeira = static_cast<std::uint32_t>(q.Primitivas.size());
+    bool tem = false;
     for (const DrawRecord& r : recs) {
         if (r.op != DrawOp::Rectangle && r.op != DrawOp::Line && r.op != DrawOp::DrawText &&
             r.op != DrawOp::TextOut)
@@ -93,6 +94,18 @@ void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
         }
         if (r.op == DrawOp::Rectangle)
             n.Caixa = RECT{p.X1, p.Y1, p.X2, p.Y2};
+        if (r.op != DrawOp::Line) {
+            RECT e = r.op == DrawOp::TextOut ? RecordedBounds({r}) : RECT{p.X1, p.Y1, p.X2, p.Y2};
+            if (!tem) {
+                n.Extensao = e;
+                tem = true;
+            } else {
+                n.Extensao.left = std::min(n.Extensao.left, e.left);
+                n.Extensao.top = std::min(n.Extensao.top, e.top);
+                n.Extensao.right = std::max(n.Extensao.right, e.right);
+                n.Extensao.bottom = std::max(n.Extensao.bottom, e.bottom);
+            }
+        }
         q.Bytes += sizeof(SPrimitiva) + (p.Texto.size() > 15 ? p.Texto.capacity() : 0);
         q.Primitivas.push_back(std::move(p));
     }
@@ -227,12 +240,24 @@ COLORREF CorDestaque() {
 // ---- Drawing ----------------------------------------------------------------------------------
 
 CPinceis::~CPinceis() {
+    LiberaFolha();
     for (auto& [k, v] : Canetas)
         DeleteObject(v);
     for (auto& [k, v] : Pinceis)
         DeleteObject(v);
     for (auto& [k, v] : Fontes)
         DeleteObject(v);
+}
+
+void CPinceis::LiberaFolha() {
+    if (Folha != nullptr)
+        DeleteDC(Folha);
+    if (Bitmap != nullptr)
+        DeleteObject(Bitmap);
+    Folha = nullptr;
+    Bitmap = nullptr;
+    Lugares.clear();
+    Quadro = -1;
 }
 
 HPEN CPinceis::Caneta(int estilo, int largura, COLORREF cor) {
@@ -269,7 +294,21 @@ struct SModo {
     SDesloc Proprio, DoPai;
     double Opacidade = 1.0; // 1: as recorded; towards 0: faded into the background
     bool Destaque = false;
+    bool SemAresta = false; // the node's picture: the edge is drawn apart
 };
+
+// What a node's picture covers, in drawing coordinates where it was recorded: its primitives
+// and, when highlighted, the outline.
+RECT AreaDaFigura(const SNoGravado& n) {
+    RECT a = n.Extensao;
+    if (n.Destaque) {
+        a.left = std::min<std::int16_t>(a.left, W16(n.Caixa.left - 4));
+        a.top = std::min<std::int16_t>(a.top, W16(n.Caixa.top - 4));
+        a.right = std::max<std::int16_t>(a.right, W16(n.Caixa.right + 8));
+        a.bottom = std::max<std::int16_t>(a.bottom, W16(n.Caixa.bottom + 8));
+    }
+    return a;
+}
 
 class CDesenho {
 public:
@@ -292,6 +331,8 @@ public:
     CDesenho& operator=(const CDesenho&) = delete;
 
     void No(const SQuadro& q, const SNoGravado& n, const SModo& m);
+    // The node's picture copied to where it is now, then its edge.
+    void Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, RECT fonte);
 
 private:
     COLORREF Cor(COLORREF c, const SModo& m) const {
@@ -339,6 +380,8 @@ void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
             break;
         }
         case DrawOp::Line:
+            if (m.SemAresta)
+                break;
             SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
             MoveTo(DC, p.X1 + m.DoPai.dx, p.Y1 + m.DoPai.dy);
             LineTo(DC, p.X2 + dx, p.Y2 + dy);
@@ -364,6 +407,20 @@ void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
     }
     if (m.Destaque)
         Contorno(n.Caixa, m);
+}
+
+void CDesenho::Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, RECT fonte) {
+    const RECT a = AreaDaFigura(n);
+    BitBlt(DC, a.left + m.Proprio.dx, a.top + m.Proprio.dy, fonte.right - fonte.left,
+           fonte.bottom - fonte.top, P.Folha, fonte.left, fonte.top, SRCCOPY);
+    for (std::uint32_t i = 0; i < n.Quantas; ++i) {
+        const SPrimitiva& p = q.Primitivas[n.Primeira + i];
+        if (p.Op != DrawOp::Line)
+            continue;
+        SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, p.Caneta));
+        MoveTo(DC, p.X1 + m.DoPai.dx, p.Y1 + m.DoPai.dy);
+        LineTo(DC, p.X2 + m.Proprio.dx, p.Y2 + m.Proprio.dy);
+    }
 }
 
 void CDesenho::Contorno(RECT c, const SModo& m) {
@@ -399,6 +456,58 @@ int Centro(RECT r, bool x) {
 
 } // namespace
 
+void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
+    if (Gravacao == &g && Quadro == quadro && CorFundo == fundo && Folha != nullptr)
+        return;
+    LiberaFolha();
+    const SQuadro& q = g.Quadros[static_cast<std::size_t>(quadro)];
+    // Shelves of pictures on a sheet at most 2048 pixels square (16 MiB); what does not fit is
+    // drawn, not copied.
+    constexpr int Lado = 2048;
+    Lugares.assign(q.Nos.size(), RECT{});
+    int x = 0, y = 0, alturaPrateleira = 0, usado = 0;
+    for (std::size_t i = 0; i < q.Nos.size(); ++i) {
+        const RECT a = AreaDaFigura(q.Nos[i]);
+        const int w = a.right - a.left, h = a.bottom - a.top;
+        if (w <= 0 || h <= 0 || w > Lado || h > Lado)
+            continue;
+        if (x + w > Lado) {
+            x = 0;
+            y += alturaPrateleira;
+            alturaPrateleira = 0;
+        }
+        if (y + h > Lado)
+            break;
+        Lugares[i] = RECT{W16(x), W16(y), W16(x + w), W16(y + h)};
+        x += w;
+        alturaPrateleira = std::max(alturaPrateleira, h);
+        usado = std::max(usado, y + h);
+    }
+    Gravacao = &g;
+    Quadro = quadro;
+    CorFundo = fundo;
+    Folha = CreateCompatibleDC(nullptr);
+    Bitmap = CreateCompatibleBitmap(nullptr, Lado, std::max(1, usado));
+    SelectObject(Folha, Bitmap);
+    {
+        CDesenho d(Folha, g, fundo, *this);
+        SelectObject(Folha, Pincel(fundo));
+        SelectObject(Folha, Caneta(PS_NULL, 1, 0));
+        Rectangle(Folha, 0, 0, Lado + 1, usado + 1);
+        for (std::size_t i = 0; i < q.Nos.size(); ++i) {
+            const RECT& f = Lugares[i];
+            if (f.right <= f.left)
+                continue;
+            const RECT a = AreaDaFigura(q.Nos[i]);
+            SModo m;
+            m.Proprio = SDesloc{f.left - a.left, f.top - a.top};
+            m.Destaque = q.Nos[i].Destaque;
+            m.SemAresta = true;
+            d.No(q, q.Nos[i], m);
+        }
+    }
+}
+
 void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
                     RECT visivel, CPinceis& pinceis) {
     const int n = static_cast<int>(g.Quadros.size());
@@ -409,6 +518,8 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
     const SQuadro* a = transicao ? &g.Quadros[static_cast<std::size_t>(de)] : nullptr;
     // Slow at both ends, as a hand would move it.
     const double e = transicao ? t * t * (3.0 - 2.0 * t) : 1.0;
+    if (transicao)
+        pinceis.Prepara(g, para, fundo);
     CDesenho d(DC, g, fundo, pinceis);
 
     // Where a node of `b` stood in `a`, relative to where it stands now.
@@ -443,9 +554,15 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
         m.Proprio = desloc(static_cast<std::int32_t>(i));
         m.DoPai = desloc(nb.Pai);
         m.Destaque = nb.Destaque;
-        if (a != nullptr && a->Procura(nb.No) < 0)
+        const bool novo = a != nullptr && a->Procura(nb.No) < 0;
+        if (novo)
             m.Opacidade = e;
-        if (Cruza(Alcance(b, nb, m), visivel))
+        if (!Cruza(Alcance(b, nb, m), visivel))
+            continue;
+        if (transicao && !novo && i < pinceis.Lugares.size() &&
+            pinceis.Lugares[i].right > pinceis.Lugares[i].left)
+            d.Figura(b, nb, m, pinceis.Lugares[i]);
+        else
             d.No(b, nb, m);
     }
 }

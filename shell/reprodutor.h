@@ -33,6 +33,7 @@ struct SPrimitiva {
 struct SNoGravado {
     const CNo* No = nullptr;
     RECT Caixa;                    // the box, its last rectangle
+    RECT Extensao;                 // what its primitives cover, the edge left out
     std::int32_t Pai = -1;         // the parent's index in the same step, -1 when not drawn
     bool Destaque = false;         // a node the step acts on
     std::uint32_t Primeira = 0, Quantas = 0; // range in SQuadro::Primitivas
@@ -107,7 +108,9 @@ std::string LegendaFinal(int omitidos, std::size_t orcamento);
 // The colour of the thick outline round the nodes a step acts on.
 COLORREF CorDestaque();
 
-// Pens, brushes and fonts for drawing recordings, made once and kept.
+// What drawing recordings needs and keeps between frames: pens, brushes and fonts made once,
+// and the pictures of the nodes of one step, drawn once, which the frames of a move copy to
+// where the nodes are at that moment instead of drawing every text again.
 class CPinceis {
 public:
     CPinceis() = default;
@@ -118,16 +121,30 @@ public:
     HBRUSH Pincel(COLORREF cor);
     HFONT Fonte(int altura, int peso, const std::string& face);
 
+    // The pictures of the nodes of step `quadro` of `g` over `fundo`, drawn now unless they
+    // already are. Lugares[i] is where node i's picture lies on Folha (empty when it did not fit).
+    void Prepara(const CGravador& g, int quadro, COLORREF fundo);
+    HDC Folha = nullptr;
+    std::vector<RECT> Lugares;
+
 private:
+    void LiberaFolha();
     std::map<std::tuple<int, int, COLORREF>, HPEN> Canetas;
     std::map<COLORREF, HBRUSH> Pinceis;
     std::map<std::tuple<int, int, std::string>, HFONT> Fontes;
+    HBITMAP Bitmap = nullptr;
+    const CGravador* Gravacao = nullptr;
+    int Quadro = -1;
+    COLORREF CorFundo = 0;
 };
 
 // Draws the nodes of a moment of a playback onto DC (the background is the caller's): step
 // `para` when t is 1, else on the way from step `de` to `para` (t from 0 to 1): a node in both
 // moves from its old place to its new one, a node in one of them only fades in or out towards
 // `fundo`. Nodes of `para` the step acts on have their two colours exchanged and a thick
-// outline in CorDestaque. Only what meets `visivel` (drawing coordinates) is drawn.
+// outline in CorDestaque. Only what meets `visivel` (drawing coordinates) is drawn. A still
+// step draws every primitive as recorded; during a move the nodes that travel are copied from
+// their pictures (pinceis.Prepara), which differ from drawing only in the background seen
+// through the corners of a box and its shadow.
 void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
                     RECT visivel, CPinceis& pinceis);

@@ -77,6 +77,10 @@ struct CasoFinal {
     const char* comando;
 };
 
+void PrintTo(const CasoFinal& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 class FinalIgualAoDesenho : public ::testing::TestWithParam<CasoFinal> {};
 
 // Every kind, with the shapes each draws: multi-key boxes, the prefix code's bits beside its
@@ -289,22 +293,20 @@ TEST(Momento, NosSeMovemEntreDoisPassosEOsNovosAparecemAosPoucos) {
     const Momento momentos[] = {{0.0, 0.0}, {0.5, 0.5}, {1.0, 1.0}};
     for (const Momento& m : momentos) {
         SCOPED_TRACE(m.t);
-        HDC dc = CreateRasterDC(Largura, Altura);
+        HDC dc = Superficie();
         SetRecording(dc, true);
         CPinceis pinceis;
         DesenhaMomento(dc, g, 0, 1, m.t, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
                        pinceis);
-        // The box of 30 (its second rectangle) where the move has brought it.
-        const int esperadoX =
-            depois.left + static_cast<int>(std::lround((antes.left - depois.left) * (1 - m.fracao)));
-        const int esperadoY =
-            depois.top + static_cast<int>(std::lround((antes.top - depois.top) * (1 - m.fracao)));
-        bool achou = false;
-        for (const DrawRecord& r : Recorded(dc))
-            if (r.op == DrawOp::Rectangle && r.x1 == esperadoX && r.y1 == esperadoY &&
-                r.x2 - r.x1 == 30)
-                achou = true;
-        EXPECT_TRUE(achou) << esperadoX << "," << esperadoY;
+        // The box of 30 where the move has brought it: its fill inside, its black outline.
+        const int x = depois.left +
+                      static_cast<int>(std::lround((antes.left - depois.left) * (1 - m.fracao)));
+        const int y = depois.top +
+                      static_cast<int>(std::lround((antes.top - depois.top) * (1 - m.fracao)));
+        EXPECT_EQ(GetDevicePixel(dc, x + 2, y + 2), Ambiente->CorBinariaF) << x << "," << y;
+        EXPECT_EQ(GetDevicePixel(dc, x + 27, y + 17), Ambiente->CorBinariaF);
+        EXPECT_EQ(GetDevicePixel(dc, x, y + 5), RGB(0, 0, 0));
+        EXPECT_EQ(GetDevicePixel(dc, x + 29, y + 5), RGB(0, 0, 0));
         // 45 appears: its fill between the background and its own at half way, its own at the
         // end, the background's at the start.
         const SNoGravado* novo = NoDe(g.Quadros[1], arvore.Busca(arvore.Raiz, 45));
@@ -325,6 +327,18 @@ TEST(Momento, NosSeMovemEntreDoisPassosEOsNovosAparecemAosPoucos) {
         }
         DeleteDC(dc);
     }
+
+    // At the end of the move, the pictures the move copies are the nodes drawn as they are.
+    HDC quase = Superficie();
+    HDC parado = Superficie();
+    CPinceis pinceis;
+    DesenhaMomento(quase, g, 0, 1, 0.99999, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                   pinceis);
+    DesenhaMomento(parado, g, 0, 1, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                   pinceis);
+    EXPECT_EQ(Diferencas(quase, parado), "");
+    DeleteDC(quase);
+    DeleteDC(parado);
 }
 
 // A highlighted node: its fill and text colour exchanged as the mark does, and a thick outline
