@@ -369,6 +369,12 @@ TEST(Momento, DestaqueTrocaAsCoresEContorna) {
     EXPECT_EQ(GetDevicePixel(dc, outro->Caixa.left + 2, outro->Caixa.top + 2),
               Ambiente->CorBinariaF);
     EXPECT_NE(GetDevicePixel(dc, outro->Caixa.left - 3, outro->Caixa.top + 5), CorDestaque());
+    // Coming back to this step from the next one, the copied pictures carry the highlight.
+    HDC volta = Superficie();
+    DesenhaMomento(volta, g, 1, 0, 0.99999, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                   pinceis);
+    EXPECT_EQ(Diferencas(volta, dc), "");
+    DeleteDC(volta);
     DeleteDC(dc);
 }
 
