@@ -4,6 +4,7 @@
 #include "geral.h"
 #include "legenda.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -60,7 +61,9 @@ void CNo::Coordenadas(RECT& r) {
     if (FilhoEsq != nullptr && FilhoDir == nullptr)
         col = W16(col + W16(dir - col) / 2);
     Coord.Coluna = col;
-    const std::int16_t w = W16(W16(QtdChaves * 30) / 2);
+    std::int16_t w = W16(W16(QtdChaves * 30) / 2);
+    if (LarguraTexto > 2 * w)
+        w = W16(std::min((LarguraTexto + 1) / 2, MeiaLarguraMaxima));
     r.left = W16(col - w);
     r.right = W16(col + w);
     r.top = W16(Coord.Linha - 10);
@@ -72,6 +75,23 @@ void CNo::AjustaCoordFilhos() {
         FilhoEsq->SetaCoord(Coord.ColEsq, Coord.Coluna, W16(Coord.Linha + 40));
     if (FilhoDir != nullptr)
         FilhoDir->SetaCoord(Coord.Coluna, Coord.ColDir, W16(Coord.Linha + 40));
+}
+
+int CNo::LarguraNecessaria(HDC DC, const char* Str) {
+    return LarguraDoTexto(DC, Str, 16);
+}
+
+RECT CNo::CaixaVisivel(RECT r) const {
+    return r;
+}
+
+void CNo::MedeTexto(HDC DC) {
+    if (DC == nullptr)
+        return;
+    // The longest key, -32768, takes six characters and the terminator.
+    char Str[10];
+    *std::to_chars(Str, Str + sizeof Str - 1, Chave).ptr = '\0';
+    LarguraTexto = W16(std::clamp(LarguraNecessaria(DC, Str), 0, 2 * MeiaLarguraMaxima));
 }
 
 void CNo::AjustaDevidoScroller(RECT& r, TScroller* Scroller) {
@@ -90,6 +110,7 @@ void CNo::DesenhaNo(HDC DC, const char* Str, RECT r) {
 }
 
 void CNo::Mostra(HDC DC, TScroller* Scroller) {
+    MedeTexto(DC);
     RECT r;
     Coordenadas(r);
     std::int16_t dx = 0;

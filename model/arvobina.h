@@ -21,6 +21,14 @@ struct SSatelite {
     void* Ponteiro = nullptr; // link to another object; the prefix-code tree uses it
 };
 
+// A box whose text does not fit widens about its centre, up to this many pixels on each side.
+// With it the most any drawing reaches beyond its node's column (shadow and prefix-code edge
+// labels included) stays below MargemDesenho, and the widest drawing the tree window lays
+// out, LarguraMaximaDesenho, keeps every coordinate, scrolled or not, within 16 bits.
+constexpr int MeiaLarguraMaxima = 1536;
+constexpr int MargemDesenho = MeiaLarguraMaxima + 64;
+constexpr int LarguraMaximaDesenho = 32767 - MargemDesenho;
+
 // A node's layout cell, in the tree's (unscrolled) drawing coordinates.
 struct SCoord {
     std::int16_t ColEsq = 0; // left end of the interval given to the node's subtree
@@ -41,12 +49,20 @@ public:
     virtual void DesenhaNo(HDC DC, const char* Str, RECT r);
     // Gives the children their layout cells, split at this node's Coluna, 40 pixels lower.
     virtual void AjustaCoordFilhos();
+    // The width of the box (the rectangle DesenhaNo is given) that the text Str needs to show
+    // whole, measured on DC in the font the kind draws with; 0 without a surface.
+    virtual int LarguraNecessaria(HDC DC, const char* Str);
+    // The rectangle the kind actually paints for the box r (the base: r itself).
+    virtual RECT CaixaVisivel(RECT r) const;
 
     // Stores the interval and row; Coluna is left as it is.
     void SetaCoord(int ColEsq, int ColDir, int Linha);
     // Computes Coluna (centre; first quarter with only a right child, third quarter with only
-    // a left child) and the box, QtdChaves x 30 wide and 20 high, into r.
+    // a left child) and the box, QtdChaves x 30 wide and 20 high, into r. A text measured wider
+    // (LarguraTexto) widens the box by the same amount on both sides until it fits.
     void Coordenadas(RECT& r);
+    // Measures the key's text on DC into LarguraTexto; a null DC keeps the last measure.
+    void MedeTexto(HDC DC);
     // Moves r by the scroll offset (-XPos * XUnit, -YPos * YUnit), each product taken as a
     // 16-bit value.
     void AjustaDevidoScroller(RECT& r, TScroller* Scroller);
@@ -68,6 +84,9 @@ public:
     std::int16_t Marcado = 0;   // 1 while this node is its tree's marked node
     std::int16_t QtdChaves = 1; // keys the box shows; 30 pixels of width each
     SCoord Coord;               // meaningful once a drawing pass has laid the node out
+    // The box width the text needs, as the last drawing pass measured it (0 before the first):
+    // the hit test widens the box as the drawing did.
+    std::int16_t LarguraTexto = 0;
 };
 
 class CArvoreBinaria {

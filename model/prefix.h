@@ -14,6 +14,7 @@
 #include "heap.h"
 
 #include <cstdint>
+#include <string>
 
 class CNoPrefix : public CNo {
 public:
@@ -26,6 +27,14 @@ public:
     // (r.right + 2, r.bottom) in the surface's own font and text colour, over a transparent
     // background. Each pair is exchanged while the node is marked.
     void DesenhaNo(HDC DC, const char* Str, RECT r) override;
+    // The box the label needs: a leaf's label is drawn 4 pixels wider on each side than the
+    // box, an inner node's count 2 pixels narrower.
+    int LarguraNecessaria(HDC DC, const char* Str) override;
+    RECT CaixaVisivel(RECT r) const override;
+
+private:
+    // A leaf's label, "%c:" then the count, into NStr.
+    void Rotulo(const char* Str, char (&NStr)[40]) const;
 };
 
 class CPrefix : public CArvoreBinaria {
@@ -47,4 +56,10 @@ public:
 
     std::int16_t Freq[256]; // occurrences of each code since the last build
     CHeap* Heap = nullptr;  // the priority queue, alive only while MontaArvore runs
+    // The text of the current tree: the codes counted for its build, in the order they came.
+    // The rule checks and the code table read it; a build from no character leaves it empty.
+    std::string Texto;
+
+private:
+    std::string Recebido; // the codes counted since the last build
 };

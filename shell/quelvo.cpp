@@ -1,7 +1,9 @@
 #include "quelvo.h"
 
 #include "ambiente.h"
+#include "barra_estado.h"
 #include "chaves.h"
+#include "comandos.h"
 #include "ferramen.h"
 #include "geral.h"
 #include "mdiframe.h"
@@ -13,18 +15,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
 
-// Command ids of the tree window.
-constexpr UINT CmInsere = 101, CmDeleta = 102, CmBusca = 103, CmSucessor = 104, CmAnterior = 105,
-               CmPrimeiro = 106, CmUltimo = 107;
-constexpr UINT CmHelp = 201, CmLimpa = 202;
-constexpr UINT CmBinaria = 203, CmVA = 204, CmHeap = 205, CmPrefix = 206, CmBTree = 207;
-constexpr UINT CmFatorLargura = 208;
-
-constexpr int16_t KindPrefix = CmPrefix;
+constexpr int16_t KindPrefix = cm::Prefix;
 
 // The widest drawing a 16-bit coordinate holds, and the most negative width for which the
 // root's interval (10 .. w2 - 25) still spans at most 32768 pixels in 16-bit arithmetic.
@@ -64,26 +60,26 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     Attr.Style |= WS_HSCROLL | WS_VSCROLL;
     Scroller = new TScroller(this, 20, 20, 0, 20);
     ArvoreBinaria = nullptr;
-    ArvoreSelecionada = frame != nullptr ? frame->ArvoreSelecionada : CmBinaria;
+    ArvoreSelecionada = frame != nullptr ? frame->ArvoreSelecionada : cm::Binaria;
 
     RespondTo(WM_SIZE, &CQuelvoArvore::WMSize);
     RespondTo(WM_LBUTTONDOWN, &CQuelvoArvore::WMLButtonDown);
     RespondTo(WM_KEYDOWN, &CQuelvoArvore::WMKeyDown);
-    RespondTo(CM_FIRST + CmInsere, &CQuelvoArvore::TrataInsere);
-    RespondTo(CM_FIRST + CmDeleta, &CQuelvoArvore::TrataDeleta);
-    RespondTo(CM_FIRST + CmBusca, &CQuelvoArvore::TrataBusca);
-    RespondTo(CM_FIRST + CmSucessor, &CQuelvoArvore::TrataSucessor);
-    RespondTo(CM_FIRST + CmAnterior, &CQuelvoArvore::TrataAnterior);
-    RespondTo(CM_FIRST + CmPrimeiro, &CQuelvoArvore::TrataPrimeiro);
-    RespondTo(CM_FIRST + CmUltimo, &CQuelvoArvore::TrataUltimo);
-    RespondTo(CM_FIRST + CmHelp, &CQuelvoArvore::TrataHelp);
-    RespondTo(CM_FIRST + CmLimpa, &CQuelvoArvore::TrataLimpa);
-    RespondTo(CM_FIRST + CmBinaria, &CQuelvoArvore::TrataBinaria);
-    RespondTo(CM_FIRST + CmVA, &CQuelvoArvore::TrataVA);
-    RespondTo(CM_FIRST + CmHeap, &CQuelvoArvore::TrataHeap);
-    RespondTo(CM_FIRST + CmPrefix, &CQuelvoArvore::TrataPrefix);
-    RespondTo(CM_FIRST + CmBTree, &CQuelvoArvore::TrataBTree);
-    RespondTo(CM_FIRST + CmFatorLargura, &CQuelvoArvore::TrataFatorLargura);
+    RespondTo(CM_FIRST + cm::Insere, &CQuelvoArvore::TrataInsere);
+    RespondTo(CM_FIRST + cm::Deleta, &CQuelvoArvore::TrataDeleta);
+    RespondTo(CM_FIRST + cm::Busca, &CQuelvoArvore::TrataBusca);
+    RespondTo(CM_FIRST + cm::Sucessor, &CQuelvoArvore::TrataSucessor);
+    RespondTo(CM_FIRST + cm::Anterior, &CQuelvoArvore::TrataAnterior);
+    RespondTo(CM_FIRST + cm::Primeiro, &CQuelvoArvore::TrataPrimeiro);
+    RespondTo(CM_FIRST + cm::Ultimo, &CQuelvoArvore::TrataUltimo);
+    RespondTo(CM_FIRST + cm::Ajuda, &CQuelvoArvore::TrataHelp);
+    RespondTo(CM_FIRST + cm::Limpa, &CQuelvoArvore::TrataLimpa);
+    RespondTo(CM_FIRST + cm::Binaria, &CQuelvoArvore::TrataBinaria);
+    RespondTo(CM_FIRST + cm::VA, &CQuelvoArvore::TrataVA);
+    RespondTo(CM_FIRST + cm::Heap, &CQuelvoArvore::TrataHeap);
+    RespondTo(CM_FIRST + cm::Prefix, &CQuelvoArvore::TrataPrefix);
+    RespondTo(CM_FIRST + cm::BTree, &CQuelvoArvore::TrataBTree);
+    RespondTo(CM_FIRST + cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura);
 
     // The kind chosen last in any window: its command makes the tree, the caption and the
     // menu marks, as if it had just been chosen here.
@@ -100,6 +96,15 @@ CQuelvoArvore::~CQuelvoArvore() {
 
 CMDIFrame* CQuelvoArvore::Frame() const {
     return dynamic_cast<CMDIFrame*>(Parent);
+}
+
+void CQuelvoArvore::Avisa(const std::string& linha) {
+    if (CMDIFrame* frame = Frame())
+        MostraMensagemEstado(frame->HWindow, linha);
+}
+
+void CQuelvoArvore::Avisa(const Ignorados& ignorados) {
+    Avisa(AvisoIgnorados(ignorados));
 }
 
 void CQuelvoArvore::GetWindowClass(WNDCLASS& AWndClass) {
@@ -164,7 +169,7 @@ void CQuelvoArvore::AjustaMenu(int PArvoreSelecionada) {
     ArvoreSelecionada = static_cast<std::int16_t>(PArvoreSelecionada);
     CMDIFrame* frame = Frame();
     HMENU menu = frame != nullptr ? GetMenu(frame->HWindow) : nullptr;
-    for (UINT id = CmBinaria; id <= CmBTree; ++id)
+    for (UINT id = cm::Binaria; id <= cm::BTree; ++id)
         CheckMenuItem(menu, id,
                       MF_BYCOMMAND |
                           (id == static_cast<UINT>(ArvoreSelecionada) ? MF_CHECKED : MF_UNCHECKED));
@@ -213,6 +218,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
     char texto[1000];
     LeEntrada(texto);
     if (ArvoreSelecionada == KindPrefix) {
+        Avisa(std::string());
         // The prefix-code tree counts characters, the terminator last, which builds it.
         for (const char* p = texto;; ++p) {
             ArvoreBinaria->Insere(static_cast<unsigned char>(*p));
@@ -220,7 +226,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
                 break;
         }
     } else {
-        SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Insere(chave); });
+        Avisa(SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Insere(chave); }));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
@@ -230,11 +236,12 @@ void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
         return;
     CPassosDoComando passos(*this);
     if (ArvoreBinaria->Marcado != nullptr) {
+        Avisa(std::string());
         DeletaMarcado();
     } else {
         char texto[1000];
         LeEntrada(texto);
-        SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Deleta(chave); });
+        Avisa(SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Deleta(chave); }));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
@@ -246,12 +253,26 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     static const std::string Contido = "%d esta Contido";
     static const std::string NaoContido = Cp1252FromUtf8("%d Não Esta Contido");
 
-    HDC DC = GetDC(HWindow);
     char texto[1000];
     LeEntrada(texto);
+    int chave = 0;
+    if (ArvoreSelecionada == KindPrefix) {
+        chave = static_cast<signed char>(texto[0]);
+        Avisa(std::string());
+    } else {
+        Ignorados ignorados;
+        const std::optional<std::int16_t> lida = ChaveDeBusca(texto, &ignorados);
+        if (!lida) {
+            // Nothing to look for: the mark and the field stay as they are.
+            static const std::string Nenhuma = Cp1252FromUtf8("Nenhuma chave para buscar");
+            Avisa(ignorados.Vazio() ? Nenhuma : AvisoIgnorados(ignorados));
+            return;
+        }
+        chave = *lida;
+        Avisa(ignorados);
+    }
+    HDC DC = GetDC(HWindow);
     ArvoreBinaria->Desmarca(DC, Scroller);
-    const int chave =
-        ArvoreSelecionada == KindPrefix ? static_cast<signed char>(texto[0]) : ChaveDoTexto(texto);
     char resposta[64];
     if (ArvoreBinaria->EstaContido(chave) == 1) {
         std::snprintf(resposta, sizeof resposta, Contido.c_str(), chave);
@@ -282,7 +303,7 @@ void CQuelvoArvore::TrataBinaria(TMessage& /*Msg*/) {
     char titulo[64];
     std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
     SetCaption(titulo);
-    AjustaMenu(CmBinaria);
+    AjustaMenu(cm::Binaria);
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 

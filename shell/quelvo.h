@@ -7,8 +7,10 @@
 #include "twindow.h"
 
 #include <cstdint>
+#include <string>
 
 class CEntrada;
+struct Ignorados;
 class CMDIFrame;
 class CTocador;
 
@@ -88,6 +90,10 @@ public:
 
 private:
     CMDIFrame* Frame() const;
+    // A line for the frame's status bar (Windows-1252; empty clears it): the tokens a command
+    // skipped, or why it did nothing.
+    void Avisa(const std::string& linha);
+    void Avisa(const Ignorados& ignorados);
     // The entry field's text into a buffer of 1000 bytes.
     void LeEntrada(char (&texto)[1000]) const;
 };

@@ -5,6 +5,7 @@
 #include "arvoreva.h"
 #include "btree.h"
 #include "chaves.h"
+#include "comandos.h"
 #include "heap.h"
 #include "messagebox.h"
 #include "prefix.h"
@@ -18,10 +19,8 @@
 
 namespace {
 
-constexpr int CmVA = 204, CmHeap = 205, CmPrefix = 206, CmBTree = 207;
-
-// Asks for the B-tree's minimum degree until the user gives one the tree can hold (the value
-// as atol reads it, taken as 16 bits) or cancels; nothing on Cancel.
+// Asks for the B-tree's minimum degree until the user gives one the tree can hold (one whole
+// number, white space around it allowed) or cancels; nothing on Cancel.
 std::optional<int> PerguntaGrauMinimo(CQuelvoArvore& janela) {
     static const std::string Titulo = Cp1252FromUtf8("Qual o Grau Mínimo ?");
     static const std::string Pergunta = Cp1252FromUtf8("Entre com um valor de 2 a 20");
@@ -33,9 +32,12 @@ std::optional<int> PerguntaGrauMinimo(CQuelvoArvore& janela) {
             new TInputDialog(&janela, Titulo.c_str(), Pergunta.c_str(), buffer, sizeof buffer));
         if (resultado != IDOK)
             return std::nullopt;
-        const int grau = ChaveDoTexto(buffer);
-        if (grau >= CBTree::GrauMinimoMin && grau <= CBTree::GrauMinimoMax)
-            return grau;
+        // One whole number, read as every key is read; anything more is refused.
+        Ignorados resto;
+        const std::optional<std::int16_t> grau = ChaveDeBusca(buffer, &resto);
+        if (grau && resto.Vazio() && *grau >= CBTree::GrauMinimoMin &&
+            *grau <= CBTree::GrauMinimoMax)
+            return *grau;
         janela.GetModule()->ExecDialog(new TMessageBox(&janela, Aviso.c_str(), TituloAviso.c_str(),
                                                        MB_OK | MB_ICONEXCLAMATION));
     }
@@ -58,19 +60,19 @@ void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const
 void CQuelvoArvore::TrataVA(TMessage& /*Msg*/) {
     char titulo[64];
     std::snprintf(titulo, sizeof titulo, "Arvore Verde-Amarela (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CArvoreVA, CmVA, titulo, FALSE);
+    TrocaArvore(*this, new CArvoreVA, cm::VA, titulo, FALSE);
 }
 
 void CQuelvoArvore::TrataHeap(TMessage& /*Msg*/) {
     char titulo[64];
     std::snprintf(titulo, sizeof titulo, "Heap (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CHeap, CmHeap, titulo, FALSE);
+    TrocaArvore(*this, new CHeap, cm::Heap, titulo, FALSE);
 }
 
 void CQuelvoArvore::TrataPrefix(TMessage& /*Msg*/) {
     char titulo[64];
     std::snprintf(titulo, sizeof titulo, "Prefix Code Tree (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CPrefix, CmPrefix, titulo, FALSE);
+    TrocaArvore(*this, new CPrefix, cm::Prefix, titulo, FALSE);
 }
 
 void CQuelvoArvore::TrataBTree(TMessage& Msg) {
@@ -84,7 +86,7 @@ void CQuelvoArvore::TrataBTree(TMessage& Msg) {
     }
     char titulo[64];
     std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)", *grau, NumeroDaJanela);
-    TrocaArvore(*this, new CBTree(*grau), CmBTree, titulo, FALSE);
+    TrocaArvore(*this, new CBTree(*grau), cm::BTree, titulo, FALSE);
 }
 
 // The rotations use only the binary links, so they reshape a heap or a prefix-code tree

@@ -2,9 +2,10 @@
 
 #include "ambiente.h"
 #include "gdi.h"
-#include "support/invariants.h"
+#include "geral.h"
 #include "support/small_stack.h"
 #include "support/tree_dump.h"
+#include "support/verifica.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST_P(ExemplosVA, FormaECores) {
         t.Deleta(k);
     EXPECT_EQ(DumpVA(t), e.esperado);
     std::string why;
-    EXPECT_TRUE(VerificaVA(t, &why)) << why;
+    EXPECT_TRUE(Cumpre(VerificaVA(t), &why)) << why;
 }
 
 // Shapes and colours worked out by hand from the insertion and deletion steps. The root is not
@@ -214,7 +215,8 @@ TEST_P(SequenciaVA, InvariantesAposCadaPasso) {
             t.Deleta(n);
         }
         std::string why;
-        ASSERT_TRUE(VerificaVA(t, &why)) << "step " << passo << ": " << why << "\n" << DumpVA(t);
+        ASSERT_TRUE(Cumpre(VerificaVA(t), &why)) << "step " << passo << ": " << why << "\n"
+                                                 << DumpVA(t);
         ASSERT_EQ(tree_dump::InOrderKeys(t.Raiz), Chaves(ref)) << "step " << passo;
     }
 }
@@ -251,7 +253,7 @@ TEST_P(SequenciaVA, RotacoesMisturadasMantemLigacoesEChaves) {
             t.RightRotate(NoAleatorio(t, rng));
         }
         std::string why;
-        ASSERT_TRUE(VerificaArvoreBusca(t, &why)) << "step " << passo << ": " << why;
+        ASSERT_TRUE(Cumpre(VerificaBinaria(t, false), &why)) << "step " << passo << ": " << why;
         ASSERT_EQ(tree_dump::InOrderKeys(t.Raiz), Chaves(ref)) << "step " << passo;
     }
 }
@@ -285,7 +287,7 @@ TEST(PilhaVA, CadeiaAltaNaoEstouraAPilha) {
         t->Deleta(n / 2);
         t->Deleta(n - 1);
         t->Deleta(t->Raiz);
-        EXPECT_EQ(ContaNos(*t), static_cast<std::size_t>(n - 1));
+        EXPECT_EQ(Verifica(*t).Nos, n - 1);
         t.reset();
     });
 }
@@ -333,9 +335,13 @@ TEST(DesenhoVA, ParesDeCoresVerdeAmareloMarcadoOuNao) {
             ASSERT_EQ(textos.size(), 2u);
             // The shadow, then the box at the node's rectangle in the fill colour.
             EXPECT_EQ(caixas[1].brushColor, c.fundo);
-            EXPECT_EQ(caixas[1].x1, 85);
+            // -32768 is wider than 30 pixels: the box grows evenly about its centre, 100, until
+            // the text fits.
+            const int meia = (LarguraDoTexto(dc, "-32768", 16) + 1) / 2;
+            ASSERT_GT(meia, 15);
+            EXPECT_EQ(caixas[1].x1, 100 - meia);
             EXPECT_EQ(caixas[1].y1, 20);
-            EXPECT_EQ(caixas[1].x2, 115);
+            EXPECT_EQ(caixas[1].x2, 100 + meia);
             EXPECT_EQ(caixas[1].y2, 40);
             EXPECT_EQ(textos[1].text, "-32768");
             EXPECT_EQ(textos[1].textColor, c.texto);

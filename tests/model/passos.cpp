@@ -58,6 +58,55 @@ TEST(StepCaptions, BinaryTreeInsertionAndDeletionSayWhy) {
                            }));
 }
 
+TEST(StepCaptions, GreenYellowRepairNamesItsCaseAndTheColours) {
+    CArvoreVA t;
+    tree_dump::InsertKeys(t, "30 20 40");
+    CGravador g;
+    t.Observador = &g;
+    t.Insere(10);
+    t.Observador = nullptr;
+    ASSERT_EQ(g.Passos.size(), 4u);
+    EXPECT_EQ(g.Passos[3].Legenda, "Tio verde: recolore 20 e 40 de amarelo, 30 de verde");
+    EXPECT_EQ(g.Passos[3].Valor, AMARELO);
+
+    CArvoreVA u;
+    tree_dump::InsertKeys(u, "10 20");
+    CGravador h;
+    u.Observador = &h;
+    u.Insere(15);
+    u.Observador = nullptr;
+    EXPECT_EQ(Legendas(h), (std::vector<std::string>{
+                               "15 > 10: desce à direita",
+                               "15 < 20: à esquerda não há nó",
+                               "Liga 15 à esquerda de 20",
+                               "Tio amarelo, 15 é filho de dentro: rotação à direita em 20",
+                               "Tio amarelo, 20 é filho de fora: recolore 15 de amarelo, "
+                               "10 de verde",
+                               "Rotação à esquerda em 10",
+                           }));
+}
+
+TEST(StepCaptions, GreenYellowDeletionRepairSaysWhy) {
+    CArvoreVA t;
+    tree_dump::InsertKeys(t, "10 5 20 15");
+    CGravador g;
+    t.Observador = &g;
+    t.Deleta(5);
+    t.Observador = nullptr;
+    EXPECT_EQ(Legendas(g), (std::vector<std::string>{
+                               "5 < 10: desce à esquerda",
+                               "5 está na árvore",
+                               "Retira o nó 5",
+                               "Irmão 20 amarelo com o filho de dentro verde: recolore 15 de "
+                               "amarelo, 20 de verde",
+                               "Rotação à direita em 20",
+                               "Irmão 15 amarelo com o filho de fora verde: recolore 15 de "
+                               "verde, 10 e 20 de amarelo",
+                               "Rotação à esquerda em 10",
+                               "Termina em 15, que era verde: recolore 15 de amarelo",
+                           }));
+}
+
 // The path a binary-search descent takes, computed here from the links.
 std::vector<const CNo*> Caminho(const CNo* x, std::int16_t k) {
     std::vector<const CNo*> out;
@@ -109,6 +158,52 @@ TEST(SearchSteps, NameExactlyTheNodesOnTheSearchPathAfterRandomRotations) {
                 ASSERT_EQ(p.Tipo, EPasso::Compara);
                 EXPECT_EQ(p.Lado, k < p.Nos[0]->Chave ? -1 : 1);
             }
+        }
+    }
+}
+
+// A heap's search path: every node in level order up to the first one holding the key.
+std::vector<const CNo*> CaminhoEmNivel(const CNo* raiz, std::int16_t k) {
+    std::vector<const CNo*> fila;
+    if (raiz != nullptr)
+        fila.push_back(raiz);
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        if (fila[i]->Chave == k) {
+            fila.resize(i + 1);
+            break;
+        }
+        for (const CNo* f : {fila[i]->FilhoEsq, fila[i]->FilhoDir})
+            if (f != nullptr)
+                fila.push_back(f);
+    }
+    return fila;
+}
+
+TEST(SearchSteps, HeapSearchNamesEveryNodeInLevelOrderUpToTheKey) {
+    std::mt19937 rng(1312);
+    for (int rodada = 0; rodada < 40; ++rodada) {
+        CHeap h;
+        std::uniform_int_distribution<int> chave(-40, 40);
+        for (int i = 0; i < 30; ++i)
+            h.Insere(chave(rng));
+        for (int i = 0; i < 6; ++i) {
+            CNo* n = tree_dump::NoAleatorio(h, rng);
+            if (i % 2 == 0)
+                h.LeftRotate(n);
+            else
+                h.RightRotate(n);
+        }
+        for (int i = 0; i < 10; ++i) {
+            const auto k = static_cast<std::int16_t>(chave(rng));
+            CGravador g;
+            h.Observador = &g;
+            const int achou = h.EstaContido(k);
+            h.Observador = nullptr;
+            ASSERT_EQ(NosVisitados(g), CaminhoEmNivel(h.Raiz, k)) << "key " << k;
+            ASSERT_FALSE(g.Passos.empty());
+            EXPECT_EQ(g.Passos.back().Tipo, achou ? EPasso::Encontrado : EPasso::Ausente);
+            for (std::size_t j = 0; j + 1 < g.Passos.size(); ++j)
+                ASSERT_EQ(g.Passos[j].Tipo, EPasso::Compara);
         }
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ambiente.h"
+#include "comandos.h"
 #include "ferramen.h"
 #include "mdiframe.h"
 #include "quelvo.h"
@@ -57,7 +58,10 @@ inline std::string InOrder(const CNo* node) {
         }
         node = stack.back();
         stack.pop_back();
-        out += (out.empty() ? "" : " ") + std::to_string(node->Chave);
+        // Appended piece by piece: a temporary "" or " " + key trips GCC 12's -Wrestrict at -O3.
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(node->Chave);
         node = node->FilhoDir;
     }
     return out;
@@ -68,7 +72,7 @@ protected:
     void SetUp() override {
         objectsBefore_ = GdiLiveObjects();
         surfacesBefore_ = GdiLiveSurfaces();
-        static ModuleHandle instance{"quelvo"};
+        static ModuleHandle instance{"quelvo", cm::Nomes};
         app = std::make_unique<TMyApp>("Tree Quelvo", &instance, nullptr, "", SW_SHOWNORMAL);
         app->InitInstance();
         frame = dynamic_cast<CMDIFrame*>(app->MainWindow);

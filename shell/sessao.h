@@ -1,0 +1,38 @@
+// A session: every open tree window with its exact tree, and the entry field's text, as a
+// versioned text file a person can read (extension .quelvo). The format, version 1:
+//   quelvo-sessao 1
+//   janela NUMERO            one block per tree window, in window-list order
+//   fator F                  the width factor (a number greater than 0)
+//   timbrado 0|1             the background picture switch of the window
+//   geometria X Y L A        the window's place and size in the frame, in pixels
+//   arvore ...               the tree, as texto_arvore.h describes, up to its "fim"
+//   entrada TEXTO            the entry field's text, UTF-8, with \n, \r, \t and \\ escaped
+//   fim
+// Reading checks everything before anything changes: a damaged file, or one from a newer
+// version, is refused whole with a Portuguese reason.
+#pragma once
+
+#include "arvobina.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SJanelaSessao {
+    int Numero = 1;
+    float Fator = 1.0f;
+    int Timbrado = 1;
+    int X = 0, Y = 0, Largura = 0, Altura = 0;
+    std::unique_ptr<CArvoreBinaria> Arvore;
+};
+
+struct SSessao {
+    std::vector<SJanelaSessao> Janelas;
+    std::string Entrada; // Windows-1252, as the entry field holds it
+};
+
+constexpr int VersaoDaSessao = 1;
+
+std::string EscreveSessao(const SSessao& sessao);
+// False, with the reason in `erro`, when `texto` is not a session this version can open.
+bool LeSessao(const std::string& texto, SSessao& sessao, std::string& erro);

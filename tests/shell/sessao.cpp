@@ -1,0 +1,124 @@
+// The session file: every window's tree, factor, picture switch and place, and the entry text
+// come back as they were; anything else is refused whole, saying why.
+#include "sessao.h"
+
+#include "btree.h"
+#include "gdi.h"
+#include "texto_arvore.h"
+#include "support/tree_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+SSessao Exemplo() {
+    SSessao s;
+    const ETipoArvore tipos[] = {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
+                                 ETipoArvore::Prefix, ETipoArvore::BTree};
+    int numero = 1;
+    for (const ETipoArvore tipo : tipos) {
+        SJanelaSessao j;
+        j.Numero = numero++;
+        j.Fator = numero == 3 ? 2.5f : 1.0f;
+        j.Timbrado = numero % 2;
+        j.X = 10 * numero;
+        j.Y = -3;
+        j.Largura = 400;
+        j.Altura = 300;
+        j.Arvore.reset(NovaArvore(tipo, 4));
+        if (tipo == ETipoArvore::Prefix) {
+            for (const char c : std::string("mississippi"))
+                j.Arvore->Insere(static_cast<unsigned char>(c));
+            j.Arvore->Insere(0);
+        } else {
+            tree_dump::InsertKeys(*j.Arvore, "50 30 70 20 40 60 80 35 -7 32767");
+        }
+        if (tipo != ETipoArvore::BTree)
+            j.Arvore->LeftRotate(j.Arvore->Raiz);
+        s.Janelas.push_back(std::move(j));
+    }
+    s.Entrada = Cp1252FromUtf8("5 3\r\n8\tação \\ fim");
+    return s;
+}
+
+TEST(Sessao, VoltaComoFoiSalva) {
+    const SSessao original = Exemplo();
+    const std::string texto = EscreveSessao(original);
+    SSessao lida;
+    std::string erro;
+    ASSERT_TRUE(LeSessao(texto, lida, erro)) << erro << "\n" << texto;
+    ASSERT_EQ(lida.Janelas.size(), original.Janelas.size());
+    for (std::size_t i = 0; i < lida.Janelas.size(); ++i) {
+        const SJanelaSessao& a = original.Janelas[i];
+        const SJanelaSessao& b = lida.Janelas[i];
+        EXPECT_EQ(b.Numero, a.Numero);
+        EXPECT_EQ(b.Fator, a.Fator);
+        EXPECT_EQ(b.Timbrado, a.Timbrado);
+        EXPECT_EQ(std::vector<int>({b.X, b.Y, b.Largura, b.Altura}),
+                  std::vector<int>({a.X, a.Y, a.Largura, a.Altura}));
+        EXPECT_EQ(TipoDaArvore(*b.Arvore), TipoDaArvore(*a.Arvore));
+        EXPECT_EQ(EscreveArvore(*b.Arvore), EscreveArvore(*a.Arvore));
+    }
+    EXPECT_EQ(static_cast<const CBTree&>(*lida.Janelas[4].Arvore).GrauMinimo, 4);
+    EXPECT_EQ(lida.Entrada, original.Entrada);
+    // A person can read it: the entry text is there as typed, its line end escaped.
+    EXPECT_NE(texto.find("entrada 5 3\\r\\n8\\tação \\\\ fim\n"), std::string::npos) << texto;
+}
+
+TEST(Sessao, SemJanelas) {
+    SSessao vazia;
+    SSessao lida;
+    std::string erro;
+    ASSERT_TRUE(LeSessao(EscreveSessao(vazia), lida, erro)) << erro;
+    EXPECT_TRUE(lida.Janelas.empty());
+    EXPECT_EQ(lida.Entrada, "");
+}
+
+struct Recusada {
+    const char* nome;
+    std::string texto;
+    const char* motivo; // part of the reason given
+};
+
+class SessaoRecusada : public testing::TestWithParam<Recusada> {};
+
+TEST_P(SessaoRecusada, NadaMudaEODizPorque) {
+    SSessao sessao = Exemplo();
+    const std::string antes = EscreveSessao(sessao);
+    std::string erro;
+    EXPECT_FALSE(LeSessao(GetParam().texto, sessao, erro));
+    EXPECT_NE(erro.find(GetParam().motivo), std::string::npos) << erro;
+    EXPECT_EQ(EscreveSessao(sessao), antes);
+}
+
+std::string Valida() {
+    return EscreveSessao(Exemplo());
+}
+
+std::string Troca(std::string s, const std::string& de, const std::string& para) {
+    s.replace(s.find(de), de.size(), para);
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SessaoRecusada,
+    testing::Values(
+        Recusada{"vazio", "", "não é um arquivo de sessão"},
+        Recusada{"outro_arquivo", "50 30 70\n", "não é um arquivo de sessão"},
+        Recusada{"versao_nova", Troca(Valida(), "quelvo-sessao 1", "quelvo-sessao 2"),
+                 "versão mais nova"},
+        Recusada{"cortado", Valida().substr(0, Valida().size() / 2), "linha"},
+        Recusada{"sem_fim", Valida().substr(0, Valida().size() - 4), "fim"},
+        Recusada{"texto_depois", Valida() + "lixo\n", "depois"},
+        Recusada{"fator_zero", Troca(Valida(), "fator 1\n", "fator 0\n"), "fator"},
+        Recusada{"fator_infinito", Troca(Valida(), "fator 1\n", "fator inf\n"), "fator"},
+        Recusada{"timbrado_2", Troca(Valida(), "timbrado 1", "timbrado 2"), "timbrado"},
+        Recusada{"geometria_curta", Troca(Valida(), "geometria 20 -3 400 300", "geometria 20 -3"),
+                 "geometria"},
+        Recusada{"arvore_danificada", Troca(Valida(), "arvore va", "arvore avl"), "janela 2"},
+        Recusada{"escape_ruim", Troca(Valida(), "\\tação", "\\qação"), "entrada"}),
+    [](const testing::TestParamInfo<Recusada>& i) { return std::string(i.param.nome); });
+
+} // namespace
