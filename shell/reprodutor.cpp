@@ -196,12 +196,21 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
     return q;
 }
 
+void CGravador::Comeca(const CArvoreBinaria& arvore) {
+    SQuadro q = Desenha(arvore, nullptr);
+    q.Legenda = LegendaInicial;
+    Guarda(std::move(q));
+}
+
 void CGravador::Passo(const CArvoreBinaria& arvore, const SPasso& passo) {
     if (Cheio) {
         ++Omitidos;
         return;
     }
-    SQuadro q = Desenha(arvore, &passo);
+    Guarda(Desenha(arvore, &passo));
+}
+
+void CGravador::Guarda(SQuadro q) {
     // Room is kept for the final tree, which is about as large as the largest step.
     MaiorQuadro = std::max(MaiorQuadro, q.Bytes);
     if (Bytes + q.Bytes + MaiorQuadro > Orcamento) {
@@ -221,6 +230,8 @@ void CGravador::Termina(const CArvoreBinaria& arvore) {
     Bytes += q.Bytes;
     Quadros.push_back(std::move(q));
 }
+
+const char* const LegendaInicial = "Árvore antes do comando";
 
 std::string LegendaFinal(int omitidos, std::size_t orcamento) {
     std::string s = "Árvore após o comando";

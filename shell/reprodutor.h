@@ -78,6 +78,8 @@ public:
     CGravador(const CGravador&) = delete;
     CGravador& operator=(const CGravador&) = delete;
 
+    // The tree before the command, so that the first step's changes can move from there.
+    void Comeca(const CArvoreBinaria& arvore);
     void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override;
     // The tree after the command: the last step, drawn as the window paints it.
     void Termina(const CArvoreBinaria& arvore);
@@ -90,6 +92,7 @@ public:
 
 private:
     SQuadro Desenha(const CArvoreBinaria& arvore, const SPasso* passo);
+    void Guarda(SQuadro q);
     void GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai);
     void GuardaNo(SQuadro& q, CNo* no, std::int32_t pai);
     std::uint16_t IndiceFace(const std::string& face);
@@ -101,6 +104,8 @@ private:
     bool Cheio = false;
 };
 
+// The caption of the step before the command's first.
+extern const char* const LegendaInicial;
 // The caption of the final step: the tree after the command, and how many steps the budget
 // left out, if any.
 std::string LegendaFinal(int omitidos, std::size_t orcamento);

@@ -275,6 +275,7 @@ CPassosDoComando::CPassosDoComando(CQuelvoArvore& janela) : Janela(janela) {
     if (!g_mostraPassos || arvore == nullptr || arvore->Observador != nullptr)
         return;
     Gravador = std::make_unique<CGravador>(VistaDaJanela(janela));
+    Gravador->Comeca(*arvore);
     arvore->Observador = Gravador.get();
 }
 
@@ -284,7 +285,7 @@ CPassosDoComando::~CPassosDoComando() {
         return;
     arvore->Observador = nullptr;
     // A command that told nothing has nothing to play.
-    if (Gravador->Quadros.empty() && Gravador->Omitidos == 0)
+    if (Gravador->Quadros.size() <= 1 && Gravador->Omitidos == 0)
         return;
     Gravador->Termina(*arvore);
     if (Janela.Tocador == nullptr)

@@ -456,18 +456,22 @@ TEST_F(Reprodutor, ComandoTocaSeusPassosEOUltimoEhADesenhoNormal) {
     Insere("35");
     ASSERT_NE(janela->Tocador, nullptr);
     ASSERT_TRUE(Tocador().Ativo());
-    EXPECT_EQ(Tocador().Total(), 5); // four steps and the tree after them
+    // The tree before, four steps and the tree after them.
+    EXPECT_EQ(Tocador().Total(), 6);
     EXPECT_EQ(Tocador().Atual(), 0);
     EXPECT_TRUE(Tocador().Tocando());
-    EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo 1 de 5"));
-    EXPECT_EQ(Rotulo("Legenda").toStdString(), Tocador().Legenda());
-    EXPECT_FALSE(Rotulo("Legenda").isEmpty());
+    EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo 1 de 6"));
+    EXPECT_EQ(Rotulo("Legenda").toStdString(), LegendaInicial);
+    const std::vector<SQuadro>& quadros = Tocador().Gravacao()->Quadros;
+    EXPECT_EQ(quadros.front().Nos.size(), 7u);
+    EXPECT_EQ(quadros[1].Identificador, "compara");
+    EXPECT_EQ(quadros.back().Nos.size(), 8u);
     const std::string arvore = tree_dump::Dump(*janela->ArvoreBinaria);
     const QImage primeiro = quelvo_test::Image(janela->HWindow);
 
     Botao("Fim")->click();
     Pump();
-    EXPECT_EQ(Tocador().Atual(), 4);
+    EXPECT_EQ(Tocador().Atual(), 5);
     const QImage ultimo = quelvo_test::Image(janela->HWindow);
     EXPECT_NE(ultimo, primeiro);
     Tocador().Encerra();
@@ -488,10 +492,10 @@ TEST_F(Reprodutor, BotoesDoPainelAndamPelosPassos) {
     const Clique cliques[] = {
         {"Toca", 0, false},   // pauses the playback that started by itself
         {"Avanca", 1, false}, {"Avanca", 2, false}, {"Volta", 1, false},
-        {"Fim", 4, false},    {"Avanca", 4, false}, // nothing past the end
+        {"Fim", 5, false},    {"Avanca", 5, false}, // nothing past the end
         {"Inicio", 0, false}, {"Volta", 0, false},  // nor before the start
         {"Toca", 0, true},    {"Toca", 0, false},
-        {"Fim", 4, false},    {"Toca", 0, true}, // from the end it starts over
+        {"Fim", 5, false},    {"Toca", 0, true}, // from the end it starts over
     };
     std::string anterior;
     for (const Clique& c : cliques) {
@@ -500,7 +504,7 @@ TEST_F(Reprodutor, BotoesDoPainelAndamPelosPassos) {
         Pump();
         EXPECT_EQ(Tocador().Atual(), c.passo);
         EXPECT_EQ(Tocador().Tocando(), c.tocando);
-        EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo %1 de 5").arg(c.passo + 1));
+        EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo %1 de 6").arg(c.passo + 1));
         EXPECT_EQ(Rotulo("Legenda").toStdString(), Tocador().Legenda());
     }
 }
@@ -521,7 +525,7 @@ TEST_F(Reprodutor, TeclasDaJanelaEDoPainel) {
         };
         const Passo passos[] = {
             {Qt::Key_Right, 1, false}, {Qt::Key_Right, 2, false}, {Qt::Key_Left, 1, false},
-            {Qt::Key_End, 4, false},   {Qt::Key_Home, 0, false},  {Qt::Key_Space, 0, true},
+            {Qt::Key_End, 5, false},   {Qt::Key_Home, 0, false},  {Qt::Key_Space, 0, true},
             {Qt::Key_Space, 0, false},
         };
         for (const Passo& p : passos) {
@@ -604,11 +608,34 @@ TEST_F(Reprodutor, NovoComandoEncerraOAnteriorETocaONovo) {
     EXPECT_NE(Tocador().Gravacao(), primeiro);
     EXPECT_EQ(Tocador().Atual(), 0);
     EXPECT_TRUE(Tocador().Tocando());
-    // compara 50, compara 30, encontrado 40, the tree with 40 marked.
-    EXPECT_EQ(Tocador().Total(), 4);
-    EXPECT_EQ(Tocador().Gravacao()->Quadros[2].Identificador, "encontrado");
+    // The tree, compara 50, compara 30, encontrado 40, the tree with 40 marked.
+    EXPECT_EQ(Tocador().Total(), 5);
+    EXPECT_EQ(Tocador().Gravacao()->Quadros[3].Identificador, "encontrado");
     // The tree the first command left, 35 included, is what the search ran on.
     EXPECT_EQ(quelvo_test::InOrder(janela->ArvoreBinaria->Raiz), "20 30 35 40 50 60 70 80");
+}
+
+// A rotation is told once it is done: the playback starts from the tree before it, so that the
+// nodes can be seen moving to their new places.
+TEST_F(Reprodutor, RotacaoPartiDaArvoreDeAntes) {
+    Prepara("50 30 70 20 40");
+    Liga();
+    janela->ArvoreBinaria->Marcado = janela->ArvoreBinaria->Raiz;
+    janela->ArvoreBinaria->Raiz->Marcado = 1;
+    Comando(janela, 105); // Antecessor: a right rotation about the marked node
+    ASSERT_TRUE(Tocador().Ativo());
+    const std::vector<SQuadro>& q = Tocador().Gravacao()->Quadros;
+    ASSERT_EQ(q.size(), 3u);
+    EXPECT_EQ(q[1].Identificador, "rotaciona-dir");
+    const CNo* trinta = janela->ArvoreBinaria->Raiz;
+    ASSERT_EQ(trinta->Chave, 30);
+    EXPECT_EQ(NoDe(q[0], trinta)->Caixa.top, 65 - 10);
+    EXPECT_EQ(NoDe(q[1], trinta)->Caixa.top, 25 - 10);
+    EXPECT_TRUE(NoDe(q[1], trinta)->Destaque);
+    Relogio();
+    Tocador().Inicio();
+    Tocador().Avanca();
+    EXPECT_TRUE(Tocador().EmMovimento());
 }
 
 TEST_F(Reprodutor, TipoLarguraETamanhoEncerramAReproducao) {
