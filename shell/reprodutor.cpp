@@ -158,10 +158,7 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
     SQuadro q;
     const RECT r = Vista.Desenho;
     // The nodes are the tree's own; drawing them writes only their layout cells.
-    if (arvore.Raiz != nullptr) {
-        arvore.Raiz->SetaCoord(r.left, r.right, W16(r.top + 25));
-        GravaSubarvore(q, arvore.Raiz, -1);
-    } else if (passo != nullptr && !passo->Floresta.empty()) {
+    if (passo != nullptr && !passo->Floresta.empty()) {
         // A prefix-code build in progress: its subtrees side by side, each in a cell of its own,
         // in the order the heap would yield them.
         const long largura = r.right - r.left;
@@ -174,6 +171,9 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
                             W16(r.top + 25));
             GravaSubarvore(q, raiz, -1);
         }
+    } else if (arvore.Raiz != nullptr) {
+        arvore.Raiz->SetaCoord(r.left, r.right, W16(r.top + 25));
+        GravaSubarvore(q, arvore.Raiz, -1);
     }
     SetRecording(Gravacao, false);
     // Parents are known by pointer while recording; the edges only need their index.

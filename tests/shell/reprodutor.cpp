@@ -225,7 +225,9 @@ TEST(Gravador, OrcamentoLimitaOsPassosGuardados) {
 // being joined highlighted, no edge from a root to a parent the step does not draw.
 TEST(Gravador, FlorestaLadoALadoNaOrdemDoHeap) {
     GaranteAmbiente();
-    CArvoreBinaria vazia; // while the build runs the tree has no root
+    // While the build runs the forest is what there is to draw, even beside an old root.
+    CArvoreBinaria vazia;
+    vazia.Insere(99);
     CNo a(5), b(2), c(4), d(1), e(1), uniao(2);
     c.FilhoEsq = &d;
     c.FilhoDir = &e;
@@ -250,6 +252,7 @@ TEST(Gravador, FlorestaLadoALadoNaOrdemDoHeap) {
     const SNoGravado* nc = NoDe(q, &c);
     ASSERT_TRUE(nb && na && nc && NoDe(q, &d) && NoDe(q, &e));
     EXPECT_EQ(NoDe(q, &uniao), nullptr);
+    EXPECT_EQ(NoDe(q, vazia.Raiz), nullptr);
     EXPECT_LT(nb->Caixa.right, na->Caixa.left);
     EXPECT_LT(na->Caixa.right, nc->Caixa.left);
     EXPECT_TRUE(nb->Destaque);
