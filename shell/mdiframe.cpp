@@ -62,7 +62,10 @@ void CMDIFrame::SetupWindow() {
 TWindowsObject* CMDIFrame::CreateChild() {
     CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
     const int numero = GetChildCount() + 1;
-    return GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
+    TWindowsObject* filho = GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
+    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho); janela != nullptr && MostraPassosLigado())
+        PainelSegue(&TocadorDe(*janela));
+    return filho;
 }
 
 void CMDIFrame::UpdateMenus() {
@@ -106,12 +109,14 @@ void CMDIFrame::TrataMostraPassos(TMessage& /*Msg*/) {
     LigaMostraPassos(ligado);
     CheckMenuItem(GetMenu(HWindow), cm::MostraPassos,
                   MF_BYCOMMAND | (ligado ? MF_CHECKED : MF_UNCHECKED));
-    if (!ligado)
-        for (TWindowsObject* filho : ChildList())
-            if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho))
+    for (TWindowsObject* filho : ChildList())
+        if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho)) {
+            if (ligado)
+                TocadorDe(*janela); // so that the panel can follow every window
+            else
                 janela->EncerraPassos();
+        }
     MostraPainel(HWindow, ligado);
-    if (ligado)
-        if (auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild))
-            PainelSegue(janela->Tocador);
+    if (auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild); ligado && janela != nullptr)
+        PainelSegue(janela->Tocador);
 }

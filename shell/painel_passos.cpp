@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QSlider>
 #include <QStyle>
@@ -150,8 +152,17 @@ void MostraPainel(HWND frame, bool mostra) {
             g_painel->hide();
         return;
     }
-    if (!g_painel)
-        g_painel = new CPainel(TopWidgetOf(frame));
+    if (!g_painel) {
+        QWidget* dono = TopWidgetOf(frame);
+        g_painel = new CPainel(dono);
+        // The panel shows the player of the active tree window.
+        if (auto* area = dono != nullptr ? dono->findChild<QMdiArea*>() : nullptr)
+            QObject::connect(area, &QMdiArea::subWindowActivated, g_painel,
+                             [](QMdiSubWindow* sub) {
+                                 if (sub != nullptr && g_painel)
+                                     g_painel->Segue(TocadorDoTopo(sub));
+                             });
+    }
     if (!g_painel->Posto) {
         // Near the frame's bottom edge, clear of the toolbar at its top.
         if (QWidget* dono = g_painel->parentWidget()) {

@@ -16,10 +16,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 bool g_mostraPassos = false;
+
+// Every player alive, so that the panel can find the active window's.
+std::vector<CTocador*>& Tocadores() {
+    static std::vector<CTocador*> todos;
+    return todos;
+}
 
 std::int64_t Agora() {
     static QElapsedTimer relogio;
@@ -69,6 +76,7 @@ struct CTocador::SQt {
     QTimer Timer;
     CTeclas Teclas;
     QPointer<QWidget> Cliente;
+    QPointer<QWidget> Topo;
     explicit SQt(CTocador& t) : Teclas(t) {}
 };
 
@@ -78,6 +86,8 @@ CTocador::CTocador(CQuelvoArvore& janela)
     Q->Timer.setInterval(IntervaloQuadro());
     QObject::connect(&Q->Timer, &QTimer::timeout, [this] { Pulso(); });
     Q->Cliente = ClientWidgetOf(janela.HWindow);
+    Q->Topo = TopWidgetOf(janela.HWindow);
+    Tocadores().push_back(this);
     if (Q->Cliente)
         Q->Cliente->installEventFilter(&Q->Teclas);
 }
@@ -86,6 +96,15 @@ CTocador::~CTocador() {
     if (Q->Cliente)
         Q->Cliente->removeEventFilter(&Q->Teclas);
     PainelEsquece(this);
+    auto& todos = Tocadores();
+    todos.erase(std::remove(todos.begin(), todos.end(), this), todos.end());
+}
+
+CTocador* TocadorDoTopo(const QWidget* topo) {
+    for (CTocador* t : Tocadores())
+        if (topo != nullptr && t->Q->Topo == topo)
+            return t;
+    return nullptr;
 }
 
 int CTocador::Total() const {
@@ -288,10 +307,15 @@ CPassosDoComando::~CPassosDoComando() {
     if (Gravador->Quadros.size() <= 1 && Gravador->Omitidos == 0)
         return;
     Gravador->Termina(*arvore);
-    if (Janela.Tocador == nullptr)
-        Janela.Tocador = new CTocador(Janela);
-    Janela.Tocador->Inicia(std::move(Gravador));
-    PainelSegue(Janela.Tocador);
+    CTocador& tocador = TocadorDe(Janela);
+    tocador.Inicia(std::move(Gravador));
+    PainelSegue(&tocador);
+}
+
+CTocador& TocadorDe(CQuelvoArvore& janela) {
+    if (janela.Tocador == nullptr)
+        janela.Tocador = new CTocador(janela);
+    return *janela.Tocador;
 }
 
 bool MostraPassosLigado() {

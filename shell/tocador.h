@@ -12,6 +12,7 @@
 #include <string>
 
 class CQuelvoArvore;
+class QWidget;
 
 class CTocador {
 public:
@@ -76,6 +77,7 @@ private:
     CPinceis Pinceis;
     struct SQt;
     std::unique_ptr<SQt> Q;
+    friend CTocador* TocadorDoTopo(const QWidget* topo);
 };
 
 // Wraps one command of a tree window: ends the window's playback, and while "Mostrar Passos"
@@ -93,6 +95,10 @@ private:
     std::unique_ptr<CGravador> Gravador;
 };
 
+// The window's player, made now if it has none.
+CTocador& TocadorDe(CQuelvoArvore& janela);
+// The player of the window whose outermost widget is `topo`; null when it has none.
+CTocador* TocadorDoTopo(const QWidget* topo);
 // "Mostrar Passos": off when the program starts.
 bool MostraPassosLigado();
 void LigaMostraPassos(bool ligado);

@@ -450,7 +450,8 @@ TEST_F(Reprodutor, MostrarPassosComecaDesligadoENadaMuda) {
     EXPECT_EQ(GetMenuState(menu, 211, MF_BYCOMMAND) & MF_CHECKED, 0u);
     EXPECT_FALSE(PainelPassos()->isVisible());
     Insere("36");
-    EXPECT_EQ(janela->Tocador, nullptr);
+    EXPECT_EQ(janela->ArvoreBinaria->Observador, nullptr);
+    EXPECT_FALSE(Tocador().Ativo());
 }
 
 TEST_F(Reprodutor, ComandoTocaSeusPassosEOUltimoEhADesenhoNormal) {
@@ -677,6 +678,24 @@ TEST_F(Reprodutor, TipoLarguraETamanhoEncerramAReproducao) {
         Pump();
         EXPECT_FALSE(Tocador().Ativo());
     }
+}
+
+// The panel shows the player of the active window: a new window has no steps yet, and going
+// back to the first window brings its playback back to the panel.
+TEST_F(Reprodutor, PainelSegueAJanelaAtiva) {
+    Prepara("50 30 70");
+    Liga();
+    Insere("35");
+    ASSERT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo 1 de %1").arg(Tocador().Total()));
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, CM_CREATECHILD));
+    Pump();
+    ASSERT_EQ(Janelas().size(), 2u);
+    EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Nenhum passo"));
+    QMdiArea* area = MdiAreaOf(frame->HWindow);
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(TopWidgetOf(janela->HWindow)));
+    Pump();
+    EXPECT_EQ(Ativa(), janela);
+    EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo 1 de %1").arg(Tocador().Total()));
 }
 
 TEST_F(Reprodutor, FecharAJanelaDuranteAReproducao) {
