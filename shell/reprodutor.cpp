@@ -63,6 +63,7 @@ void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
     SNoGravado n;
     n.No = no;
     n.Pai = pai;
+    n.Marcado = no->Marcado != 0;
     n.Primeira = static_cast<std::uint32_t>(q.Primitivas.size());
     bool tem = false;
     for (const DrawRecord& r : recs) {
@@ -364,9 +365,10 @@ private:
 
 void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
     // The mark's look for a node the step acts on: the box's fill and its text's colour
-    // exchanged, so that the highlight does not rest on the outline's colour alone.
+    // exchanged, so that the highlight does not rest on the outline's colour alone. A marked
+    // node has that look already; exchanging again would make it look unmarked.
     std::int64_t caixa = -1, texto = -1;
-    if (m.Destaque)
+    if (m.Destaque && !n.Marcado)
         for (std::uint32_t i = 0; i < n.Quantas; ++i) {
             const SPrimitiva& p = q.Primitivas[n.Primeira + i];
             if (p.Op == DrawOp::Rectangle)

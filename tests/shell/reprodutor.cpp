@@ -372,6 +372,24 @@ TEST(Momento, DestaqueTrocaAsCoresEContorna) {
     EXPECT_EQ(GetDevicePixel(dc, outro->Caixa.left + 2, outro->Caixa.top + 2),
               Ambiente->CorBinariaF);
     EXPECT_NE(GetDevicePixel(dc, outro->Caixa.left - 3, outro->Caixa.top + 5), CorDestaque());
+    // A marked node the step acts on keeps the mark's look under its outline.
+    {
+        CArvoreBinaria m;
+        tree_dump::InsertKeys(m, "50 30 70");
+        m.Marcado = m.Raiz;
+        m.Raiz->Marcado = 1;
+        CGravador gm(Vista());
+        m.Observador = &gm;
+        m.EstaContido(70);
+        m.Observador = nullptr;
+        HDC dm = Superficie();
+        DesenhaMomento(dm, gm, -1, 0, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                       pinceis);
+        const RECT cm = NoDe(gm.Quadros[0], m.Raiz)->Caixa;
+        EXPECT_EQ(GetDevicePixel(dm, cm.left + 2, cm.top + 2), Ambiente->CorBinariaT);
+        EXPECT_EQ(GetDevicePixel(dm, cm.left - 3, (cm.top + cm.bottom) / 2), CorDestaque());
+        DeleteDC(dm);
+    }
     // Coming back to this step from the next one, the copied pictures carry the highlight.
     HDC volta = Superficie();
     DesenhaMomento(volta, g, 1, 0, 0.99999, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
