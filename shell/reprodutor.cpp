@@ -7,6 +7,8 @@
 
 namespace {
 
+std::uint64_t g_series = 0;
+
 std::int16_t W16(long long v) {
     return static_cast<std::int16_t>(v);
 }
@@ -37,7 +39,7 @@ std::int32_t SQuadro::Procura(const CNo* no) const {
 }
 
 CGravador::CGravador(SVista vista, std::size_t orcamento)
-    : Orcamento(orcamento), Vista(vista), Gravacao(CreateCompatibleDC(nullptr)),
+    : Orcamento(orcamento), Serie(++g_series), Vista(vista), Gravacao(CreateCompatibleDC(nullptr)),
       Vazio(CreateCompatibleBitmap(nullptr, 0, 0)) {
     // A bitmap without pixels: every primitive is recorded and none rasterised.
     SelectObject(Gravacao, Vazio);
@@ -470,7 +472,7 @@ int Centro(RECT r, bool x) {
 } // namespace
 
 void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
-    if (Gravacao == &g && Quadro == quadro && CorFundo == fundo && Folha != nullptr)
+    if (Gravacao == g.Serie && Quadro == quadro && CorFundo == fundo && Folha != nullptr)
         return;
     LiberaFolha();
     const SQuadro& q = g.Quadros[static_cast<std::size_t>(quadro)];
@@ -496,7 +498,7 @@ void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
         alturaPrateleira = std::max(alturaPrateleira, h);
         usado = std::max(usado, y + h);
     }
-    Gravacao = &g;
+    Gravacao = g.Serie;
     Quadro = quadro;
     CorFundo = fundo;
     Folha = CreateCompatibleDC(nullptr);

@@ -90,6 +90,8 @@ public:
     std::size_t Bytes = 0;          // every step kept, together
     std::size_t Orcamento;
     int Omitidos = 0; // steps told but not kept
+    // Told apart from every other recording, even one made later at the same address.
+    const std::uint64_t Serie;
 
 private:
     SQuadro Desenha(const CArvoreBinaria& arvore, const SPasso* passo);
@@ -139,7 +141,7 @@ private:
     std::map<COLORREF, HBRUSH> Pinceis;
     std::map<std::tuple<int, int, std::string>, HFONT> Fontes;
     HBITMAP Bitmap = nullptr;
-    const CGravador* Gravacao = nullptr;
+    std::uint64_t Gravacao = 0;
     int Quadro = -1;
     COLORREF CorFundo = 0;
 };

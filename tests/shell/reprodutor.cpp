@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 
 using quelvo_test::Pump;
@@ -342,6 +343,34 @@ TEST(Momento, NosSeMovemEntreDoisPassosEOsNovosAparecemAosPoucos) {
     EXPECT_EQ(Diferencas(quase, parado), "");
     DeleteDC(quase);
     DeleteDC(parado);
+}
+
+// The node pictures kept between frames belong to one recording: a later recording made at the
+// same address gets pictures of its own nodes.
+TEST(Momento, FigurasSaoDaGravacaoQueAsFez) {
+    GaranteAmbiente();
+    CPinceis pinceis;
+    std::optional<CGravador> g;
+    const char* chaves[] = {"50 30 70 20 40", "5 3 8 1 4 7 9"};
+    for (const char* k : chaves) {
+        SCOPED_TRACE(k);
+        CArvoreBinaria arvore;
+        tree_dump::InsertKeys(arvore, k);
+        g.reset();
+        g.emplace(Vista());
+        g->Termina(arvore);
+        arvore.LeftRotate(arvore.Raiz);
+        g->Termina(arvore);
+        HDC quase = Superficie();
+        HDC parado = Superficie();
+        DesenhaMomento(quase, *g, 0, 1, 0.99999, Ambiente->CorFundo,
+                       RECT{0, 0, Largura, Altura}, pinceis);
+        DesenhaMomento(parado, *g, 0, 1, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                       pinceis);
+        EXPECT_EQ(Diferencas(quase, parado), "");
+        DeleteDC(quase);
+        DeleteDC(parado);
+    }
 }
 
 // A highlighted node: its fill and text colour exchanged as the mark does, and a thick outline
