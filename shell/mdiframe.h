@@ -44,6 +44,8 @@ public:
     // The save dialog on FileName: 1 when confirmed (FileName then holds the chosen path, with
     // ".txt" added when the file's own name has no '.'), 0 when cancelled (FileName unchanged).
     int LeNomeArquivo();
+    // 211: "Mostrar Passos" on or off, with the player's panel; off ends every playback.
+    void TrataMostraPassos(TMessage& Msg);
     // 250: the About box, modal.
     void TrataSobre(TMessage& Msg);
 

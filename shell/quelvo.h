@@ -13,6 +13,7 @@
 class CEntrada;
 struct Ignorados;
 class CMDIFrame;
+class CTocador;
 
 class CQuelvoArvore : public TWindow {
 public:
@@ -39,6 +40,11 @@ public:
     // The drawing width: client width times FatorLargura, truncated, kept within 16-bit
     // coordinates so that the layout's arithmetic cannot overflow.
     int LarguraDesenho(int LarguraCliente) const;
+    // The rectangle Paint hands the tree: the drawing width less 10 pixels on the left and 25
+    // on the right, the client height.
+    RECT RetanguloDaArvore() const;
+    // Ends the playback of steps shown, if any.
+    void EncerraPassos();
 
     // Messages.
     void WMSize(TMessage& Msg);
@@ -90,6 +96,8 @@ public:
     std::int16_t ArvoreSelecionada;
     CEntrada* Entrada;
     CArvoreBinaria* ArvoreBinaria;
+    // The player of this window's steps, made by the first command played; null until then.
+    CTocador* Tocador = nullptr;
 
 private:
     CMDIFrame* Frame() const;
