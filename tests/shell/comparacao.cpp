@@ -2,6 +2,7 @@
 // window; "Comparar Tipos" opens one window per kind; each window states its size in a corner
 // while the same keys go everywhere.
 #include "support/btree_dump.h"
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
 
@@ -81,19 +82,22 @@ class Comparacao : public QuelvoApp {
 protected:
     void SetUp() override {
         QuelvoApp::SetUp();
-        SetDialogAnswerer([this](TDialog& d) {
-            auto* input = dynamic_cast<TInputDialog*>(&d);
+        usuario.RespondeSempre([this](QWidget* w) {
+            auto* input = qobject_cast<QInputDialog*>(w);
             if (input == nullptr) {
-                ADD_FAILURE() << "unexpected dialog " << d.Title;
-                return IDCANCEL;
+                ADD_FAILURE() << "unexpected dialog " << w->windowTitle().toStdString();
+                quelvo_test::Cancela(w);
+                return;
             }
-            sugeridos.push_back(input->Buffer);
+            sugeridos.push_back(Cp1252FromQString(quelvo_test::CampoDe(input)->text()));
             if (grau.empty())
-                return IDCANCEL;
-            std::strncpy(input->Buffer, grau.c_str(), static_cast<std::size_t>(input->BufferSize) - 1);
-            return IDOK;
+                quelvo_test::Cancela(input);
+            else
+                quelvo_test::DigitaEConfirma(input, QString::fromStdString(grau));
         });
     }
+
+    quelvo_test::Dialogos usuario;
 
     void Escolhe(UINT id) {
         ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id)) << id;

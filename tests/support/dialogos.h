@@ -44,6 +44,8 @@ public:
     // answers wait; without this a message box takes the next answer like any dialog. A dialog
     // that comes when no answer waits is a failure and is closed.
     void AceitaMensagens() { aceitaMensagens_ = true; }
+    // `acao` answers every dialog that comes while no other answer waits.
+    void RespondeSempre(Acao acao) { sempre_ = std::move(acao); }
     bool Esperando() const { return !fila_.empty(); }
     void Esquece() { fila_.clear(); }
 
@@ -77,12 +79,17 @@ private:
             acao(w);
             return;
         }
+        if (sempre_) {
+            sempre_(w);
+            return;
+        }
         ADD_FAILURE() << "a dialog nobody expected: " << w->windowTitle().toStdString();
         if (auto* d = qobject_cast<QDialog*>(w))
             d->reject();
     }
 
     std::deque<Acao> fila_;
+    Acao sempre_;
     QPointer<QWidget> atendido_;
     bool aceitaMensagens_ = false;
 };
