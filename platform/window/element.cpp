@@ -7,6 +7,8 @@
 #include "twindow.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -307,6 +309,46 @@ void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
     }
     element->Send(WM_KEYDOWN, vk, 0);
 }
+
+ScrollHost::ScrollHost(Element* e, QWidget* parent) : QAbstractScrollArea(parent), element(e) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool ScrollHost::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Wheel)
+        return QAbstractScrollArea::viewportEvent(event);
+    return false;
+}
+
+void ScrollHost::wheelEvent(QWheelEvent* event) {
+    // Shift turns the vertical wheel into a horizontal one, as in most desktop programs.
+    if ((event->modifiers() & Qt::ShiftModifier) && event->angleDelta().x() == 0) {
+        QScrollBar* bar = horizontalScrollBar();
+        const int lines = QApplication::wheelScrollLines() * event->angleDelta().y() / 120;
+        bar->setValue(bar->value() - lines * bar->singleStep());
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+void ScrollHost::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+    QScrollBar* bar = ctrl ? verticalScrollBar() : horizontalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Home:
+        bar->setValue(bar->minimum());
+        return;
+    case Qt::Key_End:
+        bar->setValue(bar->maximum());
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void ScrollHost::scrollContentsBy(int /*dx*/, int /*dy*/) {}
 
 LimitedEdit::LimitedEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -8,6 +8,7 @@
 #include "twindowsobject.h"
 #include "user.h"
 
+#include <QAbstractScrollArea>
 #include <QDialog>
 #include <QImage>
 #include <QMenu>
@@ -31,6 +32,7 @@ class TDialog;
 class QMenuBar;
 class SurfaceWidget;
 class LimitedEdit;
+class ScrollHost;
 
 // ---- Menus ------------------------------------------------------------------------------------
 
@@ -125,8 +127,7 @@ public:
     TWindowsObject* owner; // null once the object is going away
     QPointer<QWidget> top;
     QPointer<SurfaceWidget> surface;
-    QPointer<QScrollBar> hbar;
-    QPointer<QScrollBar> vbar;
+    QPointer<ScrollHost> scrollArea; // a window's: holds the surface as its viewport
     QPointer<LimitedEdit> edit;
     QPointer<QMdiArea> mdiArea; // the frame's client area
     QImage image;
@@ -168,6 +169,25 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A window's client area with its scroll bars: Qt's scroll area, whose viewport is the surface.
+// The wheel (Shift+wheel and a horizontal wheel across), the arrow keys, Page Up/Down and
+// Home/End (Ctrl+Home/End: top and bottom) move the bars as in any Qt program; the bars tell
+// the window's scroller, which repaints the view.
+class ScrollHost : public QAbstractScrollArea {
+public:
+    ScrollHost(Element* element, QWidget* parent);
+    Element* element;
+    bool syncing = false; // the bars are being set from the scroller
+
+protected:
+    // The surface paints and takes the mouse and keys itself; only the wheel scrolls here.
+    bool viewportEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The scroller repaints: nothing is moved on screen by hand.
+    void scrollContentsBy(int dx, int dy) override;
 };
 
 // The edit control: plain text with a limit on what the user types or pastes.
