@@ -77,7 +77,9 @@ BOOL TWindow::Create() {
     scroll->setViewport(e->surface);
     scroll->setHorizontalScrollBarPolicy((Attr.Style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy((Attr.Style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+    // The vertical bar stays, greyed while there is nothing below: a drawing that grows
+    // deeper must not change the client width it is laid out in.
+    scroll->setVerticalScrollBarPolicy((Attr.Style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
                                                                : Qt::ScrollBarAlwaysOff);
     grid->addWidget(scroll, 0, 0);
     host->setFocusProxy(e->surface);

@@ -423,3 +423,33 @@ TEST_F(TreeWindow, HeapDeletionByKeyRemovesTheNodeWhereverItIs) {
     EXPECT_EQ(Arvore().EstaContido(70), 0);
     EXPECT_EQ(Arvore().EstaContido(40), 0);
 }
+
+// The vertical range follows the last layout: a chain 1 .. 45 can be scrolled down to its
+// deepest node, and no further than one unit past it; an empty tree offers no range.
+TEST_F(TreeWindow, TheVerticalRangeReachesTheDeepestNodeOfTheLastLayout) {
+    std::string chaves;
+    for (int k = 1; k <= 45; ++k)
+        chaves += std::to_string(k) + " ";
+    Escreve(chaves.c_str());
+    ClicaFerramenta(16, 16);
+    const CNo* fundo = Arvore().Maximo(Arvore().Raiz);
+    ASSERT_EQ(fundo->Chave, 45);
+    const int baixo = fundo->Coord.Linha + 10 + 3; // the box, then its shadow
+    ASSERT_GT(baixo, 400);
+    RECT c;
+    GetClientRect(janela->HWindow, &c);
+    const long unidade = janela->Scroller->YUnit;
+    const long alcance = janela->Scroller->YRange * unidade;
+    EXPECT_GE(c.bottom + alcance, baixo);
+    EXPECT_LT(c.bottom + alcance - unidade, baixo);
+
+    janela->Scroller->ScrollTo(0, janela->Scroller->YRange);
+    Pump();
+    const int y = fundo->Coord.Linha - static_cast<int>(janela->Scroller->YPos * unidade);
+    ASSERT_LT(y, c.bottom);
+    EXPECT_EQ(Pixel(janela->HWindow, fundo->Coord.Coluna, y), Ambiente->CorBinariaF);
+
+    Comando(janela, cm::Binaria); // a new, empty tree
+    EXPECT_EQ(janela->Scroller->YRange, 0);
+    EXPECT_EQ(janela->Scroller->YPos, 0);
+}
