@@ -11,9 +11,8 @@
 #include "heap.h"
 #include "prefix.h"
 #include "support/btree_dump.h"
-#include "support/btree_verify.h"
-#include "support/invariants.h"
 #include "support/tree_dump.h"
+#include "support/verifica.h"
 
 #include <QGuiApplication>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -159,32 +158,26 @@ void Verifica(Estado& e, int objetos, int superficies) {
 
     switch (e.tipo) {
     case Tipo::Binaria:
-        if (!VerificaArvoreBusca(t, &why))
+        if (!Cumpre(VerificaBinaria(t, false), &why))
             Falha(e, why);
         break;
     case Tipo::VA:
-        if (!VerificaArvoreBusca(t, &why))
+        if (!Cumpre(VerificaBinaria(t, false), &why))
             Falha(e, why);
-        if (e.coresValidas && !VerificaVA(static_cast<CArvoreVA&>(t), &why))
+        if (e.coresValidas && !Cumpre(VerificaVA(static_cast<CArvoreVA&>(t)), &why))
             Falha(e, why);
         for (const CNo* n : Nos(e))
             if (dynamic_cast<const CNoVA*>(n) == nullptr)
                 Falha(e, "a node that is not a CNoVA");
         break;
     case Tipo::Heap: {
-        auto& h = static_cast<CHeap&>(t);
-        if (e.heapForma) {
-            if (!VerificaHeap(h, e.heapOrdem, &why))
-                Falha(e, why);
-        } else {
-            why = tree_dump::CheckLinks(t);
-            if (!why.empty())
-                Falha(e, "links: " + why);
-            const std::vector<CNo*> nos = Nos(e);
-            if ((h.Ultimo == nullptr) != nos.empty() ||
-                (h.Ultimo != nullptr && std::find(nos.begin(), nos.end(), h.Ultimo) == nos.end()))
-                Falha(e, "Ultimo is not a node of the tree");
-        }
+        // After a rotation only the structure holds: every node linked, Ultimo one of them.
+        const SVerificacao v = VerificaHeap(static_cast<CHeap&>(t));
+        const bool cumpre = !e.heapForma  ? Cumpre(v, &why, {regra::OrdemHeap, regra::Completa})
+                            : e.heapOrdem ? Cumpre(v, &why)
+                                          : Cumpre(v, &why, {regra::OrdemHeap});
+        if (!cumpre)
+            Falha(e, why);
         break;
     }
     case Tipo::Prefix: {
@@ -192,7 +185,7 @@ void Verifica(Estado& e, int objetos, int superficies) {
         if (p.Heap != nullptr)
             Falha(e, "the build's heap outlived it");
         if (e.prefixMontado) {
-            if (!VerificaPrefix(p, e.contagens, &why))
+            if (!Cumpre(VerificaPrefix(p, e.contagens), &why))
                 Falha(e, why);
             e.prefixMontado = false;
             e.contagens.fill(0);
@@ -203,7 +196,7 @@ void Verifica(Estado& e, int objetos, int superficies) {
         break;
     }
     case Tipo::BTree:
-        if (!VerificaBTree(B(e), &why))
+        if (!Cumpre(VerificaBTree(B(e)), &why))
             Falha(e, why);
         break;
     }

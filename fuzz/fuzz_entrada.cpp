@@ -10,9 +10,8 @@
 #include "heap.h"
 #include "prefix.h"
 #include "support/btree_dump.h"
-#include "support/btree_verify.h"
-#include "support/invariants.h"
 #include "support/tree_dump.h"
+#include "support/verifica.h"
 
 #include <algorithm>
 #include <array>
@@ -143,7 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CArvoreBinaria t;
         PorTipo(
             texto, chaves, t, "binaria", true,
-            [](CArvoreBinaria& a, std::string* why) { return VerificaArvoreBusca(a, why); },
+            [](CArvoreBinaria& a, std::string* why) {
+                return Cumpre(VerificaBinaria(a, false), why);
+            },
             ChavesBinarias);
     }
     {
@@ -151,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PorTipo(
             texto, chaves, t, "verde-amarela", true,
             [](CArvoreBinaria& a, std::string* why) {
-                return VerificaVA(static_cast<CArvoreVA&>(a), why);
+                return Cumpre(VerificaVA(static_cast<CArvoreVA&>(a)), why);
             },
             ChavesBinarias);
     }
@@ -162,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PorTipo(
             texto, chaves, t, "heap", false,
             [](CArvoreBinaria& a, std::string* why) {
-                return VerificaHeap(static_cast<CHeap&>(a), false, why);
+                return Cumpre(VerificaHeap(static_cast<CHeap&>(a)), why, {regra::OrdemHeap});
             },
             ChavesBinarias);
     }
@@ -171,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PorTipo(
             texto, chaves, t, "b-tree", true,
             [](CArvoreBinaria& a, std::string* why) {
-                return VerificaBTree(static_cast<CBTree&>(a), why);
+                return Cumpre(VerificaBTree(static_cast<CBTree&>(a)), why);
             },
             ChavesB);
     }
@@ -181,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::int16_t k : chaves)
             t.Insere(k);
         std::string why;
-        if (!VerificaHeap(t, true, &why))
+        if (!Cumpre(VerificaHeap(t), &why))
             Falha(texto, "heap order after insertion: " + why);
     }
 
@@ -196,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     p.Insere(0);
     std::string why;
-    if (!VerificaPrefix(p, contagens, &why))
+    if (!Cumpre(VerificaPrefix(p, contagens), &why))
         Falha(texto, "prefix: " + why);
     // Its search takes the first character as a signed 8-bit value.
     const int primeiro = static_cast<signed char>(texto.empty() ? 0 : texto[0]);

@@ -54,8 +54,10 @@ CNo* CPrefix::Insere(int Chave) {
     const std::int16_t Codigo = W16(Chave);
     if (Codigo == 0)
         MontaArvore();
-    else if (Codigo > 0 && Codigo <= 255)
+    else if (Codigo > 0 && Codigo <= 255) {
         Freq[Codigo] = W16(Freq[Codigo] + 1);
+        Recebido += static_cast<char>(Codigo);
+    }
     return nullptr;
 }
 
@@ -120,4 +122,6 @@ void CPrefix::MontaArvore() {
     delete Heap;
     Heap = nullptr;
     std::memset(Freq, 0, sizeof Freq);
+    Texto = std::move(Recebido);
+    Recebido.clear();
 }

@@ -14,6 +14,7 @@
 #include "heap.h"
 
 #include <cstdint>
+#include <string>
 
 class CNoPrefix : public CNo {
 public:
@@ -47,4 +48,10 @@ public:
 
     std::int16_t Freq[256]; // occurrences of each code since the last build
     CHeap* Heap = nullptr;  // the priority queue, alive only while MontaArvore runs
+    // The text of the current tree: the codes counted for its build, in the order they came.
+    // The rule checks and the code table read it; a build from no character leaves it empty.
+    std::string Texto;
+
+private:
+    std::string Recebido; // the codes counted since the last build
 };

@@ -1,58 +1,75 @@
 // Every command id of the menu and the toolbar, in one place. The menu resource
-// (resources/menus/MENUMDI.rc) uses the same numbers; the window layer's own ids (window list,
-// tile, cascade, new child) are in platform/window/user.h.
+// (resources/menus/MENUMDI.rc) names its items by these names, which the program hands to the
+// window layer with its module; the window layer's own ids (window list, tile, cascade, new
+// child) are in platform/window/user.h and the resource names them CM_... as there.
 #pragma once
 
-using UINT = unsigned int;
+#include "twindowsobject.h"
+
+// name, id
+#define QUELVO_COMANDOS(X)                                                                        \
+    /* Operações. */                                                                             \
+    X(Insere, 101)                                                                                \
+    X(Deleta, 102)                                                                                \
+    X(Busca, 103)                                                                                 \
+    X(Sucessor, 104) /* rotation to the left about the marked node */                             \
+    X(Anterior, 105) /* rotation to the right about the marked node */                            \
+    X(Primeiro, 106) /* does nothing */                                                           \
+    X(Ultimo, 107)   /* does nothing */                                                           \
+    X(EmTodas, 108)  /* the same keys into every tree window */                                   \
+    X(TabelaCodigos, 109)                                                                         \
+    X(MostraViolacao, 110)                                                                        \
+    X(Desfazer, 111)                                                                              \
+    X(Refazer, 112)                                                                               \
+    X(GeraChaves, 113)                                                                            \
+    /* Help and repaint. */                                                                       \
+    X(Ajuda, 201)                                                                                 \
+    X(Limpa, 202)                                                                                 \
+    /* Tipos: the kind's command id is also the value of ArvoreSelecionada. */                    \
+    X(Binaria, 203)                                                                               \
+    X(VA, 204)                                                                                    \
+    X(Heap, 205)                                                                                  \
+    X(Prefix, 206)                                                                                \
+    X(BTree, 207)                                                                                 \
+    /* Configurações. */                                                                         \
+    X(FatorLargura, 208)                                                                          \
+    X(Timbrado, 209)                                                                              \
+    X(AjustaLargura, 210)                                                                         \
+    X(MostraPassos, 211)                                                                          \
+    /* Arquivo. */                                                                                \
+    X(Abrir, 220)                                                                                 \
+    X(Salvar, 221)                                                                                \
+    X(SalvarComo, 222)                                                                            \
+    X(ExportaFigura, 223)                                                                         \
+    X(ExportaFiguraComFundo, 224)                                                                 \
+    X(CopiaFigura, 225)                                                                           \
+    X(SalvaSessao, 226)                                                                           \
+    X(AbreSessao, 227)                                                                            \
+    /* Ajuda. */                                                                                  \
+    X(Sobre, 250)                                                                                 \
+    /* Janelas. */                                                                                \
+    X(ComparaTipos, 260)
 
 namespace cm {
 
-// Operações.
-constexpr UINT Insere = 101;
-constexpr UINT Deleta = 102;
-constexpr UINT Busca = 103;
-constexpr UINT Sucessor = 104;  // rotation to the left about the marked node
-constexpr UINT Anterior = 105;  // rotation to the right about the marked node
-constexpr UINT Primeiro = 106;  // does nothing
-constexpr UINT Ultimo = 107;    // does nothing
-constexpr UINT EmTodas = 108;   // the same keys into every tree window
-constexpr UINT TabelaCodigos = 109;
-constexpr UINT MostraViolacao = 110;
-constexpr UINT Desfazer = 111;
-constexpr UINT Refazer = 112;
-constexpr UINT GeraChaves = 113;
+#define QUELVO_CONSTANTE(nome, id) constexpr UINT nome = id;
+QUELVO_COMANDOS(QUELVO_CONSTANTE)
+#undef QUELVO_CONSTANTE
 
-// Help and repaint.
-constexpr UINT Ajuda = 201;
-constexpr UINT Limpa = 202;
+// The names the menu resource may use for the ids above.
+inline constexpr CommandName Nomes[] = {
+#define QUELVO_NOME(nome, id) {#nome, id},
+    QUELVO_COMANDOS(QUELVO_NOME)
+#undef QUELVO_NOME
+};
 
-// Tipos: the kind's command id is also the value of ArvoreSelecionada.
-constexpr UINT Binaria = 203;
-constexpr UINT VA = 204;
-constexpr UINT Heap = 205;
-constexpr UINT Prefix = 206;
-constexpr UINT BTree = 207;
-
-// Configurações.
-constexpr UINT FatorLargura = 208;
-constexpr UINT Timbrado = 209;
-constexpr UINT AjustaLargura = 210;
-constexpr UINT MostraPassos = 211;
-
-// Arquivo.
-constexpr UINT Abrir = 220;
-constexpr UINT Salvar = 221;
-constexpr UINT SalvarComo = 222;
-constexpr UINT ExportaFigura = 223;
-constexpr UINT ExportaFiguraComFundo = 224;
-constexpr UINT CopiaFigura = 225;
-constexpr UINT SalvaSessao = 226;
-constexpr UINT AbreSessao = 227;
-
-// Ajuda.
-constexpr UINT Sobre = 250;
-
-// Janelas.
-constexpr UINT ComparaTipos = 260;
+// The commands that work on a tree window: off in the menu while no tree window is open.
+inline constexpr UINT DeArvore[] = {Insere,        Deleta,        Busca,        Sucessor,
+                                    Anterior,      Primeiro,      Ultimo,       EmTodas,
+                                    TabelaCodigos, MostraViolacao, Desfazer,    Refazer,
+                                    GeraChaves,    Limpa,         Binaria,      VA,
+                                    Heap,          Prefix,        BTree,        FatorLargura,
+                                    AjustaLargura, ExportaFigura, ExportaFiguraComFundo,
+                                    CopiaFigura};
 
 } // namespace cm

@@ -1,6 +1,7 @@
 #include "ferramen.h"
 
 #include "ambiente.h"
+#include "comandos.h"
 #include "mdiframe.h"
 
 #include <cstring>
@@ -9,9 +10,6 @@ namespace {
 
 constexpr const char* Descricoes[TFerramentas::QtdBotoes] = {
     "Inserir", "Deletar", "Buscar", "", "", "", "", "", "", "", "", "", "Ajuda"};
-
-// Commands of the tree window.
-constexpr UINT CmAjuda = 201;
 
 } // namespace
 
@@ -74,7 +72,7 @@ void TFerramentas::WMLButtonDown(TMessage& Msg) {
             // "Ajuda": the help of the active tree window; the help itself with none.
             TMessage blank;
             if (frame->ActiveChild != nullptr)
-                frame->ActiveChild->DispatchAMessage(CM_FIRST + CmAjuda, blank);
+                frame->ActiveChild->DispatchAMessage(CM_FIRST + cm::Ajuda, blank);
             else
                 WinHelp(HWindow, "quelvo.HLP", HELP_INDEX, 0);
             break;

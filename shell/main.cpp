@@ -1,4 +1,5 @@
 // The executable: the Qt application object, then the program's own entry point.
+#include "comandos.h"
 #include "winmain.h"
 
 #include <QApplication>
@@ -69,6 +70,6 @@ int main(int argc, char** argv) {
             commandLine += ' ';
         commandLine += argv[i];
     }
-    static ModuleHandle instance{"quelvo"};
+    static ModuleHandle instance{"quelvo", cm::Nomes};
     return WinMain(&instance, nullptr, commandLine.data(), SW_SHOWNORMAL);
 }

@@ -1,16 +1,12 @@
 #include "mdiframe.h"
 
 #include "ambiente.h"
+#include "comandos.h"
 #include "ferramen.h"
 #include "quelvo.h"
 #include "sobre.h"
 
 namespace {
-
-constexpr UINT CmInsere = 101, CmDeleta = 102, CmBusca = 103;
-constexpr UINT CmTimbrado = 209;
-constexpr UINT CmAbrir = 220, CmSalvar = 221, CmSalvarComo = 222;
-constexpr UINT CmSobre = 250;
 
 void DispatchToActive(TMDIFrame& frame, UINT command) {
     if (frame.ActiveChild == nullptr)
@@ -36,7 +32,7 @@ void TrataTimbradoFilho(void* Filho, void* par) {
 CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(), "MENUMDI") {
     ChildMenuPos = 0;
     Timbrado = 1;
-    ArvoreSelecionada = 203;
+    ArvoreSelecionada = cm::Binaria;
     Attr.X = 0;
     Attr.Y = 0;
     Attr.W = GetSystemMetrics(SM_CXSCREEN);
@@ -44,17 +40,18 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     FileName = "SemNome.txt";
     Ferramentas = new TFerramentas(this);
 
-    RespondTo(CM_FIRST + CmTimbrado, &CMDIFrame::TrataTimbrado);
-    RespondTo(CM_FIRST + CmAbrir, &CMDIFrame::TrataAbrir);
-    RespondTo(CM_FIRST + CmSalvar, &CMDIFrame::TrataSalvar);
-    RespondTo(CM_FIRST + CmSalvarComo, &CMDIFrame::TrataSalvarComo);
-    RespondTo(CM_FIRST + CmSobre, &CMDIFrame::TrataSobre);
+    RespondTo(CM_FIRST + cm::Timbrado, &CMDIFrame::TrataTimbrado);
+    RespondTo(CM_FIRST + cm::Abrir, &CMDIFrame::TrataAbrir);
+    RespondTo(CM_FIRST + cm::Salvar, &CMDIFrame::TrataSalvar);
+    RespondTo(CM_FIRST + cm::SalvarComo, &CMDIFrame::TrataSalvarComo);
+    RespondTo(CM_FIRST + cm::Sobre, &CMDIFrame::TrataSobre);
 }
 
 CMDIFrame::~CMDIFrame() = default;
 
 void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
+    GroupMenuItems(GetMenu(HWindow), cm::Binaria, cm::BTree);
     CriaAmbiente(HWindow);
     CreateChild();
 }
@@ -65,6 +62,12 @@ TWindowsObject* CMDIFrame::CreateChild() {
     return GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
 }
 
+void CMDIFrame::UpdateMenus() {
+    const UINT estado = ActiveChild != nullptr ? MF_ENABLED : MF_GRAYED;
+    for (const UINT id : cm::DeArvore)
+        EnableMenuItem(GetMenu(HWindow), id, MF_BYCOMMAND | estado);
+}
+
 int CMDIFrame::GetChildCount() {
     int Count = -1;
     ForEach(CountChild, &Count);
@@ -72,20 +75,20 @@ int CMDIFrame::GetChildCount() {
 }
 
 void CMDIFrame::TrataInsere() {
-    DispatchToActive(*this, CmInsere);
+    DispatchToActive(*this, cm::Insere);
 }
 
 void CMDIFrame::TrataDeleta() {
-    DispatchToActive(*this, CmDeleta);
+    DispatchToActive(*this, cm::Deleta);
 }
 
 void CMDIFrame::TrataBusca() {
-    DispatchToActive(*this, CmBusca);
+    DispatchToActive(*this, cm::Busca);
 }
 
 void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {
     Timbrado = Timbrado == 0 ? 1 : 0;
-    ModifyMenu(GetMenu(HWindow), CmTimbrado, MF_BYCOMMAND | MF_STRING, CmTimbrado,
+    ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
                Timbrado == 1 ? "Desativa Arvores Timbradas" : "Ativa Arvores Timbradas");
     int Conta = 1;
     ForEach(TrataTimbradoFilho, &Conta);

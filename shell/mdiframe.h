@@ -20,6 +20,8 @@ public:
     void SetupWindow() override;
     // A tree window numbered one above the open ones, sharing the toolbar's entry field.
     TWindowsObject* CreateChild() override;
+    // The tree commands are on while a tree window is open.
+    void UpdateMenus() override;
 
     // Called by the toolbar: commands 101, 102 and 103 for the active tree window, if any.
     virtual void TrataInsere();

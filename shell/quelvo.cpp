@@ -2,6 +2,7 @@
 
 #include "ambiente.h"
 #include "chaves.h"
+#include "comandos.h"
 #include "ferramen.h"
 #include "geral.h"
 #include "mdiframe.h"
@@ -16,14 +17,7 @@
 
 namespace {
 
-// Command ids of the tree window.
-constexpr UINT CmInsere = 101, CmDeleta = 102, CmBusca = 103, CmSucessor = 104, CmAnterior = 105,
-               CmPrimeiro = 106, CmUltimo = 107;
-constexpr UINT CmHelp = 201, CmLimpa = 202;
-constexpr UINT CmBinaria = 203, CmVA = 204, CmHeap = 205, CmPrefix = 206, CmBTree = 207;
-constexpr UINT CmFatorLargura = 208;
-
-constexpr int16_t KindPrefix = CmPrefix;
+constexpr int16_t KindPrefix = cm::Prefix;
 
 // The widest drawing a 16-bit coordinate holds, and the most negative width for which the
 // root's interval (10 .. w2 - 25) still spans at most 32768 pixels in 16-bit arithmetic.
@@ -63,26 +57,26 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     Attr.Style |= WS_HSCROLL | WS_VSCROLL;
     Scroller = new TScroller(this, 20, 20, 0, 20);
     ArvoreBinaria = nullptr;
-    ArvoreSelecionada = frame != nullptr ? frame->ArvoreSelecionada : CmBinaria;
+    ArvoreSelecionada = frame != nullptr ? frame->ArvoreSelecionada : cm::Binaria;
 
     RespondTo(WM_SIZE, &CQuelvoArvore::WMSize);
     RespondTo(WM_LBUTTONDOWN, &CQuelvoArvore::WMLButtonDown);
     RespondTo(WM_KEYDOWN, &CQuelvoArvore::WMKeyDown);
-    RespondTo(CM_FIRST + CmInsere, &CQuelvoArvore::TrataInsere);
-    RespondTo(CM_FIRST + CmDeleta, &CQuelvoArvore::TrataDeleta);
-    RespondTo(CM_FIRST + CmBusca, &CQuelvoArvore::TrataBusca);
-    RespondTo(CM_FIRST + CmSucessor, &CQuelvoArvore::TrataSucessor);
-    RespondTo(CM_FIRST + CmAnterior, &CQuelvoArvore::TrataAnterior);
-    RespondTo(CM_FIRST + CmPrimeiro, &CQuelvoArvore::TrataPrimeiro);
-    RespondTo(CM_FIRST + CmUltimo, &CQuelvoArvore::TrataUltimo);
-    RespondTo(CM_FIRST + CmHelp, &CQuelvoArvore::TrataHelp);
-    RespondTo(CM_FIRST + CmLimpa, &CQuelvoArvore::TrataLimpa);
-    RespondTo(CM_FIRST + CmBinaria, &CQuelvoArvore::TrataBinaria);
-    RespondTo(CM_FIRST + CmVA, &CQuelvoArvore::TrataVA);
-    RespondTo(CM_FIRST + CmHeap, &CQuelvoArvore::TrataHeap);
-    RespondTo(CM_FIRST + CmPrefix, &CQuelvoArvore::TrataPrefix);
-    RespondTo(CM_FIRST + CmBTree, &CQuelvoArvore::TrataBTree);
-    RespondTo(CM_FIRST + CmFatorLargura, &CQuelvoArvore::TrataFatorLargura);
+    RespondTo(CM_FIRST + cm::Insere, &CQuelvoArvore::TrataInsere);
+    RespondTo(CM_FIRST + cm::Deleta, &CQuelvoArvore::TrataDeleta);
+    RespondTo(CM_FIRST + cm::Busca, &CQuelvoArvore::TrataBusca);
+    RespondTo(CM_FIRST + cm::Sucessor, &CQuelvoArvore::TrataSucessor);
+    RespondTo(CM_FIRST + cm::Anterior, &CQuelvoArvore::TrataAnterior);
+    RespondTo(CM_FIRST + cm::Primeiro, &CQuelvoArvore::TrataPrimeiro);
+    RespondTo(CM_FIRST + cm::Ultimo, &CQuelvoArvore::TrataUltimo);
+    RespondTo(CM_FIRST + cm::Ajuda, &CQuelvoArvore::TrataHelp);
+    RespondTo(CM_FIRST + cm::Limpa, &CQuelvoArvore::TrataLimpa);
+    RespondTo(CM_FIRST + cm::Binaria, &CQuelvoArvore::TrataBinaria);
+    RespondTo(CM_FIRST + cm::VA, &CQuelvoArvore::TrataVA);
+    RespondTo(CM_FIRST + cm::Heap, &CQuelvoArvore::TrataHeap);
+    RespondTo(CM_FIRST + cm::Prefix, &CQuelvoArvore::TrataPrefix);
+    RespondTo(CM_FIRST + cm::BTree, &CQuelvoArvore::TrataBTree);
+    RespondTo(CM_FIRST + cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura);
 
     // The kind chosen last in any window: its command makes the tree, the caption and the
     // menu marks, as if it had just been chosen here.
@@ -145,7 +139,7 @@ void CQuelvoArvore::AjustaMenu(int PArvoreSelecionada) {
     ArvoreSelecionada = static_cast<std::int16_t>(PArvoreSelecionada);
     CMDIFrame* frame = Frame();
     HMENU menu = frame != nullptr ? GetMenu(frame->HWindow) : nullptr;
-    for (UINT id = CmBinaria; id <= CmBTree; ++id)
+    for (UINT id = cm::Binaria; id <= cm::BTree; ++id)
         CheckMenuItem(menu, id,
                       MF_BYCOMMAND |
                           (id == static_cast<UINT>(ArvoreSelecionada) ? MF_CHECKED : MF_UNCHECKED));
@@ -256,7 +250,7 @@ void CQuelvoArvore::TrataBinaria(TMessage& /*Msg*/) {
     char titulo[64];
     std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
     SetCaption(titulo);
-    AjustaMenu(CmBinaria);
+    AjustaMenu(cm::Binaria);
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 

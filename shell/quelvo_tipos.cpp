@@ -5,6 +5,7 @@
 #include "arvoreva.h"
 #include "btree.h"
 #include "chaves.h"
+#include "comandos.h"
 #include "heap.h"
 #include "messagebox.h"
 #include "prefix.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int CmVA = 204, CmHeap = 205, CmPrefix = 206, CmBTree = 207;
 
 // Asks for the B-tree's minimum degree until the user gives one the tree can hold (the value
 // as atol reads it, taken as 16 bits) or cancels; nothing on Cancel.
@@ -56,19 +55,19 @@ void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const
 void CQuelvoArvore::TrataVA(TMessage& /*Msg*/) {
     char titulo[64];
     std::snprintf(titulo, sizeof titulo, "Arvore Verde-Amarela (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CArvoreVA, CmVA, titulo, FALSE);
+    TrocaArvore(*this, new CArvoreVA, cm::VA, titulo, FALSE);
 }
 
 void CQuelvoArvore::TrataHeap(TMessage& /*Msg*/) {
     char titulo[64];
     std::snprintf(titulo, sizeof titulo, "Heap (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CHeap, CmHeap, titulo, FALSE);
+    TrocaArvore(*this, new CHeap, cm::Heap, titulo, FALSE);
 }
 
 void CQuelvoArvore::TrataPrefix(TMessage& /*Msg*/) {
     char titulo[64];
     std::snprintf(titulo, sizeof titulo, "Prefix Code Tree (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CPrefix, CmPrefix, titulo, FALSE);
+    TrocaArvore(*this, new CPrefix, cm::Prefix, titulo, FALSE);
 }
 
 void CQuelvoArvore::TrataBTree(TMessage& Msg) {
@@ -82,7 +81,7 @@ void CQuelvoArvore::TrataBTree(TMessage& Msg) {
     }
     char titulo[64];
     std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)", *grau, NumeroDaJanela);
-    TrocaArvore(*this, new CBTree(*grau), CmBTree, titulo, FALSE);
+    TrocaArvore(*this, new CBTree(*grau), cm::BTree, titulo, FALSE);
 }
 
 // The rotations use only the binary links, so they reshape a heap or a prefix-code tree

@@ -1,5 +1,11 @@
-// Menus as data: the frame's menu bar on screen is rebuilt from it after every change.
+// Menus: the items as data (texts, ids, check marks) that the shell reads and changes, and on
+// screen one QAction per item, made once when a frame shows the menu and updated in place, so
+// an open popup stays open while its items change.
 #include "window_qt.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <cstring>
@@ -12,16 +18,14 @@ MenuHandle::~MenuHandle() {
 namespace {
 
 // The item with command `id`, searched in `menu` and its popups.
-MenuItem* FindByCommand(HMENU menu, UINT id, HMENU* owner = nullptr) {
+MenuItem* FindByCommand(HMENU menu, UINT id) {
     if (menu == nullptr)
         return nullptr;
     for (MenuItem& item : menu->items) {
         if (item.popup != nullptr) {
-            if (MenuItem* found = FindByCommand(item.popup, id, owner))
+            if (MenuItem* found = FindByCommand(item.popup, id))
                 return found;
         } else if (!(item.flags & MF_SEPARATOR) && item.id == id) {
-            if (owner != nullptr)
-                *owner = menu;
             return &item;
         }
     }
@@ -36,15 +40,96 @@ MenuItem* FindItem(HMENU menu, UINT item, UINT flags) {
     return FindByCommand(menu, item);
 }
 
-// The top menu of `menu`'s tree is the one that tells the screen.
-void Changed(HMENU menu) {
+HMENU TopOf(HMENU menu) {
     while (menu != nullptr && menu->parent != nullptr)
         menu = menu->parent;
-    if (menu != nullptr && menu->changed)
-        menu->changed();
+    return menu;
+}
+
+// The item's action follows its data.
+void Show(const MenuItem& item) {
+    QAction* action = item.action;
+    if (action == nullptr || action->isSeparator())
+        return;
+    action->setText(QStringFromCp1252(item.text));
+    action->setEnabled(!(item.flags & MF_GRAYED));
+    if (item.popup != nullptr)
+        return;
+    const bool checked = (item.flags & MF_CHECKED) != 0;
+    // An item in an exclusive group keeps its place for the mark; any other shows one only
+    // while checked.
+    action->setCheckable(checked || action->actionGroup() != nullptr);
+    action->setChecked(checked);
+}
+
+void ShowAll(HMENU menu) {
+    for (const MenuItem& item : menu->items) {
+        Show(item);
+        if (item.popup != nullptr)
+            ShowAll(item.popup);
+    }
+}
+
+QAction* MakeAction(MenuItem& item, QWidget* owner, HMENU top) {
+    QAction* action = nullptr;
+    if (item.flags & MF_SEPARATOR) {
+        action = new QAction(owner);
+        action->setSeparator(true);
+    } else if (item.popup != nullptr) {
+        auto* popup = new QMenu(owner);
+        item.popup->screen = popup;
+        for (MenuItem& sub : item.popup->items)
+            popup->addAction(MakeAction(sub, popup, top));
+        action = popup->menuAction();
+    } else {
+        action = new QAction(owner);
+        const UINT id = item.id;
+        QObject::connect(action, &QAction::triggered, action, [top, id] {
+            if (top->choose)
+                top->choose(id);
+            // Qt may have toggled the mark before the command ran; the data decides.
+            ShowAll(top);
+        });
+    }
+    item.action = action;
+    Show(item);
+    return action;
 }
 
 } // namespace
+
+void ShowMenuBar(QMenuBar* bar, HMENU menu, std::function<void(UINT)> choose) {
+    menu->choose = std::move(choose);
+    for (MenuItem& item : menu->items)
+        bar->addAction(MakeAction(item, bar, menu));
+}
+
+void SetWindowList(HMENU popup, std::vector<MenuItem> list) {
+    auto& items = popup->items;
+    std::vector<MenuItem> old;
+    for (auto it = items.begin(); it != items.end();)
+        if (it->windowList) {
+            old.push_back(std::move(*it));
+            it = items.erase(it);
+        } else {
+            ++it;
+        }
+    // The actions already on screen take the new texts; only the count changes what is there.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        MenuItem& item = list[i];
+        item.windowList = true;
+        if (i < old.size() && (old[i].flags & MF_SEPARATOR) == (item.flags & MF_SEPARATOR)) {
+            item.action = old[i].action;
+            old[i].action = nullptr;
+            Show(item);
+        } else if (popup->screen) {
+            popup->screen->addAction(MakeAction(item, popup->screen, TopOf(popup)));
+        }
+        items.push_back(std::move(item));
+    }
+    for (MenuItem& gone : old)
+        delete gone.action.data();
+}
 
 HMENU GetMenu(HWND window) {
     Element* e = ElementOf(window);
@@ -60,18 +145,41 @@ int CheckMenuItem(HMENU menu, UINT item, UINT flags) {
         it->flags |= MF_CHECKED;
     else
         it->flags &= ~MF_CHECKED;
-    Changed(menu);
+    Show(*it);
     return previous;
+}
+
+int EnableMenuItem(HMENU menu, UINT id, UINT flags) {
+    MenuItem* it = FindItem(menu, id, flags & MF_BYPOSITION);
+    if (it == nullptr)
+        return -1;
+    const int previous = (it->flags & MF_GRAYED) ? static_cast<int>(MF_GRAYED) : 0;
+    it->flags = (it->flags & ~MF_GRAYED) | (flags & MF_GRAYED);
+    Show(*it);
+    return previous;
+}
+
+void GroupMenuItems(HMENU menu, UINT first, UINT last) {
+    QActionGroup* group = nullptr;
+    for (UINT id = first; id <= last; ++id) {
+        MenuItem* it = FindByCommand(menu, id);
+        if (it == nullptr || it->action == nullptr)
+            continue;
+        if (group == nullptr)
+            group = new QActionGroup(it->action->parent());
+        group->addAction(it->action);
+        Show(*it);
+    }
 }
 
 BOOL ModifyMenu(HMENU menu, UINT item, UINT flags, UINT newId, const char* text) {
     MenuItem* it = FindItem(menu, item, flags);
-    if (it == nullptr || it->popup != nullptr)
+    if (it == nullptr || it->popup != nullptr || (it->flags & MF_SEPARATOR))
         return FALSE;
     it->id = newId;
     it->text = text != nullptr ? text : "";
-    it->flags = (flags & MF_CHECKED) | (flags & MF_SEPARATOR);
-    Changed(menu);
+    it->flags = (it->flags & MF_GRAYED) | (flags & MF_CHECKED);
+    Show(*it);
     return TRUE;
 }
 
@@ -113,5 +221,10 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
     const MenuItem* it = FindItem(menu, item, flags);
     if (it == nullptr)
         return static_cast<UINT>(-1);
-    return it->flags & (MF_CHECKED | MF_POPUP | MF_SEPARATOR);
+    return it->flags & (MF_CHECKED | MF_GRAYED | MF_POPUP | MF_SEPARATOR);
+}
+
+QAction* MenuAction(HMENU menu, UINT id) {
+    const MenuItem* it = FindByCommand(menu, id);
+    return it != nullptr ? it->action.data() : nullptr;
 }

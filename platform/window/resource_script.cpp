@@ -144,6 +144,33 @@ long ReadNumber(Lexer& lx) {
     return t.kind == Token::Number ? t.number : 0;
 }
 
+// A menu item's command: a number, a CM_... id of the window layer, or one of the program's
+// names; false for a name nobody gave.
+bool ReadCommand(Lexer& lx, std::span<const CommandName> names, UINT& id) {
+    if (lx.Peek().text == ",")
+        lx.Next();
+    const Token t = lx.Next();
+    if (t.kind == Token::Number) {
+        id = static_cast<UINT>(t.number);
+        return true;
+    }
+    static const std::map<std::string, UINT> own = {
+        {"CM_ARRANGEICONS", CM_ARRANGEICONS},   {"CM_TILECHILDREN", CM_TILECHILDREN},
+        {"CM_CASCADECHILDREN", CM_CASCADECHILDREN}, {"CM_CLOSECHILDREN", CM_CLOSECHILDREN},
+        {"CM_CREATECHILD", CM_CREATECHILD},
+    };
+    if (const auto it = own.find(t.text); t.kind == Token::Word && it != own.end()) {
+        id = it->second;
+        return true;
+    }
+    for (const CommandName& n : names)
+        if (t.kind == Token::Word && t.text == n.name) {
+            id = n.id;
+            return true;
+        }
+    return false;
+}
+
 bool SkipComma(Lexer& lx) {
     if (lx.Peek().text == ",") {
         lx.Next();
@@ -153,7 +180,7 @@ bool SkipComma(Lexer& lx) {
 }
 
 // Reads the items of a BEGIN ... END block into `menu`; false on a malformed script.
-bool ReadMenuBlock(Lexer& lx, MenuHandle& menu) {
+bool ReadMenuBlock(Lexer& lx, MenuHandle& menu, std::span<const CommandName> names) {
     if (!IsWord(lx.Next(), "BEGIN"))
         return false;
     for (;;) {
@@ -166,7 +193,7 @@ bool ReadMenuBlock(Lexer& lx, MenuHandle& menu) {
             item.flags = MF_POPUP;
             item.popup = new MenuHandle;
             item.popup->parent = &menu;
-            if (!ReadMenuBlock(lx, *item.popup)) {
+            if (!ReadMenuBlock(lx, *item.popup, names)) {
                 delete item.popup;
                 return false;
             }
@@ -178,7 +205,8 @@ bool ReadMenuBlock(Lexer& lx, MenuHandle& menu) {
                 item.flags = MF_SEPARATOR;
             } else {
                 item.text = lx.Next().text;
-                item.id = static_cast<UINT>(ReadNumber(lx));
+                if (!ReadCommand(lx, names, item.id))
+                    return false;
             }
             menu.items.push_back(item);
         } else {
@@ -202,12 +230,13 @@ bool FindResource(Lexer& lx, const std::string& name, const char* kind) {
 
 } // namespace
 
-HMENU ParseMenuScript(const std::string& script, const std::string& name) {
+HMENU ParseMenuScript(const std::string& script, const std::string& name,
+                      std::span<const CommandName> names) {
     Lexer lx(script);
     if (!FindResource(lx, name, "MENU"))
         return nullptr;
     auto* menu = new MenuHandle;
-    if (!ReadMenuBlock(lx, *menu)) {
+    if (!ReadMenuBlock(lx, *menu, names)) {
         delete menu;
         return nullptr;
     }
@@ -302,10 +331,13 @@ bool LoadDialogTemplate(const std::string& name, DialogTemplate& out) {
     return !script.empty() && ParseDialogScript(script, name, out);
 }
 
-HMENU LoadMenu(HINSTANCE /*instance*/, const char* name) {
+HMENU LoadMenu(HINSTANCE instance, const char* name) {
     if (name == nullptr)
         return nullptr;
     const QString upper = QString::fromLatin1(name).toUpper();
     const std::string script = ReadResourceText(QStringLiteral(":/menus/") + upper + ".rc");
-    return script.empty() ? nullptr : ParseMenuScript(script, name);
+    return script.empty() ? nullptr
+                          : ParseMenuScript(script, name,
+                                            instance != nullptr ? instance->commands
+                                                                : std::span<const CommandName>());
 }

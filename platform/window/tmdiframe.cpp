@@ -5,8 +5,8 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -17,72 +17,11 @@ TWindow* OwnerOf(QMdiSubWindow* sub) {
     return child != nullptr ? dynamic_cast<TWindow*>(child->element->owner) : nullptr;
 }
 
-void BuildMenu(QMenu* target, QMenuBar* bar, HMENU menu, TMDIFrame* frame) {
-    for (const MenuItem& item : menu->items) {
-        if (item.flags & MF_SEPARATOR) {
-            if (target != nullptr)
-                target->addSeparator();
-            continue;
-        }
-        const QString text = QStringFromCp1252(item.text);
-        if (item.popup != nullptr) {
-            QMenu* sub = target != nullptr ? target->addMenu(text) : bar->addMenu(text);
-            BuildMenu(sub, nullptr, item.popup, frame);
-            continue;
-        }
-        QAction* action = target != nullptr ? target->addAction(text) : bar->addAction(text);
-        if (item.flags & MF_CHECKED) {
-            action->setCheckable(true);
-            action->setChecked(true);
-        }
-        const UINT id = item.id;
-        QObject::connect(action, &QAction::triggered, action,
-                         [frame, id] { frame->MenuCommand(id); });
-        action->setData(static_cast<uint>(id));
-    }
-}
-
-QAction* FindAction(const QList<QAction*>& actions, UINT id) {
-    for (QAction* a : actions) {
-        if (a->menu() != nullptr) {
-            if (QAction* found = FindAction(a->menu()->actions(), id))
-                return found;
-        } else if (!a->isSeparator() && a->data().isValid() && a->data().toUInt() == id) {
-            return a;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
-void SyncMenuBar(HWND frameWindow) {
-    Element* e = ElementOf(frameWindow);
-    if (e == nullptr)
-        return;
-    e->menuQueued = false;
-    auto* widget = qobject_cast<QMainWindow*>(e->top.data());
-    auto* frame = dynamic_cast<TMDIFrame*>(e->owner);
-    if (widget == nullptr || frame == nullptr || e->menu == nullptr)
-        return;
-    QMenuBar* bar = widget->menuBar();
-    // The popups are children of the bar that clearing leaves behind.
-    const auto popups = bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
-    bar->clear();
-    for (QMenu* popup : popups)
-        popup->deleteLater();
-    BuildMenu(nullptr, bar, e->menu, frame);
-}
-
 bool ChooseMenuItem(HWND frameWindow, UINT id) {
-    Element* e = ElementOf(frameWindow);
-    auto* widget = e != nullptr ? qobject_cast<QMainWindow*>(e->top.data()) : nullptr;
-    if (widget == nullptr)
-        return false;
-    if (e->menuQueued)
-        SyncMenuBar(frameWindow);
-    QAction* action = FindAction(widget->menuBar()->actions(), id);
-    if (action == nullptr)
+    QAction* action = MenuAction(GetMenu(frameWindow), id);
+    if (action == nullptr || !action->isEnabled())
         return false;
     action->trigger();
     return true;
@@ -132,19 +71,8 @@ BOOL TMDIFrame::Create() {
     if (Menu == nullptr && !menuName_.empty())
         Menu = LoadMenu(GetModule()->hInstance, menuName_.c_str());
     e->menu = Menu;
-    if (Menu != nullptr) {
-        Menu->changed = [e] {
-            if (e->menuQueued)
-                return;
-            e->menuQueued = true;
-            // Later, never inside the action that is being triggered.
-            QTimer::singleShot(0, e->top.data(), [e] {
-                if (e->menuQueued)
-                    SyncMenuBar(e);
-            });
-        };
-        SyncMenuBar(e);
-    }
+    if (Menu != nullptr)
+        ShowMenuBar(widget->menuBar(), Menu, [this](UINT id) { MenuCommand(id); });
 
     if (Attr.X != CW_USEDEFAULT)
         widget->move(Attr.X, Attr.Y);
@@ -226,35 +154,30 @@ void TMDIFrame::RefreshWindowList() {
     HMENU popup = GetSubMenu(Menu, ChildMenuPos);
     if (popup == nullptr)
         return;
-    auto& items = popup->items;
-    items.erase(
-        std::remove_if(items.begin(), items.end(), [](const MenuItem& i) { return i.windowList; }),
-        items.end());
     QMdiArea* area = MdiAreaOf(HWindow);
     const auto subs =
         area != nullptr ? area->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow*>();
-    std::vector<TWindow*> children;
-    for (QMdiSubWindow* sub : subs)
-        if (TWindow* child = OwnerOf(sub))
-            children.push_back(child);
-    if (!children.empty()) {
-        MenuItem separator;
-        separator.flags = MF_SEPARATOR;
-        separator.windowList = true;
-        items.push_back(separator);
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            MenuItem item;
-            item.id = IDM_FIRSTCHILD + static_cast<UINT>(i);
-            item.text = "&" + std::to_string(i + 1) + " " + children[i]->Title;
-            if (Element* e = ElementOf(children[i]->HWindow))
-                item.text = "&" + std::to_string(i + 1) + " " + Cp1252FromQString(e->Text());
-            item.flags = children[i] == ActiveChild ? MF_CHECKED : 0;
-            item.windowList = true;
-            items.push_back(item);
+    std::vector<MenuItem> list;
+    for (QMdiSubWindow* sub : subs) {
+        TWindow* child = OwnerOf(sub);
+        if (child == nullptr)
+            continue;
+        if (list.empty()) {
+            MenuItem separator;
+            separator.flags = MF_SEPARATOR;
+            list.push_back(separator);
         }
+        MenuItem item;
+        item.id = IDM_FIRSTCHILD + static_cast<UINT>(list.size() - 1);
+        item.text = "&";
+        item.text += std::to_string(list.size());
+        item.text += ' ';
+        item.text += Cp1252FromQString(sub->windowTitle());
+        item.flags = child == ActiveChild ? MF_CHECKED : 0;
+        list.push_back(std::move(item));
     }
-    if (Menu->changed)
-        Menu->changed();
+    SetWindowList(popup, std::move(list));
+    UpdateMenus();
 }
 
 void TMDIFrame::TileChildren() {

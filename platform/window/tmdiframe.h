@@ -24,6 +24,9 @@ public:
     // Told by the layer when an MDI child has been made or has gone.
     void ChildCreated(TWindow* child);
     void ChildGone();
+    // Called whenever the children or the active one change: the one place that turns menu
+    // items on and off. Nothing by default.
+    virtual void UpdateMenus() {}
 
     void TileChildren();
     void CascadeChildren();

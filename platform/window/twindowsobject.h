@@ -7,12 +7,21 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
-// The program's module: its instance handle for loading resources.
+// A name the program's menu resource may give a command id instead of its number.
+struct CommandName {
+    const char* name;
+    UINT id;
+};
+
+// The program's module: its instance handle for loading resources, and the names its resources
+// use for command ids.
 struct ModuleHandle {
     const char* name = "";
+    std::span<const CommandName> commands = {};
 };
 
 class TWindowsObject;

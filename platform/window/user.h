@@ -131,6 +131,8 @@ constexpr UINT MF_UNCHECKED = 0x0000;
 constexpr UINT MF_CHECKED = 0x0008;
 constexpr UINT MF_POPUP = 0x0010;
 constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT MF_ENABLED = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
 
 // The menu bar of a window; null when it has none.
 HMENU GetMenu(HWND window);
@@ -145,9 +147,15 @@ int GetMenuItemCount(HMENU menu);
 HMENU GetSubMenu(HMENU menu, int position);
 // The id of the item at `position`; -1 for a popup, 0 for a separator.
 UINT GetMenuItemID(HMENU menu, int position);
+// Turns an item (searched into the popups) on (MF_ENABLED) or off (MF_GRAYED); returns the
+// previous state, or -1 when there is no such item.
+int EnableMenuItem(HMENU menu, UINT id, UINT flags);
+// Makes the items with ids first..last one exclusive group: choosing one checks it and clears
+// the others on screen at once.
+void GroupMenuItems(HMENU menu, UINT first, UINT last);
 // The item's text in Windows-1252; returns its length.
 int GetMenuString(HMENU menu, UINT item, char* text, int maxCount, UINT flags);
-// MF_CHECKED, MF_POPUP, MF_SEPARATOR bits of the item; -1 when there is none.
+// MF_CHECKED, MF_GRAYED, MF_POPUP, MF_SEPARATOR bits of the item; -1 when there is none.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 
 // ---- Help -------------------------------------------------------------------------------------

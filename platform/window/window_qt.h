@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QMenu>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,24 +35,36 @@ class LimitedEdit;
 
 // ---- Menus ------------------------------------------------------------------------------------
 
+class QAction;
+
 struct MenuItem {
     UINT id = 0;
     std::string text; // Windows-1252
-    UINT flags = 0;   // MF_CHECKED, MF_SEPARATOR, MF_POPUP
+    UINT flags = 0;   // MF_CHECKED, MF_GRAYED, MF_SEPARATOR, MF_POPUP
     HMENU popup = nullptr;
-    bool windowList = false; // appended by the frame: the list of open children
+    bool windowList = false;  // appended by the frame: the list of open children
+    QPointer<QAction> action; // on screen, once a frame shows the menu
 };
 
 struct MenuHandle {
     ~MenuHandle();
     std::vector<MenuItem> items;
-    HMENU parent = nullptr; // the menu this one is a popup of
-    // Told after every change so that the menu bar on screen follows.
-    std::function<void()> changed;
+    HMENU parent = nullptr;  // the menu this one is a popup of
+    QPointer<QMenu> screen;  // a popup's menu on screen
+    // The top menu's: runs the command of an item the user chose.
+    std::function<void(UINT)> choose;
 };
 
-// The menu read from a resource script, or null when there is none of that name.
-HMENU ParseMenuScript(const std::string& script, const std::string& name);
+// The menu read from a resource script, or null when there is none of that name. An item's
+// command is a number, a CM_... id or one of `names`.
+HMENU ParseMenuScript(const std::string& script, const std::string& name,
+                      std::span<const CommandName> names = {});
+// Puts `menu` on `bar`, one action per item, made once; `choose` runs a chosen item's command.
+void ShowMenuBar(QMenuBar* bar, HMENU menu, std::function<void(UINT)> choose);
+// Replaces the window-list items of `popup` with `list`, reusing the actions on screen.
+void SetWindowList(HMENU popup, std::vector<MenuItem> list);
+// The action on screen of the item with command `id`, or null.
+QAction* MenuAction(HMENU menu, UINT id);
 
 // ---- Dialog templates -------------------------------------------------------------------------
 
@@ -123,7 +137,6 @@ public:
     bool queued = false;
     QRegion dirty; // what the due paint covers
     bool firstSize = true;
-    bool menuQueued = false;
     // A dialog's controls from its template: the edit controls by id, and the items the
     // dialog draws itself (icons, shaded panels).
     std::map<int, QPointer<LimitedEdit>> edits;
@@ -254,5 +267,3 @@ QMdiArea* MdiAreaOf(HWND frame);
 bool ChooseMenuItem(HWND frame, UINT id);
 // The help window, when open.
 QWidget* HelpWindow();
-// Builds the screen menu of a frame now instead of at the next turn of the event loop.
-void SyncMenuBar(HWND frame);

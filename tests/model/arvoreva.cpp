@@ -2,9 +2,9 @@
 
 #include "ambiente.h"
 #include "gdi.h"
-#include "support/invariants.h"
 #include "support/small_stack.h"
 #include "support/tree_dump.h"
+#include "support/verifica.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST_P(ExemplosVA, FormaECores) {
         t.Deleta(k);
     EXPECT_EQ(DumpVA(t), e.esperado);
     std::string why;
-    EXPECT_TRUE(VerificaVA(t, &why)) << why;
+    EXPECT_TRUE(Cumpre(VerificaVA(t), &why)) << why;
 }
 
 // Shapes and colours worked out by hand from the insertion and deletion steps. The root is not
@@ -214,7 +214,8 @@ TEST_P(SequenciaVA, InvariantesAposCadaPasso) {
             t.Deleta(n);
         }
         std::string why;
-        ASSERT_TRUE(VerificaVA(t, &why)) << "step " << passo << ": " << why << "\n" << DumpVA(t);
+        ASSERT_TRUE(Cumpre(VerificaVA(t), &why)) << "step " << passo << ": " << why << "\n"
+                                                 << DumpVA(t);
         ASSERT_EQ(tree_dump::InOrderKeys(t.Raiz), Chaves(ref)) << "step " << passo;
     }
 }
@@ -251,7 +252,7 @@ TEST_P(SequenciaVA, RotacoesMisturadasMantemLigacoesEChaves) {
             t.RightRotate(NoAleatorio(t, rng));
         }
         std::string why;
-        ASSERT_TRUE(VerificaArvoreBusca(t, &why)) << "step " << passo << ": " << why;
+        ASSERT_TRUE(Cumpre(VerificaBinaria(t, false), &why)) << "step " << passo << ": " << why;
         ASSERT_EQ(tree_dump::InOrderKeys(t.Raiz), Chaves(ref)) << "step " << passo;
     }
 }
@@ -285,7 +286,7 @@ TEST(PilhaVA, CadeiaAltaNaoEstouraAPilha) {
         t->Deleta(n / 2);
         t->Deleta(n - 1);
         t->Deleta(t->Raiz);
-        EXPECT_EQ(ContaNos(*t), static_cast<std::size_t>(n - 1));
+        EXPECT_EQ(Verifica(*t).Nos, n - 1);
         t.reset();
     });
 }

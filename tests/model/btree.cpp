@@ -3,7 +3,7 @@
 #include "btree.h"
 
 #include "support/btree_dump.h"
-#include "support/btree_verify.h"
+#include "support/verifica.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_P(Exemplos, ShapeAfterTheSteps) {
     Aplica(tree, e.passos);
     EXPECT_EQ(Dump(tree), e.forma);
     std::string why;
-    EXPECT_TRUE(VerificaBTree(tree, &why)) << why << "\n" << Dump(tree);
+    EXPECT_TRUE(Cumpre(VerificaBTree(tree), &why)) << why << "\n" << Dump(tree);
 }
 
 // Each shape follows from the insertion and deletion rules by hand.
@@ -147,7 +147,7 @@ TEST(BTree, FullRootOfDegreeTwentySplitsAtThirtyNineKeys) {
     EXPECT_EQ(tree.RaizB()->QtdChaves, 1);
     EXPECT_EQ(tree.RaizB()->ChaveAt(0), 20);
     std::string why;
-    EXPECT_TRUE(VerificaBTree(tree, &why)) << why;
+    EXPECT_TRUE(Cumpre(VerificaBTree(tree), &why)) << why;
 }
 
 // The inherited deletion of a node works on binary links; on a B-tree it must leave the tree as
@@ -161,7 +161,7 @@ TEST(BTree, DeletingANodeAsAWholeDoesNothing) {
     tree.Deleta(static_cast<CNo*>(nullptr));
     EXPECT_EQ(Dump(tree), antes);
     std::string why;
-    EXPECT_TRUE(VerificaBTree(tree, &why)) << why;
+    EXPECT_TRUE(Cumpre(VerificaBTree(tree), &why)) << why;
 }
 
 // Marks a node the way the window's click does, without drawing.
@@ -198,7 +198,7 @@ TEST(BTree, AMergeOrRootShrinkThatFreesTheMarkedNodeClearsTheMark) {
         MarcaNo(tree, esquerda);
         tree.Deleta(20);
         EXPECT_EQ(tree.Marcado, esquerda);
-        EXPECT_TRUE(VerificaBTree(tree, &why)) << why;
+        EXPECT_TRUE(Cumpre(VerificaBTree(tree), &why)) << why;
     }
     {
         SCOPED_TRACE("a split keeps the marked node in the tree");
@@ -209,7 +209,7 @@ TEST(BTree, AMergeOrRootShrinkThatFreesTheMarkedNodeClearsTheMark) {
         tree.Insere(40);
         EXPECT_EQ(tree.Marcado, raiz);
         EXPECT_EQ(tree.RaizB()->Filhos[0], raiz);
-        EXPECT_TRUE(VerificaBTree(tree, &why)) << why;
+        EXPECT_TRUE(Cumpre(VerificaBTree(tree), &why)) << why;
     }
 }
 
@@ -307,12 +307,12 @@ TEST(BTreeVerify, CatchesBrokenTrees) {
         CBTree tree(2);
         Aplica(tree, c.passos);
         std::string why;
-        ASSERT_TRUE(VerificaBTree(tree, &why)) << why;
+        ASSERT_TRUE(Cumpre(VerificaBTree(tree), &why)) << why;
         Copia copia(tree);
         c.estraga(tree);
-        EXPECT_FALSE(VerificaBTree(tree, &why));
+        EXPECT_FALSE(Cumpre(VerificaBTree(tree), &why));
         EXPECT_FALSE(why.empty());
-        EXPECT_FALSE(VerificaBTree(tree, nullptr));
+        EXPECT_FALSE(Cumpre(VerificaBTree(tree), nullptr));
     }
 }
 
@@ -376,7 +376,8 @@ TEST_P(Aleatoria, MatchesAMultisetAfterEveryStep) {
             }
             passo += std::to_string(k) + " at phase " + std::to_string(fase) + " step " +
                      std::to_string(p);
-            ASSERT_TRUE(VerificaBTree(tree, &why)) << passo << ": " << why << "\n" << Dump(tree);
+            ASSERT_TRUE(Cumpre(VerificaBTree(tree), &why)) << passo << ": " << why << "\n"
+                                                           << Dump(tree);
             const std::vector<std::int16_t> chaves = btree_dump::Chaves(tree);
             ASSERT_TRUE(std::equal(chaves.begin(), chaves.end(), ref.begin(), ref.end()))
                 << passo << ": the keys differ from the multiset's\n"
@@ -390,7 +391,7 @@ TEST_P(Aleatoria, MatchesAMultisetAfterEveryStep) {
         const std::int16_t k = *ref.rbegin();
         tree.Deleta(k);
         ref.erase(std::prev(ref.end()));
-        ASSERT_TRUE(VerificaBTree(tree, &why)) << why;
+        ASSERT_TRUE(Cumpre(VerificaBTree(tree), &why)) << why;
     }
     EXPECT_EQ(Dump(tree), "[]\n");
     EXPECT_GE(alturaMaxima, s.alturaMinima);

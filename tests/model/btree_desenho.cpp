@@ -8,8 +8,8 @@
 #include "tscroller.h"
 
 #include "support/btree_dump.h"
-#include "support/btree_verify.h"
 #include "support/small_stack.h"
+#include "support/verifica.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ TEST_P(DesenhosBTree, BoxesAndEdges) {
               4 * (static_cast<std::size_t>(linhas) + 1));
     // Drawing set every child's Pai, so the tree still verifies.
     std::string why;
-    EXPECT_TRUE(VerificaBTree(tree, &why)) << why;
+    EXPECT_TRUE(Cumpre(VerificaBTree(tree), &why)) << why;
 }
 
 INSTANTIATE_TEST_SUITE_P(BTree, DesenhosBTree, ::testing::ValuesIn(kDesenhos),
@@ -213,7 +213,7 @@ TEST_F(DesenhoBTree, MarkingAfterAMergeWithoutARepaintReachesNoFreedNode) {
     tree.Mostra(dc, Ret(0, 0, 800, 600));
     tree.Deleta(35); // frees the root and the inner node 60, whose leaves move under 20 40 60
     std::string why;
-    ASSERT_TRUE(VerificaBTree(tree, &why)) << why;
+    ASSERT_TRUE(Cumpre(VerificaBTree(tree), &why)) << why;
     SetRecording(dc, true);
     tree.Marca(dc, 80, nullptr);
     // Drawn where the last layout put it, until the window repaints.
@@ -309,7 +309,7 @@ TEST_P(GrandeBTree, ThirtyThousandKeysOnASmallStack) {
             tree->Insere(chaves.back());
         }
         std::string why;
-        ASSERT_TRUE(VerificaBTree(*tree, &why)) << why;
+        ASSERT_TRUE(Cumpre(VerificaBTree(*tree), &why)) << why;
         std::vector<std::int16_t> ordenadas = chaves;
         std::sort(ordenadas.begin(), ordenadas.end());
         ASSERT_EQ(btree_dump::Chaves(*tree), ordenadas);
@@ -347,7 +347,7 @@ TEST_P(GrandeBTree, ThirtyThousandKeysOnASmallStack) {
             ASSERT_EQ(tree->EstaContido(chaves[i]), 1) << chaves[i];
             tree->Deleta(chaves[i]);
             if (i % 5000 == 0) {
-                ASSERT_TRUE(VerificaBTree(*tree, &why)) << why;
+                ASSERT_TRUE(Cumpre(VerificaBTree(*tree), &why)) << why;
             }
         }
         EXPECT_EQ(btree_dump::Dump(*tree), "[]\n");

@@ -1,9 +1,9 @@
 #include "heap.h"
 
 #include "prefix.h"
-#include "support/invariants.h"
 #include "support/small_stack.h"
 #include "support/tree_dump.h"
+#include "support/verifica.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST_P(InsercaoHeap, NiveisAposInserir) {
     EXPECT_EQ(Niveis(h.Raiz), c.niveis);
     EXPECT_EQ(h.Raiz->Satelite.Indice, c.raizIndice);
     std::string why;
-    EXPECT_TRUE(VerificaHeap(h, true, &why)) << why;
+    EXPECT_TRUE(Cumpre(VerificaHeap(h), &why)) << why;
 }
 
 // An equal key stops the climb: the first of two equal keys keeps the root.
@@ -148,7 +148,7 @@ TEST(ExtracaoHeap, OrdemCrescenteENiveisAposAPrimeira) {
         if (saida.size() == 1)
             aposPrimeira = Niveis(h.Raiz);
         std::string why;
-        ASSERT_TRUE(VerificaHeap(h, true, &why)) << why;
+        ASSERT_TRUE(Cumpre(VerificaHeap(h), &why)) << why;
     }
     EXPECT_EQ(saida, (std::vector<int>{1, 2, 3, 5, 8, 9}));
     EXPECT_EQ(aposPrimeira, "[2] [3 8] [5 9]");
@@ -242,7 +242,7 @@ TEST(DeletaHeap, NoDoMeioSoDesce) {
     EXPECT_EQ(Niveis(h.Raiz), "[1] [10 2] [3 12]");
     EXPECT_EQ(h.Ultimo->Chave, 12);
     std::string why;
-    EXPECT_TRUE(VerificaHeap(h, false, &why)) << why;
+    EXPECT_TRUE(Cumpre(VerificaHeap(h), &why, {regra::OrdemHeap})) << why;
 }
 
 TEST(DeletaHeap, ODoMarcadoDesfazAMarca) {
@@ -358,7 +358,7 @@ TEST_P(SequenciaHeap, InsercaoEExtracaoMantemFormaEOrdem) {
             }
         }
         std::string why;
-        ASSERT_TRUE(VerificaHeap(h, true, &why)) << "step " << passo << ": " << why;
+        ASSERT_TRUE(Cumpre(VerificaHeap(h), &why)) << "step " << passo << ": " << why;
     }
     ASSERT_EQ(ChavesOrdenadas(h), Chaves(ref));
 }
@@ -386,7 +386,8 @@ TEST_P(SequenciaHeap, DelecaoDeNosMantemAForma) {
             h.Deleta(n);
         }
         std::string why;
-        ASSERT_TRUE(VerificaHeap(h, false, &why)) << "step " << passo << ": " << why;
+        ASSERT_TRUE(Cumpre(VerificaHeap(h), &why, {regra::OrdemHeap}))
+            << "step " << passo << ": " << why;
         ASSERT_EQ(ChavesOrdenadas(h), Chaves(ref)) << "step " << passo;
     }
 }
@@ -466,7 +467,7 @@ TEST(PilhaHeap, CadeiaAltaNaoEstouraAPilha) {
         for (int i = 0; i < 3; ++i)
             delete h->ExtractMin();
         h->Deleta(h->Ultimo);
-        EXPECT_EQ(ContaNos(*h), static_cast<std::size_t>(n - 4));
+        EXPECT_EQ(Verifica(*h).Nos, n - 4);
         h.reset();
     });
 }

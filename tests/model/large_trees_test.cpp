@@ -6,9 +6,9 @@
 #include "arvoreva.h"
 #include "heap.h"
 #include "prefix.h"
-#include "support/invariants.h"
 #include "support/small_stack.h"
 #include "support/tree_dump.h"
+#include "support/verifica.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST_F(ArvoresGrandes, VerdeAmarelaDe30000Chaves) {
         for (int k : chaves)
             t->Insere(k);
         std::string why;
-        ASSERT_TRUE(VerificaVA(*t, &why)) << why;
+        ASSERT_TRUE(Cumpre(VerificaVA(*t), &why)) << why;
         std::vector<int> ordenadas = chaves;
         std::sort(ordenadas.begin(), ordenadas.end());
         ASSERT_EQ(tree_dump::InOrderKeys(t->Raiz), ordenadas);
@@ -119,7 +119,8 @@ TEST_F(ArvoresGrandes, VerdeAmarelaDe30000Chaves) {
         for (std::size_t i = 0; i < chaves.size(); ++i) {
             t->Deleta(chaves[i]);
             if (i % 5000 == 4999) {
-                ASSERT_TRUE(VerificaVA(*t, &why)) << "after " << i + 1 << " deletions: " << why;
+                ASSERT_TRUE(Cumpre(VerificaVA(*t), &why))
+                    << "after " << i + 1 << " deletions: " << why;
             }
         }
         EXPECT_EQ(t->Raiz, nullptr);
@@ -128,7 +129,7 @@ TEST_F(ArvoresGrandes, VerdeAmarelaDe30000Chaves) {
         // Destroyed while full.
         for (int k : chaves)
             t->Insere(k);
-        EXPECT_EQ(ContaNos(*t), static_cast<std::size_t>(kN));
+        EXPECT_EQ(Verifica(*t).Nos, kN);
         t.reset();
     });
 }
@@ -140,8 +141,8 @@ TEST_F(ArvoresGrandes, HeapDe30000Chaves) {
         for (int k : chaves)
             h->Insere(k);
         std::string why;
-        ASSERT_TRUE(VerificaHeap(*h, true, &why)) << why;
-        EXPECT_EQ(ContaNos(*h), static_cast<std::size_t>(kN));
+        ASSERT_TRUE(Cumpre(VerificaHeap(*h), &why)) << why;
+        EXPECT_EQ(Verifica(*h).Nos, kN);
 
         HDC dc = CreateRasterDC(1024, 768);
         SetRecording(dc, true);
@@ -163,7 +164,7 @@ TEST_F(ArvoresGrandes, HeapDe30000Chaves) {
             std::unique_ptr<CNo> menor(h->ExtractMin());
             extraidas.push_back(menor->Chave);
             if (extraidas.size() % 5000 == 1) {
-                ASSERT_TRUE(VerificaHeap(*h, true, &why))
+                ASSERT_TRUE(Cumpre(VerificaHeap(*h), &why))
                     << "after " << extraidas.size() << " extractions: " << why;
             }
         }
@@ -197,7 +198,7 @@ TEST_F(ArvoresGrandes, PrefixDe255Caracteres) {
             p->Insere(c);
         p->Insere(0);
         std::string why;
-        ASSERT_TRUE(VerificaPrefix(*p, contagens, &why)) << why;
+        ASSERT_TRUE(Cumpre(VerificaPrefix(*p, contagens), &why)) << why;
         EXPECT_EQ(p->Raiz->Chave, static_cast<int>(texto.size()));
 
         HDC dc = CreateRasterDC(1024, 768);
@@ -226,7 +227,7 @@ TEST_F(ArvoresGrandes, PrefixDe255Caracteres) {
         for (int c : texto)
             p->Insere(c);
         p->Insere(0);
-        ASSERT_TRUE(VerificaPrefix(*p, contagens, &why)) << why;
+        ASSERT_TRUE(Cumpre(VerificaPrefix(*p, contagens), &why)) << why;
         p->Insere(0);
         EXPECT_EQ(p->Raiz, nullptr);
         for (int c : texto)

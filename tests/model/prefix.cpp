@@ -2,8 +2,8 @@
 
 #include "ambiente.h"
 #include "gdi.h"
-#include "support/invariants.h"
 #include "support/tree_dump.h"
+#include "support/verifica.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST_P(ExemplosPrefix, ArvoreDoTexto) {
     Monta(p, e.texto);
     EXPECT_EQ(tree_dump::Dump(p, Caractere), e.esperado);
     std::string why;
-    EXPECT_TRUE(VerificaPrefix(p, Contagens(Cp1252FromUtf8(e.texto)), &why)) << why;
+    EXPECT_TRUE(Cumpre(VerificaPrefix(p, Contagens(Cp1252FromUtf8(e.texto))), &why)) << why;
 }
 
 // Worked out by hand from the heap's order: entries go in by ascending code, equal counts leave
@@ -99,7 +99,7 @@ TEST(MontaPrefix, ContagensZeradasEntreConstrucoes) {
     Monta(p, "ab");
     EXPECT_EQ(tree_dump::Dump(p, Caractere), "2\n  L 1 'a'\n  R 1 'b'\n");
     std::string why;
-    EXPECT_TRUE(VerificaPrefix(p, Contagens("ab"), &why)) << why;
+    EXPECT_TRUE(Cumpre(VerificaPrefix(p, Contagens("ab")), &why)) << why;
     // An empty text after a tree leaves an empty tree.
     Monta(p, "");
     EXPECT_EQ(p.Raiz, nullptr);
@@ -135,7 +135,8 @@ TEST_P(SequenciaPrefix, ArvoreOtimaParaTextosAleatorios) {
             p.Insere(c);
         p.Insere(0);
         std::string why;
-        ASSERT_TRUE(VerificaPrefix(p, Contagens(texto), &why)) << "round " << rodada << ": " << why;
+        ASSERT_TRUE(Cumpre(VerificaPrefix(p, Contagens(texto)), &why))
+            << "round " << rodada << ": " << why;
     }
 }
 
@@ -190,7 +191,7 @@ TEST_P(SequenciaPrefix, RotacoesEDelecoesMisturadas) {
             p.RightRotate(NoAleatorio(p, rng));
         }
         ASSERT_EQ(tree_dump::CheckLinks(p), "") << "step " << passo;
-        ASSERT_EQ(ContaNos(p), esperado) << "step " << passo;
+        ASSERT_EQ(static_cast<std::size_t>(Verifica(p).Nos), esperado) << "step " << passo;
     }
 }
 

@@ -39,7 +39,16 @@ private:
 
 class Frame : public TMDIFrame {
 public:
-    Frame() : TMDIFrame("frame", "MENUMDI") {
+    Frame() : TMDIFrame("frame", "") {
+        Menu = ParseMenuScript(R"(M MENU
+BEGIN
+    POPUP "&Arquivo"
+    BEGIN
+        MENUITEM "Novo", CM_CREATECHILD
+        MENUITEM "Fundo", 209
+    END
+END)",
+                               "M");
         Attr.W = 640;
         Attr.H = 480;
         RespondTo(CM_FIRST + 209, [](TMessage&) { g_log.push_back("frame:209"); });

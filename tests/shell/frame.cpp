@@ -2,7 +2,12 @@
 // MDI commands.
 #include "support/quelvo_app.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
+#include <QTimer>
 #include <QMdiSubWindow>
 
 using quelvo_test::InOrder;
@@ -109,13 +114,19 @@ TEST_F(Frame, WithNoWindowOpenTheToolbarChangesNothing) {
         EXPECT_EQ(Texto(), "5");
         EXPECT_EQ(quelvo_test::Image(ferramentas->HWindow), antes);
     }
-    // The menu's tree commands find no window either.
-    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 101));
+    // The menu's tree commands are off, the others stay on.
+    HMENU menu = GetMenu(frame->HWindow);
+    for (const UINT id : {cm::Insere, cm::Binaria, cm::BTree, cm::FatorLargura})
+        EXPECT_EQ(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED) << id;
+    EXPECT_FALSE(ChooseMenuItem(frame->HWindow, cm::Insere));
+    EXPECT_EQ(GetMenuState(menu, cm::Timbrado, MF_BYCOMMAND) & MF_GRAYED, 0u);
     Pump();
     ExpectOnlyPictures();
     Novo();
     ASSERT_EQ(Janelas().size(), 1u);
     EXPECT_EQ(Janelas()[0]->NumeroDaJanela, 1);
+    EXPECT_EQ(GetMenuState(menu, cm::Insere, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_TRUE(ChooseMenuItem(frame->HWindow, cm::Insere));
 }
 
 TEST_F(Frame, BackgroundSwitchTwiceRestoresTheMenuTextAndEveryPicture) {
@@ -176,4 +187,51 @@ TEST_F(Frame, TileAndCascadeArrangeTheWindows) {
     EXPECT_LT(rects[0].y(), rects[1].y());
     EXPECT_LT(rects[1].y(), rects[2].y());
     EXPECT_TRUE(rects[0].intersects(rects[2]));
+}
+
+// The menu used to be rebuilt after every change, which closed the popup the user had open.
+TEST_F(Frame, MenuItemsAreMadeOnceAndChangeInPlaceWithTheirPopupOpen) {
+    HMENU menu = GetMenu(frame->HWindow);
+    QAction* binaria = MenuAction(menu, cm::Binaria);
+    QAction* heap = MenuAction(menu, cm::Heap);
+    QAction* timbrado = MenuAction(menu, cm::Timbrado);
+    ASSERT_NE(binaria, nullptr);
+    ASSERT_NE(heap, nullptr);
+    ASSERT_NE(timbrado, nullptr);
+    ASSERT_NE(binaria->actionGroup(), nullptr);
+    EXPECT_EQ(binaria->actionGroup(), heap->actionGroup());
+    EXPECT_TRUE(binaria->isChecked());
+
+    // The popup is open while its items change under it.
+    QMenu* tipos = GetSubMenu(menu, 1)->screen;
+    ASSERT_NE(tipos, nullptr);
+    tipos->popup(QPoint(10, 10));
+    Pump();
+    ASSERT_TRUE(tipos->isVisible());
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Heap));
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Timbrado));
+    Novo();
+    Pump();
+    EXPECT_TRUE(tipos->isVisible()) << "the open popup was closed";
+    EXPECT_EQ(MenuAction(menu, cm::Binaria), binaria);
+    EXPECT_EQ(MenuAction(menu, cm::Timbrado), timbrado);
+    EXPECT_TRUE(heap->isChecked());
+    EXPECT_FALSE(binaria->isChecked());
+    EXPECT_EQ(timbrado->text(), QStringLiteral("Ativa Arvores Timbradas"));
+    tipos->hide();
+}
+
+// Qt checks an item of the group as it is chosen; a kind that does not come about (the B-tree
+// dialog cancelled) leaves the mark where the kind is.
+TEST_F(Frame, AKindNotTakenLeavesItsMarkWhereItWas) {
+    HMENU menu = GetMenu(frame->HWindow);
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::BTree));
+    Pump();
+    EXPECT_TRUE(MenuAction(menu, cm::Binaria)->isChecked());
+    EXPECT_FALSE(MenuAction(menu, cm::BTree)->isChecked());
+    EXPECT_EQ(GetMenuState(menu, cm::BTree, MF_BYCOMMAND), 0u);
 }

@@ -104,7 +104,7 @@ TEST(WinMainRun, EndsWhenTheFrameClosesAndDeletesBothPictures) {
         EXPECT_EQ(app->Name, "Tree Quelvo");
         TopWidgetOf(app->MainWindow->HWindow)->close();
     });
-    static ModuleHandle instance{"quelvo"};
+    static ModuleHandle instance{"quelvo", cm::Nomes};
     char commandLine[] = "";
     EXPECT_EQ(WinMain(&instance, nullptr, commandLine, SW_SHOWNORMAL), 0);
     EXPECT_TRUE(loaded);

@@ -1,10 +1,9 @@
 // The tree kinds of the "Tipos" menu, the minimum-degree dialog of the B-tree, the rotations
 // about the marked node, and the deletion of a marked B-tree node, as the user drives them.
 #include "support/btree_dump.h"
-#include "support/btree_verify.h"
-#include "support/invariants.h"
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
+#include "support/verifica.h"
 
 #include "arvoreva.h"
 #include "btree.h"
@@ -342,7 +341,7 @@ TEST_F(Tipos, SucessorWithoutMarkOrRightChildChangesNothingButRepaints) {
     // "Antecessor" on 20 (left child 15) does turn.
     Comando(janela, 105);
     EXPECT_NE(tree_dump::Dump(*janela->ArvoreBinaria), forma);
-    EXPECT_TRUE(VerificaArvoreBusca(*janela->ArvoreBinaria, nullptr));
+    EXPECT_TRUE(Cumpre(VerificaBinaria(*janela->ArvoreBinaria, false), nullptr));
 }
 
 class Rotacoes : public Tipos {
@@ -362,7 +361,9 @@ protected:
     // Removes the mark as a search for an absent key does.
     void Desmarca() { MarcaPorBusca(32000); }
 
-    std::size_t Nos() const { return ContaNos(*janela->ArvoreBinaria); }
+    std::size_t Nos() const {
+        return static_cast<std::size_t>(Verifica(*janela->ArvoreBinaria).Nos);
+    }
 
     // Rotates about every node that has the child needed, one after the other, clicking each
     // before turning, and checks that no node is lost and every link holds.
@@ -473,7 +474,7 @@ TEST_F(Tipos, RotationsOnABTreeChangeNothing) {
             Comando(janela, comando);
             EXPECT_EQ(btree_dump::Dump(*btree), forma);
             std::string por;
-            EXPECT_TRUE(VerificaBTree(*btree, &por)) << por;
+            EXPECT_TRUE(Cumpre(VerificaBTree(*btree), &por)) << por;
         }
     }
 }
@@ -512,7 +513,7 @@ TEST_P(DeletaMarcadoBTree, RemovesExactlyTheKeysOfTheMarkedNode) {
     EXPECT_EQ(btree_dump::Chaves(*btree), esperado) << btree_dump::Dump(*btree);
     EXPECT_EQ(btree->Marcado, nullptr);
     std::string por;
-    EXPECT_TRUE(VerificaBTree(*btree, &por)) << por << "\n" << btree_dump::Dump(*btree);
+    EXPECT_TRUE(Cumpre(VerificaBTree(*btree), &por)) << por << "\n" << btree_dump::Dump(*btree);
     std::vector<const CNoBTree*> pilha{btree->RaizB()};
     while (!pilha.empty()) {
         const CNoBTree* n = pilha.back();
@@ -530,7 +531,7 @@ TEST_P(DeletaMarcadoBTree, RemovesExactlyTheKeysOfTheMarkedNode) {
     Escreve(std::to_string(proxima).c_str());
     Comando(janela, 102);
     EXPECT_EQ(btree_dump::Chaves(*btree), esperado);
-    EXPECT_TRUE(VerificaBTree(*btree, &por)) << por;
+    EXPECT_TRUE(Cumpre(VerificaBTree(*btree), &por)) << por;
     ExpectOnlyPictures();
 }
 

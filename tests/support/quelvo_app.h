@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ambiente.h"
+#include "comandos.h"
 #include "ferramen.h"
 #include "mdiframe.h"
 #include "quelvo.h"
@@ -68,7 +69,7 @@ protected:
     void SetUp() override {
         objectsBefore_ = GdiLiveObjects();
         surfacesBefore_ = GdiLiveSurfaces();
-        static ModuleHandle instance{"quelvo"};
+        static ModuleHandle instance{"quelvo", cm::Nomes};
         app = std::make_unique<TMyApp>("Tree Quelvo", &instance, nullptr, "", SW_SHOWNORMAL);
         app->InitInstance();
         frame = dynamic_cast<CMDIFrame*>(app->MainWindow);

@@ -1,0 +1,486 @@
+#include "regras.h"
+
+#include "arvoreva.h"
+#include "btree.h"
+#include "heap.h"
+#include "prefix.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <queue>
+
+namespace {
+
+std::string Num(int v) {
+    return std::to_string(v);
+}
+
+// The first fault found is the one reported; later ones would only follow from it.
+void FalhaEstrutura(SVerificacao& v, const std::string& texto) {
+    if (v.Estrutura.empty())
+        v.Estrutura = texto;
+}
+
+void Quebra(SRegra& r, CNo* No, std::string Detalhe) {
+    if (!r.Cumprida)
+        return;
+    r.Cumprida = false;
+    r.No = No;
+    r.Detalhe = std::move(Detalhe);
+}
+
+SRegra Nova(const char* Nome) {
+    SRegra r;
+    r.Nome = Nome;
+    return r;
+}
+
+// One node of a binary pre-order walk. Lo and Hi bound the key as the ancestors allow it
+// (inclusive, in int so that "less than" is Hi = key - 1 without overflow).
+struct SItem {
+    CNo* No;
+    int Pai;  // index of the parent in the walk's order; -1 for the root
+    int Prof; // 0 at the root
+    bool Esq; // the parent's left child
+    int Lo;
+    int Hi;
+};
+
+// The nodes reachable from Raiz in pre-order (node, left, right), through links whose Pai is
+// right: a child whose Pai names another node is reported and not entered, so a cycle or a
+// shared node cannot make the walk go on for ever. Counts the nodes and the levels into v.
+std::vector<SItem> PreOrdem(CNo* Raiz, bool IguaisADireita, SVerificacao& v) {
+    std::vector<SItem> ordem;
+    if (Raiz == nullptr)
+        return ordem;
+    if (Raiz->Pai != nullptr)
+        FalhaEstrutura(v, "root " + Num(Raiz->Chave) + " has a Pai");
+    std::vector<SItem> pilha{{Raiz, -1, 0, false, INT_MIN, INT_MAX}};
+    while (!pilha.empty()) {
+        const SItem it = pilha.back();
+        pilha.pop_back();
+        const int indice = static_cast<int>(ordem.size());
+        ordem.push_back(it);
+        v.Altura = std::max(v.Altura, it.Prof + 1);
+        CNo* n = it.No;
+        // Right first on the stack, so the left subtree comes out first.
+        if (CNo* d = n->FilhoDir) {
+            if (d->Pai != n)
+                FalhaEstrutura(v, "right child " + Num(d->Chave) + " of " + Num(n->Chave) +
+                                      " has another Pai");
+            else
+                pilha.push_back({d, indice, it.Prof + 1, false, n->Chave, it.Hi});
+        }
+        if (CNo* e = n->FilhoEsq) {
+            if (e->Pai != n)
+                FalhaEstrutura(v, "left child " + Num(e->Chave) + " of " + Num(n->Chave) +
+                                      " has another Pai");
+            else
+                pilha.push_back({e, indice, it.Prof + 1, true, it.Lo,
+                                 IguaisADireita ? n->Chave - 1 : n->Chave});
+        }
+    }
+    v.Nos = v.Chaves = static_cast<int>(ordem.size());
+    return ordem;
+}
+
+void VerificaOrdem(const std::vector<SItem>& ordem, SRegra& r) {
+    for (const SItem& it : ordem) {
+        const int k = it.No->Chave;
+        if (k < it.Lo || k > it.Hi) {
+            std::string limites;
+            if (it.Lo != INT_MIN && it.Hi != INT_MAX)
+                limites = " (entre " + Num(it.Lo) + " e " + Num(it.Hi) + ")";
+            else if (it.Lo != INT_MIN)
+                limites = " (a partir de " + Num(it.Lo) + ")";
+            else
+                limites = " (até " + Num(it.Hi) + ")";
+            Quebra(r, it.No, Num(k) + " fora de ordem" + limites);
+            return;
+        }
+    }
+}
+
+long long Huffman(std::vector<long long> pesos) {
+    std::priority_queue<long long, std::vector<long long>, std::greater<>> fila(std::greater<>{},
+                                                                                std::move(pesos));
+    long long custo = 0;
+    while (fila.size() > 1) {
+        const long long a = fila.top();
+        fila.pop();
+        const long long b = fila.top();
+        fila.pop();
+        custo += a + b;
+        fila.push(a + b);
+    }
+    return custo;
+}
+
+std::string Caractere(int c) {
+    if (c == ' ')
+        return "espaço";
+    if (c > ' ' && c < 127)
+        return std::string("'") + static_cast<char>(c) + "'";
+    return "código " + Num(c);
+}
+
+} // namespace
+
+bool SVerificacao::Valida() const {
+    if (!Estrutura.empty())
+        return false;
+    return std::all_of(Regras.begin(), Regras.end(), [](const SRegra& r) { return r.Cumprida; });
+}
+
+const SRegra* SVerificacao::Regra(const char* Nome) const {
+    for (const SRegra& r : Regras)
+        if (std::string_view(r.Nome) == Nome)
+            return &r;
+    return nullptr;
+}
+
+std::string SVerificacao::Falha() const {
+    if (!Estrutura.empty())
+        return "structure: " + Estrutura;
+    for (const SRegra& r : Regras)
+        if (!r.Cumprida)
+            return std::string(r.Nome) + ": " + r.Detalhe;
+    return "";
+}
+
+SVerificacao VerificaBinaria(const CArvoreBinaria& Arvore, bool IguaisADireita) {
+    SVerificacao v;
+    v.Regras.push_back(Nova(regra::EmOrdem));
+    const std::vector<SItem> ordem = PreOrdem(Arvore.Raiz, IguaisADireita, v);
+    VerificaOrdem(ordem, v.Regras[0]);
+    return v;
+}
+
+SVerificacao VerificaVA(const CArvoreVA& Arvore) {
+    SVerificacao v;
+    v.Regras = {Nova(regra::EmOrdem), Nova(regra::SemVerdeVerde), Nova(regra::Amarelos)};
+    SRegra& verdes = v.Regras[1];
+    SRegra& amarelos = v.Regras[2];
+    const std::vector<SItem> ordem = PreOrdem(Arvore.Raiz, false, v);
+    VerificaOrdem(ordem, v.Regras[0]);
+
+    // The colour of every node, read once; a node of another class counts as AMARELO, as a
+    // missing one does, and is a fault of the structure.
+    std::vector<std::int16_t> cores(ordem.size());
+    for (std::size_t i = 0; i < ordem.size(); ++i) {
+        const auto* no = dynamic_cast<const CNoVA*>(ordem[i].No);
+        if (no == nullptr)
+            FalhaEstrutura(v, "node " + Num(ordem[i].No->Chave) + " is not a CNoVA");
+        cores[i] = no == nullptr ? AMARELO : no->Cor;
+    }
+    // The earliest VERDE parent of a VERDE child in pre-order: a right child comes after its
+    // parent's whole left subtree, so the first child found may belong to a later parent.
+    int primeiro = -1;
+    for (std::size_t i = 0; i < ordem.size(); ++i) {
+        const int pai = ordem[i].Pai;
+        if (pai >= 0 && cores[i] == VERDE && cores[pai] == VERDE &&
+            (primeiro < 0 || pai < primeiro))
+            primeiro = pai;
+    }
+    if (primeiro >= 0)
+        Quebra(verdes, ordem[primeiro].No,
+               "o VERDE " + Num(ordem[primeiro].No->Chave) + " tem filho VERDE");
+
+    // AMARELO counts from the bottom up: reverse pre-order meets every child before its
+    // parent. A missing child counts 0; a node counts its own colour plus its left side.
+    std::vector<int> lado(ordem.size() * 2, 0); // [2i] left side, [2i + 1] right side
+    int quebra = -1;
+    int total = 0;
+    for (std::size_t j = ordem.size(); j-- > 0;) {
+        const int esq = lado[2 * j];
+        const int dir = lado[2 * j + 1];
+        if (esq != dir && quebra < 0)
+            quebra = static_cast<int>(j);
+        const int meu = (cores[j] == AMARELO ? 1 : 0) + esq;
+        if (ordem[j].Pai >= 0)
+            lado[2 * ordem[j].Pai + (ordem[j].Esq ? 0 : 1)] = meu;
+        else
+            total = meu;
+    }
+    if (quebra >= 0) {
+        Quebra(amarelos, ordem[quebra].No,
+               "sob " + Num(ordem[quebra].No->Chave) + ": " + Num(lado[2 * quebra]) +
+                   " AMARELOS à esquerda, " + Num(lado[2 * quebra + 1]) + " à direita");
+    } else {
+        v.Amarelos = total;
+    }
+    if (!ordem.empty())
+        v.CorDaRaiz = cores[0];
+    return v;
+}
+
+SVerificacao VerificaHeap(const CHeap& Arvore) {
+    SVerificacao v;
+    v.Regras = {Nova(regra::OrdemHeap), Nova(regra::Completa)};
+    SRegra& ordemHeap = v.Regras[0];
+    SRegra& completa = v.Regras[1];
+    if ((Arvore.Raiz == nullptr) != (Arvore.Ultimo == nullptr))
+        FalhaEstrutura(v, "Raiz and Ultimo disagree on emptiness");
+    if (Arvore.Raiz == nullptr)
+        return v;
+    if (Arvore.Raiz->Pai != nullptr)
+        FalhaEstrutura(v, "root " + Num(Arvore.Raiz->Chave) + " has a Pai");
+
+    struct SNivel {
+        CNo* No;
+        int Prof;
+    };
+    std::vector<SNivel> fila{{Arvore.Raiz, 0}};
+    bool lacuna = false;
+    bool ultimoVisto = false;
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        const SNivel it = fila[i];
+        CNo* n = it.No;
+        if (n == Arvore.Ultimo)
+            ultimoVisto = true;
+        for (CNo* filho : {n->FilhoEsq, n->FilhoDir}) {
+            if (filho == nullptr) {
+                lacuna = true;
+                continue;
+            }
+            if (filho->Pai != n) {
+                FalhaEstrutura(v, "child " + Num(filho->Chave) + " of " + Num(n->Chave) +
+                                      " has another Pai");
+                continue;
+            }
+            if (lacuna)
+                Quebra(completa, filho, Num(filho->Chave) + " vem depois de um lugar vazio");
+            if (filho->Chave < n->Chave)
+                Quebra(ordemHeap, n, Num(n->Chave) + " é maior que o filho " + Num(filho->Chave));
+            fila.push_back({filho, it.Prof + 1});
+        }
+    }
+    v.Nos = v.Chaves = static_cast<int>(fila.size());
+    v.Altura = fila.back().Prof + 1;
+    if (!ultimoVisto)
+        FalhaEstrutura(v, "Ultimo is not a node of the tree");
+    else if (completa.Cumprida && fila.back().No != Arvore.Ultimo)
+        FalhaEstrutura(v, "Ultimo holds " + Num(Arvore.Ultimo->Chave) +
+                              ", the last node in level order holds " + Num(fila.back().No->Chave));
+    return v;
+}
+
+SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& Contagens) {
+    SVerificacao v;
+    v.Regras = {Nova(regra::Somas), Nova(regra::Folhas), Nova(regra::Minimo)};
+    SRegra& somas = v.Regras[0];
+    SRegra& folhas = v.Regras[1];
+    SRegra& minimo = v.Regras[2];
+    if (Arvore.Heap != nullptr)
+        FalhaEstrutura(v, "a heap outlived the build");
+    for (int c = 0; c < 256; ++c)
+        if (Arvore.Freq[c] != 0) {
+            FalhaEstrutura(v, "count of code " + Num(c) + " pending after the build");
+            break;
+        }
+
+    const std::vector<SItem> ordem = PreOrdem(Arvore.Raiz, false, v);
+    std::array<int, 256> vistos{};
+    std::vector<long long> pesos;
+    long long comprimento = 0;
+    for (const SItem& it : ordem) {
+        CNo* n = it.No;
+        if (dynamic_cast<const CNoPrefix*>(n) == nullptr)
+            FalhaEstrutura(v, "node " + Num(n->Chave) + " is not a CNoPrefix");
+        if (n->EFolha()) {
+            const int c = static_cast<unsigned char>(n->Satelite.Indice);
+            if (n->Satelite.Indice != c || c == 0 || n->Satelite.Ponteiro != nullptr) {
+                FalhaEstrutura(v, "leaf " + Num(n->Chave) + " carries (" + Num(n->Satelite.Indice) +
+                                      ", a pointer or null)");
+                continue;
+            }
+            if (++vistos[c] > 1)
+                Quebra(folhas, n, "duas folhas de " + Caractere(c));
+            else if (Contagens[c] == 0)
+                Quebra(folhas, n, Caractere(c) + " não está no texto");
+            else if (n->Chave != Contagens[c])
+                Quebra(folhas, n,
+                       Caractere(c) + ": " + Num(n->Chave) + ", o texto tem " + Num(Contagens[c]));
+            pesos.push_back(n->Chave);
+            comprimento += static_cast<long long>(n->Chave) * it.Prof;
+            continue;
+        }
+        if (n->FilhoEsq == nullptr || n->FilhoDir == nullptr)
+            FalhaEstrutura(v, "inner node " + Num(n->Chave) + " has one child");
+        if (n->Satelite.Indice != 0 || n->Satelite.Ponteiro != n)
+            FalhaEstrutura(v, "inner node " + Num(n->Chave) + " does not carry (0, itself)");
+        const int soma = (n->FilhoEsq != nullptr ? n->FilhoEsq->Chave : 0) +
+                         (n->FilhoDir != nullptr ? n->FilhoDir->Chave : 0);
+        if (n->Chave != static_cast<std::int16_t>(soma))
+            Quebra(somas, n, Num(n->Chave) + " não é a soma " + Num(soma) + " dos filhos");
+    }
+    for (int c = 1; c < 256; ++c)
+        if (Contagens[c] > 0 && vistos[c] == 0) {
+            Quebra(folhas, nullptr, Caractere(c) + " do texto não tem folha");
+            break;
+        }
+    // Optimal for the tree's own leaf counts: with the leaves those of the text, the text's.
+    const long long otimo = Huffman(std::move(pesos));
+    if (comprimento != otimo)
+        Quebra(minimo, Arvore.Raiz,
+               Num(static_cast<int>(comprimento)) + " bits, o mínimo é " +
+                   Num(static_cast<int>(otimo)));
+    return v;
+}
+
+SVerificacao VerificaPrefix(const CPrefix& Arvore) {
+    return VerificaPrefix(Arvore, ContagensDe(Arvore.Texto));
+}
+
+SVerificacao VerificaBTree(const CBTree& Arvore) {
+    SVerificacao v;
+    v.Regras = {Nova(regra::EmOrdem), Nova(regra::ChavesPorNo), Nova(regra::MesmoNivel),
+                Nova(regra::Filhos)};
+    SRegra& emOrdem = v.Regras[0];
+    SRegra& chavesPorNo = v.Regras[1];
+    SRegra& mesmoNivel = v.Regras[2];
+    SRegra& filhos = v.Regras[3];
+
+    const int t = Arvore.GrauMinimo;
+    if (t < CBTree::GrauMinimoMin || t > CBTree::GrauMinimoMax) {
+        FalhaEstrutura(v, "GrauMinimo " + Num(t) + " outside 2..20");
+        return v;
+    }
+    CNoBTree* raiz = Arvore.RaizB();
+    if (raiz == nullptr) {
+        FalhaEstrutura(v, "null root");
+        return v;
+    }
+    if (raiz->Pai != nullptr)
+        FalhaEstrutura(v, "root has a Pai");
+
+    struct SItemB {
+        CNoBTree* No;
+        CNoBTree* Pai;
+        int Prof;
+        int Lo; // bounds from the ancestors' keys, inclusive
+        int Hi;
+    };
+    std::vector<SItemB> pilha{{raiz, nullptr, 0, INT_MIN, INT_MAX}};
+    // Each child's Pai must name the node it hangs from and the children of one node must
+    // differ, so no node is reached twice. The depth limit is a last guard: a B-tree of degree
+    // 2 or more is far shallower for any key count.
+    constexpr int kProfundidadeMax = 64;
+    int profundidadeFolhas = -1;
+    bool marcadoVisto = Arvore.Marcado == nullptr;
+    while (!pilha.empty()) {
+        const SItemB it = pilha.back();
+        pilha.pop_back();
+        CNoBTree* n = it.No;
+        const auto onde = [&v, &it]() {
+            return "node " + Num(v.Nos) + " at depth " + Num(it.Prof) + ": ";
+        };
+        if (it.Prof > kProfundidadeMax) {
+            FalhaEstrutura(v, onde() + "deeper than any B-tree: a cycle?");
+            break;
+        }
+        if (n == Arvore.Marcado)
+            marcadoVisto = true;
+        if (n->CNo::FilhoEsq != nullptr || n->CNo::FilhoDir != nullptr)
+            FalhaEstrutura(v, onde() + "binary link set");
+        if (n->Chave != 0)
+            FalhaEstrutura(v, onde() + "CNo key " + Num(n->Chave) + " is not 0");
+        if (n->CapacidadeChaves() < 2 * t - 1) {
+            FalhaEstrutura(v, onde() + "room for " + Num(n->CapacidadeChaves()) + " keys only");
+            ++v.Nos;
+            continue;
+        }
+        if (n != raiz && n->Pai != it.Pai)
+            FalhaEstrutura(v, onde() + "Pai is not its parent");
+        const int q = n->QtdChaves;
+        if (q < 0 || q > 2 * t - 1) {
+            Quebra(chavesPorNo, n, Num(q) + " chaves, mais que 2t − 1 = " + Num(2 * t - 1));
+            if (q < 0 || q > n->CapacidadeChaves()) {
+                FalhaEstrutura(v, onde() + Num(q) + " keys, beyond its room");
+                ++v.Nos;
+                continue;
+            }
+        } else if (n == raiz ? q == 0 && !n->Folha : q < t - 1) {
+            Quebra(chavesPorNo, n,
+                   n == raiz ? std::string("raiz interna sem chaves")
+                             : Num(q) + " chaves, menos que t − 1 = " + Num(t - 1));
+        }
+        // The empty leaf root is the empty tree: no node, no level.
+        if (n == raiz && q == 0 && n->Folha)
+            break;
+        ++v.Nos;
+        v.Chaves += q;
+        v.Altura = std::max(v.Altura, it.Prof + 1);
+        for (int i = 0; i < q; ++i) {
+            const int k = n->Elementos[i].Chave;
+            if ((i > 0 && n->Elementos[i - 1].Chave > k) || k < it.Lo || k > it.Hi) {
+                Quebra(emOrdem, n, "a chave " + Num(k) + " está fora de ordem");
+                break;
+            }
+        }
+        if (n->Folha) {
+            if (profundidadeFolhas < 0)
+                profundidadeFolhas = it.Prof;
+            else if (profundidadeFolhas != it.Prof)
+                Quebra(mesmoNivel, n,
+                       "folha no nível " + Num(it.Prof + 1) + ", a primeira no " +
+                           Num(profundidadeFolhas + 1));
+            continue;
+        }
+        for (int c = q; c >= 0; --c) {
+            CNoBTree* f = n->Filhos[c];
+            if (f == nullptr) {
+                Quebra(filhos, n, Num(q) + " chaves, falta o filho " + Num(c));
+                continue;
+            }
+            bool repetido = false;
+            for (int d = c + 1; d <= q; ++d)
+                repetido = repetido || n->Filhos[d] == f;
+            if (repetido) {
+                FalhaEstrutura(v, onde() + "two children are one node");
+                continue;
+            }
+            SItemB filho{f, n, it.Prof + 1, it.Lo, it.Hi};
+            if (c > 0)
+                filho.Lo = n->Elementos[c - 1].Chave;
+            if (c < q)
+                filho.Hi = n->Elementos[c].Chave;
+            pilha.push_back(filho);
+        }
+    }
+    if (!marcadoVisto)
+        FalhaEstrutura(v, "Marcado is not a node of the tree");
+    return v;
+}
+
+SVerificacao Verifica(const CArvoreBinaria& Arvore) {
+    if (const auto* b = dynamic_cast<const CBTree*>(&Arvore))
+        return VerificaBTree(*b);
+    if (const auto* p = dynamic_cast<const CPrefix*>(&Arvore))
+        return VerificaPrefix(*p);
+    if (const auto* h = dynamic_cast<const CHeap*>(&Arvore))
+        return VerificaHeap(*h);
+    if (const auto* va = dynamic_cast<const CArvoreVA*>(&Arvore))
+        return VerificaVA(*va);
+    return VerificaBinaria(Arvore);
+}
+
+long long CustoHuffman(const std::array<int, 256>& Contagens) {
+    std::vector<long long> pesos;
+    for (int c : Contagens)
+        if (c > 0)
+            pesos.push_back(c);
+    return Huffman(std::move(pesos));
+}
+
+std::array<int, 256> ContagensDe(const std::string& Texto) {
+    std::array<int, 256> contagens{};
+    for (char ch : Texto) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c != 0)
+            ++contagens[c];
+    }
+    return contagens;
+}
