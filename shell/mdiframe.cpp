@@ -4,7 +4,17 @@
 #include "comandos.h"
 #include "ferramen.h"
 #include "quelvo.h"
+#include "dialogo_chaves.h"
 #include "sobre.h"
+#include "widgets.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <chrono>
+#include <random>
 
 namespace {
 
@@ -13,6 +23,33 @@ void DispatchToActive(TMDIFrame& frame, UINT command) {
         return;
     TMessage blank;
     frame.ActiveChild->DispatchAMessage(CM_FIRST + command, blank);
+}
+
+// Keeps undo and redo away from the entry field's own handling, so that the frame decides
+// whether they go to the typing or to the tree.
+class CFiltroDesfazer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::ShortcutOverride) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (tecla->matches(QKeySequence::Undo) || tecla->matches(QKeySequence::Redo))
+                return true; // not accepted: the menu's shortcut takes it
+        }
+        return QObject::eventFilter(alvo, evento);
+    }
+};
+
+QPlainTextEdit* EditorDa(const TFerramentas* ferramentas) {
+    if (ferramentas == nullptr || ferramentas->Entrada == nullptr)
+        return nullptr;
+    return EditWidgetOf(ferramentas->Entrada->HWindow);
+}
+
+std::string Cp1252DeQString(const QString& texto) {
+    return Cp1252FromUtf8(texto.toStdString());
 }
 
 } // namespace
@@ -45,6 +82,11 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::Salvar, &CMDIFrame::TrataSalvar);
     RespondTo(CM_FIRST + cm::SalvarComo, &CMDIFrame::TrataSalvarComo);
     RespondTo(CM_FIRST + cm::Sobre, &CMDIFrame::TrataSobre);
+    RespondTo(CM_FIRST + cm::GeraChaves, &CMDIFrame::TrataGeraChaves);
+    for (const auto sinal : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
+        QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
+    for (const auto sinal : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})
+        QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
 }
 
 CMDIFrame::~CMDIFrame() = default;
@@ -53,7 +95,18 @@ void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
     GroupMenuItems(GetMenu(HWindow), cm::Binaria, cm::BTree);
     CriaAmbiente(HWindow);
+    if (QPlainTextEdit* editor = EditorDa(Ferramentas)) {
+        editor->installEventFilter(new CFiltroDesfazer(editor));
+        // The program's own writes into the field (a search's answer, an opened file) start a
+        // new history there; only the user's typing adds to it.
+        QObject::connect(editor->document(), &QTextDocument::undoCommandAdded, editor, [this] {
+            EntradaDigitada = true;
+            DigitacaoDesfeita = false;
+            AtualizaDesfazer();
+        });
+    }
     CreateChild();
+    AtualizaDesfazer();
 }
 
 TWindowsObject* CMDIFrame::CreateChild() {
@@ -66,6 +119,81 @@ void CMDIFrame::UpdateMenus() {
     const UINT estado = ActiveChild != nullptr ? MF_ENABLED : MF_GRAYED;
     for (const UINT id : cm::DeArvore)
         EnableMenuItem(GetMenu(HWindow), id, MF_BYCOMMAND | estado);
+    auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild);
+    Desfazeres.setActiveStack(janela != nullptr ? &janela->Historico : nullptr);
+    AtualizaDesfazer();
+}
+
+void CMDIFrame::AtualizaDesfazer() {
+    HMENU menu = GetMenu(HWindow);
+    if (menu == nullptr)
+        return;
+    QPlainTextEdit* editor = EditorDa(Ferramentas);
+    const bool digitacao =
+        EntradaDigitada && editor != nullptr && editor->document()->isUndoAvailable();
+    const bool refazDigitacao =
+        DigitacaoDesfeita && editor != nullptr && editor->document()->isRedoAvailable();
+    const QString desfaz = digitacao ? QStringLiteral("Digitação") : Desfazeres.undoText();
+    const QString refaz = refazDigitacao ? QStringLiteral("Digitação") : Desfazeres.redoText();
+    const auto texto = [](const char* verbo, const QString& o_que, const char* atalhos) {
+        QString s = QString::fromUtf8(verbo);
+        if (!o_que.isEmpty())
+            s += QLatin1Char(' ') + o_que;
+        return Cp1252DeQString(s + QLatin1Char('\t') + QString::fromUtf8(atalhos));
+    };
+    ModifyMenu(menu, cm::Desfazer, MF_BYCOMMAND | MF_STRING, cm::Desfazer,
+               texto("Desfazer", desfaz, "Ctrl+Z").c_str());
+    ModifyMenu(menu, cm::Refazer, MF_BYCOMMAND | MF_STRING, cm::Refazer,
+               texto("Refazer", refaz, "Ctrl+Shift+Z; Ctrl+Y").c_str());
+    EnableMenuItem(menu, cm::Desfazer,
+                   MF_BYCOMMAND | (digitacao || Desfazeres.canUndo() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, cm::Refazer,
+                   MF_BYCOMMAND |
+                       (refazDigitacao || Desfazeres.canRedo() ? MF_ENABLED : MF_GRAYED));
+}
+
+bool CMDIFrame::DesfazDigitacao() {
+    QPlainTextEdit* editor = EditorDa(Ferramentas);
+    if (!EntradaDigitada || editor == nullptr || !editor->document()->isUndoAvailable())
+        return false;
+    editor->undo();
+    DigitacaoDesfeita = true;
+    AtualizaDesfazer();
+    return true;
+}
+
+bool CMDIFrame::RefazDigitacao() {
+    QPlainTextEdit* editor = EditorDa(Ferramentas);
+    if (!DigitacaoDesfeita || editor == nullptr || !editor->document()->isRedoAvailable())
+        return false;
+    editor->redo();
+    AtualizaDesfazer();
+    return true;
+}
+
+void CMDIFrame::ComandoDeArvore() {
+    EntradaDigitada = false;
+    DigitacaoDesfeita = false;
+    AtualizaDesfazer();
+}
+
+void CMDIFrame::TrataGeraChaves(TMessage& /*Msg*/) {
+    CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
+    if (entrada == nullptr)
+        return;
+    const bool prefixo = ActiveChild != nullptr
+                             ? dynamic_cast<CQuelvoArvore*>(ActiveChild) != nullptr &&
+                                   static_cast<CQuelvoArvore*>(ActiveChild)->ArvoreSelecionada ==
+                                       cm::Prefix
+                             : false;
+    CDialogoChaves dialogo(TopWidgetOf(HWindow), prefixo);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    dialogo.LembraOpcoes();
+    // A new draw at every press; the tests give the generator their own starting value.
+    static std::mt19937 aleatorio(static_cast<std::mt19937::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    SetWindowText(entrada->HWindow, Cp1252FromUtf8(dialogo.Gera(aleatorio)).c_str());
 }
 
 int CMDIFrame::GetChildCount() {

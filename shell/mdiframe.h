@@ -5,6 +5,8 @@
 
 #include "tmdiframe.h"
 
+#include <QUndoGroup>
+
 #include <cstdint>
 #include <string>
 
@@ -42,6 +44,22 @@ public:
 
     // The open tree windows: the child objects less the toolbar.
     int GetChildCount();
+
+    // 113: "Gerar Chaves" fills the entry field, with a text for a prefix-code tree.
+    void TrataGeraChaves(TMessage& Msg);
+    // Ctrl+Z undoes the most recent thing the user did: the typing in the entry field when it
+    // came after the last tree command. True when it undid (or redid) typing.
+    bool DesfazDigitacao();
+    bool RefazDigitacao();
+    // A tree command has run: the entry field's typing is older now.
+    void ComandoDeArvore();
+    // The texts and states of "Desfazer" and "Refazer" after any change.
+    void AtualizaDesfazer();
+
+    // The undo stacks of the tree windows; the active window's is the one the menu shows.
+    QUndoGroup Desfazeres;
+    bool EntradaDigitada = false;
+    bool DigitacaoDesfeita = false;
 
     std::string FileName;
     TFerramentas* Ferramentas;
