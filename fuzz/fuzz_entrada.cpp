@@ -1,5 +1,5 @@
-// The entry text: any bytes, at most 999 as the entry field holds, split into keys the way the
-// tree window splits them and handed to every kind (inserted, searched, then deleted one by
+// The entry text: any bytes, at most 999 as the entry field holds, turned into keys the way the
+// tree window does it and handed to every kind (inserted, searched, then deleted one by
 // one), and handed as characters, then 0, to the prefix-code tree. After each kind's pass its
 // invariants hold; the search trees and the B-trees end empty.
 #include "ambiente.h"
@@ -15,11 +15,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,25 +34,28 @@ constexpr std::size_t kMaxTexto = 999;
     std::abort();
 }
 
-std::int16_t Como16(long long v) {
-    return static_cast<std::int16_t>(
-        static_cast<std::uint16_t>(static_cast<unsigned long long>(v)));
-}
-
-// The keys the text must give, found another way: the pieces between blanks, each cut to its
-// first nine characters and read as a decimal number.
+// The keys the text must give, found another way: the pieces between runs of white space,
+// each read by from_chars (a '+' taken off first) and kept when the whole piece is a number in
+// 16 bits.
 std::vector<std::int16_t> ChavesEsperadas(const std::string& texto) {
+    static constexpr char Brancos[] = " \t\n\v\f\r\xA0";
     std::vector<std::int16_t> chaves;
     std::size_t inicio = 0;
-    for (;;) {
-        const std::size_t fim = texto.find(' ', inicio);
-        const std::string peca =
-            texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
-        chaves.push_back(Como16(std::strtol(peca.substr(0, 9).c_str(), nullptr, 10)));
+    while ((inicio = texto.find_first_not_of(Brancos, inicio)) != std::string::npos) {
+        std::size_t fim = texto.find_first_of(Brancos, inicio);
         if (fim == std::string::npos)
-            return chaves;
-        inicio = fim + 1;
+            fim = texto.size();
+        std::string peca = texto.substr(inicio, fim - inicio);
+        inicio = fim;
+        if (peca.size() > 1 && peca[0] == '+' && peca[1] != '-')
+            peca.erase(0, 1);
+        long long valor = 0;
+        const auto [ptr, erro] = std::from_chars(peca.data(), peca.data() + peca.size(), valor);
+        if (erro == std::errc() && ptr == peca.data() + peca.size() && valor >= -32768 &&
+            valor <= 32767)
+            chaves.push_back(static_cast<std::int16_t>(valor));
     }
+    return chaves;
 }
 
 std::vector<std::int16_t> Ordenadas(std::vector<std::int16_t> v) {
@@ -73,7 +77,7 @@ void PorTipo(const std::string& texto, const std::vector<std::int16_t>& chaves, 
         Falha(texto, std::string(nome) + " does not hold the keys inserted");
 
     std::multiset<std::int16_t> restantes(chaves.begin(), chaves.end());
-    const std::int16_t busca = ChaveDoTexto(texto.c_str());
+    const std::int16_t busca = chaves.empty() ? 0 : chaves.front();
     const int contido = t.EstaContido(busca);
     if (buscaExata ? contido != (restantes.count(busca) > 0 ? 1 : 0)
                    : (contido == 1 && restantes.count(busca) == 0))
@@ -124,19 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::int16_t> chaves;
     SeparaChaves(texto.c_str(), [&chaves](std::int16_t k) { chaves.push_back(k); });
     if (chaves != ChavesEsperadas(texto))
-        Falha(texto, "the keys differ from the pieces between blanks");
-    if (chaves.size() != static_cast<std::size_t>(std::count(texto.begin(), texto.end(), ' ')) + 1)
-        Falha(texto, "not one key per blank plus one");
+        Falha(texto, "the keys differ from the whole numbers between runs of white space");
 
-    // A search reads the whole text; when its first piece is short and not only white space,
-    // that number is also the first key.
-    const std::string primeira = texto.substr(0, texto.find(' '));
-    if (primeira.size() <= 9 && std::any_of(primeira.begin(), primeira.end(), [](char c) {
-            return !std::isspace(static_cast<unsigned char>(c));
-        })) {
-        if (ChaveDoTexto(texto.c_str()) != chaves.front())
-            Falha(texto, "the search key differs from the first key");
-    }
+    // A search looks for the first of those keys.
+    const std::optional<std::int16_t> busca = ChaveDeBusca(texto.c_str());
+    if (busca != (chaves.empty() ? std::nullopt : std::optional<std::int16_t>(chaves.front())))
+        Falha(texto, "the search key differs from the first key");
 
     {
         CArvoreBinaria t;

@@ -2,8 +2,12 @@
 
 #include "ambiente.h"
 #include "geral.h"
+#include "legenda.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
+#include <utility>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +25,16 @@ std::int16_t DeslocX(const TScroller* s) {
 }
 std::int16_t DeslocY(const TScroller* s) {
     return W16(static_cast<long long>(s->YPos) * s->YUnit);
+}
+
+// "35 < 50: desce à esquerda"; where the side has no node, says so instead.
+std::string LegendaCompara(std::int16_t k, const CNo* No, int Lado) {
+    const char* sinal = k < No->Chave ? " < " : (k > No->Chave ? " > " : " = ");
+    const CNo* prox = Lado < 0 ? No->FilhoEsq : No->FilhoDir;
+    const char* lado = Lado < 0 ? "esquerda" : "direita";
+    if (prox != nullptr)
+        return legenda::Texto(k, sinal, No->Chave, ": desce à ", lado);
+    return legenda::Texto(k, sinal, No->Chave, ": à ", lado, " não há nó");
 }
 
 } // namespace
@@ -47,7 +61,9 @@ void CNo::Coordenadas(RECT& r) {
     if (FilhoEsq != nullptr && FilhoDir == nullptr)
         col = W16(col + W16(dir - col) / 2);
     Coord.Coluna = col;
-    const std::int16_t w = W16(W16(QtdChaves * 30) / 2);
+    std::int16_t w = W16(W16(QtdChaves * 30) / 2);
+    if (LarguraTexto > 2 * w)
+        w = W16(std::min((LarguraTexto + 1) / 2, MeiaLarguraMaxima));
     r.left = W16(col - w);
     r.right = W16(col + w);
     r.top = W16(Coord.Linha - 10);
@@ -59,6 +75,23 @@ void CNo::AjustaCoordFilhos() {
         FilhoEsq->SetaCoord(Coord.ColEsq, Coord.Coluna, W16(Coord.Linha + 40));
     if (FilhoDir != nullptr)
         FilhoDir->SetaCoord(Coord.Coluna, Coord.ColDir, W16(Coord.Linha + 40));
+}
+
+int CNo::LarguraNecessaria(HDC DC, const char* Str) {
+    return LarguraDoTexto(DC, Str, 16);
+}
+
+RECT CNo::CaixaVisivel(RECT r) const {
+    return r;
+}
+
+void CNo::MedeTexto(HDC DC) {
+    if (DC == nullptr)
+        return;
+    // The longest key, -32768, takes six characters and the terminator.
+    char Str[10];
+    *std::to_chars(Str, Str + sizeof Str - 1, Chave).ptr = '\0';
+    LarguraTexto = W16(std::clamp(LarguraNecessaria(DC, Str), 0, 2 * MeiaLarguraMaxima));
 }
 
 void CNo::AjustaDevidoScroller(RECT& r, TScroller* Scroller) {
@@ -77,6 +110,7 @@ void CNo::DesenhaNo(HDC DC, const char* Str, RECT r) {
 }
 
 void CNo::Mostra(HDC DC, TScroller* Scroller) {
+    MedeTexto(DC);
     RECT r;
     Coordenadas(r);
     std::int16_t dx = 0;
@@ -121,6 +155,9 @@ CNo* CArvoreBinaria::Insere(int Chave) {
     CNo* n = CriaNo(Chave);
     if (Raiz == nullptr) {
         Raiz = n;
+        if (Observador != nullptr) [[unlikely]]
+            ContaPasso(EPasso::Liga, legenda::Texto(n->Chave, " é a raiz"), n, nullptr, nullptr,
+                       n->Chave);
         return n;
     }
     // Not Busca: that descent stops at an equal key, and hanging the new node there would cut
@@ -129,12 +166,16 @@ CNo* CArvoreBinaria::Insere(int Chave) {
     CNo* o = Raiz;
     for (;;) {
         if (o->Chave > k) {
+            if (Observador != nullptr) [[unlikely]]
+                ContaPasso({EPasso::Compara, {o}, k, -1, 0, LegendaCompara(k, o, -1), {}});
             if (o->FilhoEsq == nullptr) {
                 o->FilhoEsq = n;
                 break;
             }
             o = o->FilhoEsq;
         } else {
+            if (Observador != nullptr) [[unlikely]]
+                ContaPasso({EPasso::Compara, {o}, k, 1, 0, LegendaCompara(k, o, 1), {}});
             if (o->FilhoDir == nullptr) {
                 o->FilhoDir = n;
                 break;
@@ -143,12 +184,24 @@ CNo* CArvoreBinaria::Insere(int Chave) {
         }
     }
     n->Pai = o;
+    if (Observador != nullptr) [[unlikely]]
+        ContaPasso(EPasso::Liga,
+                   legenda::Texto("Liga ", k, n == o->FilhoEsq ? " à esquerda de " : " à direita de ",
+                                  o->Chave),
+                   n, o, nullptr, k);
     return n;
 }
 
 void CArvoreBinaria::Deleta(int Chave) {
-    if (EstaContido(Chave))
-        Deleta(Busca(Raiz, Chave));
+    // One search, told once: the node it ends at is deleted when it holds the key.
+    if (Raiz == nullptr) {
+        if (Observador != nullptr) [[unlikely]]
+            ContaResultado(nullptr, Chave, false);
+        return;
+    }
+    CNo* n = Busca(Raiz, Chave);
+    if (n->Chave == W16(Chave))
+        Deleta(n);
 }
 
 void CArvoreBinaria::Deleta(CNo* x) {
@@ -162,7 +215,13 @@ void CArvoreBinaria::Deleta(CNo* x) {
     if (x->FilhoEsq != nullptr && x->FilhoDir != nullptr) {
         // Only the key moves; x keeps its satellite data and its place.
         a = Sucessor(x);
+        const std::int16_t antiga = x->Chave;
         x->Chave = a->Chave;
+        if (Observador != nullptr) [[unlikely]]
+            ContaPasso(EPasso::Substitui,
+                       legenda::Texto(antiga, " tem dois filhos: recebe a chave do sucessor, ",
+                                      a->Chave),
+                       x, a, nullptr, antiga, a->Chave);
     }
     CNo* f = a->FilhoDir != nullptr ? a->FilhoDir : a->FilhoEsq;
     if (f != nullptr)
@@ -173,6 +232,13 @@ void CArvoreBinaria::Deleta(CNo* x) {
         a->Pai->FilhoEsq = f;
     else
         a->Pai->FilhoDir = f;
+    if (Observador != nullptr) [[unlikely]]
+        ContaPasso(EPasso::Remove,
+                   f != nullptr
+                       ? legenda::Texto("Retira o nó ", a->Chave, "; ", f->Chave,
+                                        " sobe para o seu lugar")
+                       : legenda::Texto("Retira o nó ", a->Chave),
+                   a, f, nullptr, a->Chave);
     // The successor's node may be the marked one.
     LiberaNo(a);
 }
@@ -220,15 +286,19 @@ CNo* CArvoreBinaria::PreOrderCursorContido(int x, int y, CNo* No) {
 }
 
 int CArvoreBinaria::EstaContido(int Chave) {
-    if (Raiz == nullptr)
+    if (Raiz == nullptr) {
+        if (Observador != nullptr) [[unlikely]]
+            ContaResultado(nullptr, Chave, false);
         return 0;
+    }
     return Busca(Raiz, Chave)->Chave == W16(Chave) ? 1 : 0;
 }
 
 void CArvoreBinaria::Marca(HDC DC, int Chave, TScroller* Scroller) {
     if (Raiz == nullptr)
         return;
-    CNo* x = Busca(Raiz, Chave);
+    // The search that found the key has been told already.
+    CNo* x = Desce<false>(Raiz, W16(Chave));
     x->Marcado = 1;
     Marcado = x;
     x->Mostra(DC, Scroller);
@@ -239,15 +309,58 @@ CArvoreBinaria::~CArvoreBinaria() {
 }
 
 CNo* CArvoreBinaria::Busca(CNo* x, int Chave) {
-    const std::int16_t k = W16(Chave);
+    // Two copies of one descent: the one that nobody listens to tests nothing more.
+    if (Observador != nullptr) [[unlikely]]
+        return Desce<true>(x, W16(Chave));
+    return Desce<false>(x, W16(Chave));
+}
+
+template <bool Contar>
+CNo* CArvoreBinaria::Desce(CNo* x, std::int16_t k) {
     for (;;) {
-        if (x->Chave == k)
+        if (x->Chave == k) {
+            if constexpr (Contar)
+                ContaResultado(x, k, true);
             return x;
-        CNo* prox = k < x->Chave ? x->FilhoEsq : x->FilhoDir;
-        if (prox == nullptr)
+        }
+        const int lado = k < x->Chave ? -1 : 1;
+        if constexpr (Contar)
+            ContaPasso({EPasso::Compara, {x}, k, lado, 0, LegendaCompara(k, x, lado), {}});
+        CNo* prox = lado < 0 ? x->FilhoEsq : x->FilhoDir;
+        if (prox == nullptr) {
+            if constexpr (Contar)
+                ContaResultado(x, k, false);
             return x;
+        }
         x = prox;
     }
+}
+
+void CArvoreBinaria::ContaPasso(const SPasso& Passo) {
+    Observador->Passo(*this, Passo);
+}
+
+void CArvoreBinaria::ContaPasso(EPasso Tipo, std::string Legenda, const CNo* A, const CNo* B,
+                                const CNo* C, int Chave, int Valor) {
+    SPasso p;
+    p.Tipo = Tipo;
+    p.Nos[0] = A;
+    p.Nos[1] = B;
+    p.Nos[2] = C;
+    p.Chave = Chave;
+    p.Valor = Valor;
+    p.Legenda = std::move(Legenda);
+    Observador->Passo(*this, p);
+}
+
+void CArvoreBinaria::ContaResultado(const CNo* No, int Chave, bool Achou) {
+    const std::int16_t k = W16(Chave);
+    if (Achou)
+        ContaPasso(EPasso::Encontrado, legenda::Texto(k, " está na árvore"), No, nullptr, nullptr,
+                   k);
+    else
+        ContaPasso(EPasso::Ausente, legenda::Texto(k, " não está na árvore"), No, nullptr,
+                   nullptr, k);
 }
 
 CNo* CArvoreBinaria::Minimo(CNo* x) {
@@ -339,6 +452,8 @@ void CArvoreBinaria::LeftRotate(CNo* x) {
         x->Pai->FilhoDir = y;
     y->FilhoEsq = x;
     x->Pai = y;
+    if (Observador != nullptr) [[unlikely]]
+        ContaRotacao(EPasso::RotacionaEsq, x, y);
 }
 
 void CArvoreBinaria::RightRotate(CNo* x) {
@@ -357,4 +472,15 @@ void CArvoreBinaria::RightRotate(CNo* x) {
         x->Pai->FilhoDir = y;
     y->FilhoDir = x;
     x->Pai = y;
+    if (Observador != nullptr) [[unlikely]]
+        ContaRotacao(EPasso::RotacionaDir, x, y);
+}
+
+void CArvoreBinaria::ContaRotacao(EPasso Tipo, const CNo* x, const CNo* y) {
+    const char* lado = Tipo == EPasso::RotacionaEsq ? "otação à esquerda em " : "otação à direita em ";
+    std::string texto = MotivoRotacao.empty()
+                            ? legenda::Texto("R", lado, x->Chave)
+                            : legenda::Texto(MotivoRotacao, ": r", lado, x->Chave);
+    MotivoRotacao.clear();
+    ContaPasso(Tipo, std::move(texto), x, y, nullptr, x->Chave);
 }

@@ -14,11 +14,20 @@
 #include "tscroller.h"
 
 #include <cstdint>
+#include <string>
 
 struct SSatelite {
     std::int16_t Indice = 0;  // small payload; the prefix-code tree keeps a character code here
     void* Ponteiro = nullptr; // link to another object; the prefix-code tree uses it
 };
+
+// A box whose text does not fit widens about its centre, up to this many pixels on each side.
+// With it the most any drawing reaches beyond its node's column (shadow and prefix-code edge
+// labels included) stays below MargemDesenho, and the widest drawing the tree window lays
+// out, LarguraMaximaDesenho, keeps every coordinate, scrolled or not, within 16 bits.
+constexpr int MeiaLarguraMaxima = 1536;
+constexpr int MargemDesenho = MeiaLarguraMaxima + 64;
+constexpr int LarguraMaximaDesenho = 32767 - MargemDesenho;
 
 // A node's layout cell, in the tree's (unscrolled) drawing coordinates.
 struct SCoord {
@@ -40,12 +49,20 @@ public:
     virtual void DesenhaNo(HDC DC, const char* Str, RECT r);
     // Gives the children their layout cells, split at this node's Coluna, 40 pixels lower.
     virtual void AjustaCoordFilhos();
+    // The width of the box (the rectangle DesenhaNo is given) that the text Str needs to show
+    // whole, measured on DC in the font the kind draws with; 0 without a surface.
+    virtual int LarguraNecessaria(HDC DC, const char* Str);
+    // The rectangle the kind actually paints for the box r (the base: r itself).
+    virtual RECT CaixaVisivel(RECT r) const;
 
     // Stores the interval and row; Coluna is left as it is.
     void SetaCoord(int ColEsq, int ColDir, int Linha);
     // Computes Coluna (centre; first quarter with only a right child, third quarter with only
-    // a left child) and the box, QtdChaves x 30 wide and 20 high, into r.
+    // a left child) and the box, QtdChaves x 30 wide and 20 high, into r. A text measured wider
+    // (LarguraTexto) widens the box by the same amount on both sides until it fits.
     void Coordenadas(RECT& r);
+    // Measures the key's text on DC into LarguraTexto; a null DC keeps the last measure.
+    void MedeTexto(HDC DC);
     // Moves r by the scroll offset (-XPos * XUnit, -YPos * YUnit), each product taken as a
     // 16-bit value.
     void AjustaDevidoScroller(RECT& r, TScroller* Scroller);
@@ -67,6 +84,9 @@ public:
     std::int16_t Marcado = 0;   // 1 while this node is its tree's marked node
     std::int16_t QtdChaves = 1; // keys the box shows; 30 pixels of width each
     SCoord Coord;               // meaningful once a drawing pass has laid the node out
+    // The box width the text needs, as the last drawing pass measured it (0 before the first):
+    // the hit test widens the box as the drawing did.
+    std::int16_t LarguraTexto = 0;
 };
 
 class CArvoreBinaria {
@@ -80,7 +100,7 @@ public:
     //    and lets it continue down as any greater key would, so the tree keeps every key like a
     //    multiset; returns the new node.
     virtual CNo* Insere(int Chave);
-    // 2. Removes one node holding Chave; nothing when absent.
+    // 2. Removes one node holding Chave, the one Busca finds; nothing when absent.
     virtual void Deleta(int Chave);
     // 3. Removes the node x of this tree (nothing when null) and clears its Marcado flag. The
     //    base also clears the tree's Marcado when it names x or the node released (with two
@@ -102,7 +122,7 @@ public:
     virtual ~CArvoreBinaria();
 
     // Binary-search descent from the non-null x: the node holding Chave, or else the last node
-    // visited (under which Chave would be inserted).
+    // visited (under which Chave would be inserted). Tells its steps as a search does.
     CNo* Busca(CNo* x, int Chave);
     CNo* Minimo(CNo* x);
     CNo* Maximo(CNo* x);
@@ -133,4 +153,23 @@ public:
     CNo* Marcado = nullptr;
     // Told every step of every operation when set; the tree does not own it.
     CObservadorPassos* Observador = nullptr;
+
+protected:
+    // Tells one step to Observador. Called only where Observador is set, so that no caption is
+    // built while nobody listens.
+    void ContaPasso(const SPasso& Passo);
+    // The same for a step naming up to three nodes.
+    void ContaPasso(EPasso Tipo, std::string Legenda, const CNo* A = nullptr,
+                    const CNo* B = nullptr, const CNo* C = nullptr, int Chave = 0, int Valor = 0);
+    // Told at the end of a search: "encontrado" when No holds Chave, else "ausente" (No, the last
+    // node seen, may be null).
+    void ContaResultado(const CNo* No, int Chave, bool Achou);
+    // Why the next rotation happens, for its caption ("Tio amarelo"); used once, then cleared.
+    std::string MotivoRotacao;
+
+private:
+    void ContaRotacao(EPasso Tipo, const CNo* x, const CNo* y);
+    // The binary-search descent of Busca; Contar tells a "compara" per node and the result.
+    template <bool Contar>
+    CNo* Desce(CNo* x, std::int16_t k);
 };

@@ -2,12 +2,26 @@
 
 #include "ambiente.h"
 #include "geral.h"
+#include "legenda.h"
+
+#include <string>
+#include <utility>
 
 namespace {
 
 // Every node of a green-yellow tree is made by its CriaNo, hence a CNoVA.
 CNoVA* VA(CNo* No) {
     return static_cast<CNoVA*>(No);
+}
+
+const char* NomeDaCor(ECor c) {
+    return c == VERDE ? "verde" : "amarelo";
+}
+
+// Of two siblings, the left one first, so that a caption reads as the tree is drawn.
+void EmOrdem(CNoVA*& A, CNoVA*& B) {
+    if (A->Pai != nullptr && A->Pai->FilhoDir == A)
+        std::swap(A, B);
 }
 
 } // namespace
@@ -37,6 +51,8 @@ CNo* CArvoreVA::Insere(int Chave) {
         if (P == Raiz) {
             // A VERDE root would get a VERDE child: only now does the root turn AMARELO.
             P->Cor = AMARELO;
+            if (Observador != nullptr) [[unlikely]]
+                ContaRecolore(legenda::Texto("Pai ", P->Chave, " é a raiz e é verde").c_str(), P);
             break;
         }
         CNoVA* G = VA(P->Pai);
@@ -48,13 +64,21 @@ CNo* CArvoreVA::Insere(int Chave) {
                 P->Cor = AMARELO;
                 Tio->Cor = AMARELO;
                 G->Cor = VERDE;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore("Tio verde", P, Tio, G);
                 x = G;
             } else if (x == P->FilhoDir) {
+                if (Observador != nullptr) [[unlikely]]
+                    MotivoRotacao = legenda::Texto("Tio amarelo, ", x->Chave, " é filho de dentro");
                 x = P;
                 LeftRotate(x);
             } else {
                 P->Cor = AMARELO;
                 G->Cor = VERDE;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore(
+                        legenda::Texto("Tio amarelo, ", x->Chave, " é filho de fora").c_str(), P,
+                        G);
                 RightRotate(G);
             }
         } else {
@@ -63,13 +87,21 @@ CNo* CArvoreVA::Insere(int Chave) {
                 P->Cor = AMARELO;
                 Tio->Cor = AMARELO;
                 G->Cor = VERDE;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore("Tio verde", P, Tio, G);
                 x = G;
             } else if (x == P->FilhoEsq) {
+                if (Observador != nullptr) [[unlikely]]
+                    MotivoRotacao = legenda::Texto("Tio amarelo, ", x->Chave, " é filho de dentro");
                 x = P;
                 RightRotate(x);
             } else {
                 P->Cor = AMARELO;
                 G->Cor = VERDE;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore(
+                        legenda::Texto("Tio amarelo, ", x->Chave, " é filho de fora").c_str(), P,
+                        G);
                 LeftRotate(G);
             }
         }
@@ -87,12 +119,18 @@ void CArvoreVA::Deleta(CNo* x) {
     if (x->FilhoEsq != nullptr && x->FilhoDir != nullptr) {
         // Only the key moves: x keeps its colour, satellite data and place.
         Apagar = Sucessor(x);
+        const std::int16_t antiga = x->Chave;
         x->Chave = Apagar->Chave;
+        if (Observador != nullptr) [[unlikely]]
+            ContaPasso(EPasso::Substitui,
+                       legenda::Texto(antiga, " tem dois filhos: recebe a chave do sucessor, ",
+                                      Apagar->Chave),
+                       x, Apagar, nullptr, antiga, Apagar->Chave);
     }
     CNo* Filho = Apagar->FilhoDir != nullptr ? Apagar->FilhoDir : Apagar->FilhoEsq;
     // Where the removed node leaves no child, a provisional AMARELO node stands in its place
     // so that the repair has a node with a parent to start from.
-    CNoVA* Provisorio = nullptr;
+    Provisorio = nullptr;
     if (Filho == nullptr) {
         Provisorio = new CNoVA(0);
         Provisorio->Cor = AMARELO;
@@ -105,6 +143,15 @@ void CArvoreVA::Deleta(CNo* x) {
         Apagar->Pai->FilhoEsq = Filho;
     else
         Apagar->Pai->FilhoDir = Filho;
+    if (Observador != nullptr) [[unlikely]] {
+        // The node the removed one leaves in its place, unless that is the placeholder.
+        const CNo* Real = Filho == Provisorio ? nullptr : Filho;
+        ContaPasso(EPasso::Remove,
+                   Real != nullptr ? legenda::Texto("Retira o nó ", Apagar->Chave, "; ",
+                                                    Real->Chave, " sobe para o seu lugar")
+                                   : legenda::Texto("Retira o nó ", Apagar->Chave),
+                   Apagar, Real, nullptr, Apagar->Chave);
+    }
 
     if (Cor(VA(Apagar)) == AMARELO)
         AjustaDelecao(VA(Filho));
@@ -120,6 +167,7 @@ void CArvoreVA::Deleta(CNo* x) {
         else
             p->FilhoDir = nullptr;
         delete Provisorio;
+        Provisorio = nullptr;
     }
     LiberaNo(Apagar);
 }
@@ -136,6 +184,9 @@ void CArvoreVA::AjustaDelecao(CNoVA* x) {
             if (Cor(Irmao) == VERDE) {
                 Irmao->Cor = AMARELO;
                 Pai->Cor = VERDE;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave, " verde").c_str(), Irmao,
+                                  Pai);
                 LeftRotate(Pai);
                 continue;
             }
@@ -147,15 +198,31 @@ void CArvoreVA::AjustaDelecao(CNoVA* x) {
             CNoVA* Dir = VA(Irmao->FilhoDir);
             if (Cor(Esq) == AMARELO && Cor(Dir) == AMARELO) {
                 Irmao->Cor = VERDE;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
+                                                 " e seus filhos são amarelos; a falta sobe para ",
+                                                 Pai->Chave)
+                                      .c_str(),
+                                  Irmao);
                 x = Pai;
             } else if (Cor(Dir) == AMARELO) {
                 Esq->Cor = AMARELO;
                 Irmao->Cor = VERDE;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
+                                                 " amarelo com o filho de dentro verde")
+                                      .c_str(),
+                                  Esq, Irmao);
                 RightRotate(Irmao);
             } else {
                 Irmao->Cor = Pai->Cor;
                 Pai->Cor = AMARELO;
                 Dir->Cor = AMARELO;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
+                                                 " amarelo com o filho de fora verde")
+                                      .c_str(),
+                                  Irmao, Pai, Dir);
                 LeftRotate(Pai);
                 x = VA(Raiz);
             }
@@ -164,6 +231,9 @@ void CArvoreVA::AjustaDelecao(CNoVA* x) {
             if (Cor(Irmao) == VERDE) {
                 Irmao->Cor = AMARELO;
                 Pai->Cor = VERDE;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave, " verde").c_str(), Irmao,
+                                  Pai);
                 RightRotate(Pai);
                 continue;
             }
@@ -173,15 +243,31 @@ void CArvoreVA::AjustaDelecao(CNoVA* x) {
             CNoVA* Dir = VA(Irmao->FilhoDir);
             if (Cor(Esq) == AMARELO && Cor(Dir) == AMARELO) {
                 Irmao->Cor = VERDE;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
+                                                 " e seus filhos são amarelos; a falta sobe para ",
+                                                 Pai->Chave)
+                                      .c_str(),
+                                  Irmao);
                 x = Pai;
             } else if (Cor(Esq) == AMARELO) {
                 Dir->Cor = AMARELO;
                 Irmao->Cor = VERDE;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
+                                                 " amarelo com o filho de dentro verde")
+                                      .c_str(),
+                                  Dir, Irmao);
                 LeftRotate(Irmao);
             } else {
                 Irmao->Cor = Pai->Cor;
                 Pai->Cor = AMARELO;
                 Esq->Cor = AMARELO;
+                if (Observador != nullptr) [[unlikely]]
+                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
+                                                 " amarelo com o filho de fora verde")
+                                      .c_str(),
+                                  Irmao, Pai, Esq);
                 RightRotate(Pai);
                 x = VA(Raiz);
             }
@@ -189,5 +275,36 @@ void CArvoreVA::AjustaDelecao(CNoVA* x) {
     }
     // A VERDE node that took a removed AMARELO node's place, and the root after the last case,
     // become AMARELO here.
+    const ECor antes = x->Cor;
     x->Cor = AMARELO;
+    if (Observador != nullptr && antes != AMARELO) [[unlikely]]
+        ContaRecolore(legenda::Texto("Termina em ", x->Chave, ", que era verde").c_str(), x);
+}
+
+void CArvoreVA::ContaRecolore(const char* Caso, CNoVA* A, CNoVA* B, CNoVA* C) {
+    // "Tio verde: recolore 20 e 40 de amarelo, 30 de verde": the nodes grouped by their new
+    // colour, in the order given (the two siblings of the uncle case left first).
+    if (B != nullptr && C != nullptr && A->Cor == B->Cor && A->Pai == B->Pai)
+        EmOrdem(A, B);
+    CNoVA* nos[3] = {A, B, C};
+    std::string texto = legenda::Texto(Caso, ": recolore ");
+    bool primeiraCor = true;
+    for (ECor cor : {nos[0]->Cor, nos[0]->Cor == VERDE ? AMARELO : VERDE}) {
+        std::string grupo;
+        int quantos = 0;
+        for (CNoVA* n : nos)
+            if (n != nullptr && n->Cor == cor) {
+                if (quantos > 0)
+                    grupo += " e ";
+                grupo += std::to_string(n->Chave);
+                ++quantos;
+            }
+        if (quantos == 0)
+            continue;
+        if (!primeiraCor)
+            texto += ", ";
+        texto += legenda::Texto(grupo, " de ", NomeDaCor(cor));
+        primeiraCor = false;
+    }
+    ContaPasso(EPasso::Recolore, std::move(texto), A, B, C, A->Chave, A->Cor);
 }

@@ -56,4 +56,15 @@ public:
     // The colour repair after a deletion, starting at the node that took the removed AMARELO
     // node's place.
     void AjustaDelecao(CNoVA* x);
+
+    // The placeholder standing where a deleted node left no child, linked into the tree only
+    // while Deleta runs (so an observer meets it during the repair's steps); null otherwise.
+    const CNo* NoProvisorio() const { return Provisorio; }
+
+private:
+    // "recolore" for one case of a repair: the nodes it recoloured, told once they have their
+    // new colours.
+    void ContaRecolore(const char* Caso, CNoVA* A, CNoVA* B = nullptr, CNoVA* C = nullptr);
+
+    CNoVA* Provisorio = nullptr;
 };

@@ -173,9 +173,7 @@ void CNoBTree::AjustaCoordFilhos() {
     }
 }
 
-void CNoBTree::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
-    // At most six characters a key ("-32768") plus " |": 8 a key, 6 for the last.
-    char texto[MaxElementos * 8 + 1];
+void CNoBTree::Texto(char (&texto)[TamanhoTexto]) const {
     texto[0] = '\0';
     const int n = std::min<int>(QtdChaves, Capacidade);
     std::size_t usado = 0;
@@ -186,6 +184,17 @@ void CNoBTree::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
         if (escrito > 0)
             usado = std::min(usado + static_cast<std::size_t>(escrito), sizeof texto - 1);
     }
+}
+
+int CNoBTree::LarguraNecessaria(HDC DC, const char* /*Str*/) {
+    char texto[TamanhoTexto];
+    Texto(texto);
+    return LarguraDoTexto(DC, texto, 14);
+}
+
+void CNoBTree::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
+    char texto[TamanhoTexto];
+    Texto(texto);
     const COLORREF texto_cor = Marcado ? Ambiente->CorBTreeF : Ambiente->CorBTreeT;
     const COLORREF fundo_cor = Marcado ? Ambiente->CorBTreeT : Ambiente->CorBTreeF;
     MostraTexto(DC, texto, r.left, r.top, r.right, r.bottom, texto_cor, 14, 1, fundo_cor);

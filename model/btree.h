@@ -61,6 +61,8 @@ public:
     // ignored) and draws it with MostraTexto in height 14: CorBTreeT on CorBTreeF, exchanged
     // when marked.
     void DesenhaNo(HDC DC, const char* Str, RECT r) override;
+    // The width the node's own text needs at height 14.
+    int LarguraNecessaria(HDC DC, const char* Str) override;
     // Cuts the cell into QtdChaves + 1 strips of (ColDir - ColEsq) / (QtdChaves + 1) pixels
     // (16-bit, truncating), one per child, 40 pixels lower; with more than 2 keys the odd
     // children sit at +55. A leaf does nothing.
@@ -118,6 +120,10 @@ public:
 private:
     // Arrays is where Elementos, then Filhos, go; null: a block of their own.
     CNoBTree(int PFolha, int Grau, void* Arrays);
+    // At most six characters a key ("-32768") plus " |": 8 a key, 6 for the last.
+    static constexpr int TamanhoTexto = MaxElementos * 8 + 1;
+    // The keys as the box shows them.
+    void Texto(char (&texto)[TamanhoTexto]) const;
 
     std::int16_t Capacidade; // 2 * Grau - 1
     void* Bloco;             // the arrays' own block, or null when they follow the node

@@ -1,6 +1,9 @@
 #include "heap.h"
 
+#include "legenda.h"
+
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,12 +36,20 @@ void CHeap::Insere(CNo* No) {
     HeapFySobe(No);
 }
 
+void CHeap::Deleta(int Chave) {
+    Deleta(Procura(Chave));
+}
+
 void CHeap::Deleta(CNo* x) {
     if (x == nullptr)
         return;
     if (Ultimo == nullptr)
         Ultimo = UltimoEmNivel();
     TrocaConteudo(x, Ultimo);
+    if (Observador != nullptr && x != Ultimo) [[unlikely]]
+        ContaPasso(EPasso::Troca,
+                   legenda::Texto("O último, ", x->Chave, ", toma o lugar de ", Ultimo->Chave),
+                   x, Ultimo, nullptr, Ultimo->Chave);
     // The deletion ends the mark. When another node than x carries it (a deletion by key while
     // a node is marked), its flag goes too, or that box would stay highlighted with no mark.
     x->Marcado = 0;
@@ -70,12 +81,65 @@ CNo* CHeap::ExtractMin() {
     return Copia;
 }
 
+int CHeap::EstaContido(int Chave) {
+    return Procura(Chave) != nullptr ? 1 : 0;
+}
+
+void CHeap::Marca(HDC DC, int Chave, TScroller* Scroller) {
+    // The search that found the key has been told already.
+    CNo* x = ProcuraEmNivel<false>(static_cast<std::int16_t>(Chave));
+    if (x == nullptr)
+        return;
+    x->Marcado = 1;
+    Marcado = x;
+    x->Mostra(DC, Scroller);
+}
+
+CNo* CHeap::Procura(int Chave) {
+    const auto k = static_cast<std::int16_t>(Chave);
+    if (Observador != nullptr) [[unlikely]]
+        return ProcuraEmNivel<true>(k);
+    return ProcuraEmNivel<false>(k);
+}
+
+template <bool Contar>
+CNo* CHeap::ProcuraEmNivel(std::int16_t Chave) {
+    // Level order, every node: below a greater key a rotated heap may still hold the key.
+    if (Raiz == nullptr) {
+        if constexpr (Contar)
+            ContaResultado(nullptr, Chave, false);
+        return nullptr;
+    }
+    std::vector<CNo*> fila{Raiz};
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        CNo* n = fila[i];
+        if (n->Chave == Chave) {
+            if constexpr (Contar)
+                ContaResultado(n, Chave, true);
+            return n;
+        }
+        if constexpr (Contar)
+            ContaPasso({EPasso::Compara, {n}, Chave, 0, 0,
+                        legenda::Texto(Chave, " ≠ ", n->Chave, ": segue para o próximo nó"), {}});
+        if (n->FilhoEsq != nullptr)
+            fila.push_back(n->FilhoEsq);
+        if (n->FilhoDir != nullptr)
+            fila.push_back(n->FilhoDir);
+    }
+    if constexpr (Contar)
+        ContaResultado(fila.back(), Chave, false);
+    return nullptr;
+}
+
 void CHeap::ColocaNaUltimaPosicao(CNo* No) {
     if (No == nullptr)
         return;
     if (Raiz == nullptr) {
         Raiz = No;
         Ultimo = No;
+        if (Observador != nullptr) [[unlikely]]
+            ContaPasso(EPasso::Liga, legenda::Texto(No->Chave, " é a raiz"), No, nullptr, nullptr,
+                       No->Chave);
         return;
     }
     // The place the walk from Ultimo finds; null when a reshaped tree leaves it missing or
@@ -108,6 +172,12 @@ void CHeap::ColocaNaUltimaPosicao(CNo* No) {
         Vaga->FilhoDir = No;
     No->Pai = Vaga;
     Ultimo = No;
+    if (Observador != nullptr) [[unlikely]]
+        ContaPasso(EPasso::Liga,
+                   legenda::Texto("Liga ", No->Chave,
+                                  Esquerda ? " à esquerda de " : " à direita de ", Vaga->Chave,
+                                  ", a primeira vaga"),
+                   No, Vaga, nullptr, No->Chave);
 }
 
 void CHeap::DeletaUltimaPosicao() {
@@ -116,8 +186,16 @@ void CHeap::DeletaUltimaPosicao() {
         return;
     if (!Apagar->EFolha()) {
         // Rotations left children under the last position: keep them in the tree.
+        CNo* Substituto = Apagar->FilhoEsq != nullptr ? Apagar->FilhoEsq : Apagar->FilhoDir;
         Desliga(Apagar);
         Ultimo = UltimoEmNivel();
+        if (Observador != nullptr) [[unlikely]]
+            ContaPasso(EPasso::Remove,
+                       legenda::Texto("Retira o último nó, com ", Apagar->Chave, "; ",
+                                      Substituto->Chave, " sobe para o seu lugar"),
+                       Apagar, Substituto, nullptr, Apagar->Chave);
+        LiberaNo(Apagar);
+        return;
     } else if (Apagar->Pai == nullptr) {
         Raiz = nullptr;
         Ultimo = nullptr;
@@ -136,6 +214,9 @@ void CHeap::DeletaUltimaPosicao() {
         Apagar->Pai->FilhoEsq = nullptr;
         Ultimo = Ulti != nullptr ? Ulti : UltimoEmNivel();
     }
+    if (Observador != nullptr) [[unlikely]]
+        ContaPasso(EPasso::Remove, legenda::Texto("Retira o último nó, com ", Apagar->Chave),
+                   Apagar, nullptr, nullptr, Apagar->Chave);
     LiberaNo(Apagar);
 }
 
@@ -169,6 +250,10 @@ void CHeap::HeapFySobe(CNo* No) {
         if (Pai == nullptr || Pai->Chave <= No->Chave)
             return;
         TrocaConteudo(Pai, No);
+        if (Observador != nullptr) [[unlikely]]
+            ContaPasso(EPasso::Troca,
+                       legenda::Texto(Pai->Chave, " < ", No->Chave, ": sobe, troca com o pai"),
+                       Pai, No, nullptr, Pai->Chave);
         No = Pai;
     }
 }
@@ -185,6 +270,11 @@ void CHeap::HeapFyDesce(CNo* x) {
         // Equal children send the key down to the left.
         CNo* Filho = Menor(Esq, Dir) ? Esq : Dir;
         TrocaConteudo(x, Filho);
+        if (Observador != nullptr) [[unlikely]]
+            ContaPasso(EPasso::Troca,
+                       legenda::Texto(Filho->Chave, " > ", x->Chave,
+                                      ": desce, troca com o filho menor"),
+                       x, Filho, nullptr, Filho->Chave);
         x = Filho;
     }
 }

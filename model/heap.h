@@ -32,7 +32,6 @@
 
 class CHeap : public CArvoreBinaria {
 public:
-    using CArvoreBinaria::Deleta;
 
     CHeap() = default;
 
@@ -42,6 +41,9 @@ public:
     CNo* Insere(int Chave, SSatelite Satelite);
     // Links No at the next free position, then sifts it up. Nothing when No is null.
     void Insere(CNo* No);
+    // Removes the first node in level order holding Chave (found by Procura), as Deleta(x)
+    // does; nothing when no node holds it.
+    void Deleta(int Chave) override;
     // Exchanges the contents of x and Ultimo, clears the mark (x's flag, the marked node's
     // flag and the tree's Marcado), removes the last position and sifts the moved key down from
     // x. Nothing when x is null.
@@ -50,6 +52,15 @@ public:
     // the old root and must not be followed), owned by the caller; then the root's key is removed
     // by the virtual Deleta(Raiz). Null on an empty heap.
     CNo* ExtractMin();
+
+    // 1 when some node holds Chave: the whole heap is walked (Procura), for rotations may have
+    // broken the order that would let a walk skip the subtree below a greater key.
+    int EstaContido(int Chave) override;
+    // Marks the node Procura finds and redraws it at once; nothing when none holds Chave.
+    void Marca(HDC DC, int Chave, TScroller* Scroller) override;
+    // The first node in level order holding Chave, or null. Tells one "compara" per other node
+    // it looks at, then "encontrado" or "ausente", while an observer listens.
+    CNo* Procura(int Chave);
 
     // Links No at the next free position in level order and makes it Ultimo.
     void ColocaNaUltimaPosicao(CNo* No);
@@ -68,6 +79,9 @@ public:
     CNo* Ultimo = nullptr; // last node in level order; null when the heap is empty
 
 private:
+    // Procura's walk; Contar tells its steps.
+    template <bool Contar>
+    CNo* ProcuraEmNivel(std::int16_t Chave);
     // The first free child place in level order: its node, and whether it is the left place.
     CNo* PrimeiraVaga(bool& Esquerda);
     // The last node in level order, always a leaf; null on an empty tree.

@@ -14,6 +14,7 @@ const char* IdentificadorDoPasso(EPasso tipo) {
     case EPasso::Ausente: return "ausente";
     case EPasso::Divide: return "divide";
     case EPasso::InsereFolha: return "insere-folha";
+    case EPasso::RemoveFolha: return "remove-folha";
     case EPasso::EmprestaEsq: return "empresta-esq";
     case EPasso::EmprestaDir: return "empresta-dir";
     case EPasso::Junta: return "junta";

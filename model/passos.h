@@ -5,6 +5,11 @@
 // Every step is told right after the tree has carried it out, while the nodes it names are
 // still alive (a removal is told just before the node is released), so a listener may look at
 // the whole tree, and draw it, from inside Passo. A listener must not change the tree.
+//
+// A search (EstaContido, and the search of a deletion by key) tells one "compara" per node it
+// looks at and ends with "encontrado" or "ausente"; marking (Marca) repeats the search without
+// telling it again. A green-yellow deletion's repair may run with its placeholder node in the
+// tree (CArvoreVA::NoProvisorio).
 #pragma once
 
 #include <cstdint>
@@ -15,32 +20,41 @@ class CNo;
 class CArvoreBinaria;
 
 enum class EPasso : std::uint8_t {
-    Compara,      // "compara": a key, or a B-tree node, compared on the way down; Lado is the
-                  // direction taken (-1 left or a lower child, +1 right or a higher child,
-                  // 0 stops here)
+    Compara,      // "compara": a key, or a B-tree node, compared on the way down. Lado is the
+                  // direction taken: -1 left, +1 right, 0 none (a heap or prefix-code walk, which
+                  // looks at every node, or a B-tree node that holds the key). In a B-tree Lado is
+                  // +1 when the descent goes on and Valor is the index of the child taken.
     Liga,         // "liga": a new node linked; Nos[0] the node, Nos[1] its parent (null for the
                   // root)
-    Recolore,     // "recolore": Nos[0] takes a new colour; Valor is the ECor it now has
-    RotacionaEsq, // "rotaciona-esq": left rotation about Nos[0]
-    RotacionaDir, // "rotaciona-dir": right rotation about Nos[0]
-    Troca,        // "troca": the heap exchanged the contents of Nos[0] and Nos[1]
-    Substitui,    // "substitui": Nos[0] takes the key of Nos[1], its successor (or, in a
-                  // B-tree, its predecessor or successor key Valor)
-    Remove,       // "remove": Nos[0] is unlinked and about to be released
+    Recolore,     // "recolore": one case of a green-yellow repair, told once per case after its
+                  // recolouring: Nos holds the nodes recoloured (one to three), each of which
+                  // now has its new Cor; Valor is the ECor of Nos[0]
+    RotacionaEsq, // "rotaciona-esq": left rotation about Nos[0]; Nos[1] took its place
+    RotacionaDir, // "rotaciona-dir": right rotation about Nos[0]; Nos[1] took its place
+    Troca,        // "troca": the heap exchanged the contents of Nos[0] and Nos[1] (a sift step,
+                  // or a deletion moving the last key into the deleted node's place)
+    Substitui,    // "substitui": Nos[0] takes the key of Nos[1], its successor; in a B-tree
+                  // Nos[0] is the node whose key Chave gives way to Valor, the predecessor (from
+                  // the child Nos[1] left of it) or the successor (from the child right of it)
+    Remove,       // "remove": Nos[0] is unlinked and about to be released; Nos[1] is the node
+                  // that took its place, if any
     Encontrado,   // "encontrado": the search found Nos[0]
     Ausente,      // "ausente": the search ended without the key; Nos[0] is the last node seen
                   // (null in an empty tree)
     Divide,       // "divide": the full B-tree node Nos[0] split; Valor is the median that went
-                  // up into Nos[1]; Nos[0] keeps the lower half
+                  // up into the parent Nos[1]; Nos[0] keeps the lower half, the new node Nos[2]
+                  // holds the upper half
     InsereFolha,  // "insere-folha": the B-tree key Valor placed in the leaf Nos[0]
+    RemoveFolha,  // "remove-folha": the B-tree key Valor taken out of the leaf Nos[0]
     EmprestaEsq,  // "empresta-esq": the B-tree child Nos[0] borrowed a key from its left
-                  // sibling Nos[1] through the parent
+                  // sibling Nos[1] through the parent Nos[2]
     EmprestaDir,  // "empresta-dir": the same from its right sibling Nos[1]
-    Junta,        // "junta": the B-tree children were merged into Nos[0] with a key from the
-                  // parent Nos[1]
-    Raiz,         // "raiz": the root changed (grew or shrank); Nos[0] the new root, or null
-    Conta,        // "conta": the prefix-code tree counted character Valor, Nos empty; Chave its
-                  // count so far
+    Junta,        // "junta": the B-tree children were merged into Nos[0] with the key Valor
+                  // from the parent Nos[1] (null when the merge emptied the root, which went)
+    Raiz,         // "raiz": the root changed (a B-tree grew or shrank, a prefix-code build
+                  // ended); Nos[0] the new root, or null
+    Conta,        // "conta": the prefix-code build counted character Valor (its
+                  // Windows-1252 code); Chave its count, Nos[0] its new leaf
     Une,          // "une": the prefix-code build joined the subtrees Nos[0] and Nos[1] under the
                   // new inner node Nos[2]
 };
@@ -59,8 +73,11 @@ struct SPasso {
     // Why, in Portuguese (UTF-8), as the player and the command line show it:
     // "35 < 50: desce à esquerda", "Rotação à esquerda em 30".
     std::string Legenda;
-    // Prefix-code build: the roots of the subtrees not yet joined, in the order the heap would
-    // yield them, the two being joined first. Empty for other steps.
+    // Prefix-code build: the roots of the subtrees not yet joined. For "conta", the leaves made
+    // so far, in the order of their codes; for "une", the two being joined first (Nos[0], then
+    // Nos[1]) and then the others in the order the heap would yield them. While the build runs
+    // the tree's Raiz is null: these roots, each a whole subtree with a null Pai (but for the
+    // two just joined), are what there is to draw. Empty for other steps.
     std::vector<const CNo*> Floresta;
 };
 

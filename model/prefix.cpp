@@ -22,11 +22,8 @@ void CNoPrefix::DesenhaNo(HDC DC, const char* Str, RECT r) {
     if (EFolha()) {
         const COLORREF texto = Marcado ? Ambiente->CorPrefixFolhaF : Ambiente->CorPrefixFolhaT;
         const COLORREF fundo = Marcado ? Ambiente->CorPrefixFolhaT : Ambiente->CorPrefixFolhaF;
-        // The label is built as "%c:" then the count appended after the first terminator, so a
-        // node whose code is 0 shows the count alone.
         char NStr[40];
-        std::snprintf(NStr, sizeof NStr, "%c:", static_cast<unsigned char>(Satelite.Indice));
-        std::strncat(NStr, Str, sizeof NStr - std::strlen(NStr) - 1);
+        Rotulo(Str, NStr);
         MostraTexto(DC, NStr, W16(r.left - 4), r.top, W16(r.right + 4), r.bottom, texto, 16, 1,
                     fundo);
     } else {
@@ -38,6 +35,27 @@ void CNoPrefix::DesenhaNo(HDC DC, const char* Str, RECT r) {
         TextOut(DC, W16(r.left - 6), r.bottom, "0", 1);
         TextOut(DC, W16(r.right + 2), r.bottom, "1", 1);
     }
+}
+
+void CNoPrefix::Rotulo(const char* Str, char (&NStr)[40]) const {
+    // "%c:" then the count appended after the first terminator, so a node whose code is 0
+    // shows the count alone.
+    std::snprintf(NStr, sizeof NStr, "%c:", static_cast<unsigned char>(Satelite.Indice));
+    std::strncat(NStr, Str, sizeof NStr - std::strlen(NStr) - 1);
+}
+
+int CNoPrefix::LarguraNecessaria(HDC DC, const char* Str) {
+    if (EFolha()) {
+        char NStr[40];
+        Rotulo(Str, NStr);
+        return LarguraDoTexto(DC, NStr, 16) - 8;
+    }
+    return LarguraDoTexto(DC, Str, 16) + 4;
+}
+
+RECT CNoPrefix::CaixaVisivel(RECT r) const {
+    const int d = EFolha() ? 4 : -2;
+    return RECT{W16(r.left - d), r.top, W16(r.right + d), r.bottom};
 }
 
 CPrefix::CPrefix() {

@@ -27,6 +27,14 @@ public:
     // (r.right + 2, r.bottom) in the surface's own font and text colour, over a transparent
     // background. Each pair is exchanged while the node is marked.
     void DesenhaNo(HDC DC, const char* Str, RECT r) override;
+    // The box the label needs: a leaf's label is drawn 4 pixels wider on each side than the
+    // box, an inner node's count 2 pixels narrower.
+    int LarguraNecessaria(HDC DC, const char* Str) override;
+    RECT CaixaVisivel(RECT r) const override;
+
+private:
+    // A leaf's label, "%c:" then the count, into NStr.
+    void Rotulo(const char* Str, char (&NStr)[40]) const;
 };
 
 class CPrefix : public CArvoreBinaria {

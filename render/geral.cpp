@@ -4,7 +4,26 @@ namespace {
 
 constexpr UINT kFormato = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 
+// The node font: a face that is missing falls back to the one shipped with the program.
+HFONT CriaFonteNo(int Altura) {
+    return CreateFont(Altura, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                      "Lucida Casual");
+}
+
 } // namespace
+
+int LarguraDoTexto(HDC DC, const char* Texto, int Altura) {
+    if (DC == nullptr || Texto == nullptr)
+        return 0;
+    HFONT Fonte = CriaFonteNo(Altura);
+    HFONT FonteAntiga = SelectObject(DC, Fonte);
+    SIZE Tamanho;
+    GetTextExtentPoint(DC, Texto, -1, &Tamanho);
+    SelectObject(DC, FonteAntiga);
+    DeleteObject(Fonte);
+    return static_cast<int>(Tamanho.cx);
+}
 
 void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
                  int Altura, int Fundo, COLORREF CorFundo) {
@@ -28,9 +47,7 @@ void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLO
     }
 
     SetBkMode(DC, TRANSPARENT); // left so on purpose: the caller's next text has no background
-    HFONT Fonte = CreateFont(Altura, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             "Lucida Casual");
+    HFONT Fonte = CriaFonteNo(Altura);
     HFONT FonteAntiga = SelectObject(DC, Fonte);
     const COLORREF CorAntiga = SetTextColor(DC, RGB(0, 0, 0));
     DrawText(DC, Texto, -1, &RetangSombra, kFormato);

@@ -10,6 +10,9 @@
 // at +1 (height Altura, bold). Any other Fundo: the text alone.
 void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
                  int Altura, int Fundo, COLORREF CorFundo);
+// The width MostraTexto's text takes at height Altura: measured on DC in the font MostraTexto
+// draws with; 0 without a surface.
+int LarguraDoTexto(HDC DC, const char* Texto, int Altura);
 void MostraTexto(HWND HWindow, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
                  int Altura, int Fundo, COLORREF CorFundo);
 void Retangulo(HDC DC, int x1, int y1, int x2, int y2, COLORREF CorFill, COLORREF CorBorda);

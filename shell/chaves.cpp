@@ -1,38 +1,159 @@
 #include "chaves.h"
 
-#include <cstdlib>
+#include <cstddef>
 
 namespace {
 
-// The token buffer holds 9 characters and the terminator; a longer token is cut there.
-constexpr int TamanhoToken = 10;
+// A long token or a long list would not fit one line of the status bar.
+constexpr std::size_t MaxCaracteresToken = 12;
+constexpr std::size_t MaxTokensPorMotivo = 4;
 
-std::int16_t Como16Bits(long valor) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned long>(valor)));
+bool Digito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A token of the message: cut, with an ellipsis (0x85 in Windows-1252), when it is long.
+std::string Curto(const std::string& token) {
+    if (token.size() <= MaxCaracteresToken)
+        return token;
+    std::string curto = token.substr(0, MaxCaracteresToken - 1);
+    curto += '\x85';
+    return curto;
+}
+
+void Lista(std::string& linha, const std::vector<std::string>& tokens, const char* um,
+           const char* varios) {
+    if (tokens.empty())
+        return;
+    if (linha.back() != ' ')
+        linha += "; ";
+    for (std::size_t i = 0; i < tokens.size() && i < MaxTokensPorMotivo; ++i) {
+        if (i != 0)
+            linha += ", ";
+        linha += Curto(tokens[i]);
+    }
+    if (tokens.size() > MaxTokensPorMotivo) {
+        linha += " e mais ";
+        linha += std::to_string(tokens.size() - MaxTokensPorMotivo);
+    }
+    linha += " (";
+    linha += tokens.size() == 1 ? um : varios;
+    linha += ')';
+}
+
+// Calls `token` with every maximal run of characters that are not white space.
+template <typename F> void Tokens(const char* texto, F token) {
+    const char* p = texto;
+    for (;;) {
+        while (*p != '\0' && SeparaToken(*p))
+            ++p;
+        if (*p == '\0')
+            return;
+        const char* inicio = p;
+        while (*p != '\0' && !SeparaToken(*p))
+            ++p;
+        token(std::string_view(inicio, static_cast<std::size_t>(p - inicio)));
+    }
+}
+
+void Anota(Ignorados& ignorados, std::string_view token, Recusa porque) {
+    (porque == Recusa::NaoNumero ? ignorados.naoNumeros : ignorados.foraDoIntervalo)
+        .emplace_back(token);
 }
 
 } // namespace
 
-std::int16_t ChaveDoTexto(const char* texto) {
-    // Nine digits at most reach atol from a token, but a search reads the whole text: strtoll
-    // saturates instead of overflowing, and the wrap keeps only the low 16 bits anyway.
-    const long long valor = std::strtoll(texto, nullptr, 10);
-    return static_cast<std::int16_t>(
-        static_cast<std::uint16_t>(static_cast<unsigned long long>(valor)));
+bool SeparaToken(char c) {
+    switch (c) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case '\xA0':
+        return true;
+    default:
+        return false;
+    }
 }
 
-void SeparaChaves(const char* texto, const std::function<void(std::int16_t)>& chave) {
-    char token[TamanhoToken];
-    int tamanho = 0;
-    for (const char* p = texto;; ++p) {
-        if (*p == ' ' || *p == '\0') {
-            token[tamanho] = '\0';
-            chave(Como16Bits(std::atol(token)));
-            tamanho = 0;
-            if (*p == '\0')
-                break;
-        } else if (tamanho < TamanhoToken - 1) {
-            token[tamanho++] = *p;
+std::optional<std::int16_t> ChaveDoToken(std::string_view token, Recusa* porque) {
+    Recusa motivo = Recusa::NaoNumero;
+    std::optional<std::int16_t> chave;
+    std::size_t i = 0;
+    const bool negativo = !token.empty() && token[0] == '-';
+    if (!token.empty() && (token[0] == '-' || token[0] == '+'))
+        i = 1;
+    bool numero = i < token.size();
+    // Accumulated as far as 32768 at most, so that any number of digits is read without overflow.
+    long valor = 0;
+    for (; numero && i < token.size(); ++i) {
+        if (!Digito(token[i])) {
+            numero = false;
+            break;
+        }
+        if (valor <= 32768)
+            valor = valor * 10 + (token[i] - '0');
+    }
+    if (numero) {
+        if (negativo)
+            valor = -valor;
+        if (valor >= -32768 && valor <= 32767) {
+            chave = static_cast<std::int16_t>(valor);
+            motivo = Recusa::Nenhuma;
+        } else {
+            motivo = Recusa::ForaDoIntervalo;
         }
     }
+    if (porque != nullptr)
+        *porque = motivo;
+    return chave;
+}
+
+Ignorados SeparaChaves(const char* texto, const std::function<void(std::int16_t)>& chave) {
+    Ignorados ignorados;
+    if (texto == nullptr)
+        return ignorados;
+    Tokens(texto, [&](std::string_view token) {
+        Recusa porque;
+        if (const std::optional<std::int16_t> k = ChaveDoToken(token, &porque))
+            chave(*k);
+        else
+            Anota(ignorados, token, porque);
+    });
+    return ignorados;
+}
+
+std::optional<std::int16_t> ChaveDeBusca(const char* texto, Ignorados* ignorados) {
+    std::optional<std::int16_t> primeira;
+    Ignorados resto;
+    if (texto != nullptr)
+        Tokens(texto, [&](std::string_view token) {
+            Recusa porque;
+            const std::optional<std::int16_t> k = ChaveDoToken(token, &porque);
+            if (!k)
+                Anota(resto, token, porque);
+            else if (primeira)
+                resto.alemDaPrimeira.emplace_back(token);
+            else
+                primeira = k;
+        });
+    if (ignorados != nullptr)
+        *ignorados = std::move(resto);
+    return primeira;
+}
+
+std::string AvisoIgnorados(const Ignorados& ignorados) {
+    if (ignorados.Vazio())
+        return {};
+    const std::size_t total = ignorados.naoNumeros.size() + ignorados.foraDoIntervalo.size() +
+                              ignorados.alemDaPrimeira.size();
+    // Windows-1252: \xE3 is "ã", \xE9 "é", \xFA "ú", \xF3 "ó".
+    std::string linha = total == 1 ? "Ignorado: " : "Ignorados: ";
+    Lista(linha, ignorados.naoNumeros, "n\xE3o \xE9 n\xFAmero", "n\xE3o s\xE3o n\xFAmeros");
+    Lista(linha, ignorados.foraDoIntervalo, "fora de -32768 a 32767", "fora de -32768 a 32767");
+    Lista(linha, ignorados.alemDaPrimeira, "a busca usa s\xF3 a primeira chave",
+          "a busca usa s\xF3 a primeira chave");
+    return linha;
 }

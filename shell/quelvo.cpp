@@ -1,6 +1,7 @@
 #include "quelvo.h"
 
 #include "ambiente.h"
+#include "barra_estado.h"
 #include "chaves.h"
 #include "comandos.h"
 #include "ferramen.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -97,6 +99,15 @@ CQuelvoArvore::~CQuelvoArvore() {
 
 CMDIFrame* CQuelvoArvore::Frame() const {
     return dynamic_cast<CMDIFrame*>(Parent);
+}
+
+void CQuelvoArvore::Avisa(const std::string& linha) {
+    if (CMDIFrame* frame = Frame())
+        MostraMensagemEstado(frame->HWindow, linha);
+}
+
+void CQuelvoArvore::Avisa(const Ignorados& ignorados) {
+    Avisa(AvisoIgnorados(ignorados));
 }
 
 void CQuelvoArvore::GetWindowClass(WNDCLASS& AWndClass) {
@@ -190,6 +201,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
     char texto[1000];
     LeEntrada(texto);
     if (ArvoreSelecionada == KindPrefix) {
+        Avisa(std::string());
         // The prefix-code tree counts characters, the terminator last, which builds it.
         for (const char* p = texto;; ++p) {
             ArvoreBinaria->Insere(static_cast<unsigned char>(*p));
@@ -197,7 +209,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
                 break;
         }
     } else {
-        SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Insere(chave); });
+        Avisa(SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Insere(chave); }));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
@@ -206,11 +218,12 @@ void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
     if (ArvoreBinaria->Marcado != nullptr) {
+        Avisa(std::string());
         DeletaMarcado();
     } else {
         char texto[1000];
         LeEntrada(texto);
-        SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Deleta(chave); });
+        Avisa(SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Deleta(chave); }));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
@@ -221,12 +234,26 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     static const std::string Contido = "%d esta Contido";
     static const std::string NaoContido = Cp1252FromUtf8("%d Não Esta Contido");
 
-    HDC DC = GetDC(HWindow);
     char texto[1000];
     LeEntrada(texto);
+    int chave = 0;
+    if (ArvoreSelecionada == KindPrefix) {
+        chave = static_cast<signed char>(texto[0]);
+        Avisa(std::string());
+    } else {
+        Ignorados ignorados;
+        const std::optional<std::int16_t> lida = ChaveDeBusca(texto, &ignorados);
+        if (!lida) {
+            // Nothing to look for: the mark and the field stay as they are.
+            static const std::string Nenhuma = Cp1252FromUtf8("Nenhuma chave para buscar");
+            Avisa(ignorados.Vazio() ? Nenhuma : AvisoIgnorados(ignorados));
+            return;
+        }
+        chave = *lida;
+        Avisa(ignorados);
+    }
+    HDC DC = GetDC(HWindow);
     ArvoreBinaria->Desmarca(DC, Scroller);
-    const int chave =
-        ArvoreSelecionada == KindPrefix ? static_cast<signed char>(texto[0]) : ChaveDoTexto(texto);
     char resposta[64];
     if (ArvoreBinaria->EstaContido(chave) == 1) {
         std::snprintf(resposta, sizeof resposta, Contido.c_str(), chave);

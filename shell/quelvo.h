@@ -11,6 +11,7 @@
 #include <string>
 
 class CEntrada;
+struct Ignorados;
 class CMDIFrame;
 
 class CQuelvoArvore : public TWindow, public CAlvoDesfazer {
@@ -103,6 +104,10 @@ private:
     QString NomeRotacaoDir() const;
     QString NomeTipo() const;
     QString NomeLargura() const;
+    // A line for the frame's status bar (Windows-1252; empty clears it): the tokens a command
+    // skipped, or why it did nothing.
+    void Avisa(const std::string& linha);
+    void Avisa(const Ignorados& ignorados);
     // The entry field's text into a buffer of 1000 bytes.
     void LeEntrada(char (&texto)[1000]) const;
 };

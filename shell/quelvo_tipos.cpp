@@ -18,8 +18,8 @@
 
 namespace {
 
-// Asks for the B-tree's minimum degree until the user gives one the tree can hold (the value
-// as atol reads it, taken as 16 bits) or cancels; nothing on Cancel.
+// Asks for the B-tree's minimum degree until the user gives one the tree can hold (one whole
+// number, white space around it allowed) or cancels; nothing on Cancel.
 std::optional<int> PerguntaGrauMinimo(CQuelvoArvore& janela) {
     static const std::string Titulo = Cp1252FromUtf8("Qual o Grau Mínimo ?");
     static const std::string Pergunta = Cp1252FromUtf8("Entre com um valor de 2 a 20");
@@ -31,9 +31,12 @@ std::optional<int> PerguntaGrauMinimo(CQuelvoArvore& janela) {
             new TInputDialog(&janela, Titulo.c_str(), Pergunta.c_str(), buffer, sizeof buffer));
         if (resultado != IDOK)
             return std::nullopt;
-        const int grau = ChaveDoTexto(buffer);
-        if (grau >= CBTree::GrauMinimoMin && grau <= CBTree::GrauMinimoMax)
-            return grau;
+        // One whole number, read as every key is read; anything more is refused.
+        Ignorados resto;
+        const std::optional<std::int16_t> grau = ChaveDeBusca(buffer, &resto);
+        if (grau && resto.Vazio() && *grau >= CBTree::GrauMinimoMin &&
+            *grau <= CBTree::GrauMinimoMax)
+            return *grau;
         janela.GetModule()->ExecDialog(new TMessageBox(&janela, Aviso.c_str(), TituloAviso.c_str(),
                                                        MB_OK | MB_ICONEXCLAMATION));
     }

@@ -980,3 +980,7 @@ RECT RecordedBounds(const std::vector<DrawRecord>& records, bool* empty) {
     }
     return out;
 }
+
+const QFont& GdiQFont(HFONT font) {
+    return ResolvedFont(font->impl);
+}

@@ -45,6 +45,10 @@ struct POINT {
     std::int16_t x = 0;
     std::int16_t y = 0;
 };
+struct SIZE {
+    LONG cx = 0;
+    LONG cy = 0;
+};
 
 // ---- Drawing objects --------------------------------------------------------------------------
 
@@ -214,6 +218,10 @@ BOOL LineTo(HDC dc, int x, int y);
 int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format);
 // Writes one line whose text cell has its top-left corner at (x, y).
 BOOL TextOut(HDC dc, int x, int y, const char* text, int count);
+// The advance width and the cell height of `count` characters of `text` (all up to the
+// terminator when count is -1) in the font selected into `dc`, taken literally ('&' included),
+// as TextOut lays them out. FALSE, and a zero size, without a surface.
+BOOL GetTextExtentPoint(HDC dc, const char* text, int count, SIZE* size);
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
             DWORD rop);
 // Every stretch mode takes the nearest source pixel (COLORONCOLOR): destination column i of a

@@ -5,6 +5,7 @@
 
 #include "gdi.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -42,6 +43,10 @@ QImage* GdiSurfaceImage(HDC dc);
 QImage* GdiBitmapImage(HBITMAP bitmap);
 // A new bitmap holding a copy of `image`; counted, deleted with DeleteObject.
 HBITMAP CreateBitmapFromImage(const QImage& image);
+
+// The QFont a font object draws with, resolved as the surface resolves it (fallback face, cell
+// height fitted).
+const QFont& GdiQFont(HFONT font);
 
 // Windows-1252 text to and from Qt's strings ('?' for what the 8-bit set cannot represent).
 QString QStringFromCp1252(std::string_view cp1252);

@@ -2,6 +2,7 @@
 
 #include "ambiente.h"
 #include "gdi.h"
+#include "geral.h"
 #include "support/small_stack.h"
 #include "support/tree_dump.h"
 #include "support/verifica.h"
@@ -334,9 +335,13 @@ TEST(DesenhoVA, ParesDeCoresVerdeAmareloMarcadoOuNao) {
             ASSERT_EQ(textos.size(), 2u);
             // The shadow, then the box at the node's rectangle in the fill colour.
             EXPECT_EQ(caixas[1].brushColor, c.fundo);
-            EXPECT_EQ(caixas[1].x1, 85);
+            // -32768 is wider than 30 pixels: the box grows evenly about its centre, 100, until
+            // the text fits.
+            const int meia = (LarguraDoTexto(dc, "-32768", 16) + 1) / 2;
+            ASSERT_GT(meia, 15);
+            EXPECT_EQ(caixas[1].x1, 100 - meia);
             EXPECT_EQ(caixas[1].y1, 20);
-            EXPECT_EQ(caixas[1].x2, 115);
+            EXPECT_EQ(caixas[1].x2, 100 + meia);
             EXPECT_EQ(caixas[1].y2, 40);
             EXPECT_EQ(textos[1].text, "-32768");
             EXPECT_EQ(textos[1].textColor, c.texto);

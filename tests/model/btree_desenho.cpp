@@ -357,7 +357,9 @@ TEST_P(GrandeBTree, ThirtyThousandKeysOnASmallStack) {
 
 INSTANTIATE_TEST_SUITE_P(BTree, GrandeBTree, ::testing::Values(2, 20),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return "t" + std::to_string(info.param);
+                             std::string nome = "t";
+                             nome += std::to_string(info.param);
+                             return nome;
                          });
 
 } // namespace

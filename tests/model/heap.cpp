@@ -1,5 +1,6 @@
 #include "heap.h"
 
+#include "ambiente.h"
 #include "prefix.h"
 #include "support/small_stack.h"
 #include "support/tree_dump.h"
@@ -29,7 +30,9 @@ std::string Niveis(const CNo* raiz) {
         std::vector<const CNo*> proximo;
         out += out.empty() ? "[" : " [";
         for (std::size_t i = 0; i < nivel.size(); ++i) {
-            out += (i ? " " : "") + std::to_string(nivel[i]->Chave);
+            if (i != 0)
+                out += ' ';
+            out += std::to_string(nivel[i]->Chave);
             if (nivel[i]->FilhoEsq != nullptr)
                 proximo.push_back(nivel[i]->FilhoEsq);
             if (nivel[i]->FilhoDir != nullptr)
@@ -257,6 +260,95 @@ TEST(DeletaHeap, ODoMarcadoDesfazAMarca) {
     EXPECT_EQ(Niveis(h.Raiz), "[1] [4 3]");
     h.Deleta(static_cast<CNo*>(nullptr));
     EXPECT_EQ(Niveis(h.Raiz), "[1] [4 3]");
+}
+
+// Search and deletion by key walk the whole heap: a key can sit below any greater key, in a
+// heap as built (40 below 20, not below 30) and more so after a rotation.
+struct BuscaPorChave {
+    const char* nome;
+    const char* chaves;
+    int rotacaoDir; // key of the node rotated right first; 0 none
+    int chave;
+    int contido;
+    const char* niveisAposDeletar;
+};
+
+class BuscaHeap : public ::testing::TestWithParam<BuscaPorChave> {};
+
+TEST_P(BuscaHeap, AchaENaoAchaEmQualquerLugarEDeletaOAchado) {
+    const BuscaPorChave& c = GetParam();
+    CHeap h;
+    tree_dump::InsertKeys(h, c.chaves);
+    if (c.rotacaoDir != 0)
+        h.RightRotate(NoComChave(h, c.rotacaoDir));
+    EXPECT_EQ(h.EstaContido(c.chave), c.contido);
+    CNo* achado = h.Procura(c.chave);
+    EXPECT_EQ(achado, c.contido ? NoComChave(h, c.chave) : nullptr);
+    h.Deleta(c.chave);
+    EXPECT_EQ(Niveis(h.Raiz), c.niveisAposDeletar);
+    EXPECT_EQ(tree_dump::CheckLinks(h), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BuscaHeap,
+    ::testing::Values(
+        BuscaPorChave{"QuarentaSobVinte", "10 20 30 40 50", 0, 40, 1, "[10] [20 30] [50]"},
+        // The last key moves into the place of 20 and sifts down past 40.
+        BuscaPorChave{"VinteNoMeio", "10 20 30 40 50", 0, 20, 1, "[10] [40 30] [50]"},
+        BuscaPorChave{"AusenteNadaMuda", "10 20 30 40 50", 0, 35, 0, "[10] [20 30] [40 50]"},
+        // After the rotation 10 lies below 20 and 50 below 10: a descent ordered by the keys
+        // would not reach them. [20] [40 10] [50 30]: 50 takes the place of 10, sifts past 30.
+        BuscaPorChave{"DezSobVinteAposRotacao", "10 20 30 40 50", 10, 10, 1, "[20] [40 30] [50]"},
+        BuscaPorChave{"CinquentaAposRotacao", "10 20 30 40 50", 10, 50, 1, "[20] [40 10] [30]"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// On heaps as built, every key put in is found, deleted by key one at a time, and each
+// deletion keeps the heap's shape and the rest of the keys (as the deletion of a node does, it
+// sifts only down, so the order is not checked).
+TEST(BuscaHeap, CadaChaveInseridaEAchadaEDeletadaPorChave) {
+    std::mt19937 rng(1213);
+    std::uniform_int_distribution<int> chave(-30, 30);
+    for (int rodada = 0; rodada < 30; ++rodada) {
+        CHeap h;
+        std::multiset<std::int16_t> ref;
+        for (int i = 0; i < 25; ++i) {
+            const int k = chave(rng);
+            h.Insere(k);
+            ref.insert(static_cast<std::int16_t>(k));
+        }
+        for (int k = -31; k <= 31; ++k)
+            ASSERT_EQ(h.EstaContido(k), ref.count(static_cast<std::int16_t>(k)) > 0 ? 1 : 0)
+                << k;
+        std::vector<std::int16_t> ordem(ref.begin(), ref.end());
+        std::shuffle(ordem.begin(), ordem.end(), rng);
+        for (std::int16_t k : ordem) {
+            h.Deleta(static_cast<int>(k));
+            ref.erase(ref.find(k));
+            ASSERT_EQ(ChavesOrdenadas(h), Chaves(ref)) << "after deleting " << k;
+            std::string why;
+            ASSERT_TRUE(Cumpre(VerificaHeap(h), &why, {regra::OrdemHeap}))
+                << why << " after deleting " << k;
+        }
+        EXPECT_EQ(h.Raiz, nullptr);
+    }
+}
+
+TEST(BuscaHeap, MarcaONoAchadoPelaBusca) {
+    if (Ambiente == nullptr)
+        Ambiente = new CAmbiente(-1);
+    CHeap h;
+    tree_dump::InsertKeys(h, "10 20 30 40 50");
+    h.RightRotate(h.Raiz);
+    HDC dc = CreateRasterDC(400, 300);
+    h.Mostra(dc, RECT{0, 0, 400, 300});
+    h.Marca(dc, 10, nullptr);
+    ASSERT_NE(h.Marcado, nullptr);
+    EXPECT_EQ(h.Marcado->Chave, 10);
+    EXPECT_EQ(tree_dump::FlaggedNodes(h.Raiz), std::vector<const CNo*>{h.Marcado});
+    h.Desmarca(dc, nullptr);
+    h.Marca(dc, 99, nullptr);
+    EXPECT_EQ(h.Marcado, nullptr);
+    DeleteDC(dc);
 }
 
 TEST(MenorHeap, Tabela) {

@@ -31,7 +31,7 @@ TEST_F(RegressaoFuzz, HeapDeletionWhileAnotherNodeIsMarkedLeavesNoStrayFlag) {
     h.MarcaApontado(dc, folha->Coord.Coluna, folha->Coord.Linha, nullptr);
     ASSERT_EQ(h.Marcado, folha);
 
-    h.Deleta(1); // the root, found by the binary descent; the marked leaf is not touched
+    h.Deleta(1); // the root, found by the search; the marked leaf is not touched
     EXPECT_EQ(h.Marcado, nullptr);
     EXPECT_EQ(tree_dump::FlaggedNodes(h.Raiz), std::vector<const CNo*>{});
 

@@ -2,6 +2,7 @@
 // width factor and scrolling, as the user drives them.
 #include "support/quelvo_app.h"
 
+#include "barra_estado.h"
 #include "geral.h"
 #include "tinputdialog.h"
 
@@ -46,6 +47,8 @@ protected:
     }
 
     CArvoreBinaria& Arvore() const { return *janela->ArvoreBinaria; }
+    // The frame's status bar message in UTF-8.
+    std::string Estado() const { return Utf8FromCp1252(MensagemEstado(frame->HWindow)); }
 
     CQuelvoArvore* janela = nullptr;
 };
@@ -159,14 +162,70 @@ TEST_F(TreeWindow, SearchAnswersInTheEntryFieldAndMarksWhatItFinds) {
     ExpectOnlyPictures();
 }
 
-TEST_F(TreeWindow, InsertRightAfterASearchSplitsTheAnswerLikeAnyText) {
+TEST_F(TreeWindow, InsertRightAfterASearchTakesOnlyTheNumberAndSaysWhatItSkipped) {
     Escreve("5 7");
     Comando(janela, 101);
     Escreve("7");
     Comando(janela, 103);
-    // "7 esta Contido": the words are not numbers and give 0.
+    ASSERT_EQ(Texto(), "7 esta Contido");
     Comando(janela, 101);
-    EXPECT_EQ(InOrder(Arvore().Raiz), "0 0 5 7 7");
+    EXPECT_EQ(InOrder(Arvore().Raiz), "5 7 7");
+    EXPECT_EQ(Estado(), "Ignorados: esta, Contido (não são números)");
+}
+
+namespace {
+
+struct CasoTokens {
+    const char* nome;
+    UINT comando;
+    const char* texto;
+    const char* arvore;   // in order, after the command
+    const char* resposta; // the entry field after the command
+    const char* estado;   // the status bar after the command
+};
+
+// Run in order on one tree, without clearing the status bar between them: a command that skips
+// nothing must clear what the one before it said.
+const CasoTokens CasosTokens[] = {
+    {"line_end_separates", 101, "5\n3", "3 5", "5\n3", ""},
+    {"too_large_is_skipped_not_wrapped", 101, "99999999999 4", "3 4 5", "99999999999 4",
+     "Ignorado: 99999999999 (fora de -32768 a 32767)"},
+    {"runs_of_blanks_give_no_zero", 101, "  1\t\t2  ", "1 2 3 4 5", "  1\t\t2  ", ""},
+    {"delete_skips_words", 102, "abc 5", "1 2 3 4", "abc 5", "Ignorado: abc (não é número)"},
+    {"empty_text_inserts_nothing", 101, "", "1 2 3 4", "", ""},
+    {"search_the_first_key", 103, "4 1", "1 2 3 4", "4 esta Contido",
+     "Ignorado: 1 (a busca usa só a primeira chave)"},
+    {"search_out_of_range_looks_for_nothing", 103, "40000", "1 2 3 4", "40000",
+     "Ignorado: 40000 (fora de -32768 a 32767)"},
+    {"search_with_no_key", 103, " ", "1 2 3 4", " ", "Nenhuma chave para buscar"},
+    {"search_a_missing_key", 103, "-6145", "1 2 3 4", "-6145 Não Esta Contido", ""},
+};
+
+} // namespace
+
+TEST_F(TreeWindow, EveryCommandReadsTheTokensAlikeAndTheStatusBarSaysWhatWasSkipped) {
+    for (const CasoTokens& c : CasosTokens) {
+        SCOPED_TRACE(c.nome);
+        Escreve(c.texto);
+        Comando(janela, c.comando);
+        EXPECT_EQ(InOrder(Arvore().Raiz), c.arvore);
+        EXPECT_EQ(Texto(), c.resposta);
+        EXPECT_EQ(Estado(), c.estado);
+    }
+}
+
+TEST_F(TreeWindow, ASearchWithNoKeyKeepsTheMark) {
+    Escreve("5 3");
+    Comando(janela, 101);
+    Escreve("3");
+    Comando(janela, 103);
+    const CNo* tres = Arvore().Marcado;
+    ASSERT_NE(tres, nullptr);
+    Escreve("tres");
+    Comando(janela, 103);
+    EXPECT_EQ(Arvore().Marcado, tres);
+    EXPECT_EQ(Texto(), "tres");
+    EXPECT_EQ(Estado(), "Ignorado: tres (não é número)");
 }
 
 TEST_F(TreeWindow, DeleteRemovesTheMarkedNodeWhateverTheFieldSays) {

@@ -58,7 +58,10 @@ inline std::string InOrder(const CNo* node) {
         }
         node = stack.back();
         stack.pop_back();
-        out += (out.empty() ? "" : " ") + std::to_string(node->Chave);
+        // Appended piece by piece: a temporary "" or " " + key trips GCC 12's -Wrestrict at -O3.
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(node->Chave);
         node = node->FilhoDir;
     }
     return out;

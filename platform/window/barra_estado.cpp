@@ -1,0 +1,35 @@
+#include "barra_estado.h"
+
+#include "window_qt.h"
+
+#include <QStatusBar>
+
+namespace {
+
+QMainWindow* FrameWidgetOf(HWND frame) {
+    Element* e = ElementOf(frame);
+    return e != nullptr ? qobject_cast<QMainWindow*>(e->top.data()) : nullptr;
+}
+
+} // namespace
+
+void MostraMensagemEstado(HWND frame, const std::string& texto) {
+    QMainWindow* widget = FrameWidgetOf(frame);
+    if (widget == nullptr)
+        return;
+    // Clearing needs no bar: statusBar() would make one.
+    if (texto.empty()) {
+        if (auto* bar = widget->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+            bar->clearMessage();
+        return;
+    }
+    widget->statusBar()->showMessage(QStringFromCp1252(texto));
+}
+
+std::string MensagemEstado(HWND frame) {
+    QMainWindow* widget = FrameWidgetOf(frame);
+    auto* bar = widget != nullptr
+                    ? widget->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)
+                    : nullptr;
+    return bar != nullptr ? Cp1252FromQString(bar->currentMessage()) : std::string();
+}

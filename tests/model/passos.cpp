@@ -1,0 +1,238 @@
+// The steps every tree kind tells its observer: the hand-worked tables, the captions, searches
+// that tell exactly the nodes they visit, and steps after the window's rotations.
+#include "ambiente.h"
+#include "support/passos_casos.h"
+#include "support/tree_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using passos_casos::Caso;
+using passos_casos::CGravador;
+
+class StepTables : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(StepTables, TellTheStepsWorkedOutByHand) {
+    const Caso& c = GetParam();
+    auto arvore = passos_casos::Prepara(c);
+    CGravador g;
+    passos_casos::Executa(c, *arvore, g);
+    EXPECT_EQ(g.Linhas, c.esperado);
+    EXPECT_EQ(arvore->Observador, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StepTables, ::testing::ValuesIn(passos_casos::Casos()),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+std::vector<std::string> Legendas(const CGravador& g) {
+    std::vector<std::string> out;
+    for (const SPasso& p : g.Passos)
+        out.push_back(p.Legenda);
+    return out;
+}
+
+TEST(StepCaptions, BinaryTreeInsertionAndDeletionSayWhy) {
+    CArvoreBinaria t;
+    tree_dump::InsertKeys(t, "50 30 70 20 40 60 80");
+    CGravador g;
+    t.Observador = &g;
+    t.Insere(35);
+    t.Deleta(30);
+    t.LeftRotate(t.Raiz);
+    EXPECT_EQ(Legendas(g), (std::vector<std::string>{
+                               "35 < 50: desce à esquerda",
+                               "35 > 30: desce à direita",
+                               "35 < 40: à esquerda não há nó",
+                               "Liga 35 à esquerda de 40",
+                               "30 < 50: desce à esquerda",
+                               "30 está na árvore",
+                               "30 tem dois filhos: recebe a chave do sucessor, 35",
+                               "Retira o nó 35",
+                               "Rotação à esquerda em 50",
+                           }));
+}
+
+TEST(StepCaptions, GreenYellowRepairNamesItsCaseAndTheColours) {
+    CArvoreVA t;
+    tree_dump::InsertKeys(t, "30 20 40");
+    CGravador g;
+    t.Observador = &g;
+    t.Insere(10);
+    t.Observador = nullptr;
+    ASSERT_EQ(g.Passos.size(), 4u);
+    EXPECT_EQ(g.Passos[3].Legenda, "Tio verde: recolore 20 e 40 de amarelo, 30 de verde");
+    EXPECT_EQ(g.Passos[3].Valor, AMARELO);
+
+    CArvoreVA u;
+    tree_dump::InsertKeys(u, "10 20");
+    CGravador h;
+    u.Observador = &h;
+    u.Insere(15);
+    u.Observador = nullptr;
+    EXPECT_EQ(Legendas(h), (std::vector<std::string>{
+                               "15 > 10: desce à direita",
+                               "15 < 20: à esquerda não há nó",
+                               "Liga 15 à esquerda de 20",
+                               "Tio amarelo, 15 é filho de dentro: rotação à direita em 20",
+                               "Tio amarelo, 20 é filho de fora: recolore 15 de amarelo, "
+                               "10 de verde",
+                               "Rotação à esquerda em 10",
+                           }));
+}
+
+TEST(StepCaptions, GreenYellowDeletionRepairSaysWhy) {
+    CArvoreVA t;
+    tree_dump::InsertKeys(t, "10 5 20 15");
+    CGravador g;
+    t.Observador = &g;
+    t.Deleta(5);
+    t.Observador = nullptr;
+    EXPECT_EQ(Legendas(g), (std::vector<std::string>{
+                               "5 < 10: desce à esquerda",
+                               "5 está na árvore",
+                               "Retira o nó 5",
+                               "Irmão 20 amarelo com o filho de dentro verde: recolore 15 de "
+                               "amarelo, 20 de verde",
+                               "Rotação à direita em 20",
+                               "Irmão 15 amarelo com o filho de fora verde: recolore 15 de "
+                               "verde, 10 e 20 de amarelo",
+                               "Rotação à esquerda em 10",
+                               "Termina em 15, que era verde: recolore 15 de amarelo",
+                           }));
+}
+
+// The path a binary-search descent takes, computed here from the links.
+std::vector<const CNo*> Caminho(const CNo* x, std::int16_t k) {
+    std::vector<const CNo*> out;
+    while (x != nullptr) {
+        out.push_back(x);
+        if (x->Chave == k)
+            break;
+        x = k < x->Chave ? x->FilhoEsq : x->FilhoDir;
+    }
+    return out;
+}
+
+// Every node a step of the search names, in order, without repeating the last one.
+std::vector<const CNo*> NosVisitados(const CGravador& g) {
+    std::vector<const CNo*> out;
+    for (const SPasso& p : g.Passos)
+        if (p.Nos[0] != nullptr && (out.empty() || out.back() != p.Nos[0]))
+            out.push_back(p.Nos[0]);
+    return out;
+}
+
+TEST(SearchSteps, NameExactlyTheNodesOnTheSearchPathAfterRandomRotations) {
+    std::mt19937 rng(20261222);
+    for (int rodada = 0; rodada < 40; ++rodada) {
+        CArvoreBinaria t;
+        std::uniform_int_distribution<int> chave(-60, 60);
+        for (int i = 0; i < 40; ++i)
+            t.Insere(chave(rng));
+        // Rotations about random nodes reshape the tree; the descent follows what is there.
+        for (int i = 0; i < 15; ++i) {
+            CNo* n = t.Busca(t.Raiz, chave(rng));
+            if (i % 2 == 0)
+                t.LeftRotate(n);
+            else
+                t.RightRotate(n);
+        }
+        for (int i = 0; i < 10; ++i) {
+            const std::int16_t k = static_cast<std::int16_t>(chave(rng));
+            CGravador g;
+            t.Observador = &g;
+            const int achou = t.EstaContido(k);
+            t.Observador = nullptr;
+            const auto caminho = Caminho(t.Raiz, k);
+            ASSERT_EQ(NosVisitados(g), caminho) << "key " << k;
+            ASSERT_FALSE(g.Passos.empty());
+            EXPECT_EQ(g.Passos.back().Tipo, achou ? EPasso::Encontrado : EPasso::Ausente);
+            for (std::size_t j = 0; j + 1 < g.Passos.size(); ++j) {
+                const SPasso& p = g.Passos[j];
+                ASSERT_EQ(p.Tipo, EPasso::Compara);
+                EXPECT_EQ(p.Lado, k < p.Nos[0]->Chave ? -1 : 1);
+            }
+        }
+    }
+}
+
+// A heap's search path: every node in level order up to the first one holding the key.
+std::vector<const CNo*> CaminhoEmNivel(const CNo* raiz, std::int16_t k) {
+    std::vector<const CNo*> fila;
+    if (raiz != nullptr)
+        fila.push_back(raiz);
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        if (fila[i]->Chave == k) {
+            fila.resize(i + 1);
+            break;
+        }
+        for (const CNo* f : {fila[i]->FilhoEsq, fila[i]->FilhoDir})
+            if (f != nullptr)
+                fila.push_back(f);
+    }
+    return fila;
+}
+
+TEST(SearchSteps, HeapSearchNamesEveryNodeInLevelOrderUpToTheKey) {
+    std::mt19937 rng(1312);
+    for (int rodada = 0; rodada < 40; ++rodada) {
+        CHeap h;
+        std::uniform_int_distribution<int> chave(-40, 40);
+        for (int i = 0; i < 30; ++i)
+            h.Insere(chave(rng));
+        for (int i = 0; i < 6; ++i) {
+            CNo* n = tree_dump::NoAleatorio(h, rng);
+            if (i % 2 == 0)
+                h.LeftRotate(n);
+            else
+                h.RightRotate(n);
+        }
+        for (int i = 0; i < 10; ++i) {
+            const auto k = static_cast<std::int16_t>(chave(rng));
+            CGravador g;
+            h.Observador = &g;
+            const int achou = h.EstaContido(k);
+            h.Observador = nullptr;
+            ASSERT_EQ(NosVisitados(g), CaminhoEmNivel(h.Raiz, k)) << "key " << k;
+            ASSERT_FALSE(g.Passos.empty());
+            EXPECT_EQ(g.Passos.back().Tipo, achou ? EPasso::Encontrado : EPasso::Ausente);
+            for (std::size_t j = 0; j + 1 < g.Passos.size(); ++j)
+                ASSERT_EQ(g.Passos[j].Tipo, EPasso::Compara);
+        }
+    }
+}
+
+TEST(RotationSteps, InsertionAfterARotationDescribesTheNewShape) {
+    CArvoreBinaria t;
+    tree_dump::InsertKeys(t, "50 30 70 20 40 60 80");
+    CGravador g;
+    t.Observador = &g;
+    t.LeftRotate(t.Raiz); // 70 on top, 50 to its left with 30 and 60 below
+    t.Insere(65);
+    t.Observador = nullptr;
+    EXPECT_EQ(g.Linhas, (std::vector<std::string>{"rotaciona-esq 50,70", "compara 70",
+                                                  "compara 50", "compara 60", "liga 65,60"}));
+}
+
+TEST(StepCaptions, MarkingRepeatsNoStep) {
+    CArvoreBinaria t;
+    tree_dump::InsertKeys(t, "50 30 70");
+    if (Ambiente == nullptr)
+        Ambiente = new CAmbiente(-1);
+    CGravador g;
+    t.Observador = &g;
+    HDC dc = CreateRasterDC(200, 100);
+    t.Marca(dc, 30, nullptr);
+    DeleteDC(dc);
+    t.Observador = nullptr;
+    EXPECT_TRUE(g.Linhas.empty());
+    EXPECT_EQ(t.Marcado->Chave, 30);
+}
+
+} // namespace

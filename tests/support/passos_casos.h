@@ -1,0 +1,244 @@
+// The steps the trees tell, worked out by hand for small cases: one table read by the model's
+// tests (through an observer) and by the command line's tests (through ImprimePassos), so both
+// describe the same steps. A step is written "identifier keys", the keys of the nodes it names
+// comma-separated, a B-tree node's keys joined by '|', as the command line prints them.
+#pragma once
+
+#include "arvobina.h"
+#include "arvoreva.h"
+#include "btree.h"
+#include "heap.h"
+#include "passos.h"
+#include "prefix.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace passos_casos {
+
+inline std::string ChavesDoNo(const CNo* No) {
+    if (const auto* b = dynamic_cast<const CNoBTree*>(No)) {
+        std::string s;
+        for (int i = 0; i < b->QtdChaves; ++i)
+            s += (i > 0 ? "|" : "") + std::to_string(b->ChaveAt(i));
+        return s;
+    }
+    return std::to_string(No->Chave);
+}
+
+// "compara 50", "liga 35,40", "ausente" (a step naming no node).
+inline std::string Formata(const SPasso& p) {
+    std::string s = IdentificadorDoPasso(p.Tipo);
+    bool primeiro = true;
+    for (const CNo* No : p.Nos) {
+        if (No == nullptr)
+            continue;
+        s += primeiro ? " " : ",";
+        s += ChavesDoNo(No);
+        primeiro = false;
+    }
+    return s;
+}
+
+// Keeps every step told, formatted, with its caption and its nodes.
+class CGravador : public CObservadorPassos {
+public:
+    void Passo(const CArvoreBinaria& /*arvore*/, const SPasso& passo) override {
+        Linhas.push_back(Formata(passo));
+        Passos.push_back(passo);
+    }
+    std::vector<std::string> Linhas;
+    std::vector<SPasso> Passos;
+};
+
+inline std::unique_ptr<CArvoreBinaria> CriaArvore(const std::string& tipo, int grau) {
+    if (tipo == "va")
+        return std::make_unique<CArvoreVA>();
+    if (tipo == "heap")
+        return std::make_unique<CHeap>();
+    if (tipo == "prefix")
+        return std::make_unique<CPrefix>();
+    if (tipo == "btree")
+        return std::make_unique<CBTree>(grau);
+    return std::make_unique<CArvoreBinaria>();
+}
+
+struct Caso {
+    const char* nome;
+    const char* tipo;  // bst, va, heap, prefix, btree
+    int grau;          // btree only
+    const char* chaves; // inserted before, unobserved (for prefix: the text)
+    const char* comando;
+    std::vector<std::string> esperado;
+};
+
+inline void InsereTexto(CArvoreBinaria& arvore, const std::string& texto) {
+    for (unsigned char c : texto)
+        arvore.Insere(c);
+    arvore.Insere(0);
+}
+
+// The tree of the case before its command, built with nobody listening.
+inline std::unique_ptr<CArvoreBinaria> Prepara(const Caso& c) {
+    auto arvore = CriaArvore(c.tipo, c.grau);
+    if (std::string(c.tipo) == "prefix") {
+        InsereTexto(*arvore, c.chaves);
+    } else {
+        std::istringstream in(c.chaves);
+        int k = 0;
+        while (in >> k)
+            arvore->Insere(k);
+    }
+    return arvore;
+}
+
+// Runs the case's command on the model directly, with `observador` attached (ASCII texts only:
+// the table holds no other).
+inline void Executa(const Caso& c, CArvoreBinaria& arvore, CObservadorPassos& observador) {
+    std::istringstream in(c.comando);
+    std::string verbo;
+    in >> verbo;
+    const bool prefix = std::string(c.tipo) == "prefix";
+    std::string resto;
+    std::getline(in >> std::ws, resto);
+    arvore.Observador = &observador;
+    if (prefix && verbo == "inserir") {
+        InsereTexto(arvore, resto);
+    } else if (prefix && verbo == "buscar") {
+        arvore.EstaContido(static_cast<unsigned char>(resto[0]));
+    } else {
+        std::istringstream ks(resto);
+        int k = 0;
+        while (ks >> k) {
+            if (verbo == "inserir") {
+                arvore.Insere(k);
+            } else if (verbo == "deletar") {
+                arvore.Deleta(k);
+            } else if (verbo == "buscar") {
+                arvore.EstaContido(k);
+            } else {
+                // Rotations about the node holding the key, found with nobody listening.
+                arvore.Observador = nullptr;
+                auto* heap = dynamic_cast<CHeap*>(&arvore);
+                CNo* No = heap != nullptr ? heap->Procura(k) : arvore.Busca(arvore.Raiz, k);
+                arvore.Observador = &observador;
+                if (verbo == "rotacionar-esq")
+                    arvore.LeftRotate(No);
+                else
+                    arvore.RightRotate(No);
+            }
+        }
+    }
+    arvore.Observador = nullptr;
+}
+
+// 50 30 70 20 40 60 80 is the full tree of three levels:
+//          50
+//      30      70
+//    20  40  60  80
+inline const std::vector<Caso>& Casos() {
+    static const std::vector<Caso> casos = {
+        // ---- binary search tree ----
+        {"bst_insere_35_desce_tres_niveis", "bst", 0, "50 30 70 20 40 60 80", "inserir 35",
+         {"compara 50", "compara 30", "compara 40", "liga 35,40"}},
+        {"bst_insere_na_arvore_vazia", "bst", 0, "", "inserir 10", {"liga 10"}},
+        {"bst_insere_chave_igual_vai_a_direita", "bst", 0, "50 30 70", "inserir 30",
+         {"compara 50", "compara 30", "liga 30,30"}},
+        {"bst_busca_encontra_40", "bst", 0, "50 30 70 20 40 60 80", "buscar 40",
+         {"compara 50", "compara 30", "encontrado 40"}},
+        {"bst_busca_45_ausente", "bst", 0, "50 30 70 20 40 60 80", "buscar 45",
+         {"compara 50", "compara 30", "compara 40", "ausente 40"}},
+        {"bst_busca_na_arvore_vazia", "bst", 0, "", "buscar 7", {"ausente"}},
+        {"bst_deleta_30_com_dois_filhos", "bst", 0, "50 30 70 20 40 60 80", "deletar 30",
+         {"compara 50", "encontrado 30", "substitui 40,40", "remove 40"}},
+        {"bst_deleta_folha_20", "bst", 0, "50 30 70 20 40 60 80", "deletar 20",
+         {"compara 50", "compara 30", "encontrado 20", "remove 20"}},
+        {"bst_deleta_70_com_um_filho", "bst", 0, "50 30 70 80", "deletar 70",
+         {"compara 50", "encontrado 70", "remove 70,80"}},
+        {"bst_deleta_45_ausente", "bst", 0, "50 30 70 20 40 60 80", "deletar 45",
+         {"compara 50", "compara 30", "compara 40", "ausente 40"}},
+        {"bst_rotaciona_esq_em_30", "bst", 0, "50 30 70 20 40", "rotacionar-esq 30",
+         {"rotaciona-esq 30,40"}},
+        {"bst_rotaciona_dir_na_raiz", "bst", 0, "50 30 70 20 40", "rotacionar-dir 50",
+         {"rotaciona-dir 50,30"}},
+        {"bst_rotacao_sem_filho_nada_faz", "bst", 0, "50 30 70", "rotacionar-esq 30", {}},
+        // ---- green-yellow tree ----
+        // 1..10 meets every insertion case: the green root turning yellow (2, 6), the yellow
+        // uncle with the new node outside (3, 5, 7, 8, 9), the green uncle (4, 6, 8, 10).
+        {"va_insere_1_a_10", "va", 0, "", "inserir 1 2 3 4 5 6 7 8 9 10",
+         {"liga 1",
+          "compara 1", "liga 2,1", "recolore 1",
+          "compara 1", "compara 2", "liga 3,2", "recolore 2,1", "rotaciona-esq 1,2",
+          "compara 2", "compara 3", "liga 4,3", "recolore 1,3,2",
+          "compara 2", "compara 3", "compara 4", "liga 5,4", "recolore 4,3", "rotaciona-esq 3,4",
+          "compara 2", "compara 4", "compara 5", "liga 6,5", "recolore 3,5,4", "recolore 2",
+          "compara 2", "compara 4", "compara 5", "compara 6", "liga 7,6", "recolore 6,5",
+          "rotaciona-esq 5,6",
+          "compara 2", "compara 4", "compara 6", "compara 7", "liga 8,7", "recolore 5,7,6",
+          "recolore 4,2", "rotaciona-esq 2,4",
+          "compara 4", "compara 6", "compara 7", "compara 8", "liga 9,8", "recolore 8,7",
+          "rotaciona-esq 7,8",
+          "compara 4", "compara 6", "compara 8", "compara 9", "liga 10,9", "recolore 7,9,8",
+          "recolore 2,6,4"}},
+        // The new node inside: first a rotation about its parent, then the outside case.
+        {"va_insere_filho_de_dentro_a_direita", "va", 0, "10 20", "inserir 15",
+         {"compara 10", "compara 20", "liga 15,20", "rotaciona-dir 20,15", "recolore 15,10",
+          "rotaciona-esq 10,15"}},
+        {"va_insere_filho_de_dentro_a_esquerda", "va", 0, "30 10", "inserir 20",
+         {"compara 30", "compara 10", "liga 20,10", "rotaciona-esq 10,20", "recolore 20,30",
+          "rotaciona-dir 30,20"}},
+        // The same cases with the parent on the left.
+        {"va_insere_tio_verde_a_esquerda", "va", 0, "30 20 40", "inserir 10",
+         {"compara 30", "compara 20", "liga 10,20", "recolore 20,40,30"}},
+        {"va_insere_filho_de_fora_a_esquerda", "va", 0, "30 20", "inserir 10",
+         {"compara 30", "compara 20", "liga 10,20", "recolore 20,30", "rotaciona-dir 30,20"}},
+        {"va_deleta_folha_verde_sem_reparo", "va", 0, "10 20", "deletar 20",
+         {"compara 10", "encontrado 20", "remove 20"}},
+        // 2 (1, 4 (3, 5 (-, 6))): the green sibling rotates up, then the yellow sibling with
+        // yellow children passes the lack to the green parent, which ends it.
+        {"va_deleta_irmao_verde_e_irmao_sem_filhos_verdes", "va", 0, "1 2 3 4 5 6", "deletar 1",
+         {"compara 2", "encontrado 1", "remove 1", "recolore 4,2", "rotaciona-esq 2,4",
+          "recolore 3", "recolore 2"}},
+        // 10 (5, 20 (15, -)): the inner nephew turns into the outer one, which ends the repair.
+        {"va_deleta_sobrinho_de_dentro_e_de_fora", "va", 0, "10 5 20 15", "deletar 5",
+         {"compara 10", "encontrado 5", "remove 5", "recolore 15,20", "rotaciona-dir 20,15",
+          "recolore 15,10,20", "rotaciona-esq 10,15", "recolore 15"}},
+        // The mirror images, the lack on the right: 5 (3 (2 (1, -), 4), 6) and 10 (5 (-, 7), 20).
+        {"va_deleta_a_direita_irmao_verde", "va", 0, "6 5 4 3 2 1", "deletar 6",
+         {"compara 5", "encontrado 6", "remove 6", "recolore 3,5", "rotaciona-dir 5,3",
+          "recolore 4", "recolore 5"}},
+        {"va_deleta_a_direita_sobrinhos", "va", 0, "10 5 20 7", "deletar 20",
+         {"compara 10", "encontrado 20", "remove 20", "recolore 7,5", "rotaciona-esq 5,7",
+          "recolore 7,10,5", "rotaciona-dir 10,7", "recolore 7"}},
+        {"va_deleta_raiz_com_dois_filhos", "va", 0, "10 5 20 15", "deletar 10",
+         {"encontrado 10", "substitui 15,15", "remove 15"}},
+        // ---- heap: 10 20 30 40 50 is [10] [20 30] [40 50] ----
+        // The first free place is below 30; 5 climbs past 30 and 10.
+        {"heap_insere_5_sobe_ate_a_raiz", "heap", 0, "10 20 30 40 50", "inserir 5",
+         {"liga 5,30", "troca 5,30", "troca 5,10"}},
+        {"heap_insere_na_arvore_vazia", "heap", 0, "", "inserir 7", {"liga 7"}},
+        {"heap_insere_sem_subir", "heap", 0, "10 20", "inserir 30", {"liga 30,10"}},
+        // The root's key leaves: the last key takes its place and sifts down.
+        {"heap_extrai_a_raiz_e_desce", "heap", 0, "10 20 30 40 50", "deletar 10",
+         {"encontrado 10", "troca 50,10", "remove 10", "troca 20,50", "troca 40,50"}},
+        {"heap_deleta_no_do_meio", "heap", 0, "10 20 30 40 50", "deletar 20",
+         {"compara 10", "encontrado 20", "troca 50,20", "remove 20", "troca 40,50"}},
+        {"heap_deleta_o_ultimo", "heap", 0, "10 20 30 40 50", "deletar 50",
+         {"compara 10", "compara 20", "compara 30", "compara 40", "encontrado 50",
+          "remove 50"}},
+        // The search walks the levels, not a descent: 40 sits below 20, not below 30.
+        {"heap_busca_percorre_os_niveis", "heap", 0, "10 20 30 40 50", "buscar 40",
+         {"compara 10", "compara 20", "compara 30", "encontrado 40"}},
+        {"heap_busca_ausente_ve_todos", "heap", 0, "10 20 30 40 50", "buscar 35",
+         {"compara 10", "compara 20", "compara 30", "compara 40", "compara 50", "ausente 50"}},
+        {"heap_deleta_ausente", "heap", 0, "10 20", "deletar 5",
+         {"compara 10", "compara 20", "ausente 20"}},
+        {"heap_rotaciona_dir_na_raiz", "heap", 0, "10 20 30 40 50", "rotacionar-dir 10",
+         {"rotaciona-dir 10,20"}},
+    };
+    return casos;
+}
+
+} // namespace passos_casos
