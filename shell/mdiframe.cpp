@@ -97,11 +97,10 @@ void CMDIFrame::SetupWindow() {
     CriaAmbiente(HWindow);
     if (QPlainTextEdit* editor = EditorDa(Ferramentas)) {
         editor->installEventFilter(new CFiltroDesfazer(editor));
-        // The program's own writes into the field (a search's answer, an opened file) start a
-        // new history there; only the user's typing adds to it.
-        QObject::connect(editor->document(), &QTextDocument::undoCommandAdded, editor, [this] {
-            EntradaDigitada = true;
-            DigitacaoDesfeita = false;
+        QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this] {
+            // New typing after an undone one: that typing can no longer come back.
+            if (!Restaurando)
+                Desfeitos.clear();
             AtualizaDesfazer();
         });
     }
@@ -124,15 +123,29 @@ void CMDIFrame::UpdateMenus() {
     AtualizaDesfazer();
 }
 
+std::string CMDIFrame::TextoDaEntrada() const {
+    if (Ferramentas == nullptr || Ferramentas->Entrada == nullptr)
+        return {};
+    char texto[1000];
+    GetWindowText(Ferramentas->Entrada->HWindow, texto, sizeof texto);
+    return texto;
+}
+
+void CMDIFrame::PoeNaEntrada(const std::string& texto) {
+    if (Ferramentas == nullptr || Ferramentas->Entrada == nullptr)
+        return;
+    Restaurando = true;
+    SetWindowText(Ferramentas->Entrada->HWindow, texto.c_str());
+    Restaurando = false;
+}
+
 void CMDIFrame::AtualizaDesfazer() {
     HMENU menu = GetMenu(HWindow);
     if (menu == nullptr)
         return;
-    QPlainTextEdit* editor = EditorDa(Ferramentas);
-    const bool digitacao =
-        EntradaDigitada && editor != nullptr && editor->document()->isUndoAvailable();
-    const bool refazDigitacao =
-        DigitacaoDesfeita && editor != nullptr && editor->document()->isRedoAvailable();
+    const std::string agora = TextoDaEntrada();
+    const bool digitacao = agora != EntradaDoComando;
+    const bool refazDigitacao = !digitacao && !Desfeitos.empty() && Desfeitos.back();
     const QString desfaz = digitacao ? QStringLiteral("Digitação") : Desfazeres.undoText();
     const QString refaz = refazDigitacao ? QStringLiteral("Digitação") : Desfazeres.redoText();
     const auto texto = [](const char* verbo, const QString& o_que, const char* atalhos) {
@@ -152,28 +165,33 @@ void CMDIFrame::AtualizaDesfazer() {
                        (refazDigitacao || Desfazeres.canRedo() ? MF_ENABLED : MF_GRAYED));
 }
 
-bool CMDIFrame::DesfazDigitacao() {
-    QPlainTextEdit* editor = EditorDa(Ferramentas);
-    if (!EntradaDigitada || editor == nullptr || !editor->document()->isUndoAvailable())
-        return false;
-    editor->undo();
-    DigitacaoDesfeita = true;
+void CMDIFrame::Desfaz(CQuelvoArvore& janela) {
+    const std::string agora = TextoDaEntrada();
+    if (agora != EntradaDoComando) {
+        EntradaDesfeita = agora;
+        PoeNaEntrada(EntradaDoComando);
+        Desfeitos.push_back(true);
+    } else if (janela.Historico.canUndo()) {
+        janela.Historico.undo();
+        Desfeitos.push_back(false);
+    }
     AtualizaDesfazer();
-    return true;
 }
 
-bool CMDIFrame::RefazDigitacao() {
-    QPlainTextEdit* editor = EditorDa(Ferramentas);
-    if (!DigitacaoDesfeita || editor == nullptr || !editor->document()->isRedoAvailable())
-        return false;
-    editor->redo();
+void CMDIFrame::Refaz(CQuelvoArvore& janela) {
+    const bool digitacao = !Desfeitos.empty() && Desfeitos.back();
+    if (!Desfeitos.empty())
+        Desfeitos.pop_back();
+    if (digitacao)
+        PoeNaEntrada(EntradaDesfeita);
+    else
+        janela.Historico.redo();
     AtualizaDesfazer();
-    return true;
 }
 
 void CMDIFrame::ComandoDeArvore() {
-    EntradaDigitada = false;
-    DigitacaoDesfeita = false;
+    EntradaDoComando = TextoDaEntrada();
+    Desfeitos.clear();
     AtualizaDesfazer();
 }
 

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class CQuelvoArvore;
 class TFerramentas;
 
 class CMDIFrame : public TMDIFrame {
@@ -48,9 +50,10 @@ public:
     // 113: "Gerar Chaves" fills the entry field, with a text for a prefix-code tree.
     void TrataGeraChaves(TMessage& Msg);
     // Ctrl+Z undoes the most recent thing the user did: the typing in the entry field when it
-    // came after the last tree command. True when it undid (or redid) typing.
-    bool DesfazDigitacao();
-    bool RefazDigitacao();
+    // came after the last tree command, else the window's last command; redo goes back the
+    // same way.
+    void Desfaz(CQuelvoArvore& janela);
+    void Refaz(CQuelvoArvore& janela);
     // A tree command has run: the entry field's typing is older now.
     void ComandoDeArvore();
     // The texts and states of "Desfazer" and "Refazer" after any change.
@@ -58,13 +61,23 @@ public:
 
     // The undo stacks of the tree windows; the active window's is the one the menu shows.
     QUndoGroup Desfazeres;
-    bool EntradaDigitada = false;
-    bool DigitacaoDesfeita = false;
+
 
     std::string FileName;
     TFerramentas* Ferramentas;
     std::int16_t Timbrado;
     std::int16_t ArvoreSelecionada;
+
+private:
+    // The entry field as the last tree command left it, and as the user's typing left it
+    // before "Desfazer" put it back.
+    std::string EntradaDoComando;
+    std::string EntradaDesfeita;
+    // What the undos since the last command took back, newest last: true for typing.
+    std::vector<bool> Desfeitos;
+    bool Restaurando = false;
+    std::string TextoDaEntrada() const;
+    void PoeNaEntrada(const std::string& texto);
 };
 
 // ForEach callbacks: adds one to the int at CountPtr; tells every child after the first (the

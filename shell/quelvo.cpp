@@ -68,7 +68,7 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(WM_KEYDOWN, &CQuelvoArvore::WMKeyDown);
     ComDesfazer(cm::Insere, &CQuelvoArvore::TrataInsere, &CQuelvoArvore::NomeInsercao);
     ComDesfazer(cm::Deleta, &CQuelvoArvore::TrataDeleta, &CQuelvoArvore::NomeDelecao);
-    RespondTo(CM_FIRST + cm::Busca, &CQuelvoArvore::TrataBusca);
+    ComDesfazer(cm::Busca, &CQuelvoArvore::TrataBusca, nullptr);
     ComDesfazer(cm::Sucessor, &CQuelvoArvore::TrataSucessor, &CQuelvoArvore::NomeRotacaoEsq);
     ComDesfazer(cm::Anterior, &CQuelvoArvore::TrataAnterior, &CQuelvoArvore::NomeRotacaoDir);
     RespondTo(CM_FIRST + cm::Primeiro, &CQuelvoArvore::TrataPrimeiro);

@@ -95,7 +95,7 @@ public:
 private:
     CMDIFrame* Frame() const;
     // Binds command `id` to `handler` run as one undo step named by `nome`, taken before the
-    // command runs; a command that changes nothing leaves no step.
+    // command runs; a command that changes nothing leaves no step, nor one without a name.
     void ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage&),
                      QString (CQuelvoArvore::*nome)() const);
     QString NomeInsercao() const;

@@ -35,8 +35,11 @@ void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage
                                 QString (CQuelvoArvore::*nome)() const) {
     RespondTo(CM_FIRST + id, [this, handler, nome](TMessage& msg) {
         // The window's first tree is made by a kind command too; there is nothing before it.
-        if (ArvoreBinaria == nullptr) {
+        // A search changes only the mark and the entry field: it leaves no step.
+        if (ArvoreBinaria == nullptr || nome == nullptr) {
             (this->*handler)(msg);
+            if (CMDIFrame* frame = Frame(); frame != nullptr && nome == nullptr)
+                frame->ComandoDeArvore();
             return;
         }
         const QString texto = (this->*nome)();
@@ -44,6 +47,9 @@ void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage
         const int tipo = ArvoreSelecionada;
         const float fator = FatorLargura;
         (this->*handler)(msg);
+        CMDIFrame* frame = Frame();
+        if (frame != nullptr)
+            frame->ComandoDeArvore();
         if (tipo == ArvoreSelecionada && fator == FatorLargura &&
             antes == TextoDaArvore(ArvoreBinaria))
             return;
@@ -52,8 +58,8 @@ void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage
         estado.Arvore = CompactaArvore(antes);
         estado.Fator = fator;
         Historico.Empilha(new CComandoArvore(*this, std::move(estado), texto));
-        if (CMDIFrame* frame = Frame())
-            frame->ComandoDeArvore();
+        if (frame != nullptr)
+            frame->AtualizaDesfazer();
     });
 }
 
@@ -139,14 +145,16 @@ QString CQuelvoArvore::NomeLargura() const {
 }
 
 void CQuelvoArvore::TrataDesfazer(TMessage& /*Msg*/) {
-    CMDIFrame* frame = Frame();
-    if (frame == nullptr || !frame->DesfazDigitacao())
+    if (CMDIFrame* frame = Frame())
+        frame->Desfaz(*this);
+    else
         Historico.undo();
 }
 
 void CQuelvoArvore::TrataRefazer(TMessage& /*Msg*/) {
-    CMDIFrame* frame = Frame();
-    if (frame == nullptr || !frame->RefazDigitacao())
+    if (CMDIFrame* frame = Frame())
+        frame->Refaz(*this);
+    else
         Historico.redo();
 }
 
