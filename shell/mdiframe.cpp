@@ -83,6 +83,8 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::SalvarComo, &CMDIFrame::TrataSalvarComo);
     RespondTo(CM_FIRST + cm::Sobre, &CMDIFrame::TrataSobre);
     RespondTo(CM_FIRST + cm::GeraChaves, &CMDIFrame::TrataGeraChaves);
+    RespondTo(CM_FIRST + cm::SalvaSessao, &CMDIFrame::TrataSalvaSessao);
+    RespondTo(CM_FIRST + cm::AbreSessao, &CMDIFrame::TrataAbreSessao);
     for (const auto sinal : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
     for (const auto sinal : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})

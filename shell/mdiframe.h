@@ -5,6 +5,7 @@
 
 #include "tmdiframe.h"
 
+#include <QString>
 #include <QUndoGroup>
 
 #include <cstdint>
@@ -46,6 +47,17 @@ public:
 
     // The open tree windows: the child objects less the toolbar.
     int GetChildCount();
+
+    // 226, 227: every tree window, exactly, to a session file and back. Opening replaces the
+    // open windows; a file this version cannot read is refused whole with the reason.
+    void TrataSalvaSessao(TMessage& Msg);
+    void TrataAbreSessao(TMessage& Msg);
+    bool SalvaSessao(const QString& arquivo);
+    bool AbreSessao(const QString& arquivo);
+    // Some tree changed since the session was last saved (or since the start).
+    bool ArvoresMudaram() const;
+    // Closing with changed trees asks whether to save them first.
+    BOOL CanClose() override;
 
     // 113: "Gerar Chaves" fills the entry field, with a text for a prefix-code tree.
     void TrataGeraChaves(TMessage& Msg);
