@@ -30,11 +30,10 @@ void Responde(const QString& parte, QMessageBox::StandardButton botao, bool* vis
     });
 }
 
-std::string Escreve(const QString& arquivo, const std::string& texto) {
+void Grava(const QString& arquivo, const std::string& texto) {
     QFile f(arquivo);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(texto.data(), static_cast<qint64>(texto.size()));
-    return texto;
 }
 
 std::string Le(const QString& arquivo) {
@@ -110,7 +109,7 @@ fim
 TEST_F(Sessao, AbreSalvaEAbreDeNovoIgual) {
     const QString um = pasta.filePath("um.quelvo");
     const QString dois = pasta.filePath("dois.quelvo");
-    Escreve(um, Varias);
+    Grava(um, Varias);
     ASSERT_TRUE(frame->AbreSessao(um));
     ASSERT_EQ(Janelas().size(), 4u);
     EXPECT_EQ(Janelas()[0]->ArvoreSelecionada, cm::BTree);
@@ -120,7 +119,7 @@ TEST_F(Sessao, AbreSalvaEAbreDeNovoIgual) {
 
     ASSERT_TRUE(frame->SalvaSessao(dois));
     // A second opening replaces what is there and gives the same windows back.
-    Escreve(pasta.filePath("vazia.quelvo"), "quelvo-sessao 1\nentrada \nfim\n");
+    Grava(pasta.filePath("vazia.quelvo"), "quelvo-sessao 1\nentrada \nfim\n");
     ASSERT_TRUE(frame->AbreSessao(pasta.filePath("vazia.quelvo")));
     EXPECT_TRUE(Janelas().empty());
     ASSERT_TRUE(frame->AbreSessao(dois));
@@ -139,7 +138,7 @@ TEST_F(Sessao, ArvoreGiradaVoltaComAMesmaForma) {
     Escreve("50");
     Comando(j, cm::Busca);
     Comando(j, cm::Sucessor);
-    Comando(j, cm::Heap); // a second window of another kind
+    Comando(j, cm::Heap); // a kind change, undone: the tree is saved, not its history
     Comando(j, cm::Desfazer);
     const auto antes = Estado();
     const QString arquivo = pasta.filePath("girada.quelvo");
@@ -171,7 +170,7 @@ TEST_F(Sessao, ArquivoEstragadoOuNovoERecusadoSemMudarNada) {
         SCOPED_TRACE(caso.nome);
         const QString arquivo = pasta.filePath(QString::fromUtf8(caso.nome));
         if (!caso.texto.empty())
-            Escreve(arquivo, caso.texto);
+            Grava(arquivo, caso.texto);
         bool visto = false;
         Responde(QString::fromUtf8(caso.motivo), QMessageBox::Ok, &visto);
         EXPECT_FALSE(frame->AbreSessao(arquivo));
