@@ -30,15 +30,16 @@ class Barra : public QuelvoApp {
 protected:
     void SetUp() override {
         QuelvoApp::SetUp();
-        usuario.RespondeSempre([](QWidget* w) {
-            if (qobject_cast<QInputDialog*>(w) != nullptr)
-                quelvo_test::DigitaEConfirma(w, QStringLiteral("2"));
-            else
-                quelvo_test::Cancela(w);
-        });
+        usuario = std::make_unique<quelvo_test::RespondeSempre>(
+            [](QWidget*) { return QStringLiteral("2"); });
     }
 
-    quelvo_test::Dialogos usuario;
+    void TearDown() override {
+        usuario.reset();
+        QuelvoApp::TearDown();
+    }
+
+    std::unique_ptr<quelvo_test::RespondeSempre> usuario;
 
     void Escolhe(UINT id) {
         ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id)) << id;

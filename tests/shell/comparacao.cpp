@@ -82,22 +82,21 @@ class Comparacao : public QuelvoApp {
 protected:
     void SetUp() override {
         QuelvoApp::SetUp();
-        usuario.RespondeSempre([this](QWidget* w) {
-            auto* input = qobject_cast<QInputDialog*>(w);
-            if (input == nullptr) {
-                ADD_FAILURE() << "unexpected dialog " << w->windowTitle().toStdString();
-                quelvo_test::Cancela(w);
-                return;
-            }
-            sugeridos.push_back(Cp1252FromQString(quelvo_test::CampoDe(input)->text()));
-            if (grau.empty())
-                quelvo_test::Cancela(input);
-            else
-                quelvo_test::DigitaEConfirma(input, QString::fromStdString(grau));
+        usuario = std::make_unique<quelvo_test::RespondeSempre>([this](QWidget* w) {
+            EXPECT_NE(qobject_cast<QInputDialog*>(w), nullptr)
+                << "unexpected dialog " << w->windowTitle().toStdString();
+            if (QLineEdit* campo = quelvo_test::CampoDe(w))
+                sugeridos.push_back(campo->text().toStdString());
+            return grau.empty() ? QString() : QString::fromStdString(grau);
         });
     }
 
-    quelvo_test::Dialogos usuario;
+    void TearDown() override {
+        usuario.reset();
+        QuelvoApp::TearDown();
+    }
+
+    std::unique_ptr<quelvo_test::RespondeSempre> usuario;
 
     void Escolhe(UINT id) {
         ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id)) << id;

@@ -700,8 +700,9 @@ TEST_F(Reprodutor, TipoLarguraETamanhoEncerramAReproducao) {
         {"largura",
          [this] {
              quelvo_test::Dialogos usuario;
-             usuario.Responde(
-                 [](QWidget* w) { quelvo_test::DigitaEConfirma(w, QStringLiteral("2")); });
+             usuario.Responde([](QWidget* w) {
+                 quelvo_test::DigitaEConfirma(w, QStringLiteral("2"));
+             });
              Comando(janela, 208);
          }},
         {"tamanho", [this] { TamanhoCliente(janela, Largura - 50, Altura); }},

@@ -44,8 +44,6 @@ public:
     // answers wait; without this a message box takes the next answer like any dialog. A dialog
     // that comes when no answer waits is a failure and is closed.
     void AceitaMensagens() { aceitaMensagens_ = true; }
-    // `acao` answers every dialog that comes while no other answer waits.
-    void RespondeSempre(Acao acao) { sempre_ = std::move(acao); }
     bool Esperando() const { return !fila_.empty(); }
     void Esquece() { fila_.clear(); }
 
@@ -79,17 +77,12 @@ private:
             acao(w);
             return;
         }
-        if (sempre_) {
-            sempre_(w);
-            return;
-        }
         ADD_FAILURE() << "a dialog nobody expected: " << w->windowTitle().toStdString();
         if (auto* d = qobject_cast<QDialog*>(w))
             d->reject();
     }
 
     std::deque<Acao> fila_;
-    Acao sempre_;
     QPointer<QWidget> atendido_;
     bool aceitaMensagens_ = false;
 };
@@ -163,5 +156,34 @@ inline void DigitaEConfirma(QWidget* dialogo, const QString& texto) {
     Digita(campo, texto);
     Ok(dialogo);
 }
+
+// Answers every input dialog that comes up, for as long as it lives, with what `resposta` gives
+// (a null string: Cancel); for tests in which the dialogs are not what is under test.
+class RespondeSempre : public QObject {
+public:
+    explicit RespondeSempre(std::function<QString(QWidget*)> resposta)
+        : resposta_(std::move(resposta)) {
+        timer_.setInterval(1);
+        connect(&timer_, &QTimer::timeout, this, [this] { Olha(); });
+        timer_.start();
+    }
+
+private:
+    void Olha() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr || !w->isVisible() || w == atendido_)
+            return;
+        atendido_ = w;
+        const QString texto = resposta_(w);
+        if (texto.isNull())
+            Cancela(w);
+        else
+            DigitaEConfirma(w, texto);
+    }
+
+    std::function<QString(QWidget*)> resposta_;
+    QTimer timer_;
+    QPointer<QWidget> atendido_;
+};
 
 } // namespace quelvo_test
