@@ -23,9 +23,7 @@ bool Cruza(RECT a, RECT b) {
 
 COLORREF Mistura(COLORREF c, COLORREF fundo, double a) {
     // a = 1: c itself; a = 0: the background.
-    auto canal = [a](int x, int y) {
-        return static_cast<int>(std::lround(y + (x - y) * a));
-    };
+    auto canal = [a](int x, int y) { return static_cast<int>(std::lround(y + (x - y) * a)); };
     return RGB(canal(GetRValue(c), GetRValue(fundo)), canal(GetGValue(c), GetGValue(fundo)),
                canal(GetBValue(c), GetBValue(fundo)));
 }
@@ -548,7 +546,8 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
             return s;
         const RECT& ca = a->Nos[static_cast<std::size_t>(j)].Caixa;
         s.dx = static_cast<int>(std::lround((Centro(ca, true) - Centro(nb.Caixa, true)) * (1 - e)));
-        s.dy = static_cast<int>(std::lround((Centro(ca, false) - Centro(nb.Caixa, false)) * (1 - e)));
+        s.dy =
+            static_cast<int>(std::lround((Centro(ca, false) - Centro(nb.Caixa, false)) * (1 - e)));
         return s;
     };
 

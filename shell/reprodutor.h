@@ -32,11 +32,11 @@ struct SPrimitiva {
 // the edge to its parent among them.
 struct SNoGravado {
     const CNo* No = nullptr;
-    RECT Caixa;                    // the box, its last rectangle
-    RECT Extensao;                 // what its primitives cover, the edge left out
-    std::int32_t Pai = -1;         // the parent's index in the same step, -1 when not drawn
-    bool Destaque = false;         // a node the step acts on
-    bool Marcado = false;          // drawn with the mark's exchanged colours already
+    RECT Caixa;            // the box, its last rectangle
+    RECT Extensao;         // what its primitives cover, the edge left out
+    std::int32_t Pai = -1; // the parent's index in the same step, -1 when not drawn
+    bool Destaque = false; // a node the step acts on
+    bool Marcado = false;  // drawn with the mark's exchanged colours already
     std::uint32_t Primeira = 0, Quantas = 0; // range in SQuadro::Primitivas
 };
 
