@@ -251,13 +251,13 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
         return;
     CPassosDoComando passos(*this);
     static const std::string Contido = "%d esta Contido";
-    static const std::string NaoContido = Cp1252FromUtf8("%d Não Esta Contido");
+    static const std::string NaoContido = Cp1252FromUtf8("Não Esta Contido");
 
     char texto[1000];
     LeEntrada(texto);
     int chave = 0;
     if (ArvoreSelecionada == KindPrefix) {
-        chave = static_cast<signed char>(texto[0]);
+        chave = static_cast<unsigned char>(texto[0]);
         Avisa(std::string());
     } else {
         Ignorados ignorados;
@@ -274,11 +274,22 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     HDC DC = GetDC(HWindow);
     ArvoreBinaria->Desmarca(DC, Scroller);
     char resposta[64];
-    if (ArvoreBinaria->EstaContido(chave) == 1) {
+    if (ArvoreSelecionada == KindPrefix) {
+        // The leaf of the character typed; the answer names the character and its count.
+        if (ArvoreBinaria->EstaContido(chave) == 1) {
+            ArvoreBinaria->Marca(DC, chave, Scroller);
+            const int vezes = ArvoreBinaria->Marcado != nullptr ? ArvoreBinaria->Marcado->Chave : 0;
+            std::snprintf(resposta, sizeof resposta, "%c esta Contido (%d)", texto[0], vezes);
+        } else if (chave != 0) {
+            std::snprintf(resposta, sizeof resposta, "%c %s", texto[0], NaoContido.c_str());
+        } else {
+            std::snprintf(resposta, sizeof resposta, "%s", NaoContido.c_str());
+        }
+    } else if (ArvoreBinaria->EstaContido(chave) == 1) {
         std::snprintf(resposta, sizeof resposta, Contido.c_str(), chave);
         ArvoreBinaria->Marca(DC, chave, Scroller);
     } else {
-        std::snprintf(resposta, sizeof resposta, NaoContido.c_str(), chave);
+        std::snprintf(resposta, sizeof resposta, "%d %s", chave, NaoContido.c_str());
     }
     if (Entrada != nullptr)
         SetWindowText(Entrada->HWindow, resposta);

@@ -402,7 +402,7 @@ TEST_F(Rotacoes, HeapKeepsEveryNodeThroughRotationsInsertionsAndDeletions) {
     EXPECT_EQ(Nos(), 12u);
     EXPECT_EQ(tree_dump::CheckLinks(*heap), "");
 
-    // Deletion by key removes a node when the binary descent finds the key.
+    // Deletion by key removes a node when the search finds the key.
     for (int chave : {95, 5, 50, 1000}) {
         SCOPED_TRACE(chave);
         Desmarca();
@@ -446,7 +446,8 @@ TEST_F(Rotacoes, PrefixCodeTreeKeepsEveryNodeThroughRotationsRebuildsAndDeletion
     for (int chave : {1, 2, 99}) {
         SCOPED_TRACE(chave);
         const std::size_t n = Nos();
-        const std::size_t achou = janela->ArvoreBinaria->EstaContido(chave);
+        CArvoreBinaria* t = janela->ArvoreBinaria;
+        const std::size_t achou = t->Raiz != nullptr && t->Busca(t->Raiz, chave)->Chave == chave;
         Escreve(std::to_string(chave).c_str());
         Comando(janela, 102);
         EXPECT_EQ(Nos(), n - achou);
@@ -562,7 +563,7 @@ public:
     std::vector<int> inseridas, buscadas;
 };
 
-TEST_F(Tipos, PrefixInsertionHandsEveryCharacterThenZeroAndSearchesTheFirstSigned) {
+TEST_F(Tipos, PrefixInsertionHandsEveryCharacterThenZeroAndSearchesTheFirstCharacterCode) {
     Comando(janela, 206);
     delete janela->ArvoreBinaria;
     auto* espiao = new Espiao;
@@ -575,8 +576,8 @@ TEST_F(Tipos, PrefixInsertionHandsEveryCharacterThenZeroAndSearchesTheFirstSigne
     };
     const Caso casos[] = {
         {"abc", {97, 98, 99, 0}, 97},
-        {"é a", {0xE9, 32, 97, 0}, -23},
-        {"ÿ", {0xFF, 0}, -1},
+        {"é a", {0xE9, 32, 97, 0}, 0xE9},
+        {"ÿ", {0xFF, 0}, 0xFF},
         {"", {0}, 0},
     };
     for (const Caso& c : casos) {
