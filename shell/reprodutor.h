@@ -46,6 +46,9 @@ struct SQuadro {
     std::vector<SPrimitiva> Primitivas;
     // (node, index into Nos), sorted, to find a node of another step.
     std::vector<std::pair<const CNo*, std::int32_t>> Indice;
+    // A heap exchange: the two nodes whose keys changed places, so that a move into or out of
+    // this step carries each key from the other's box.
+    const CNo* Trocados[2] = {nullptr, nullptr};
     std::string Identificador; // "compara", ...; empty for the final tree
     std::string Legenda;       // UTF-8
     bool Final = false;        // the tree after the command, as the window paints it

@@ -343,6 +343,43 @@ TEST(Momento, NosSeMovemEntreDoisPassosEOsNovosAparecemAosPoucos) {
     DeleteDC(parado);
 }
 
+// A heap exchange moves the two keys: on the way into the step, each box travels from the
+// other's place, while the edges stay where the nodes are.
+TEST(Momento, TrocaDoHeapLevaCadaChaveDaOutraCaixa) {
+    GaranteAmbiente();
+    CHeap heap;
+    tree_dump::InsertKeys(heap, "1 4 7 9 8");
+    CGravador g(Vista());
+    g.Comeca(heap);
+    CAmbos ambos(g);
+    heap.Observador = &ambos;
+    heap.Insere(0);
+    heap.Observador = nullptr;
+    g.Termina(heap);
+    int k = -1;
+    for (std::size_t i = 0; i < g.Quadros.size(); ++i)
+        if (g.Quadros[i].Identificador == "troca") {
+            k = static_cast<int>(i);
+            break;
+        }
+    ASSERT_GT(k, 0);
+    const SQuadro& q = g.Quadros[static_cast<std::size_t>(k)];
+    const RECT a = NoDe(q, q.Trocados[0])->Caixa;
+    const RECT b = NoDe(q, q.Trocados[1])->Caixa;
+    ASSERT_NE(a.top, b.top);
+    HDC dc = Superficie();
+    CPinceis pinceis;
+    DesenhaMomento(dc, g, k - 1, k, 0.5, Ambiente->CorFundo, RECT{0, 0, Largura, Altura}, pinceis);
+    // Half way both boxes meet in the middle, highlighted (the exchanged colours).
+    const int x = (a.left + b.left) / 2, y = (a.top + b.top) / 2;
+    EXPECT_EQ(GetDevicePixel(dc, x + 2, y + 2), Ambiente->CorBinariaT);
+    EXPECT_EQ(GetDevicePixel(dc, x + 27, y + 17), Ambiente->CorBinariaT);
+    // Neither box is at its own place yet.
+    EXPECT_NE(GetDevicePixel(dc, a.left + 2, a.top + 2), Ambiente->CorBinariaT);
+    EXPECT_NE(GetDevicePixel(dc, b.left + 2, b.top + 2), Ambiente->CorBinariaT);
+    DeleteDC(dc);
+}
+
 // The node pictures kept between frames belong to one recording: a later recording made at the
 // same address gets pictures of its own nodes.
 TEST(Momento, FigurasSaoDaGravacaoQueAsFez) {
