@@ -1,6 +1,7 @@
 #include "mdiframe.h"
 
 #include "ambiente.h"
+#include "barra_regras.h"
 #include "comandos.h"
 #include "ferramen.h"
 #include "painel_passos.h"
@@ -47,14 +48,22 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::Salvar, &CMDIFrame::TrataSalvar);
     RespondTo(CM_FIRST + cm::SalvarComo, &CMDIFrame::TrataSalvarComo);
     RespondTo(CM_FIRST + cm::Sobre, &CMDIFrame::TrataSobre);
+    RespondTo(CM_FIRST + cm::EmTodas, &CMDIFrame::TrataEmTodas);
+    RespondTo(CM_FIRST + cm::ComparaTipos, &CMDIFrame::TrataComparaTipos);
+    RespondTo(CM_FIRST + cm::MostraViolacao, &CMDIFrame::TrataMostraViolacao);
+    RespondTo(CM_FIRST + cm::TabelaCodigos, &CMDIFrame::TrataTabelaCodigos);
     RespondTo(CM_FIRST + cm::MostraPassos, &CMDIFrame::TrataMostraPassos);
 }
 
-CMDIFrame::~CMDIFrame() = default;
+CMDIFrame::~CMDIFrame() {
+    delete Barra;
+    Barra = nullptr;
+}
 
 void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
     GroupMenuItems(GetMenu(HWindow), cm::Binaria, cm::BTree);
+    Barra = new CBarraEstado(*this);
     CriaAmbiente(HWindow);
     CreateChild();
 }
@@ -73,6 +82,7 @@ void CMDIFrame::UpdateMenus() {
     const UINT estado = ActiveChild != nullptr ? MF_ENABLED : MF_GRAYED;
     for (const UINT id : cm::DeArvore)
         EnableMenuItem(GetMenu(HWindow), id, MF_BYCOMMAND | estado);
+    DepoisDoComando(0);
 }
 
 int CMDIFrame::GetChildCount() {
@@ -82,15 +92,27 @@ int CMDIFrame::GetChildCount() {
 }
 
 void CMDIFrame::TrataInsere() {
-    DispatchToActive(*this, cm::Insere);
+    if (EmTodas)
+        ParaTodas(cm::Insere);
+    else
+        DispatchToActive(*this, cm::Insere);
+    DepoisDoComando(cm::Insere);
 }
 
 void CMDIFrame::TrataDeleta() {
-    DispatchToActive(*this, cm::Deleta);
+    if (EmTodas)
+        ParaTodas(cm::Deleta);
+    else
+        DispatchToActive(*this, cm::Deleta);
+    DepoisDoComando(cm::Deleta);
 }
 
 void CMDIFrame::TrataBusca() {
-    DispatchToActive(*this, cm::Busca);
+    if (EmTodas)
+        ParaTodas(cm::Busca);
+    else
+        DispatchToActive(*this, cm::Busca);
+    DepoisDoComando(cm::Busca);
 }
 
 void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {

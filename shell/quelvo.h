@@ -7,6 +7,7 @@
 #include "twindow.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CEntrada;
@@ -67,9 +68,19 @@ public:
     void TrataHeap(TMessage& Msg);
     void TrataPrefix(TMessage& Msg);
     void TrataBTree(TMessage& Msg);
-    // Width factor (208).
+    // Width factor (208): asks, starting with the factor in use, until the answer is a number
+    // greater than 0 or the dialog is cancelled (the factor then stays).
     void TrataFatorLargura(TMessage& Msg);
+    // Ajustar Largura (210): the factor of FatorSemSobreposicao.
+    void TrataAjustaLargura(TMessage& Msg);
+    // The smallest factor, at least 1, at which no two boxes of the tree overlap in this
+    // window's width, and at most the factor of the widest drawing.
+    float FatorSemSobreposicao();
+    // A new width factor: the scroll range, back to the origin, a repaint with erase.
+    void MudaFator(float Fator);
 
+    // Command 207 once the degree is known: an empty B-tree of minimum degree Grau (2..20).
+    void TrocaPorBTree(int Grau);
     // Deletion with a marked node: that node, or for a B-tree each key of it by key (the mark
     // cleared first). The entry text is not read.
     void DeletaMarcado();
@@ -97,3 +108,8 @@ private:
     // The entry field's text into a buffer of 1000 bytes.
     void LeEntrada(char (&texto)[1000]) const;
 };
+
+// Asks for the B-tree's minimum degree, the field starting with Sugerido, until the user gives
+// one the tree can hold (one whole number, white space around it allowed) or cancels; nothing
+// on Cancel. Pai owns the dialogs.
+std::optional<int> PerguntaGrauMinimo(TWindowsObject& Pai, const char* Sugerido = "");
