@@ -742,6 +742,7 @@ TEST_F(Reprodutor, TipoLarguraETamanhoEncerramAReproducao) {
          }},
         {"tamanho", [this] { TamanhoCliente(janela, Largura - 50, Altura); }},
         {"clique", [this] { Clica(janela, 5, 300); }},
+        {"desfazer", [this] { Comando(janela, 111); }},
         {"desliga", [this] { ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 211)); }},
     };
     for (const Caso& c : casos) {
