@@ -61,8 +61,16 @@ public:
     void TrataHeap(TMessage& Msg);
     void TrataPrefix(TMessage& Msg);
     void TrataBTree(TMessage& Msg);
-    // Width factor (208).
+    // Width factor (208): asks, starting with the factor in use, until the answer is a number
+    // greater than 0 or the dialog is cancelled (the factor then stays).
     void TrataFatorLargura(TMessage& Msg);
+    // Ajustar Largura (210): the factor of FatorSemSobreposicao.
+    void TrataAjustaLargura(TMessage& Msg);
+    // The smallest factor, at least 1, at which no two boxes of the tree overlap in this
+    // window's width, and at most the factor of the widest drawing.
+    float FatorSemSobreposicao();
+    // A new width factor: the scroll range, back to the origin, a repaint with erase.
+    void MudaFator(float Fator);
 
     // Deletion with a marked node: that node, or for a B-tree each key of it by key (the mark
     // cleared first). The entry text is not read.

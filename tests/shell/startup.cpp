@@ -34,7 +34,8 @@ const std::vector<Popup> MenuEsperado = {
       {"Antecessor", 105},
       {"Primeiro", 106},
       {"Ultimo", 107}}},
-    {"&Configurações", {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}}},
+    {"&Configurações",
+     {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210}}},
     {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}}},
     {"&Ajuda", {{"&Sobre ...", 250}}},
 };
