@@ -802,6 +802,9 @@ TEST_F(Reprodutor, ArvoreEnormeFicaNoOrcamentoEDizQueFicou) {
     std::shuffle(chaves.begin(), chaves.end(), rng);
     for (int k : chaves)
         janela->ArvoreBinaria->Insere(k);
+    // Shown once, as the user sees it: the scroll range follows what was laid out.
+    InvalidateRect(janela->HWindow, nullptr, TRUE);
+    Pump();
     Liga();
     Escreve("15000 15001 15002 15003 15004 15005 15006 15007 15008 15009");
     Comando(janela, 101);
