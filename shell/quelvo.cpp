@@ -3,6 +3,7 @@
 #include "ambiente.h"
 #include "barra_estado.h"
 #include "chaves.h"
+#include "comparacao.h"
 #include "comandos.h"
 #include "ferramen.h"
 #include "geral.h"
@@ -10,6 +11,7 @@
 #include "messagebox.h"
 #include "sobreposicao.h"
 #include "tinputdialog.h"
+#include "tocador.h"
 #include "winmain.h"
 
 #include <algorithm>
@@ -121,6 +123,8 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
 }
 
 CQuelvoArvore::~CQuelvoArvore() {
+    delete Tocador;
+    Tocador = nullptr;
     delete ArvoreBinaria;
     ArvoreBinaria = nullptr;
 }
@@ -151,6 +155,20 @@ int CQuelvoArvore::LarguraDesenho(int LarguraCliente) const {
     return static_cast<int>(ProdutoLargura(LarguraCliente, FatorLargura));
 }
 
+RECT CQuelvoArvore::RetanguloDaArvore() const {
+    RECT r;
+    GetClientRect(HWindow, &r);
+    const int w2 = LarguraDesenho(r.right - r.left);
+    r.right = static_cast<std::int16_t>(r.left + w2 - 25);
+    r.left = static_cast<std::int16_t>(r.left + 10);
+    return r;
+}
+
+void CQuelvoArvore::EncerraPassos() {
+    if (Tocador != nullptr)
+        Tocador->Encerra();
+}
+
 void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     if (Ambiente == nullptr)
         CriaAmbiente(HWindow);
@@ -164,10 +182,13 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
               Ambiente->CorFundo);
     if (Timbrado == 1 && Ambiente->PermiteTimbrado == 1 && GLFundo != nullptr)
         MostraBitMapS(DC, GLFundo, r.left, r.top, w2, h, 0, 0);
+    if (Tocador != nullptr && Tocador->Desenha(DC))
+        return;
     r.left = static_cast<std::int16_t>(r.left + 10);
     r.right = static_cast<std::int16_t>(r.right - 25);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->Mostra(DC, r);
+    DesenhaResumo(DC, *this);
 }
 
 void CQuelvoArvore::AdjustScroller() {
@@ -207,6 +228,7 @@ void CQuelvoArvore::LeEntrada(char (&texto)[1000]) const {
 }
 
 void CQuelvoArvore::WMSize(TMessage& Msg) {
+    EncerraPassos();
     TWindow::WMSize(Msg);
     AdjustScroller();
     InvalidateRect(HWindow, nullptr, TRUE);
@@ -215,6 +237,8 @@ void CQuelvoArvore::WMSize(TMessage& Msg) {
 void CQuelvoArvore::WMLButtonDown(TMessage& Msg) {
     if (ArvoreBinaria == nullptr)
         return;
+    // A mark is drawn straight onto the window: over the tree it shows, not over a step.
+    EncerraPassos();
     HDC DC = GetDC(HWindow);
     ArvoreBinaria->MarcaApontado(DC, static_cast<std::int16_t>(Msg.LoLParam()),
                                  static_cast<std::int16_t>(Msg.HiLParam()), Scroller);
@@ -229,6 +253,7 @@ void CQuelvoArvore::WMKeyDown(TMessage& Msg) {
 void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
+    CPassosDoComando passos(*this);
     char texto[1000];
     LeEntrada(texto);
     if (ArvoreSelecionada == KindPrefix) {
@@ -248,6 +273,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
 void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
+    CPassosDoComando passos(*this);
     if (ArvoreBinaria->Marcado != nullptr) {
         Avisa(std::string());
         DeletaMarcado();
@@ -262,14 +288,15 @@ void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
 void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
+    CPassosDoComando passos(*this);
     static const std::string Contido = "%d esta Contido";
-    static const std::string NaoContido = Cp1252FromUtf8("%d Não Esta Contido");
+    static const std::string NaoContido = Cp1252FromUtf8("Não Esta Contido");
 
     char texto[1000];
     LeEntrada(texto);
     int chave = 0;
     if (ArvoreSelecionada == KindPrefix) {
-        chave = static_cast<signed char>(texto[0]);
+        chave = static_cast<unsigned char>(texto[0]);
         Avisa(std::string());
     } else {
         Ignorados ignorados;
@@ -286,11 +313,22 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     HDC DC = GetDC(HWindow);
     ArvoreBinaria->Desmarca(DC, Scroller);
     char resposta[64];
-    if (ArvoreBinaria->EstaContido(chave) == 1) {
+    if (ArvoreSelecionada == KindPrefix) {
+        // The leaf of the character typed; the answer names the character and its count.
+        if (ArvoreBinaria->EstaContido(chave) == 1) {
+            ArvoreBinaria->Marca(DC, chave, Scroller);
+            const int vezes = ArvoreBinaria->Marcado != nullptr ? ArvoreBinaria->Marcado->Chave : 0;
+            std::snprintf(resposta, sizeof resposta, "%c esta Contido (%d)", texto[0], vezes);
+        } else if (chave != 0) {
+            std::snprintf(resposta, sizeof resposta, "%c %s", texto[0], NaoContido.c_str());
+        } else {
+            std::snprintf(resposta, sizeof resposta, "%s", NaoContido.c_str());
+        }
+    } else if (ArvoreBinaria->EstaContido(chave) == 1) {
         std::snprintf(resposta, sizeof resposta, Contido.c_str(), chave);
         ArvoreBinaria->Marca(DC, chave, Scroller);
     } else {
-        std::snprintf(resposta, sizeof resposta, NaoContido.c_str(), chave);
+        std::snprintf(resposta, sizeof resposta, "%d %s", chave, NaoContido.c_str());
     }
     if (Entrada != nullptr)
         SetWindowText(Entrada->HWindow, resposta);
@@ -309,6 +347,7 @@ void CQuelvoArvore::TrataLimpa(TMessage& /*Msg*/) {
 }
 
 void CQuelvoArvore::TrataBinaria(TMessage& /*Msg*/) {
+    EncerraPassos();
     delete ArvoreBinaria;
     ArvoreBinaria = new CArvoreBinaria;
     char titulo[64];
@@ -343,6 +382,7 @@ void CQuelvoArvore::TrataFatorLargura(TMessage& /*Msg*/) {
 }
 
 void CQuelvoArvore::MudaFator(float Fator) {
+    EncerraPassos();
     FatorLargura = Fator;
     AdjustScroller();
     // With erase: a narrower drawing must not leave the old one behind.

@@ -177,8 +177,10 @@ TEST_P(SequenciaPrefix, RotacoesEDelecoesMisturadas) {
                 --esperado;
             }
         } else if (a < 7) {
+            // Deletion by key descends over the counts as a search tree does (a search looks
+            // for a character instead).
             const int k = std::uniform_int_distribution<int>(1, 12)(rng);
-            if (p.EstaContido(k))
+            if (p.Raiz != nullptr && p.Busca(p.Raiz, k)->Chave == k)
                 --esperado;
             p.Deleta(k);
         } else if (a < 8) {

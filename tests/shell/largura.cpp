@@ -1,16 +1,14 @@
 // The width factor as the user sets it: the dialog that starts with the factor in use and
 // refuses what is not a number greater than 0, the drawing width kept where every coordinate
 // fits 16 bits (scrolled to either end), and "Ajustar Largura".
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
 #include "chaves.h"
 #include "comandos.h"
-#include "messagebox.h"
 #include "sobreposicao.h"
-#include "tinputdialog.h"
 
 #include <cstring>
-#include <deque>
 #include <optional>
 #include <utility>
 
@@ -28,36 +26,32 @@ protected:
         QuelvoApp::SetUp();
         janela = Janelas().at(0);
         TamanhoCliente(janela, Cliente, 400);
-        SetDialogAnswerer([this](TDialog& d) { return Atende(d); });
     }
 
-    // Answers the width dialogs in this order (nullopt: Cancel) and runs command 208.
+    // Answers the width dialogs in this order (nullopt: Cancel) and runs command 208; every
+    // message box on the way is read and closed with OK.
     void Fator(std::vector<std::optional<std::string>> textos) {
-        respostas.assign(textos.begin(), textos.end());
+        quelvo_test::Dialogos usuario;
+        usuario.AceitaMensagens();
+        for (const std::optional<std::string>& r : textos)
+            usuario.Responde([this, r](QWidget* w) {
+                auto* input = qobject_cast<QInputDialog*>(w);
+                ASSERT_NE(input, nullptr) << "a dialog other than the width's";
+                QLineEdit* campo = quelvo_test::CampoDe(input);
+                iniciais.push_back(campo->text().toStdString());
+                titulos.push_back(input->windowTitle().toStdString() + " / " +
+                                  input->labelText().toStdString() + " / " +
+                                  std::to_string(campo->maxLength() + 1));
+                if (!r)
+                    quelvo_test::Cancela(input);
+                else
+                    quelvo_test::DigitaEConfirma(input, QString::fromStdString(*r));
+            });
         Comando(janela, cm::FatorLargura);
-        EXPECT_TRUE(respostas.empty()) << "not every answer was asked for";
-    }
-
-    int Atende(TDialog& d) {
-        if (auto* caixa = dynamic_cast<TMessageBox*>(&d)) {
-            mensagens.push_back(Utf8FromCp1252(caixa->Title) + ": " + Utf8FromCp1252(caixa->Text));
-            return IDOK;
-        }
-        auto* input = dynamic_cast<TInputDialog*>(&d);
-        if (input == nullptr || respostas.empty()) {
-            ADD_FAILURE() << "a dialog more than expected: " << d.Title;
-            return IDCANCEL;
-        }
-        iniciais.push_back(input->Buffer);
-        titulos.push_back(Utf8FromCp1252(input->Title) + " / " + Utf8FromCp1252(input->Prompt) +
-                          " / " + std::to_string(input->BufferSize));
-        const std::optional<std::string> r = respostas.front();
-        respostas.pop_front();
-        if (!r)
-            return IDCANCEL;
-        std::strncpy(input->Buffer, r->c_str(), static_cast<std::size_t>(input->BufferSize) - 1);
-        input->Buffer[input->BufferSize - 1] = '\0';
-        return IDOK;
+        for (const quelvo_test::Mensagem& m : usuario.mensagens)
+            mensagens.push_back(m.titulo + ": " + m.texto);
+        EXPECT_FALSE(usuario.Esperando()) << "not every answer was asked for";
+        usuario.Esquece();
     }
 
     CArvoreBinaria& Arvore() const { return *janela->ArvoreBinaria; }
@@ -80,7 +74,6 @@ protected:
     }
 
     CQuelvoArvore* janela = nullptr;
-    std::deque<std::optional<std::string>> respostas;
     std::vector<std::string> iniciais, titulos, mensagens;
 };
 

@@ -1,5 +1,6 @@
 // The tree window at work: insertion, deletion and search from the entry field, marks, the
 // width factor and scrolling, as the user drives them.
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
 #include "barra_estado.h"
@@ -35,15 +36,14 @@ protected:
 
     // Answers the width dialog with `texto` (or cancels it when null).
     void Fator(const char* texto) {
-        SetDialogAnswerer([texto](TDialog& d) {
-            auto* input = dynamic_cast<TInputDialog*>(&d);
-            if (input == nullptr || texto == nullptr)
-                return IDCANCEL;
-            std::strcpy(input->Buffer, texto);
-            return IDOK;
+        quelvo_test::Dialogos usuario;
+        usuario.Responde([texto](QWidget* w) {
+            if (texto == nullptr)
+                quelvo_test::Cancela(w);
+            else
+                quelvo_test::DigitaEConfirma(w, QString::fromUtf8(texto));
         });
         Comando(janela, 208);
-        SetDialogAnswerer({});
     }
 
     CArvoreBinaria& Arvore() const { return *janela->ArvoreBinaria; }
@@ -323,4 +323,62 @@ TEST_F(TreeWindow, ScrollBarMovesTheView) {
 
     Fator("1");
     EXPECT_FALSE(horizontal->isVisible()) << "no range, no scroll bar";
+}
+
+namespace {
+
+struct CasoBusca {
+    const char* nome;
+    UINT tipo;            // the kind's command
+    const char* chaves;   // inserted first (for the prefix-code tree, the text)
+    const char* busca;    // typed before the search
+    const char* resposta; // the entry field after it
+    int marcado;          // key of the marked node (a leaf's count); -1 none
+};
+
+// The heap and the prefix-code tree are not ordered for a descent: 40 sits below 20 in the heap
+// 10 20 30 40 50, and a prefix-code tree is searched by character, not by count.
+const CasoBusca CasosBusca[] = {
+    {"heap_finds_a_key_off_the_descent", 205, "10 20 30 40 50", "40", "40 esta Contido", 40},
+    {"heap_missing_key", 205, "10 20 30 40 50", "35", "35 Não Esta Contido", -1},
+    {"prefix_names_the_character_and_its_count", 206, "abracadabra", "a", "a esta Contido (5)",
+     5},
+    {"prefix_a_deep_leaf", 206, "abracadabra", "d", "d esta Contido (1)", 1},
+    {"prefix_missing_character", 206, "abracadabra", "z", "z Não Esta Contido", -1},
+    {"prefix_accented_character", 206, "maçã", "ç", "ç esta Contido (1)", 1},
+};
+
+} // namespace
+
+TEST_F(TreeWindow, HeapAndPrefixSearchFindAnyNodeHoldingWhatWasTyped) {
+    for (const CasoBusca& c : CasosBusca) {
+        SCOPED_TRACE(c.nome);
+        Comando(janela, c.tipo);
+        Escreve(c.chaves);
+        Comando(janela, 101);
+        Escreve(c.busca);
+        Comando(janela, 103);
+        EXPECT_EQ(Texto(), c.resposta);
+        if (c.marcado < 0) {
+            EXPECT_EQ(Arvore().Marcado, nullptr);
+        } else {
+            ASSERT_NE(Arvore().Marcado, nullptr);
+            EXPECT_EQ(Arvore().Marcado->Chave, c.marcado);
+            EXPECT_EQ(Arvore().Marcado->Marcado, 1);
+        }
+    }
+}
+
+TEST_F(TreeWindow, HeapDeletionByKeyRemovesTheNodeWhereverItIs) {
+    Comando(janela, 205);
+    Escreve("10 20 30 40 50 60 70");
+    Comando(janela, 101);
+    Escreve("70");
+    Comando(janela, 102);
+    Escreve("40");
+    Comando(janela, 102);
+    // 70 was the last place; the last key, 60, takes the place of 40: [10] [20 30] [60 50].
+    EXPECT_EQ(InOrder(Arvore().Raiz), "60 20 50 10 30");
+    EXPECT_EQ(Arvore().EstaContido(70), 0);
+    EXPECT_EQ(Arvore().EstaContido(40), 0);
 }
