@@ -83,7 +83,7 @@ void CNo::Coordenadas(RECT& r) {
     Coord.Coluna = col;
     std::int16_t w = W16(W16(QtdChaves * 30) / 2);
     if (LarguraTexto > 2 * w)
-        w = W16(std::min((LarguraTexto + 1) / 2, MeiaLarguraMaxima));
+        w = W16(std::min((LarguraTexto + 2 * FolgaTexto + 1) / 2, MeiaLarguraMaxima));
     r.left = W16(col - w);
     r.right = W16(col + w);
     r.top = W16(Coord.Linha - 10);

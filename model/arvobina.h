@@ -26,6 +26,9 @@ struct SSatelite {
 // labels included) stays below MargemDesenho, and the widest drawing the tree window lays
 // out, LarguraMaximaDesenho, keeps every coordinate, scrolled or not, within 16 bits.
 constexpr int MeiaLarguraMaxima = 1536;
+// A box that widens keeps this many pixels clear on each side of its text, for the outline and
+// the text's shadow; a box whose text fits is not touched.
+constexpr int FolgaTexto = 3;
 constexpr int MargemDesenho = MeiaLarguraMaxima + 64;
 constexpr int LarguraMaximaDesenho = 32767 - MargemDesenho;
 
