@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -998,6 +999,18 @@ POINT GetViewportOrg(HDC dc) {
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
+namespace {
+
+// A logical point moved by the origin, taken as a 16-bit device coordinate: the model computes
+// every coordinate in 16 bits and so must the surface, or a value the model wrapped and one the
+// surface did not would land 65,536 pixels apart.
+int Dispositivo(int logico, int origem) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(
+        static_cast<unsigned>(logico) + static_cast<unsigned>(origem)));
+}
+
+} // namespace
+
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (dc == nullptr)
         return FALSE;
@@ -1009,8 +1022,8 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
         std::swap(top, bottom);
     const HPEN pen = dc->pen;
     const bool outlined = pen->style != PS_NULL;
-    const int x = left + dc->orgX;
-    const int y = top + dc->orgY;
+    const int x = Dispositivo(left, dc->orgX);
+    const int y = Dispositivo(top, dc->orgY);
     // Without an outline the platform fills one pixel less in each direction.
     const int w = right - left - (outlined ? 0 : 1);
     const int h = bottom - top - (outlined ? 0 : 1);
@@ -1080,10 +1093,10 @@ BOOL LineTo(HDC dc, int x, int y) {
         return FALSE;
     if (dc->recording)
         Record(dc, DrawOp::Line, dc->curX, dc->curY, x, y);
-    const int x0 = dc->curX + dc->orgX;
-    const int y0 = dc->curY + dc->orgY;
-    const int x1 = x + dc->orgX;
-    const int y1 = y + dc->orgY;
+    const int x0 = Dispositivo(dc->curX, dc->orgX);
+    const int y0 = Dispositivo(dc->curY, dc->orgY);
+    const int x1 = Dispositivo(x, dc->orgX);
+    const int y1 = Dispositivo(y, dc->orgY);
     dc->curX = x;
     dc->curY = y;
     const HPEN pen = dc->pen;
@@ -1116,8 +1129,8 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
         r.text.assign(text, static_cast<std::size_t>(n));
         r.format = format;
     }
-    const QRect box(rect->left + dc->orgX, rect->top + dc->orgY, rect->right - rect->left,
-                    rect->bottom - rect->top);
+    const QRect box(Dispositivo(rect->left, dc->orgX), Dispositivo(rect->top, dc->orgY),
+                    rect->right - rect->left, rect->bottom - rect->top);
     const bool clip = (format & DT_NOCLIP) == 0;
     if (clip && (box.width() <= 0 || box.height() <= 0))
         return 0;
@@ -1221,7 +1234,7 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
         return TRUE;
     ApplyTextState(dc, p);
     QRect drawn;
-    p->drawText(QRect(x + dc->orgX, y + dc->orgY, 0, 0),
+    p->drawText(QRect(Dispositivo(x, dc->orgX), Dispositivo(y, dc->orgY), 0, 0),
                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                 QStringFromCp1252({text, static_cast<std::size_t>(n)}), &drawn);
     Damage(dc, drawn);
@@ -1242,8 +1255,9 @@ BOOL Blit(DrawOp op, HDC dest, int x, int y, int width, int height, HDC source, 
         r.sourceW = sourceWidth;
         r.sourceH = sourceHeight;
     }
-    const QRect to(x + dest->orgX, y + dest->orgY, width, height);
-    const QRect from(sourceX + source->orgX, sourceY + source->orgY, sourceWidth, sourceHeight);
+    const QRect to(Dispositivo(x, dest->orgX), Dispositivo(y, dest->orgY), width, height);
+    const QRect from(Dispositivo(sourceX, source->orgX), Dispositivo(sourceY, source->orgY),
+                     sourceWidth, sourceHeight);
     if (!TouchesImage(dest, to))
         return TRUE;
     // In device pixels of each image: a picture of a finer ratio keeps its detail, a coarser
@@ -1274,10 +1288,11 @@ BOOL RectVisible(HDC dc, const RECT* rect) {
         return FALSE;
     if (dc->recording)
         return TRUE; // a recording holds the whole picture the code asks for
-    const QRect r(QPoint(std::min(rect->left, rect->right) + dc->orgX,
-                         std::min(rect->top, rect->bottom) + dc->orgY),
-                  QPoint(std::max(rect->left, rect->right) + dc->orgX - 1,
-                         std::max(rect->top, rect->bottom) + dc->orgY - 1));
+    // Placed as Rectangle places it: the near corner in 16-bit device coordinates.
+    const int l = std::min(rect->left, rect->right), t = std::min(rect->top, rect->bottom);
+    const int x = Dispositivo(l, dc->orgX), y = Dispositivo(t, dc->orgY);
+    const QRect r(QPoint(x, y), QPoint(x + std::max(rect->left, rect->right) - l - 1,
+                                       y + std::max(rect->top, rect->bottom) - t - 1));
     return TouchesImage(dc, r) ? TRUE : FALSE;
 }
 
