@@ -205,6 +205,10 @@ CNo* CArvoreBinaria::Insere(int Chave) {
     const std::int16_t k = W16(Chave);
     CNo* o = Raiz;
     for (;;) {
+        // Both children are asked for before the comparison picks one: the next node's line
+        // is on its way whichever way the branch goes.
+        __builtin_prefetch(o->FilhoEsq);
+        __builtin_prefetch(o->FilhoDir);
         if (o->Chave > k) {
             if (Observador != nullptr) [[unlikely]]
                 ContaPasso({EPasso::Compara, {o}, k, -1, 0, LegendaCompara(k, o, -1), {}});
