@@ -189,10 +189,11 @@ CNo* CArvoreBinaria::Insere(int Chave) {
     // Not Busca: that descent stops at an equal key, and hanging the new node there would cut
     // off the equal node's right subtree. An equal key goes right like any greater one.
     const std::int16_t k = W16(Chave);
+    const bool contar = Observador != nullptr;
     CNo* o = Raiz;
     for (;;) {
         if (o->Chave > k) {
-            if (Observador != nullptr) [[unlikely]]
+            if (contar) [[unlikely]]
                 ContaPasso({EPasso::Compara, {o}, k, -1, 0, LegendaCompara(k, o, -1), {}});
             if (o->FilhoEsq == nullptr) {
                 o->FilhoEsq = n;
@@ -200,7 +201,7 @@ CNo* CArvoreBinaria::Insere(int Chave) {
             }
             o = o->FilhoEsq;
         } else {
-            if (Observador != nullptr) [[unlikely]]
+            if (contar) [[unlikely]]
                 ContaPasso({EPasso::Compara, {o}, k, 1, 0, LegendaCompara(k, o, 1), {}});
             if (o->FilhoDir == nullptr) {
                 o->FilhoDir = n;

@@ -297,17 +297,20 @@ void CBTree::Split(CNoBTree* x, int i, CNoBTree* y) {
 
 CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
     const std::int16_t k = W16(Chave);
+    // Read once: the node edits below write through pointers the compiler cannot tell from
+    // the tree's own fields.
+    const bool contar = Observador != nullptr;
     for (;;) {
         if (x->Folha) {
             x->Insere(k);
-            if (Observador != nullptr) [[unlikely]]
+            if (contar) [[unlikely]]
                 ContaPasso(EPasso::InsereFolha,
                            legenda::Texto("Coloca ", k, " na folha: ", TextoDoNo(x)), x, nullptr,
                            nullptr, k, k);
             return x;
         }
         x->Busca(k);
-        if (Observador != nullptr) [[unlikely]]
+        if (contar) [[unlikely]]
             ContaPasso({EPasso::Compara, {x}, k, 1, x->Pos, LegendaDescida(k, x, x->Pos), {}});
         CNoBTree* filho = x->Filhos[x->Pos];
         if (filho->QtdChaves == 2 * GrauMinimo - 1) {
@@ -316,7 +319,7 @@ CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
             if (x->ChaveAt(x->Pos) < k)
                 ++x->Pos;
             // The median now in x decides between the two halves.
-            if (Observador != nullptr) [[unlikely]]
+            if (contar) [[unlikely]]
                 ContaPasso(
                     {EPasso::Compara, {x}, k, 1, x->Pos, LegendaDescida(k, x, x->Pos), {}});
         }

@@ -245,12 +245,15 @@ CNo* CHeap::AncestralComDireito(CNo* No) {
 void CHeap::HeapFySobe(CNo* No) {
     if (No == nullptr)
         return;
+    // Read once: the exchanges write through node pointers, which the compiler cannot tell
+    // from the tree's own fields.
+    const bool contar = Observador != nullptr;
     for (;;) {
         CNo* Pai = No->Pai;
         if (Pai == nullptr || Pai->Chave <= No->Chave)
             return;
         TrocaConteudo(Pai, No);
-        if (Observador != nullptr) [[unlikely]]
+        if (contar) [[unlikely]]
             ContaPasso(EPasso::Troca,
                        legenda::Texto(Pai->Chave, " < ", No->Chave, ": sobe, troca com o pai"),
                        Pai, No, nullptr, Pai->Chave);
@@ -259,6 +262,7 @@ void CHeap::HeapFySobe(CNo* No) {
 }
 
 void CHeap::HeapFyDesce(CNo* x) {
+    const bool contar = Observador != nullptr;
     while (x != nullptr) {
         CNo* Esq = x->FilhoEsq;
         CNo* Dir = x->FilhoDir;
@@ -270,7 +274,7 @@ void CHeap::HeapFyDesce(CNo* x) {
         // Equal children send the key down to the left.
         CNo* Filho = Menor(Esq, Dir) ? Esq : Dir;
         TrocaConteudo(x, Filho);
-        if (Observador != nullptr) [[unlikely]]
+        if (contar) [[unlikely]]
             ContaPasso(EPasso::Troca,
                        legenda::Texto(Filho->Chave, " > ", x->Chave,
                                       ": desce, troca com o filho menor"),
