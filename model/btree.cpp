@@ -304,14 +304,12 @@ CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
         if (x->Folha) {
             x->Insere(k);
             if (contar) [[unlikely]]
-                ContaPasso(EPasso::InsereFolha,
-                           legenda::Texto("Coloca ", k, " na folha: ", TextoDoNo(x)), x, nullptr,
-                           nullptr, k, k);
+                ContaPasso(EPasso::InsereFolha, k, x);
             return x;
         }
         x->Busca(k);
         if (contar) [[unlikely]]
-            ContaPasso({EPasso::Compara, {x}, k, 1, x->Pos, LegendaDescida(k, x, x->Pos), {}});
+            ContaPasso(EPasso::Compara, k, x);
         CNoBTree* filho = x->Filhos[x->Pos];
         if (filho->QtdChaves == 2 * GrauMinimo - 1) {
             Split(x, x->Pos, filho);
@@ -320,11 +318,20 @@ CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
                 ++x->Pos;
             // The median now in x decides between the two halves.
             if (contar) [[unlikely]]
-                ContaPasso(
-                    {EPasso::Compara, {x}, k, 1, x->Pos, LegendaDescida(k, x, x->Pos), {}});
+                ContaPasso(EPasso::Compara, k, x);
         }
         x = x->Filhos[x->Pos];
     }
+}
+
+void CBTree::ContaPasso(EPasso Tipo, std::int16_t Chave, CNoBTree* x) {
+    if (Tipo == EPasso::Compara)
+        CArvoreBinaria::ContaPasso(
+            {EPasso::Compara, {x}, Chave, 1, x->Pos, LegendaDescida(Chave, x, x->Pos), {}});
+    else
+        CArvoreBinaria::ContaPasso(EPasso::InsereFolha,
+                                   legenda::Texto("Coloca ", Chave, " na folha: ", TextoDoNo(x)),
+                                   x, nullptr, nullptr, Chave, Chave);
 }
 
 int CBTree::Minimo(CNoBTree* x) {

@@ -254,9 +254,7 @@ void CHeap::HeapFySobe(CNo* No) {
             return;
         TrocaConteudo(Pai, No);
         if (contar) [[unlikely]]
-            ContaPasso(EPasso::Troca,
-                       legenda::Texto(Pai->Chave, " < ", No->Chave, ": sobe, troca com o pai"),
-                       Pai, No, nullptr, Pai->Chave);
+            ContaTroca(Pai, No, true);
         No = Pai;
     }
 }
@@ -275,12 +273,19 @@ void CHeap::HeapFyDesce(CNo* x) {
         CNo* Filho = Menor(Esq, Dir) ? Esq : Dir;
         TrocaConteudo(x, Filho);
         if (contar) [[unlikely]]
-            ContaPasso(EPasso::Troca,
-                       legenda::Texto(Filho->Chave, " > ", x->Chave,
-                                      ": desce, troca com o filho menor"),
-                       x, Filho, nullptr, Filho->Chave);
+            ContaTroca(x, Filho, false);
         x = Filho;
     }
+}
+
+void CHeap::ContaTroca(const CNo* Acima, const CNo* Abaixo, bool Sobe) {
+    // After the exchange the smaller key is above.
+    ContaPasso(EPasso::Troca,
+               Sobe ? legenda::Texto(Acima->Chave, " < ", Abaixo->Chave,
+                                     ": sobe, troca com o pai")
+                    : legenda::Texto(Abaixo->Chave, " > ", Acima->Chave,
+                                     ": desce, troca com o filho menor"),
+               Acima, Abaixo, nullptr, Sobe ? Acima->Chave : Abaixo->Chave);
 }
 
 CNo* CHeap::PrimeiraVaga(bool& Esquerda) {
