@@ -4,16 +4,19 @@
 #pragma once
 
 #include "arvobina.h"
+#include "desfazer.h"
 #include "twindow.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CEntrada;
 struct Ignorados;
 class CMDIFrame;
+class CTocador;
 
-class CQuelvoArvore : public TWindow {
+class CQuelvoArvore : public TWindow, public CAlvoDesfazer {
 public:
     // AParent is the frame; the window starts with the frame's Timbrado and with the tree kind
     // of the frame's ArvoreSelecionada, whose command it runs on itself.
@@ -38,6 +41,11 @@ public:
     // The drawing width: client width times FatorLargura, truncated, kept within 16-bit
     // coordinates so that the layout's arithmetic cannot overflow.
     int LarguraDesenho(int LarguraCliente) const;
+    // The rectangle Paint hands the tree: the drawing width less 10 pixels on the left and 25
+    // on the right, the client height.
+    RECT RetanguloDaArvore() const;
+    // Ends the playback of steps shown, if any.
+    void EncerraPassos();
 
     // Messages.
     void WMSize(TMessage& Msg);
@@ -61,9 +69,19 @@ public:
     void TrataHeap(TMessage& Msg);
     void TrataPrefix(TMessage& Msg);
     void TrataBTree(TMessage& Msg);
-    // Width factor (208).
+    // Width factor (208): asks, starting with the factor in use, until the answer is a number
+    // greater than 0 or the dialog is cancelled (the factor then stays).
     void TrataFatorLargura(TMessage& Msg);
+    // Ajustar Largura (210): the factor of FatorSemSobreposicao.
+    void TrataAjustaLargura(TMessage& Msg);
+    // The smallest factor, at least 1, at which no two boxes of the tree overlap in this
+    // window's width, and at most the factor of the widest drawing.
+    float FatorSemSobreposicao();
+    // A new width factor: the scroll range, back to the origin, a repaint with erase.
+    void MudaFator(float Fator);
 
+    // Command 207 once the degree is known: an empty B-tree of minimum degree Grau (2..20).
+    void TrocaPorBTree(int Grau);
     // Deletion with a marked node: that node, or for a B-tree each key of it by key (the mark
     // cleared first). The entry text is not read.
     void DeletaMarcado();
@@ -73,15 +91,38 @@ public:
     bool LerEntradaDoArquivo(const char* nome);
     bool SalvarEntrada(const char* nome);
 
+    // Undo and redo of this window's commands (cm::Desfazer, cm::Refazer), and closing it.
+    void TrataDesfazer(TMessage& Msg);
+    void TrataRefazer(TMessage& Msg);
+    void TrataFechaJanela(TMessage& Msg);
+    // The window's kind, exact tree and width factor, and putting them back (undo).
+    SEstadoJanela EstadoAtual() const override;
+    void RestauraEstado(const SEstadoJanela& estado) override;
+    // The caption of the window's kind: "Heap (2) " and so on.
+    std::string TituloDaArvore() const;
+
+    CHistorico Historico;
     float FatorLargura;
     std::int16_t Timbrado;
     std::int16_t NumeroDaJanela;
     std::int16_t ArvoreSelecionada;
     CEntrada* Entrada;
     CArvoreBinaria* ArvoreBinaria;
+    // The player of this window's steps, made by the first command played; null until then.
+    CTocador* Tocador = nullptr;
 
 private:
     CMDIFrame* Frame() const;
+    // Binds command `id` to `handler` run as one undo step named by `nome`, taken before the
+    // command runs; a command that changes nothing leaves no step, nor one without a name.
+    void ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage&),
+                     QString (CQuelvoArvore::*nome)() const);
+    QString NomeInsercao() const;
+    QString NomeDelecao() const;
+    QString NomeRotacaoEsq() const;
+    QString NomeRotacaoDir() const;
+    QString NomeTipo() const;
+    QString NomeLargura() const;
     // A line for the frame's status bar (Windows-1252; empty clears it): the tokens a command
     // skipped, or why it did nothing.
     void Avisa(const std::string& linha);
@@ -89,3 +130,8 @@ private:
     // The entry field's text into a buffer of 1000 bytes.
     void LeEntrada(char (&texto)[1000]) const;
 };
+
+// Asks for the B-tree's minimum degree, the field starting with Sugerido, until the user gives
+// one the tree can hold (one whole number, white space around it allowed) or cancels; nothing
+// on Cancel. Pai owns the dialogs.
+std::optional<int> PerguntaGrauMinimo(TWindowsObject& Pai, const char* Sugerido = "");

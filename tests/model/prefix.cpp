@@ -38,7 +38,9 @@ std::string Caractere(const CNo& n) {
     const int c = static_cast<unsigned char>(n.Satelite.Indice);
     if (c >= 32 && c < 127)
         return std::string("'") + static_cast<char>(c) + "'";
-    return "#" + std::to_string(c);
+    std::string codigo = "#";
+    codigo += std::to_string(c);
+    return codigo;
 }
 
 using tree_dump::NoAleatorio;

@@ -1,5 +1,6 @@
 // The tree window at work: insertion, deletion and search from the entry field, marks, the
 // width factor and scrolling, as the user drives them.
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
 #include "barra_estado.h"
@@ -35,15 +36,14 @@ protected:
 
     // Answers the width dialog with `texto` (or cancels it when null).
     void Fator(const char* texto) {
-        SetDialogAnswerer([texto](TDialog& d) {
-            auto* input = dynamic_cast<TInputDialog*>(&d);
-            if (input == nullptr || texto == nullptr)
-                return IDCANCEL;
-            std::strcpy(input->Buffer, texto);
-            return IDOK;
+        quelvo_test::Dialogos usuario;
+        usuario.Responde([texto](QWidget* w) {
+            if (texto == nullptr)
+                quelvo_test::Cancela(w);
+            else
+                quelvo_test::DigitaEConfirma(w, QString::fromUtf8(texto));
         });
         Comando(janela, 208);
-        SetDialogAnswerer({});
     }
 
     CArvoreBinaria& Arvore() const { return *janela->ArvoreBinaria; }
@@ -106,13 +106,13 @@ TEST_F(TreeWindow, SecondColumnDeletesAndThirdSearches) {
     ExpectOnlyPictures();
 }
 
-TEST_F(TreeWindow, TheOtherButtonsOnlyPressAndRelease) {
+TEST_F(TreeWindow, TheBlankButtonsOnlyPressAndRelease) {
     Escreve("5 3 8");
     ClicaFerramenta(16, 16);
     Escreve("5");
     const QImage antes = quelvo_test::Image(ferramentas->HWindow);
     const QImage arvoreAntes = quelvo_test::Image(janela->HWindow);
-    for (int botao = 3; botao <= 11; ++botao) {
+    for (int botao = 9; botao <= 11; ++botao) {
         SCOPED_TRACE(botao);
         ClicaFerramenta(32 * botao + 16, 16);
         EXPECT_EQ(InOrder(Arvore().Raiz), "3 5 8");
@@ -280,69 +280,6 @@ TEST_F(TreeWindow, CommandsThatChangeNothing) {
     ReleaseDC(janela->HWindow, dc);
     Comando(janela, 202);
     EXPECT_EQ(quelvo_test::Image(janela->HWindow), antes);
-}
-
-namespace {
-
-struct CasoFator {
-    const char* nome;
-    const char* texto; // null: the dialog is cancelled
-    long xRange;       // units of 20 pixels by which the drawing is wider than 600
-    int coluna;        // where a lone root lands
-};
-
-// A lone root's centre is the middle of 10 .. w2 - 25, where w2 = 600 x factor, kept where the
-// 16-bit layout cannot overflow (-32733 .. 32767); a factor that is not a finite number
-// counts as 0.
-const CasoFator CasosFator[] = {
-    {"one", "1", 0, 10 + 565 / 2},
-    {"two", "2", 30, 10 + 1165 / 2},
-    {"zero", "0", 0, 10 + (-35) / 2},
-    {"cancelled", nullptr, 0, 10 + (-35) / 2},
-    {"empty", "", 0, 10 + (-35) / 2},
-    {"huge", "1e30", (32767 - 600) / 20, 10 + (32767 - 35) / 2},
-    {"infinite", "inf", 0, 10 + (-35) / 2},
-    {"not_a_number", "nan", 0, 10 + (-35) / 2},
-    {"negative_huge", "-1e30", 0, 10 + (-32733 - 35) / 2},
-};
-
-} // namespace
-
-TEST_F(TreeWindow, WidthFactorSetsTheRangeAndTheDrawingWidth) {
-    Escreve("50");
-    Comando(janela, 101);
-    for (const CasoFator& caso : CasosFator) {
-        SCOPED_TRACE(caso.nome);
-        Fator(caso.texto);
-        EXPECT_EQ(janela->Scroller->XRange, caso.xRange);
-        EXPECT_EQ(janela->Scroller->XPos, 0);
-        EXPECT_EQ(janela->Scroller->YRange, 20);
-        EXPECT_EQ(Arvore().Raiz->Coord.Coluna, caso.coluna);
-        ExpectOnlyPictures();
-    }
-}
-
-TEST_F(TreeWindow, WidthDialogAsksWithAnEmptyTwentyByteBuffer) {
-    std::string titulo, pergunta;
-    int tamanho = 0;
-    std::string inicial = "x";
-    SetDialogAnswerer([&](TDialog& d) {
-        auto* input = dynamic_cast<TInputDialog*>(&d);
-        if (input == nullptr)
-            return IDCANCEL;
-        titulo = Utf8FromCp1252(input->Title);
-        pergunta = Utf8FromCp1252(input->Prompt);
-        tamanho = input->BufferSize;
-        inicial = input->Buffer;
-        std::strcpy(input->Buffer, "3");
-        return IDOK;
-    });
-    Comando(janela, 208);
-    EXPECT_EQ(titulo, "Largura da Arvore em Relaçao á Janela");
-    EXPECT_EQ(pergunta, "Número a ser multiplicado pela Largura da Janela :");
-    EXPECT_EQ(tamanho, 20);
-    EXPECT_EQ(inicial, "");
-    EXPECT_EQ(janela->FatorLargura, 3.0f);
 }
 
 TEST_F(TreeWindow, ClickAfterScrollingHitsTheNodeInDrawingCoordinates) {

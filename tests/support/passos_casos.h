@@ -21,8 +21,12 @@ namespace passos_casos {
 inline std::string ChavesDoNo(const CNo* No) {
     if (const auto* b = dynamic_cast<const CNoBTree*>(No)) {
         std::string s;
-        for (int i = 0; i < b->QtdChaves; ++i)
-            s += (i > 0 ? "|" : "") + std::to_string(b->ChaveAt(i));
+        // Piece by piece: a temporary "|" + key trips GCC 12's -Wrestrict at -O3.
+        for (int i = 0; i < b->QtdChaves; ++i) {
+            if (i > 0)
+                s += '|';
+            s += std::to_string(b->ChaveAt(i));
+        }
         return s;
     }
     return std::to_string(No->Chave);
