@@ -30,6 +30,7 @@ struct SOpcoesFigura {
 };
 
 class CQuelvoArvore;
+class QWidget;
 
 // What a tree window's export uses: its client size, its drawing width, and with `fundo` its
 // background, the picture included when the window shows it.
@@ -74,3 +75,29 @@ struct SResultadoFigura {
 SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& opcoes,
                                EFormatoFigura formato, const std::string& caminho, int escala = 1,
                                const FProgressoFigura& progresso = {});
+
+// ---- The tree window's commands -----------------------------------------------------------
+
+// What the export dialog answered.
+struct SPedidoFigura {
+    std::string Caminho; // UTF-8
+    EFormatoFigura Formato = EFormatoFigura::Png;
+    int Escala = 1;
+    bool Fundo = false;
+};
+
+// Asks where and how to export; `fundo` is the background's starting choice. Nullopt when the
+// user cancelled.
+using FPerguntaFigura = std::function<std::optional<SPedidoFigura>(QWidget* pai, bool fundo)>;
+// Replaces Qt's save dialog (tests answer it); an empty function brings the dialog back.
+void DefinePerguntaFigura(FPerguntaFigura pergunta);
+
+// "Exportar Figura ...", "Exportar Figura com Fundo ..." and "Copiar Figura" on the window, and
+// Ctrl+C for the copy while a tree window has the focus. Called by the window's constructor.
+void InstalaComandosDeFigura(CQuelvoArvore& janela);
+
+// The copy: the figure as an image and as SVG ("image/svg+xml") on the clipboard.
+void CopiaFiguraDaJanela(CQuelvoArvore& janela);
+// The export, with a progress dialog after half a second that can cancel it; a failure is told
+// in a message box naming the file. Returns what happened.
+SResultadoFigura ExportaFiguraDaJanela(CQuelvoArvore& janela, const SPedidoFigura& pedido);

@@ -4,6 +4,7 @@
 #include "barra_estado.h"
 #include "chaves.h"
 #include "comandos.h"
+#include "exporta.h"
 #include "ferramen.h"
 #include "geral.h"
 #include "mdiframe.h"
@@ -79,6 +80,7 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(CM_FIRST + cm::Prefix, &CQuelvoArvore::TrataPrefix);
     RespondTo(CM_FIRST + cm::BTree, &CQuelvoArvore::TrataBTree);
     RespondTo(CM_FIRST + cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura);
+    InstalaComandosDeFigura(*this);
 
     // The kind chosen last in any window: its command makes the tree, the caption and the
     // menu marks, as if it had just been chosen here.

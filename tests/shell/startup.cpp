@@ -134,23 +134,25 @@ TEST_F(QuelvoApp, MenuHoldsEveryPopupItemAndIdInOrder) {
 
 TEST_F(QuelvoApp, FirstPopupListsTheOpenWindowsFromId3841) {
     HMENU arquivo = GetSubMenu(GetMenu(frame->HWindow), 0);
-    ASSERT_EQ(GetMenuItemCount(arquivo), 6);
-    EXPECT_EQ(GetMenuState(arquivo, 4, MF_BYPOSITION), MF_SEPARATOR);
-    EXPECT_EQ(GetMenuItemID(arquivo, 5), 3841u);
-    EXPECT_EQ(MenuText(arquivo, 5, MF_BYPOSITION), "&1 Arvore de Busca Binaria (1) ");
-    EXPECT_EQ(GetMenuState(arquivo, 5, MF_BYPOSITION), MF_CHECKED);
+    // The resource's eight items (the file commands, a separator, the figure commands), then
+    // the separator and the list.
+    ASSERT_EQ(GetMenuItemCount(arquivo), 10);
+    EXPECT_EQ(GetMenuState(arquivo, 8, MF_BYPOSITION), MF_SEPARATOR);
+    EXPECT_EQ(GetMenuItemID(arquivo, 9), 3841u);
+    EXPECT_EQ(MenuText(arquivo, 9, MF_BYPOSITION), "&1 Arvore de Busca Binaria (1) ");
+    EXPECT_EQ(GetMenuState(arquivo, 9, MF_BYPOSITION), MF_CHECKED);
 
     frame->RouteCommand(24339);
     quelvo_test::Pump();
-    ASSERT_EQ(GetMenuItemCount(arquivo), 7);
-    EXPECT_EQ(GetMenuItemID(arquivo, 6), 3842u);
-    EXPECT_EQ(MenuText(arquivo, 6, MF_BYPOSITION), "&2 Arvore de Busca Binaria (2) ");
-    EXPECT_EQ(GetMenuState(arquivo, 6, MF_BYPOSITION), MF_CHECKED);
-    EXPECT_EQ(GetMenuState(arquivo, 5, MF_BYPOSITION), 0u);
+    ASSERT_EQ(GetMenuItemCount(arquivo), 11);
+    EXPECT_EQ(GetMenuItemID(arquivo, 10), 3842u);
+    EXPECT_EQ(MenuText(arquivo, 10, MF_BYPOSITION), "&2 Arvore de Busca Binaria (2) ");
+    EXPECT_EQ(GetMenuState(arquivo, 10, MF_BYPOSITION), MF_CHECKED);
+    EXPECT_EQ(GetMenuState(arquivo, 9, MF_BYPOSITION), 0u);
 
     // Choosing the first entry on screen makes window 1 active again.
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 3841));
     quelvo_test::Pump();
     EXPECT_EQ(Ativa(), Janelas()[0]);
-    EXPECT_EQ(GetMenuState(arquivo, 5, MF_BYPOSITION), MF_CHECKED);
+    EXPECT_EQ(GetMenuState(arquivo, 9, MF_BYPOSITION), MF_CHECKED);
 }
