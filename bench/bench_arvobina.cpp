@@ -1,10 +1,12 @@
 // The binary search tree against std::multiset<int16_t> (insertion, search, deletion of random
 // 16-bit keys), and a full drawing pass of a random tree against raw QPainter drawing the same
-// boxes, texts and edges. Each runs five times and the ratio of the medians of each pair is
+// boxes, texts and edges (bench/ref/desenho_qpainter.h). Each runs five times and the ratio of the medians of each pair is
 // printed after the run: the machine may be busy, and a median holds up better than one run.
 #include "ambiente.h"
 #include "arvobina.h"
 #include "bench_support.h"
+#include "gdi_qt.h"
+#include "ref/desenho_qpainter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,14 +86,7 @@ void BM_Desenho_Arvore(benchmark::State& state) {
 }
 
 // What one full drawing pass puts on the surface, taken from a laid-out tree.
-struct Caixa {
-    RECT r;
-    std::string texto;
-    bool aresta;
-    int x1, y1, x2, y2;
-};
-
-std::vector<Caixa> Caixas(int n) {
+std::vector<referencia::Caixa> Caixas(int n) {
     GaranteAmbiente();
     CArvoreBinaria t;
     for (std::int16_t k : RandomKeys(n))
@@ -99,15 +94,15 @@ std::vector<Caixa> Caixas(int n) {
     HDC dc = CreateRasterDC(16, 16);
     t.Mostra(dc, kArea); // lays the tree out
     DeleteDC(dc);
-    std::vector<Caixa> out;
+    std::vector<referencia::Caixa> out;
     std::vector<CNo*> pilha{t.Raiz};
     while (!pilha.empty()) {
         CNo* no = pilha.back();
         pilha.pop_back();
-        Caixa c{};
-        no->Coordenadas(c.r);
-        c.texto = std::to_string(no->Chave);
-        c.aresta = no->Pai != nullptr;
+        RECT r;
+        no->Coordenadas(r);
+        referencia::Caixa c{r.left, r.top, r.right, r.bottom,
+                            QString::number(no->Chave), no->Pai != nullptr, 0, 0, 0, 0};
         if (c.aresta) {
             c.x1 = no->Pai->Coord.Coluna;
             c.y1 = no->Pai->Coord.Linha + 10;
@@ -127,53 +122,27 @@ QColor Qc(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-QString Familia() {
-    static const QString f = [] {
-        const int id =
-            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Bold.otf"));
-        const QStringList fams =
-            id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList{};
-        return fams.isEmpty() ? QStringLiteral("Comic Neue") : fams.first();
-    }();
-    return f;
+// The node font exactly as the surface resolves it for MostraTexto.
+QFont FonteDoNo() {
+    HFONT f = CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                         "Lucida Casual");
+    const QFont q = GdiQFont(f);
+    DeleteObject(f);
+    return q;
 }
 
-// The same boxes drawn straight with QPainter: shadow, box, black text copy at +1, text, and the
-// edge; a font made for every box, as the drawing layer makes one per MostraTexto.
+// The same boxes drawn by the best plain QPainter code (bench/ref/desenho_qpainter.h), its
+// labels laid out by a first pass as ours are.
 void BM_Desenho_QPainter(benchmark::State& state) {
-    const std::vector<Caixa> caixas = Caixas(static_cast<int>(state.range(0)));
+    const std::vector<referencia::Caixa> caixas = Caixas(static_cast<int>(state.range(0)));
     QImage img(kLargura, kAltura, QImage::Format_RGB32);
     img.fill(Qt::white);
-    const QColor preto(0, 0, 0);
-    const QColor fundo = Qc(Ambiente->CorBinariaF);
-    const QColor cor = Qc(Ambiente->CorBinariaT);
-    const QString familia = Familia();
+    referencia::DesenhoQPainter ref(FonteDoNo(), Qc(Ambiente->CorBinariaT),
+                                    Qc(Ambiente->CorBinariaF));
+    ref.Desenha(img, caixas, img.rect());
     for (auto _ : state) {
-        QPainter p(&img);
-        for (const Caixa& c : caixas) {
-            const int w = c.r.right - c.r.left;
-            const int h = c.r.bottom - c.r.top;
-            p.setPen(QPen(preto, 1));
-            p.setBrush(preto);
-            p.drawRect(c.r.left + 3, c.r.top + 3, w - 1, h - 1);
-            p.setBrush(fundo);
-            p.drawRect(c.r.left, c.r.top, w - 1, h - 1);
-            QFont f(familia);
-            f.setPixelSize(16);
-            f.setBold(true);
-            f.setStyleStrategy(QFont::NoAntialias);
-            p.setFont(f);
-            const QString s = QString::fromLatin1(c.texto.c_str());
-            const int flags = Qt::AlignCenter | Qt::TextSingleLine;
-            p.drawText(QRect(c.r.left + 1, c.r.top + 1, w, h), flags, s);
-            p.setPen(cor);
-            p.drawText(QRect(c.r.left, c.r.top, w, h), flags, s);
-            if (c.aresta) {
-                p.setPen(QPen(preto, 1));
-                p.drawLine(c.x1, c.y1, c.x2, c.y2);
-            }
-        }
-        p.end();
+        ref.Desenha(img, caixas, img.rect());
         benchmark::DoNotOptimize(img.constBits());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -27,6 +27,22 @@ std::int16_t DeslocY(const TScroller* s) {
     return W16(static_cast<long long>(s->YPos) * s->YUnit);
 }
 
+// What a node's drawing can touch around its box r: the box kinds draw their shadow 3 pixels
+// off, widen it by a few pixels and write labels a text line below it; 32 pixels hold all that.
+RECT Alcance(const RECT& r) {
+    constexpr int margem = 32;
+    auto limita = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
+    return RECT{limita(r.left - margem), limita(r.top - margem), limita(r.right + margem),
+                limita(r.bottom + margem)};
+}
+
+// The rectangle holding a line's two ends.
+RECT Entre(POINT a, POINT b) {
+    auto limita = [](int v) { return static_cast<std::int16_t>(std::min(v, 32767)); };
+    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), limita(std::max(a.x, b.x) + 1),
+                limita(std::max(a.y, b.y) + 1)};
+}
+
 // "35 < 50: desce à esquerda"; where the side has no node, says so instead.
 std::string LegendaCompara(std::int16_t k, const CNo* No, int Lado) {
     const char* sinal = k < No->Chave ? " < " : (k > No->Chave ? " > " : " = ");
@@ -120,15 +136,25 @@ void CNo::Mostra(HDC DC, TScroller* Scroller) {
         dx = DeslocX(Scroller);
         dy = DeslocY(Scroller);
     }
-    // The longest key, -32768, takes six characters and the terminator.
-    char Str[10];
-    *std::to_chars(Str, Str + sizeof Str - 1, Chave).ptr = '\0';
-    DesenhaNo(DC, Str, r);
+    // A box that cannot touch the surface is not drawn: its text is not even written. The reach
+    // covers what every kind draws around its box (shadow, widened boxes, the "0"/"1" labels).
+    const RECT alcance = Alcance(r);
+    if (RectVisible(DC, &alcance)) {
+        // The longest key, -32768, takes six characters and the terminator.
+        char Str[10];
+        *std::to_chars(Str, Str + sizeof Str - 1, Chave).ptr = '\0';
+        DesenhaNo(DC, Str, r);
+    }
     if (Pai != nullptr) {
         // From the bottom centre of the parent's box, where its last drawing put it, to the top
         // centre of this box, with whatever pen the surface holds.
-        MoveTo(DC, W16(W16(Pai->Coord.Coluna) - dx), W16(W16(Pai->Coord.Linha + 10) - dy));
-        LineTo(DC, W16(W16(Coord.Coluna) - dx), W16(W16(Coord.Linha - 10) - dy));
+        const POINT de{W16(W16(Pai->Coord.Coluna) - dx), W16(W16(Pai->Coord.Linha + 10) - dy)};
+        const POINT ate{W16(W16(Coord.Coluna) - dx), W16(W16(Coord.Linha - 10) - dy)};
+        const RECT aresta = Entre(de, ate);
+        if (RectVisible(DC, &aresta)) {
+            MoveTo(DC, de.x, de.y);
+            LineTo(DC, ate.x, ate.y);
+        }
     }
     AjustaCoordFilhos();
 }

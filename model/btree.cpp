@@ -2,11 +2,14 @@
 
 #include "ambiente.h"
 #include "geral.h"
+#include "legenda.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +28,31 @@ std::size_t BytesDosArrays(int t) {
     static_assert(sizeof(SElemento) % alignof(CNoBTree*) == 0);
     return sizeof(SElemento) * static_cast<std::size_t>(2 * t - 1) +
            sizeof(CNoBTree*) * static_cast<std::size_t>(2 * t);
+}
+
+// "[10 | 20 | 30]", as the node shows its keys.
+std::string TextoDoNo(const CNoBTree* x) {
+    std::string s = "[";
+    for (int i = 0; i < x->QtdChaves; ++i) {
+        if (i > 0)
+            s += " | ";
+        s += std::to_string(x->ChaveAt(i));
+    }
+    return s + "]";
+}
+
+// Why the descent from x goes to child Pos, the first key not less than k deciding.
+std::string LegendaDescida(std::int16_t k, const CNoBTree* x, int Pos) {
+    const int n = x->QtdChaves;
+    if (n == 0)
+        return legenda::Texto("Desce ao único filho de ", TextoDoNo(x));
+    if (Pos == 0)
+        return legenda::Texto(k, " ≤ ", x->ChaveAt(0), ": desce à esquerda de ", x->ChaveAt(0));
+    if (Pos >= n)
+        return legenda::Texto(k, " > ", x->ChaveAt(n - 1), ": desce à direita de ",
+                              x->ChaveAt(n - 1));
+    return legenda::Texto(x->ChaveAt(Pos - 1), " < ", k, " ≤ ", x->ChaveAt(Pos),
+                          ": desce entre ", x->ChaveAt(Pos - 1), " e ", x->ChaveAt(Pos));
 }
 
 } // namespace
@@ -232,6 +260,10 @@ CNo* CBTree::Insere(int Chave) {
         s->InsereFilho(r, 0);
         r->Pai = s;
         Split(s, 0, r);
+        if (Observador != nullptr) [[unlikely]]
+            ContaPasso(EPasso::Raiz,
+                       legenda::Texto("A árvore cresce: ", TextoDoNo(s), " é a nova raiz"), s,
+                       nullptr, nullptr, W16(Chave));
         return InsereNaoCheio(s, Chave);
     }
     return InsereNaoCheio(r, Chave);
@@ -239,6 +271,10 @@ CNo* CBTree::Insere(int Chave) {
 
 void CBTree::Split(CNoBTree* x, int i, CNoBTree* y) {
     const int t = GrauMinimo;
+    // The caption names the node as it was, full.
+    std::string cheio;
+    if (Observador != nullptr) [[unlikely]]
+        cheio = TextoDoNo(y);
     CNoBTree* z = CNoBTree::Cria(0, GrauMinimo);
     z->Folha = y->Folha;
     z->QtdChaves = W16(t - 1);
@@ -253,6 +289,10 @@ void CBTree::Split(CNoBTree* x, int i, CNoBTree* y) {
     z->Pai = x;
     x->InsereFilho(z, i + 1);
     x->InsereElemento(y->Elementos[t - 1], i);
+    if (Observador != nullptr) [[unlikely]]
+        ContaPasso(EPasso::Divide,
+                   legenda::Texto("Nó cheio ", cheio, ": divide, ", x->ChaveAt(i), " sobe"), y, x,
+                   z, 0, x->ChaveAt(i));
 }
 
 CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
@@ -260,15 +300,25 @@ CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
     for (;;) {
         if (x->Folha) {
             x->Insere(k);
+            if (Observador != nullptr) [[unlikely]]
+                ContaPasso(EPasso::InsereFolha,
+                           legenda::Texto("Coloca ", k, " na folha: ", TextoDoNo(x)), x, nullptr,
+                           nullptr, k, k);
             return x;
         }
         x->Busca(k);
+        if (Observador != nullptr) [[unlikely]]
+            ContaPasso({EPasso::Compara, {x}, k, 1, x->Pos, LegendaDescida(k, x, x->Pos), {}});
         CNoBTree* filho = x->Filhos[x->Pos];
         if (filho->QtdChaves == 2 * GrauMinimo - 1) {
             Split(x, x->Pos, filho);
             // A key equal to the median that moved up stays left of it.
             if (x->ChaveAt(x->Pos) < k)
                 ++x->Pos;
+            // The median now in x decides between the two halves.
+            if (Observador != nullptr) [[unlikely]]
+                ContaPasso(
+                    {EPasso::Compara, {x}, k, 1, x->Pos, LegendaDescida(k, x, x->Pos), {}});
         }
         x = x->Filhos[x->Pos];
     }
@@ -306,13 +356,22 @@ void CBTree::Deleta(CNo* /*x*/) {}
 void CBTree::DeletaSub(CNoBTree* x, int Chave) {
     const int t = GrauMinimo;
     std::int16_t k = W16(Chave);
+    const bool contar = Observador != nullptr;
     // Each round enters one node, one level lower: the root, or a node holding at least t keys.
     for (;;) {
         x->Busca(k);
         const int pos = x->Pos;
         if (x->Achou) {
+            if (contar) [[unlikely]]
+                ContaPasso(EPasso::Encontrado,
+                           legenda::Texto(k, " está no nó ", TextoDoNo(x)), x, nullptr, nullptr,
+                           k);
             if (x->Folha) {
                 DeletaEfetivamente(x, k);
+                if (contar) [[unlikely]]
+                    ContaPasso(EPasso::RemoveFolha,
+                               legenda::Texto("Retira ", k, " da folha: ", TextoDoNo(x)), x,
+                               nullptr, nullptr, k, k);
                 return;
             }
             CNoBTree* y = x->FilhoEsq(pos);
@@ -321,22 +380,43 @@ void CBTree::DeletaSub(CNoBTree* x, int Chave) {
                 // The predecessor takes the key's place and is deleted below.
                 const std::int16_t pred = W16(Maximo(y));
                 x->SubstChave(pos, pred);
+                if (contar) [[unlikely]]
+                    ContaPasso(EPasso::Substitui,
+                               legenda::Texto("Filho esquerdo tem chaves sobrando: ", k,
+                                              " dá lugar ao antecessor, ", pred),
+                               x, y, nullptr, k, pred);
                 x = y;
                 k = pred;
             } else if (z->QtdChaves >= t) {
                 const std::int16_t suc = W16(Minimo(z));
                 x->SubstChave(pos, suc);
+                if (contar) [[unlikely]]
+                    ContaPasso(EPasso::Substitui,
+                               legenda::Texto("Filho direito tem chaves sobrando: ", k,
+                                              " dá lugar ao sucessor, ", suc),
+                               x, z, nullptr, k, suc);
                 x = z;
                 k = suc;
             } else {
+                const bool raiz = x == Raiz && x->QtdChaves == 1;
                 Merge(y, z, k);
                 DeletaEfetivamente(x, k);
+                if (contar) [[unlikely]]
+                    ContaJunta(legenda::Texto("Os filhos ao lado de ", k,
+                                              " não têm chaves sobrando: junta, fica ",
+                                              TextoDoNo(y)),
+                               k, y, raiz ? nullptr : x);
                 x = y;
             }
             continue;
         }
-        if (x->Folha)
+        if (x->Folha) {
+            if (contar) [[unlikely]]
+                ContaResultado(x, k, false);
             return; // not in the tree
+        }
+        if (contar) [[unlikely]]
+            ContaPasso({EPasso::Compara, {x}, k, 1, pos, LegendaDescida(k, x, pos), {}});
         CNoBTree* y = x->Filhos[pos];
         if (y->QtdChaves >= t) {
             x = y;
@@ -344,26 +424,52 @@ void CBTree::DeletaSub(CNoBTree* x, int Chave) {
         }
         CNoBTree* IrmaoE = x->IrmaoEsq(pos);
         CNoBTree* IrmaoD = x->IrmaoDir(pos);
+        const bool raiz = x == Raiz && x->QtdChaves == 1;
         if (IrmaoE != nullptr && IrmaoE->QtdChaves >= t) {
             Rouba1Esquerdo(y, IrmaoE, x);
+            if (contar) [[unlikely]]
+                ContaPasso(EPasso::EmprestaEsq, "Irmão esquerdo tem chaves sobrando: empresta", y,
+                           IrmaoE, x, k);
             x = y;
         } else if (IrmaoD != nullptr && IrmaoD->QtdChaves >= t) {
             Rouba1Direito(y, IrmaoD, x);
+            if (contar) [[unlikely]]
+                ContaPasso(EPasso::EmprestaDir, "Irmão direito tem chaves sobrando: empresta", y,
+                           IrmaoD, x, k);
             x = y;
         } else if (IrmaoE != nullptr) {
             const std::int16_t ChaveT = W16(x->ChaveAt(pos - 1));
             x->DeletaPos(pos - 1); // drops the separator and y, the child right of it
             RegraRaiz(x);
             Merge(IrmaoE, y, ChaveT);
+            if (contar) [[unlikely]]
+                ContaJunta(legenda::Texto("Nenhum irmão tem chaves sobrando: junta com ", ChaveT,
+                                          ", fica ", TextoDoNo(IrmaoE)),
+                           ChaveT, IrmaoE, raiz ? nullptr : x);
             x = IrmaoE;
         } else {
             // Only the right sibling exists: y is child 0.
             const std::int16_t ChaveT = W16(x->ChaveAt(pos));
             DeletaEfetivamente(x, ChaveT);
             Merge(y, IrmaoD, ChaveT);
+            if (contar) [[unlikely]]
+                ContaJunta(legenda::Texto("Nenhum irmão tem chaves sobrando: junta com ", ChaveT,
+                                          ", fica ", TextoDoNo(y)),
+                           ChaveT, y, raiz ? nullptr : x);
             x = y;
         }
     }
+}
+
+void CBTree::ContaJunta(std::string Legenda, int Chave, CNoBTree* Destino, CNoBTree* Pai) {
+    // Told once the parent has let the key go, so that every node named is in the tree; a root
+    // that went with its last key leaves the merged node as the new root.
+    ContaPasso(EPasso::Junta, std::move(Legenda), Destino, Pai, nullptr, Chave, Chave);
+    if (Pai == nullptr)
+        ContaPasso(EPasso::Raiz,
+                   legenda::Texto("A raiz ficou sem chaves: ", TextoDoNo(Destino),
+                                  " é a nova raiz"),
+                   Destino, nullptr, nullptr, Chave);
 }
 
 void CBTree::Merge(CNoBTree* Destino, CNoBTree* Fonte, int Chave) {
@@ -420,7 +526,26 @@ void CBTree::Libera(CNoBTree* x) {
 }
 
 int CBTree::EstaContido(int Chave) {
-    return Busca(RaizB(), Chave) != nullptr ? 1 : 0;
+    if (Observador == nullptr)
+        return Busca(RaizB(), Chave) != nullptr ? 1 : 0;
+    // The same descent as Busca, telling each node it looks at.
+    const std::int16_t k = W16(Chave);
+    CNoBTree* x = RaizB();
+    for (;;) {
+        x->Busca(k);
+        if (x->Achou) {
+            ContaPasso(EPasso::Encontrado, legenda::Texto(k, " está no nó ", TextoDoNo(x)), x,
+                       nullptr, nullptr, k);
+            return 1;
+        }
+        if (x->Folha) {
+            // An empty tree has an empty leaf root, which shows nothing: no node to name.
+            ContaResultado(x->QtdChaves > 0 ? x : nullptr, k, false);
+            return 0;
+        }
+        ContaPasso({EPasso::Compara, {x}, k, 1, x->Pos, LegendaDescida(k, x, x->Pos), {}});
+        x = x->Filhos[x->Pos];
+    }
 }
 
 void CBTree::Marca(HDC DC, int Chave, TScroller* Scroller) {

@@ -18,6 +18,7 @@
 #include "arvobina.h"
 
 #include <cstdint>
+#include <string>
 
 // One key slot of a node. The satellite moves with its key wherever whole elements are copied;
 // no B-tree operation sets or reads it.
@@ -199,4 +200,7 @@ private:
     void RegraRaiz(CNoBTree* x);
     // Frees a node that a merge or root shrink dropped; a mark on it goes with it.
     void Libera(CNoBTree* x);
+    // "junta" of the children merged into Destino with Chave from Pai (null when the root went
+    // with its last key; then "raiz" follows).
+    void ContaJunta(std::string Legenda, int Chave, CNoBTree* Destino, CNoBTree* Pai);
 };

@@ -8,7 +8,8 @@
 //
 // A search (EstaContido, and the search of a deletion by key) tells one "compara" per node it
 // looks at and ends with "encontrado" or "ausente"; marking (Marca) repeats the search without
-// telling it again. A green-yellow deletion's repair may run with its placeholder node in the
+// telling it again. A B-tree deletion tells "encontrado" each time it meets the key it is after:
+// the key, then the predecessor or successor that took its place. A green-yellow deletion's repair may run with its placeholder node in the
 // tree (CArvoreVA::NoProvisorio).
 #pragma once
 
@@ -22,8 +23,9 @@ class CArvoreBinaria;
 enum class EPasso : std::uint8_t {
     Compara,      // "compara": a key, or a B-tree node, compared on the way down. Lado is the
                   // direction taken: -1 left, +1 right, 0 none (a heap or prefix-code walk, which
-                  // looks at every node, or a B-tree node that holds the key). In a B-tree Lado is
-                  // +1 when the descent goes on and Valor is the index of the child taken.
+                  // looks at every node in level order). In a B-tree Lado is +1 and Valor is the
+                  // index of the child taken; after a split on the way down the node is compared
+                  // again, with the median that came up.
     Liga,         // "liga": a new node linked; Nos[0] the node, Nos[1] its parent (null for the
                   // root)
     Recolore,     // "recolore": one case of a green-yellow repair, told once per case after its

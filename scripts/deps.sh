@@ -3,7 +3,10 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev clang
-          libclang-rt-14-dev)
+          libclang-rt-14-dev
+          # the installation's tests: the desktop's validators, the package's tools, groff for
+          # the manual page, file and strings for what is installed
+          desktop-file-utils appstream dpkg-dev file groff-base binutils gzip)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "This is not a Debian system: install CMake 3.25+, a C++20 compiler, Qt 6 Widgets and Svg" \

@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
     QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    // The desktop ties the windows to the menu entry, and so to its name and icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUELVO_ID_DESKTOP));
     SaiAposPrimeiraPintura saida;
     if (const char* sair = std::getenv("QUELVO_SAIR_APOS_PRIMEIRA_PINTURA");
         sair != nullptr && std::string(sair) == "1")

@@ -3,6 +3,14 @@
 // direct writes and an active painter on the same image never disagree), and text goes through
 // QPainter with the font object's QFont. Nothing is antialiased, so every colour drawn is a
 // colour asked for.
+//
+// Coordinates are logical. On an image whose device pixel ratio is not 1 the painter scales by
+// itself (text and wide pens come out at device resolution), and the direct writes turn each
+// logical pixel into its block of device pixels, so one-pixel lines and outlines are the ratio's
+// width: the geometry is the ratio-1 picture scaled, and only text and pictures gain detail.
+//
+// What lies outside the image costs no pixel work: every primitive is recorded first and then
+// dropped when its rectangle misses the image, before any text is laid out.
 #include "gdi_qt.h"
 
 #include <QFont>
@@ -10,13 +18,24 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+
+// One text laid out once in one font: QStaticText keeps the glyphs and their positions, so a
+// label drawn again costs no shaping.
+struct GdiTextLayout {
+    QStaticText glyphs;
+    qreal width = 0; // advance of the whole line
+};
 
 struct GdiFontImpl {
     int height = 0;
@@ -25,6 +44,10 @@ struct GdiFontImpl {
     std::string face;
     bool built = false;
     QFont font; // built on first use: it needs the application's font database
+    qreal lineHeight = 0; // ascent + descent of `font`, where Qt places a line
+    int cellHeight = 0;   // the same in whole pixels, as DrawText answers it
+    // The texts drawn in this font, laid out; emptied when it grows past kMaxLayouts.
+    std::unordered_map<std::string, GdiTextLayout> layouts;
 };
 
 struct GdiBitmapImpl {
@@ -163,8 +186,32 @@ const QFont& ResolvedFont(GdiFontImpl* impl) {
         }
     }
     impl->font = font;
+    impl->lineHeight = QFontMetricsF(font).height();
+    impl->cellHeight = QFontMetrics(font).height();
     impl->built = true;
     return impl->font;
+}
+
+// Enough for every key a tree window can show several times over; past it the cache starts again
+// rather than grow without end.
+constexpr std::size_t kMaxLayouts = 1u << 16;
+
+const GdiTextLayout& LayoutFor(GdiFontImpl* impl, std::string_view text) {
+    const QFont& font = ResolvedFont(impl);
+    std::string key(text);
+    auto it = impl->layouts.find(key);
+    if (it != impl->layouts.end())
+        return it->second;
+    if (impl->layouts.size() >= kMaxLayouts)
+        impl->layouts.clear();
+    const QString s = QStringFromCp1252(text);
+    GdiTextLayout laid;
+    laid.glyphs = QStaticText(s);
+    laid.glyphs.setTextFormat(Qt::PlainText);
+    laid.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.glyphs.prepare(QTransform(), font);
+    laid.width = QFontMetricsF(font).horizontalAdvance(s);
+    return impl->layouts.emplace(std::move(key), std::move(laid)).first->second;
 }
 
 } // namespace
@@ -271,12 +318,49 @@ void ApplyTextState(DeviceContext* dc, QPainter* p) {
     dc->applied = true;
 }
 
-void Damage(DeviceContext* dc, const QRect& deviceRect) {
+// Device pixels per logical pixel of the surface's image.
+qreal Ratio(const DeviceContext* dc) {
+    return dc->image != nullptr ? dc->image->devicePixelRatio() : 1.0;
+}
+
+int ToDevice(int v, qreal ratio) {
+    return ratio == 1.0 ? v : qRound(v * ratio);
+}
+
+// The device pixels that a rectangle of the painter's coordinates (logical, origin applied)
+// covers: each logical pixel [v, v + 1) becomes [round(v * ratio), round((v + 1) * ratio)).
+QRect ToDevice(const QRect& r, qreal ratio) {
+    if (ratio == 1.0 || r.isEmpty())
+        return r;
+    const int l = ToDevice(r.left(), ratio);
+    const int t = ToDevice(r.top(), ratio);
+    return QRect(l, t, ToDevice(r.left() + r.width(), ratio) - l,
+                 ToDevice(r.top() + r.height(), ratio) - t);
+}
+
+// The image in the painter's coordinates (logical, origin applied).
+QRect LogicalImageRect(const DeviceContext* dc) {
+    if (dc->image == nullptr || dc->image->isNull())
+        return {};
+    const qreal ratio = dc->image->devicePixelRatio();
+    if (ratio == 1.0)
+        return dc->image->rect();
+    return QRect(0, 0, static_cast<int>(std::ceil(dc->image->width() / ratio)),
+                 static_cast<int>(std::ceil(dc->image->height() / ratio)));
+}
+
+// Whether a rectangle of the painter's coordinates can change a pixel of the image.
+bool TouchesImage(const DeviceContext* dc, const QRect& r) {
+    return r.intersects(LogicalImageRect(dc));
+}
+
+// `r` in the painter's coordinates (logical, origin applied).
+void Damage(DeviceContext* dc, const QRect& logical) {
     if (dc->window == nullptr && !dc->damaged)
         return;
     if (dc->image == nullptr)
         return;
-    const QRect r = deviceRect & dc->image->rect();
+    const QRect r = ToDevice(logical, Ratio(dc)) & dc->image->rect();
     if (r.isEmpty())
         return;
     if (dc->window != nullptr)
@@ -371,6 +455,22 @@ void CopyBlock(QImage* dst, int dx, int dy, int dw, int dh, const QImage* src, i
         sx = 0;
         sy = 0;
     }
+    // The source column of every destination column, once for all rows.
+    std::vector<int> columns(static_cast<std::size_t>(dw));
+    {
+        long long acc = 0;
+        int scol = sx;
+        for (int j = 0; j < dw; ++j) {
+            columns[static_cast<std::size_t>(j)] = scol;
+            acc += sw;
+            while (acc >= dw) {
+                acc -= dw;
+                ++scol;
+            }
+        }
+    }
+    const QRgb* lastRow = nullptr; // the destination row made from `lastSource`, when fast
+    int lastSource = -1;
     for (int i = 0; i < dh; ++i) {
         const int y = dy + i;
         if (y < 0 || y >= dst->height())
@@ -379,30 +479,66 @@ void CopyBlock(QImage* dst, int dx, int dy, int dw, int dh, const QImage* src, i
         if (srow < 0 || srow >= src->height())
             continue;
         auto* d = fast ? reinterpret_cast<QRgb*>(dst->scanLine(y)) : nullptr;
+        if (fast && srow == lastSource) {
+            // A repeated source row: the row just made is the answer.
+            const int x0 = std::max(0, dx);
+            const int x1 = std::min(dst->width(), dx + dw);
+            if (x0 < x1)
+                std::memcpy(d + x0, lastRow + x0, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+            continue;
+        }
         const auto* s = fast ? reinterpret_cast<const QRgb*>(src->constScanLine(srow)) : nullptr;
-        long long acc = 0;
-        int scol = sx;
+        bool whole = true; // every column of the row found its source
         for (int j = 0; j < dw; ++j) {
             const int x = dx + j;
-            if (x >= 0 && x < dst->width() && scol >= 0 && scol < src->width()) {
+            if (x < 0 || x >= dst->width())
+                continue;
+            const int scol = columns[static_cast<std::size_t>(j)];
+            if (scol >= 0 && scol < src->width()) {
                 if (fast)
                     d[x] = s[scol] | opaque;
                 else
                     dst->setPixel(x, y, src->pixel(scol, srow));
-            }
-            acc += sw;
-            while (acc >= dw) {
-                acc -= dw;
-                ++scol;
+            } else {
+                whole = false;
             }
         }
+        // A row with pixels left unchanged cannot stand for the next one.
+        lastSource = whole ? srow : -1;
+        lastRow = d;
     }
 }
 
-// One-pixel line from (x0, y0) to (x1, y1), device coordinates, end point excluded.
+// One-pixel line from (x0, y0) to (x1, y1), in the painter's coordinates, end point excluded.
+// Off ratio 1 each pixel of the line is its block of device pixels.
 void PlotLine(QImage* image, int x0, int y0, int x1, int y1, QRgb colour) {
     if (image == nullptr || image->isNull())
         return;
+    const qreal ratio = image->devicePixelRatio();
+    if (ratio != 1.0) {
+        const QRect bounds = image->rect();
+        const int dx = std::abs(x1 - x0);
+        const int dy = -std::abs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1;
+        const int sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        while (x0 != x1 || y0 != y1) {
+            const QRect block = ToDevice(QRect(x0, y0, 1, 1), ratio) & bounds;
+            for (int y = block.top(); y <= block.bottom(); ++y)
+                for (int x = block.left(); x <= block.right(); ++x)
+                    image->setPixel(x, y, colour);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+        return;
+    }
     const int w = image->width();
     const int h = image->height();
     const bool fast = image->depth() == 32;
@@ -472,10 +608,10 @@ GdiBitmap::~GdiBitmap() {
     delete impl;
 }
 int GdiBitmap::Width() const {
-    return impl->image.width();
+    return qRound(impl->image.deviceIndependentSize().width());
 }
 int GdiBitmap::Height() const {
-    return impl->image.height();
+    return qRound(impl->image.deviceIndependentSize().height());
 }
 
 HPEN CreatePen(int style, int width, COLORREF color) {
@@ -492,8 +628,15 @@ HFONT CreateFont(int height, int /*width*/, int /*escapement*/, int /*orientatio
     return new GdiFont(height, weight, italic != 0, face != nullptr ? face : "");
 }
 
-HBITMAP CreateCompatibleBitmap(HDC /*dc*/, int width, int height) {
-    return new GdiBitmap(width, height);
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+    const qreal ratio = dc != nullptr ? Ratio(dc) : 1.0;
+    if (ratio == 1.0 || width <= 0 || height <= 0)
+        return new GdiBitmap(width, height);
+    // As fine as the surface it is made for, so that what is drawn on it and copied back keeps
+    // the surface's detail.
+    auto* bitmap = new GdiBitmap(ToDevice(width, ratio), ToDevice(height, ratio));
+    bitmap->impl->image.setDevicePixelRatio(ratio);
+    return bitmap;
 }
 
 HBITMAP CreateBitmapFromImage(const QImage& image) {
@@ -576,10 +719,13 @@ HGDIOBJ GetCurrentObject(HDC dc, GdiKind kind) {
 
 // ---- Surfaces ---------------------------------------------------------------------------------
 
-HDC CreateRasterDC(int width, int height) {
+HDC CreateRasterDC(int width, int height, double ratio) {
     auto* dc = NewSurface(SurfaceKind::Raster, nullptr);
-    dc->own =
-        std::make_unique<QImage>(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    if (!(ratio > 0))
+        ratio = 1.0;
+    dc->own = std::make_unique<QImage>(ToDevice(std::max(width, 0), ratio),
+                                       ToDevice(std::max(height, 0), ratio), QImage::Format_RGB32);
+    dc->own->setDevicePixelRatio(ratio);
     dc->own->fill(Qt::white);
     dc->image = dc->own.get();
     return dc;
@@ -724,7 +870,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     // Without an outline the platform fills one pixel less in each direction.
     const int w = right - left - (outlined ? 0 : 1);
     const int h = bottom - top - (outlined ? 0 : 1);
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0 || !TouchesImage(dc, QRect(x, y, w, h)))
         return TRUE;
     QPainter* p = Painter(dc);
     if (p == nullptr)
@@ -773,6 +919,12 @@ BOOL LineTo(HDC dc, int x, int y) {
     const HPEN pen = dc->pen;
     if (pen->style == PS_NULL || (x0 == x1 && y0 == y1))
         return TRUE;
+    const int grow = std::max(1, pen->width);
+    const QRect reach = QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
+                              QPoint(std::max(x0, x1), std::max(y0, y1)))
+                            .adjusted(-grow, -grow, grow, grow);
+    if (!TouchesImage(dc, reach))
+        return TRUE;
     if (pen->width <= 1) {
         PlotLine(dc->image, x0, y0, x1, y1, ToQRgb(pen->color));
     } else if (QPainter* p = Painter(dc)) {
@@ -780,10 +932,7 @@ BOOL LineTo(HDC dc, int x, int y) {
         p->drawLine(x0, y0, x1, y1);
         dc->applied = false; // the text colour has to be handed over again
     }
-    const int grow = std::max(1, pen->width);
-    Damage(dc, QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
-                     QPoint(std::max(x0, x1), std::max(y0, y1)))
-                   .adjusted(-grow, -grow, grow, grow));
+    Damage(dc, reach);
     return TRUE;
 }
 
@@ -802,10 +951,44 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
     const bool clip = (format & DT_NOCLIP) == 0;
     if (clip && (box.width() <= 0 || box.height() <= 0))
         return 0;
+    GdiFontImpl* impl = dc->font->impl;
+    if (clip && !TouchesImage(dc, box)) {
+        ResolvedFont(impl);
+        return impl->cellHeight;
+    }
     QPainter* p = Painter(dc);
     if (p == nullptr)
         return 0;
     ApplyTextState(dc, p);
+    const std::string_view view(text, static_cast<std::size_t>(n));
+    const bool prefixed = (format & DT_NOPREFIX) == 0 && view.find('&') != std::string_view::npos;
+    if ((format & DT_SINGLELINE) && dc->bkMode == TRANSPARENT && !prefixed) {
+        // One plain line without a background: the glyphs laid out once, placed as Qt's own
+        // drawText places them, and cut at the box only when they overflow it, as drawText does.
+        const GdiTextLayout& laid = LayoutFor(impl, view);
+        const qreal w = laid.width;
+        const qreal h = impl->lineHeight;
+        qreal xoff = 0;
+        qreal yoff = 0;
+        if (format & DT_CENTER)
+            xoff = (box.width() - w) / 2;
+        else if (format & DT_RIGHT)
+            xoff = box.width() - w;
+        if (format & DT_VCENTER)
+            yoff = (box.height() - h) / 2;
+        else if (format & DT_BOTTOM)
+            yoff = box.height() - h;
+        const QRectF bounds(box.x() + xoff, box.y() + yoff, w, h);
+        const bool cut = clip && !QRectF(box).contains(bounds);
+        if (cut)
+            p->setClipRect(box);
+        p->drawStaticText(bounds.topLeft(), laid.glyphs);
+        if (cut)
+            p->setClipping(false);
+        const QRect drawn = bounds.toAlignedRect();
+        Damage(dc, clip ? (drawn & box) : drawn);
+        return impl->cellHeight;
+    }
     int flags = 0;
     flags |= (format & DT_CENTER) ? Qt::AlignHCenter
                                   : ((format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
@@ -859,11 +1042,17 @@ BOOL Blit(DrawOp op, HDC dest, int x, int y, int width, int height, HDC source, 
         r.sourceW = sourceWidth;
         r.sourceH = sourceHeight;
     }
-    const int dx = x + dest->orgX;
-    const int dy = y + dest->orgY;
-    CopyBlock(dest->image, dx, dy, width, height, source->image, sourceX + source->orgX,
-              sourceY + source->orgY, sourceWidth, sourceHeight);
-    Damage(dest, QRect(dx, dy, width, height));
+    const QRect to(x + dest->orgX, y + dest->orgY, width, height);
+    const QRect from(sourceX + source->orgX, sourceY + source->orgY, sourceWidth, sourceHeight);
+    if (!TouchesImage(dest, to))
+        return TRUE;
+    // In device pixels of each image: a picture of a finer ratio keeps its detail, a coarser
+    // one is enlarged by whole pixels.
+    const QRect d = ToDevice(to, Ratio(dest));
+    const QRect s = ToDevice(from, Ratio(source));
+    CopyBlock(dest->image, d.x(), d.y(), d.width(), d.height(), source->image, s.x(), s.y(),
+              s.width(), s.height());
+    Damage(dest, to);
     return TRUE;
 }
 
@@ -878,6 +1067,18 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
                 int sourceWidth, int sourceHeight, DWORD /*rop*/) {
     return Blit(DrawOp::StretchBlt, dest, x, y, width, height, source, sourceX, sourceY,
                 sourceWidth, sourceHeight);
+}
+
+BOOL RectVisible(HDC dc, const RECT* rect) {
+    if (dc == nullptr || rect == nullptr)
+        return FALSE;
+    if (dc->recording)
+        return TRUE; // a recording holds the whole picture the code asks for
+    const QRect r(QPoint(std::min(rect->left, rect->right) + dc->orgX,
+                         std::min(rect->top, rect->bottom) + dc->orgY),
+                  QPoint(std::max(rect->left, rect->right) + dc->orgX - 1,
+                         std::max(rect->top, rect->bottom) + dc->orgY - 1));
+    return TouchesImage(dc, r) ? TRUE : FALSE;
 }
 
 BOOL PtInRect(const RECT* rect, POINT point) {

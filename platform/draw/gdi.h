@@ -8,6 +8,10 @@
 // face, bold, in a 16-pixel cell. A face that is not installed (the node font "Lucida Casual"
 // everywhere here) falls back to the bold casual face shipped with the program.
 //
+// Coordinates are logical pixels. A surface whose image has a device pixel ratio other than 1
+// draws the same geometry, each logical pixel covering its block of device pixels (one-pixel
+// lines and outlines are the ratio's width); text and pictures are made at device resolution.
+//
 // Text passed through this layer is in the system's 8-bit character set, Windows-1252.
 #pragma once
 
@@ -98,8 +102,8 @@ struct GdiBitmapImpl; // the pixels
 struct GdiBitmap final : GdiObject {
     GdiBitmap(int width, int height);
     ~GdiBitmap() override;
-    int Width() const;
-    int Height() const;
+    int Width() const;  // logical pixels: a bitmap made for a surface of ratio 2 holds twice as
+    int Height() const; // many device pixels each way
     GdiBitmapImpl* impl = nullptr;
 };
 
@@ -159,6 +163,8 @@ HBRUSH CreateSolidBrush(COLORREF color);
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                  BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                  BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, const char* face);
+// A black bitmap of width x height logical pixels, at the device pixel ratio of `dc` (1 when
+// null).
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 // Loads the picture named `name` from the program's resources; null when there is none.
 HBITMAP LoadBitmap(HINSTANCE instance, const char* name);
@@ -230,6 +236,11 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
                 int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
 
+// TRUE when some part of `rect` (logical coordinates) can show on the surface, that is lies in
+// its image. Lets a caller skip the work of making primitives that could not touch a pixel. A
+// recording surface answers TRUE always, so that a recording holds every primitive the code
+// draws, wherever it lies.
+BOOL RectVisible(HDC dc, const RECT* rect);
 BOOL PtInRect(const RECT* rect, POINT point);
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
 
@@ -272,10 +283,12 @@ struct DrawRecord {
     int stretchMode = BLACKONWHITE;
 };
 
-// A surface over a raster image of its own, width x height, white. Delete it with DeleteDC.
-HDC CreateRasterDC(int width, int height);
-// Reads one pixel of a surface's image in device coordinates, whatever the viewport origin
-// (0 outside the image).
+// A surface over a raster image of its own, width x height logical pixels, white. Its image has
+// `ratio` device pixels per logical pixel (width x ratio by height x ratio device pixels, as a
+// window's image on a high-density screen). Delete it with DeleteDC.
+HDC CreateRasterDC(int width, int height, double ratio = 1.0);
+// Reads one pixel of a surface's image in device coordinates (device pixels, whatever the
+// viewport origin and the ratio; 0 outside the image).
 COLORREF GetDevicePixel(HDC dc, int x, int y);
 // Starts (or stops) recording every primitive `dc` draws; starting clears what was recorded.
 void SetRecording(HDC dc, bool on);

@@ -20,13 +20,15 @@
 struct WindowHandle {
     virtual ~WindowHandle() = default;
     // The image a surface from GetDC draws on; the same object for the window's whole life
-    // (resize it in place, after GdiReleaseImage). Format_RGB32 is the fast format.
+    // (resize it in place, after GdiReleaseImage). Format_RGB32 is the fast format. Give it the
+    // screen's device pixel ratio: surfaces draw on it in logical pixels, text at full detail.
     virtual QImage* BackingImage() = 0;
     // Device pixels of the backing image that a surface has just drawn on.
     virtual void Damaged(const QRect& deviceRect) = 0;
 };
 
-// Called with the device rectangle of every primitive drawn on an image surface.
+// Called with the device rectangle of every primitive drawn on an image surface (device pixels
+// of the image: logical pixels times its device pixel ratio).
 using GdiDamage = std::function<void(const QRect& deviceRect)>;
 
 // A surface drawing on `image` (not owned), reporting every drawn rectangle to `damaged` when

@@ -1,15 +1,18 @@
-// Draws the program's pictures and toolbar icons and writes them as 8-bit BMP files with a
+// Draws the program's pictures and icons. Those the program loads are 8-bit BMP files with a
 // 256-colour palette (bottom-up rows, BITMAPINFOHEADER), the form the drawing layer loads:
 //
 //   bitmaps/Fundo.bmp     640 x 480  background picture stretched behind the trees
 //   bitmaps/BMPSobre.bmp  399 x 299  picture of the About box
 //   icons/<Name>.bmp      32 x 32    toolbar icons on the teal ground
+//   desktop/quelvo.svg    and desktop/quelvo-<48|128|256>.png: the program's icon for the
+//                         desktop's menu (PNG with an alpha channel)
 //
 // Usage: gerar_imagens <resources directory>
 //
-// Only the standard library is used, so the tool builds in a moment. Every number is fixed
-// (the scattered trees come from a fixed random start), so every run writes the same bytes;
-// the output is kept in the repository and this tool only needs running when a picture changes.
+// The pictures are drawn with the standard library alone; Qt only encodes the PNG files. Every
+// number is fixed (the scattered trees come from a fixed random start), so every run writes the
+// same bytes; the output is kept in the repository and this tool only needs running when a
+// picture changes.
 
 #include <algorithm>
 #include <array>
@@ -23,6 +26,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QImage>
+#include <QString>
 
 namespace {
 
@@ -869,6 +875,160 @@ Mascara Interrogacao() {
     return m;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The program's icon in the desktop's menu: a small green-yellow tree of node boxes drawn as the
+// program draws them (black shadow, black outline, edges from box to box) on a rounded tile of
+// the tree window's green. The shapes are described once, in a square of 256 units, and drawn
+// twice from that description: as SVG for the scalable icon and through coverage layers for the
+// PNG sizes, so both look alike.
+
+constexpr double kLadoIcone = 256;
+constexpr double kBordaTile = 8, kRaioTile = 44;
+const Cor kTopoTile = Rgb(14, 124, 52), kBaseTile = Rgb(2, 70, 25);
+
+struct FormaIcone {
+    bool traco; // a thick segment from (x0, y0) to (x1, y1); otherwise a filled rectangle
+    double x0, y0, x1, y1;
+    Cor cor;
+    double espessura = 0;
+};
+
+std::vector<FormaIcone> FormasIcone() {
+    struct Caixa {
+        double cx, cy, w, h;
+        Cor fill;
+        int pai; // -1 for the root
+    };
+    const Cor verde = Rgb(10, 240, 10), amarelo = Rgb(250, 250, 5), preto = Rgb(0, 0, 0);
+    // Yellow root, green children, yellow leaves: a valid green-yellow tree of seven keys.
+    const Caixa caixas[] = {
+        {128, 64, 72, 40, amarelo, -1}, {70, 132, 60, 36, verde, 0},  {186, 132, 60, 36, verde, 0},
+        {42, 196, 44, 32, amarelo, 1},  {98, 196, 44, 32, amarelo, 1}, {158, 196, 44, 32, amarelo, 2},
+        {214, 196, 44, 32, amarelo, 2},
+    };
+    const double sombra = 6, contorno = 4;
+    std::vector<FormaIcone> f;
+    for (const Caixa& c : caixas)
+        if (c.pai >= 0) {
+            const Caixa& p = caixas[c.pai];
+            f.push_back({true, p.cx, p.cy + p.h / 2, c.cx, c.cy - c.h / 2, preto, 5});
+        }
+    for (const Caixa& c : caixas) {
+        const double x0 = c.cx - c.w / 2, y0 = c.cy - c.h / 2, x1 = c.cx + c.w / 2,
+                     y1 = c.cy + c.h / 2;
+        f.push_back({false, x0 + sombra, y0 + sombra, x1 + sombra, y1 + sombra, preto});
+        f.push_back({false, x0, y0, x1, y1, preto});
+        f.push_back({false, x0 + contorno, y0 + contorno, x1 - contorno, y1 - contorno, c.fill});
+    }
+    return f;
+}
+
+bool DentroDoTile(double x, double y, double escala) {
+    const double a = kBordaTile * escala, b = (kLadoIcone - kBordaTile) * escala;
+    const double r = kRaioTile * escala;
+    const double cx = std::clamp(x, a + r, b - r), cy = std::clamp(y, a + r, b - r);
+    return x >= a && x < b && y >= a && y < b &&
+           (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
+
+// The icon at `lado` x `lado` pixels; the tile's coverage is the alpha channel.
+struct IconeRgba {
+    Imagem cor;
+    std::vector<double> alfa;
+};
+
+IconeRgba IconeDoPrograma(int lado) {
+    const double escala = lado / kLadoIcone;
+    Imagem img(lado, lado);
+    for (int y = 0; y < lado; ++y) {
+        const double t = std::clamp(((y + 0.5) / escala - kBordaTile) /
+                                        (kLadoIcone - 2 * kBordaTile),
+                                    0.0, 1.0);
+        for (int x = 0; x < lado; ++x)
+            img.Poe(x, y, Mistura(kTopoTile, kBaseTile, t));
+    }
+    for (const FormaIcone& f : FormasIcone()) {
+        Camada c(lado, lado);
+        if (f.traco)
+            c.Traco(f.x0 * escala, f.y0 * escala, f.x1 * escala, f.y1 * escala,
+                    f.espessura / 2 * escala);
+        else
+            c.Ret(f.x0 * escala, f.y0 * escala, f.x1 * escala, f.y1 * escala);
+        c.Pinta(img, f.cor);
+    }
+    // Coverage of the tile with the same 4 x 4 samples the layers take.
+    std::vector<double> alfa(static_cast<size_t>(lado) * lado, 0.0);
+    for (int y = 0; y < lado; ++y)
+        for (int x = 0; x < lado; ++x) {
+            int n = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    n += DentroDoTile(x + (sx + 0.5) / 4.0, y + (sy + 0.5) / 4.0, escala) ? 1 : 0;
+            alfa[static_cast<size_t>(y) * lado + x] = n / 16.0;
+        }
+    return {img, alfa};
+}
+
+// PNG through Qt's writer, at its strongest compression (quality 0).
+bool GravaPng(const std::filesystem::path& arquivo, const IconeRgba& icone) {
+    const int w = icone.cor.Largura(), h = icone.cor.Altura();
+    QImage img(w, h, QImage::Format_ARGB32);
+    auto canal = [](double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Cor c = icone.cor.Em(x, y);
+            img.setPixel(x, y, qRgba(canal(c.r), canal(c.g), canal(c.b),
+                                     canal(icone.alfa[static_cast<size_t>(y) * w + x] * 255)));
+        }
+    std::filesystem::create_directories(arquivo.parent_path());
+    const bool ok = img.save(QString::fromStdString(arquivo.string()), "PNG", 0);
+    std::printf("%s %s (%d x %d)\n", ok ? "wrote" : "FAILED", arquivo.c_str(), w, h);
+    return ok;
+}
+
+std::string CorSvg(Cor c) {
+    const Rgb8 v = Arredonda(c);
+    char s[8];
+    std::snprintf(s, sizeof s, "#%02x%02x%02x", v.r, v.g, v.b);
+    return s;
+}
+
+bool GravaSvg(const std::filesystem::path& arquivo) {
+    std::string s;
+    auto num = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", v);
+        return std::string(b);
+    };
+    const double a = kBordaTile, lado = kLadoIcone - 2 * kBordaTile;
+    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+         "viewBox=\"0 0 256 256\">\n";
+    s += "  <defs>\n    <linearGradient id=\"tile\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"" +
+         num(a) + "\" x2=\"0\" y2=\"" + num(a + lado) + "\">\n";
+    s += "      <stop offset=\"0\" stop-color=\"" + CorSvg(kTopoTile) + "\"/>\n";
+    s += "      <stop offset=\"1\" stop-color=\"" + CorSvg(kBaseTile) + "\"/>\n";
+    s += "    </linearGradient>\n  </defs>\n";
+    s += "  <rect x=\"" + num(a) + "\" y=\"" + num(a) + "\" width=\"" + num(lado) +
+         "\" height=\"" + num(lado) + "\" rx=\"" + num(kRaioTile) + "\" fill=\"url(#tile)\"/>\n";
+    for (const FormaIcone& f : FormasIcone()) {
+        if (f.traco)
+            s += "  <line x1=\"" + num(f.x0) + "\" y1=\"" + num(f.y0) + "\" x2=\"" + num(f.x1) +
+                 "\" y2=\"" + num(f.y1) + "\" stroke=\"" + CorSvg(f.cor) + "\" stroke-width=\"" +
+                 num(f.espessura) + "\" stroke-linecap=\"round\"/>\n";
+        else
+            s += "  <rect x=\"" + num(f.x0) + "\" y=\"" + num(f.y0) + "\" width=\"" +
+                 num(f.x1 - f.x0) + "\" height=\"" + num(f.y1 - f.y0) + "\" fill=\"" +
+                 CorSvg(f.cor) + "\"/>\n";
+    }
+    s += "</svg>\n";
+    std::filesystem::create_directories(arquivo.parent_path());
+    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
+    out << s;
+    const bool ok = static_cast<bool>(out);
+    std::printf("%s %s (%zu bytes)\n", ok ? "wrote" : "FAILED", arquivo.c_str(), s.size());
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -906,5 +1066,11 @@ int main(int argc, char** argv) {
     ok &=
         GravaBmp(dir / "icons" / "IHelp.bmp",
                  Reduz(Icone(Interrogacao(), vermelho, vermelhoClaro, vermelhoEscuro), fixasIcone));
+
+    // The program's icon for the desktop: the sizes the hicolor theme is asked for, and SVG.
+    for (int lado : {48, 128, 256})
+        ok &= GravaPng(dir / "desktop" / ("quelvo-" + std::to_string(lado) + ".png"),
+                       IconeDoPrograma(lado));
+    ok &= GravaSvg(dir / "desktop" / "quelvo.svg");
     return ok ? 0 : 1;
 }

@@ -107,6 +107,47 @@ TEST(StepCaptions, GreenYellowDeletionRepairSaysWhy) {
                            }));
 }
 
+TEST(StepCaptions, BTreeSaysWhatSplitsBorrowsAndMerges) {
+    CBTree t(2);
+    tree_dump::InsertKeys(t, "10 20 30");
+    CGravador g;
+    t.Observador = &g;
+    t.Insere(40);
+    t.Observador = nullptr;
+    EXPECT_EQ(Legendas(g), (std::vector<std::string>{
+                               "Nó cheio [10 | 20 | 30]: divide, 20 sobe",
+                               "A árvore cresce: [20] é a nova raiz",
+                               "40 > 20: desce à direita de 20",
+                               "Coloca 40 na folha: [30 | 40]",
+                           }));
+    ASSERT_FALSE(g.Passos.empty());
+    EXPECT_EQ(g.Passos[0].Valor, 20);
+
+    CBTree u(2);
+    tree_dump::InsertKeys(u, "10 20 30 40 50 60 15");
+    CGravador h;
+    u.Observador = &h;
+    u.Deleta(30);
+    u.Observador = nullptr;
+    CBTree w(2);
+    tree_dump::InsertKeys(w, "10 20 30 40 50 60 70 80");
+    w.Observador = &h;
+    w.Deleta(30);
+    w.Observador = nullptr;
+    EXPECT_EQ(Legendas(h), (std::vector<std::string>{
+                               "20 < 30 ≤ 40: desce entre 20 e 40",
+                               "Irmão esquerdo tem chaves sobrando: empresta",
+                               "30 está no nó [20 | 30]",
+                               "Retira 30 da folha: [20]",
+                               // [20 | 40 | 60] ([10], [30], [50], [70 | 80])
+                               "20 < 30 ≤ 40: desce entre 20 e 40",
+                               "Nenhum irmão tem chaves sobrando: junta com 20, fica "
+                               "[10 | 20 | 30]",
+                               "30 está no nó [10 | 20 | 30]",
+                               "Retira 30 da folha: [10 | 20]",
+                           }));
+}
+
 // The path a binary-search descent takes, computed here from the links.
 std::vector<const CNo*> Caminho(const CNo* x, std::int16_t k) {
     std::vector<const CNo*> out;
@@ -204,6 +245,39 @@ TEST(SearchSteps, HeapSearchNamesEveryNodeInLevelOrderUpToTheKey) {
             EXPECT_EQ(g.Passos.back().Tipo, achou ? EPasso::Encontrado : EPasso::Ausente);
             for (std::size_t j = 0; j + 1 < g.Passos.size(); ++j)
                 ASSERT_EQ(g.Passos[j].Tipo, EPasso::Compara);
+        }
+    }
+}
+
+TEST(SearchSteps, BTreeSearchNamesTheNodesOfTheDescent) {
+    std::mt19937 rng(2026);
+    for (int grau : {2, 3, 5}) {
+        CBTree t(grau);
+        std::uniform_int_distribution<int> chave(-200, 200);
+        for (int i = 0; i < 150; ++i)
+            t.Insere(chave(rng));
+        for (int i = 0; i < 40; ++i)
+            t.Deleta(chave(rng));
+        for (int i = 0; i < 40; ++i) {
+            const auto k = static_cast<std::int16_t>(chave(rng));
+            // The path, from the keys: the first key not less than k picks the child.
+            std::vector<const CNo*> caminho;
+            const CNoBTree* x = t.RaizB();
+            for (;;) {
+                caminho.push_back(x);
+                int pos = 0;
+                while (pos < x->QtdChaves && x->ChaveAt(pos) < k)
+                    ++pos;
+                if ((pos < x->QtdChaves && x->ChaveAt(pos) == k) || x->Folha)
+                    break;
+                x = x->FilhoEsq(pos);
+            }
+            CGravador g;
+            t.Observador = &g;
+            const int achou = t.EstaContido(k);
+            t.Observador = nullptr;
+            ASSERT_EQ(NosVisitados(g), caminho) << "key " << k << " degree " << grau;
+            EXPECT_EQ(g.Passos.back().Tipo, achou ? EPasso::Encontrado : EPasso::Ausente);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -508,6 +509,154 @@ TEST_F(GdiTest, RecordingDoesNotChangeWhatIsDrawn) {
     EXPECT_EQ(Recorded(recorded).size(), 3u);
     DeleteDC(plain);
     DeleteDC(recorded);
+}
+
+// ---- What misses the image ---------------------------------------------------------------
+
+TEST_F(GdiTest, RectVisibleAnswersWhetherARectangleReachesTheImage) {
+    struct Case {
+        const char* name;
+        RECT r;
+        int originX, originY;
+        double ratio;
+        BOOL want;
+    };
+    const Case cases[] = {
+        {"Inside", {2, 2, 5, 5}, 0, 0, 1.0, TRUE},
+        {"LastPixel", {19, 9, 25, 15}, 0, 0, 1.0, TRUE},
+        {"RightEdgeIsOutside", {20, 0, 25, 5}, 0, 0, 1.0, FALSE},
+        {"AboveIsOutside", {0, -5, 5, 0}, 0, 0, 1.0, FALSE},
+        {"CornersSwapped", {5, 5, 2, 2}, 0, 0, 1.0, TRUE},
+        {"SpanningTheImage", {-50, -50, 50, 50}, 0, 0, 1.0, TRUE},
+        {"OriginBringsItIn", {-10, 0, -5, 5}, 8, 0, 1.0, TRUE},
+        {"OriginTakesItOut", {0, 0, 5, 5}, 0, -5, 1.0, FALSE},
+        // The size is logical: a ratio-2 image of 20 x 10 logical pixels ends at x = 20 too.
+        {"RatioTwoLastPixel", {19, 9, 21, 11}, 0, 0, 2.0, TRUE},
+        {"RatioTwoPastTheEnd", {20, 0, 30, 5}, 0, 0, 2.0, FALSE},
+    };
+    for (const Case& c : cases) {
+        HDC dc = CreateRasterDC(20, 10, c.ratio);
+        SetViewportOrg(dc, c.originX, c.originY);
+        EXPECT_EQ(RectVisible(dc, &c.r), c.want) << c.name;
+        SetRecording(dc, true);
+        EXPECT_EQ(RectVisible(dc, &c.r), TRUE) << c.name << ": a recording holds everything";
+        DeleteDC(dc);
+    }
+}
+
+TEST_F(GdiTest, PrimitivesOffTheImageAreRecordedAndChangeNoPixel) {
+    Canvas canvas(20, 10, CreatePen(PS_SOLID, 3, kRed), CreateSolidBrush(kBlue));
+    HDC dc = canvas.dc();
+    SetRecording(dc, true);
+    Rectangle(dc, 30, 2, 40, 8);
+    MoveTo(dc, -20, -5);
+    LineTo(dc, -2, -30);
+    RECT far{100, 100, 140, 120};
+    EXPECT_GT(DrawText(dc, "17", -1, &far, DT_SINGLELINE | DT_VCENTER | DT_CENTER), 0);
+    TextOut(dc, 60, 0, "8", 1);
+    ASSERT_EQ(Recorded(dc).size(), 4u);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(GetDevicePixel(dc, x, y), kWhite) << "at " << x << "," << y;
+    // A wide pen's line just outside still reaches in by its width.
+    MoveTo(dc, -1, 0);
+    LineTo(dc, -1, 9);
+    EXPECT_EQ(GetDevicePixel(dc, 0, 4), kRed) << Picture(dc, 20, 10);
+}
+
+// ---- Surfaces of another device pixel ratio ------------------------------------------------
+
+// Shapes whose every edge lies on whole logical pixels: at any ratio they are the ratio-1
+// picture with each pixel made a block.
+void Shapes(HDC dc) {
+    HPEN red = CreatePen(PS_SOLID, 1, kRed);
+    HPEN thick = CreatePen(PS_SOLID, 2, kBlack);
+    HPEN none = CreatePen(PS_NULL, 1, kBlack);
+    HBRUSH blue = CreateSolidBrush(kBlue);
+    HGDIOBJ oldPen = SelectObject(dc, red);
+    HGDIOBJ oldBrush = SelectObject(dc, blue);
+    Rectangle(dc, 1, 1, 9, 7);
+    SelectObject(dc, thick);
+    Rectangle(dc, 10, 1, 17, 8);
+    SelectObject(dc, none);
+    Rectangle(dc, 18, 2, 23, 6);
+    SelectObject(dc, red);
+    SetViewportOrg(dc, 2, 1);
+    for (const auto& [x0, y0, x1, y1] : std::vector<std::array<int, 4>>{
+             {0, 9, 20, 9}, {1, 10, 7, 16}, {22, 10, 9, 15}, {3, 17, 4, 11}})
+    {
+        MoveTo(dc, x0, y0);
+        LineTo(dc, x1, y1);
+    }
+    SetViewportOrg(dc, 0, 0);
+    // A ratio-1 picture, copied and enlarged, and a block of the surface copied onto itself.
+    HBITMAP pattern = PatternBitmap(4, 3);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ oldBitmap = SelectObject(memory, pattern);
+    BitBlt(dc, 24, 1, 4, 3, memory, 0, 0, SRCCOPY);
+    StretchBlt(dc, 24, 5, 6, 6, memory, 1, 0, 3, 3, SRCCOPY);
+    BitBlt(dc, 24, 13, 8, 6, dc, 1, 1, SRCCOPY);
+    SelectObject(memory, oldBitmap);
+    DeleteDC(memory);
+    DeleteObject(pattern);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(red);
+    DeleteObject(thick);
+    DeleteObject(none);
+    DeleteObject(blue);
+}
+
+TEST_F(GdiTest, AtAnotherRatioShapesKeepTheirLogicalGeometry) {
+    constexpr int w = 34, h = 20;
+    HDC one = CreateRasterDC(w, h);
+    Shapes(one);
+    for (const int ratio : {2, 3}) {
+        HDC fine = CreateRasterDC(w, h, ratio);
+        ASSERT_EQ(GdiSurfaceImage(fine)->size(), QSize(w * ratio, h * ratio));
+        Shapes(fine);
+        for (int y = 0; y < h * ratio; ++y)
+            for (int x = 0; x < w * ratio; ++x)
+                ASSERT_EQ(GetDevicePixel(fine, x, y), GetDevicePixel(one, x / ratio, y / ratio))
+                    << "ratio " << ratio << " at device " << x << "," << y << Picture(one, w, h);
+        DeleteDC(fine);
+    }
+    DeleteDC(one);
+}
+
+TEST_F(GdiTest, BitmapsMadeForAFineSurfaceShareItsRatio) {
+    HDC fine = CreateRasterDC(10, 10, 2.0);
+    HBITMAP bitmap = CreateCompatibleBitmap(fine, 6, 4);
+    EXPECT_EQ(bitmap->Width(), 6);
+    EXPECT_EQ(bitmap->Height(), 4);
+    EXPECT_EQ(GdiBitmapImage(bitmap)->size(), QSize(12, 8));
+    // Drawn on through a memory surface and copied back, it keeps the device detail: a block
+    // copied from it is not the ratio-1 copy enlarged.
+    HDC memory = CreateCompatibleDC(fine);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    GdiBitmapImage(bitmap)->setPixel(1, 1, qRgb(255, 0, 0)); // one device pixel
+    BitBlt(fine, 2, 2, 6, 4, memory, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetDevicePixel(fine, 5, 5), kRed);
+    EXPECT_EQ(GetDevicePixel(fine, 4, 4), kBlack);
+    EXPECT_EQ(GetDevicePixel(fine, 5, 4), kBlack);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    DeleteDC(fine);
+}
+
+TEST_F(GdiTest, DamageOnAFineImageIsReportedInDevicePixels) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    std::vector<QRect> damage;
+    HDC dc = CreateDCOnImage(&image, [&](const QRect& r) { damage.push_back(r); });
+    Rectangle(dc, 3, 2, 8, 6);
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_EQ(damage[0], QRect(6, 4, 10, 8));
+    EXPECT_EQ(image.pixel(6, 4), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(5, 4), qRgb(255, 255, 255));
+    DeleteDC(dc);
 }
 
 // ---- Device capabilities ----------------------------------------------------------------------

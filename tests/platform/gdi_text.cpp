@@ -32,8 +32,9 @@ QRect Ink(HDC dc, COLORREF colour) {
 // A surface with a node font of `height` selected and red text.
 class TextCanvas {
 public:
-    TextCanvas(int w, int h, int height = 16, const char* face = "Lucida Casual")
-        : dc_(CreateRasterDC(w, h)),
+    TextCanvas(int w, int h, int height = 16, const char* face = "Lucida Casual",
+               double ratio = 1.0)
+        : dc_(CreateRasterDC(w, h, ratio)),
           font_(CreateFont(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                            face)),
@@ -215,6 +216,103 @@ TEST_F(GdiText, CountLimitsTheCharactersDrawn) {
 }
 
 // ---- Windows-1252 -----------------------------------------------------------------------------
+
+// A plain line without a background is drawn from glyphs laid out once; the same line with an
+// opaque white background goes through Qt's own text drawing. On white they must not differ by
+// one pixel, whatever the alignment, the cut or the ratio, nor answer different heights.
+TEST_F(GdiText, CachedLinesArePlacedAsQtPlacesThem) {
+    struct Case {
+        const char* name;
+        const char* text;
+        RECT r;
+        UINT format;
+    };
+    const Case cases[] = {
+        {"Centred", "-32768", {3, 4, 71, 37}, kCentred},
+        {"OddBox", "7", {10, 9, 23, 30}, kCentred},
+        {"CutAtTheBox", "WWWWWWWW", {20, 5, 41, 22}, kCentred},
+        {"NotCut", "WWWWWWWW", {20, 5, 41, 22}, kCentred | DT_NOCLIP},
+        {"TopLeft", "Qg", {5, 5, 60, 35}, DT_SINGLELINE},
+        {"BottomRight", "Qg", {5, 5, 60, 35}, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT},
+        {"HalfOffTheImage", "4711", {-15, -6, 25, 14}, kCentred},
+    };
+    for (const double ratio : {1.0, 2.0})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (ratio == 1.0 ? "" : " at ratio 2"));
+            TextCanvas cached(80, 40, 16, "Lucida Casual", ratio);
+            TextCanvas qt(80, 40, 16, "Lucida Casual", ratio);
+            SetBkMode(cached.dc(), TRANSPARENT);
+            SetBkMode(qt.dc(), OPAQUE);
+            SetBkColor(qt.dc(), RGB(255, 255, 255));
+            RECT a = c.r, b = c.r;
+            // Twice: the second time the layout comes from the cache.
+            for (int i = 0; i < 2; ++i)
+                EXPECT_EQ(DrawText(cached.dc(), c.text, -1, &a, c.format),
+                          DrawText(qt.dc(), c.text, -1, &b, c.format));
+            ASSERT_FALSE(Ink(qt.dc(), kRed).isEmpty());
+            EXPECT_EQ(*GdiSurfaceImage(cached.dc()), *GdiSurfaceImage(qt.dc()));
+        }
+}
+
+TEST_F(GdiText, EachFontDrawsItsOwnGlyphsOfTheSameText) {
+    // The small font lays "42" out first; the large one must not reuse that layout. The
+    // reference goes through Qt's own text drawing (an opaque white background on white).
+    TextCanvas both(120, 50, 16), large(120, 50, 34);
+    SetBkMode(both.dc(), TRANSPARENT);
+    SetBkMode(large.dc(), OPAQUE);
+    SetBkColor(large.dc(), RGB(255, 255, 255));
+    RECT r{0, 0, 120, 50};
+    DrawText(both.dc(), "42", -1, &r, kCentred);
+    HFONT big = CreateFont(34, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                           "Lucida Casual");
+    HGDIOBJ old = SelectObject(both.dc(), big);
+    GdiSurfaceImage(both.dc())->fill(Qt::white);
+    DrawText(both.dc(), "42", -1, &r, kCentred);
+    SelectObject(both.dc(), old);
+    DeleteObject(big);
+    DrawText(large.dc(), "42", -1, &r, kCentred);
+    EXPECT_EQ(*GdiSurfaceImage(both.dc()), *GdiSurfaceImage(large.dc()));
+}
+
+TEST_F(GdiText, TextOffTheImageAnswersItsHeightAndDrawsNothing) {
+    TextCanvas canvas(40, 20);
+    RECT inside{0, 0, 40, 20};
+    RECT outside{0, 30, 40, 50};
+    const int height = DrawText(canvas.dc(), "5", -1, &inside, kCentred);
+    GdiSurfaceImage(canvas.dc())->fill(Qt::white);
+    EXPECT_EQ(DrawText(canvas.dc(), "123", -1, &outside, kCentred), height);
+    EXPECT_TRUE(Ink(canvas.dc(), kRed).isEmpty());
+}
+
+// At ratio 2 a line keeps its logical place and size, and its glyphs are made at device
+// resolution: they are not the ratio-1 glyphs with every pixel doubled.
+TEST_F(GdiText, AtRatioTwoTextKeepsItsPlaceAndIsSharp) {
+    TextCanvas one(90, 40), two(90, 40, 16, "Lucida Casual", 2.0);
+    RECT r{5, 5, 85, 35};
+    const int h1 = DrawText(one.dc(), Cp1252FromUtf8("Árvore 42").c_str(), -1, &r, kCentred);
+    const int h2 = DrawText(two.dc(), Cp1252FromUtf8("Árvore 42").c_str(), -1, &r, kCentred);
+    EXPECT_EQ(h1, h2);
+    const QRect ink1 = Ink(one.dc(), kRed);
+    const QRect ink2 = Ink(two.dc(), kRed);
+    ASSERT_FALSE(ink1.isEmpty());
+    ASSERT_EQ(GdiSurfaceImage(two.dc())->size(), QSize(180, 80));
+    // The same box in logical pixels, within the rounding of the glyphs' finer edges.
+    EXPECT_NEAR(ink2.left() / 2.0, ink1.left(), 1.0);
+    EXPECT_NEAR(ink2.top() / 2.0, ink1.top(), 1.0);
+    EXPECT_NEAR((ink2.right() + 1) / 2.0, ink1.right() + 1, 1.0);
+    EXPECT_NEAR((ink2.bottom() + 1) / 2.0, ink1.bottom() + 1, 1.0);
+    int mixed = 0; // 2 x 2 device blocks holding both ink and background
+    for (int y = 0; y + 1 < 80; y += 2)
+        for (int x = 0; x + 1 < 180; x += 2) {
+            const int red = (GetDevicePixel(two.dc(), x, y) == kRed) +
+                            (GetDevicePixel(two.dc(), x + 1, y) == kRed) +
+                            (GetDevicePixel(two.dc(), x, y + 1) == kRed) +
+                            (GetDevicePixel(two.dc(), x + 1, y + 1) == kRed);
+            mixed += red != 0 && red != 4;
+        }
+    EXPECT_GT(mixed, 20);
+}
 
 TEST(Cp1252, PortugueseTextRoundTrips) {
     const std::string utf8 = "Árvore Não é";

@@ -237,6 +237,62 @@ inline const std::vector<Caso>& Casos() {
          {"compara 10", "compara 20", "ausente 20"}},
         {"heap_rotaciona_dir_na_raiz", "heap", 0, "10 20 30 40 50", "rotacionar-dir 10",
          {"rotaciona-dir 10,20"}},
+        // ---- B-tree of minimum degree 2: one to three keys a node ----
+        {"btree_insere_divide_a_raiz", "btree", 2, "10 20 30", "inserir 40",
+         {"divide 10,20,30", "raiz 20", "compara 20", "insere-folha 30|40"}},
+        // [20] ([10], [30 | 40 | 50]): the full child splits on the way down; the median that
+        // went up sends 60 to the right half.
+        {"btree_insere_divide_o_filho", "btree", 2, "10 20 30 40 50", "inserir 60",
+         {"compara 20", "divide 30,20|40,50", "compara 20|40", "insere-folha 50|60"}},
+        {"btree_insere_na_arvore_vazia", "btree", 2, "", "inserir 5", {"insere-folha 5"}},
+        // 10 .. 60 is [20 | 40] ([10], [30], [50 | 60]).
+        {"btree_busca_desce_ate_a_folha", "btree", 2, "10 20 30 40 50 60", "buscar 30",
+         {"compara 20|40", "encontrado 30"}},
+        {"btree_busca_na_raiz", "btree", 2, "10 20 30 40 50 60", "buscar 40",
+         {"encontrado 20|40"}},
+        {"btree_busca_ausente", "btree", 2, "10 20 30 40 50 60", "buscar 35",
+         {"compara 20|40", "ausente 30"}},
+        {"btree_busca_na_arvore_vazia", "btree", 2, "", "buscar 5", {"ausente"}},
+        {"btree_deleta_da_folha_com_chaves_sobrando", "btree", 2, "10 20 30 40 50 60",
+         "deletar 60", {"compara 20|40", "encontrado 50|60", "remove-folha 50"}},
+        // [20 | 40] ([10 | 15], [30], [50 | 60]): the left child gives its largest key.
+        {"btree_deleta_no_interno_antecessor", "btree", 2, "10 20 30 40 50 60 15", "deletar 20",
+         {"encontrado 20|40", "substitui 15|40,10|15", "encontrado 10|15", "remove-folha 10"}},
+        // [20 | 40] ([10], [30 | 35], [50 | 60]): the left child has no key to spare.
+        {"btree_deleta_no_interno_sucessor", "btree", 2, "10 20 30 40 50 60 35", "deletar 20",
+         {"encontrado 20|40", "substitui 30|40,30|35", "encontrado 30|35", "remove-folha 35"}},
+        {"btree_deleta_no_interno_junta_os_filhos", "btree", 2, "10 20 30 40 50 60",
+         "deletar 20",
+         {"encontrado 20|40", "junta 10|20|30,40", "encontrado 10|20|30", "remove-folha 10|30"}},
+        {"btree_deleta_empresta_do_irmao_esquerdo", "btree", 2, "10 20 30 40 50 60 15",
+         "deletar 30",
+         {"compara 20|40", "empresta-esq 20|30,10,15|40", "encontrado 20|30",
+          "remove-folha 20"}},
+        {"btree_deleta_empresta_do_irmao_direito", "btree", 2, "10 20 30 40 50 60 35",
+         "deletar 10",
+         {"compara 20|40", "empresta-dir 10|20,35,30|40", "encontrado 10|20",
+          "remove-folha 20"}},
+        // 10 .. 80 is [20 | 40 | 60] ([10], [30], [50], [70 | 80]).
+        {"btree_deleta_junta_com_o_irmao_esquerdo", "btree", 2, "10 20 30 40 50 60 70 80",
+         "deletar 30",
+         {"compara 20|40|60", "junta 10|20|30,40|60", "encontrado 10|20|30",
+          "remove-folha 10|20"}},
+        {"btree_deleta_junta_com_o_irmao_direito", "btree", 2, "10 20 30 40 50 60 70 80",
+         "deletar 10",
+         {"compara 20|40|60", "junta 10|20|30,40|60", "encontrado 10|20|30",
+          "remove-folha 20|30"}},
+        // A borrowing happens on the way down even when the key is missing.
+        {"btree_deleta_ausente_ainda_empresta", "btree", 2, "10 20 30 40 50 60", "deletar 35",
+         {"compara 20|40", "empresta-dir 30|40,60,20|50", "ausente 30|40"}},
+        // After 40 goes, [20] ([10], [30]): the merge takes the root's last key and the merged
+        // node becomes the root.
+        {"btree_deleta_junta_e_a_raiz_encolhe", "btree", 2, "10 20 30 40", "deletar 40 10",
+         {"compara 20", "encontrado 30|40", "remove-folha 30", "compara 20", "junta 10|20|30",
+          "raiz 10|20|30", "encontrado 10|20|30", "remove-folha 20|30"}},
+        {"btree_deleta_da_raiz_junta_e_a_raiz_encolhe", "btree", 2, "10 20 30 40",
+         "deletar 40 20",
+         {"compara 20", "encontrado 30|40", "remove-folha 30", "encontrado 20", "junta 10|20|30",
+          "raiz 10|20|30", "encontrado 10|20|30", "remove-folha 10|30"}},
     };
     return casos;
 }

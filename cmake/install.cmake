@@ -1,0 +1,76 @@
+# Installation in the standard places and the Debian package (cpack -G DEB in the build folder).
+#
+# The pictures, the node font, the menus, the dialogs and the help document are compiled into the
+# executable as Qt resources, so the program reads no data directory and runs the same from the
+# build folder and from wherever it is installed. What is installed beside it is what the desktop
+# reads: the menu entry, the icons, the AppStream metainfo and the manual page, plus the font's
+# licence, which must travel with the font.
+include(GNUInstallDirs)
+
+# The name of the desktop entry, the metainfo and the icon; the desktop finds the three by it, and
+# the program gives it to the desktop so that its windows are matched to the entry.
+set(QUELVO_ID io.github.quelvo.Quelvo)
+set(QUELVO_DESKTOP ${PROJECT_SOURCE_DIR}/resources/desktop)
+target_compile_definitions(quelvo PRIVATE QUELVO_ID_DESKTOP="${QUELVO_ID}")
+
+# Qt's project setup gives installed programs a run path beside and below themselves, for
+# libraries of their own; this one links only the system's, so it installs with none.
+set_target_properties(quelvo PROPERTIES INSTALL_RPATH "")
+install(TARGETS quelvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${QUELVO_DESKTOP}/${QUELVO_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUELVO_DESKTOP}/${QUELVO_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(lado 48 128 256)
+  install(FILES ${QUELVO_DESKTOP}/quelvo-${lado}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${lado}x${lado}/apps
+          RENAME ${QUELVO_ID}.png)
+endforeach()
+install(FILES ${QUELVO_DESKTOP}/quelvo.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${QUELVO_ID}.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quelvo)
+
+# Debian wants manual pages compressed with gzip -9n (no name, no time stamp: the same bytes
+# on every build).
+set(QUELVO_MANUAL ${PROJECT_SOURCE_DIR}/resources/man/quelvo.1)
+find_program(QUELVO_GZIP gzip)
+if(QUELVO_GZIP)
+  set(QUELVO_MANUAL_GZ ${CMAKE_CURRENT_BINARY_DIR}/man/quelvo.1.gz)
+  add_custom_command(
+    OUTPUT ${QUELVO_MANUAL_GZ}
+    COMMAND ${CMAKE_COMMAND} -E copy ${QUELVO_MANUAL} ${CMAKE_CURRENT_BINARY_DIR}/man/quelvo.1
+    COMMAND ${QUELVO_GZIP} -9nf ${CMAKE_CURRENT_BINARY_DIR}/man/quelvo.1
+    DEPENDS ${QUELVO_MANUAL}
+    VERBATIM)
+  add_custom_target(quelvo_manual ALL DEPENDS ${QUELVO_MANUAL_GZ})
+  install(FILES ${QUELVO_MANUAL_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+  install(FILES ${QUELVO_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# The package. Its dependencies on the Qt 6 libraries come from dpkg-shlibdeps reading the
+# executable; the one written here is the platform plugins, which the executable loads at run
+# time and so never names: without them it cannot open a window (libqt6gui6 only recommends
+# them, and a machine set up without recommended packages would lack them).
+set(QUELVO_MANTENEDOR "Quelvo de Árvores <quelvo@localhost>"
+    CACHE STRING "Maintainer named in the Debian package")
+set(CPACK_PACKAGE_NAME quelvo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${QUELVO_MANTENEDOR})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching tool that draws tree data structures")
+# One line of the package's long description a line here; CPack indents them as Debian wants.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Quelvo de Árvores draws the trees of a data structures course while the"
+       "student builds them: binary search trees, green-yellow (red-black) trees,"
+       "linked min-heaps, Huffman prefix-code trees and B-trees of a chosen minimum"
+       "degree. Its interface is in Portuguese.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+include(CPack)
