@@ -17,6 +17,10 @@ std::string Num(int v) {
     return std::to_string(v);
 }
 
+std::string NumChaves(int q) {
+    return Num(q) + (q == 1 ? " chave" : " chaves");
+}
+
 // The first fault found is the one reported; later ones would only follow from it.
 void FalhaEstrutura(SVerificacao& v, const std::string& texto) {
     if (v.Estrutura.empty())
@@ -51,8 +55,12 @@ struct SItem {
 // The nodes reachable from Raiz in pre-order (node, left, right), through links whose Pai is
 // right: a child whose Pai names another node is reported and not entered, so a cycle or a
 // shared node cannot make the walk go on for ever. Counts the nodes and the levels into v.
-std::vector<SItem> PreOrdem(CNo* Raiz, bool IguaisADireita, SVerificacao& v) {
-    std::vector<SItem> ordem;
+//
+// The walk's order goes into one buffer per thread, kept between checks: the status bar checks
+// after every command, and a fresh buffer for a big tree costs more in page faults than the walk.
+const std::vector<SItem>& PreOrdem(CNo* Raiz, bool IguaisADireita, SVerificacao& v) {
+    thread_local std::vector<SItem> ordem;
+    ordem.clear();
     if (Raiz == nullptr)
         return ordem;
     if (Raiz->Pai != nullptr)
@@ -153,7 +161,7 @@ std::string SVerificacao::Falha() const {
 SVerificacao VerificaBinaria(const CArvoreBinaria& Arvore, bool IguaisADireita) {
     SVerificacao v;
     v.Regras.push_back(Nova(regra::EmOrdem));
-    const std::vector<SItem> ordem = PreOrdem(Arvore.Raiz, IguaisADireita, v);
+    const std::vector<SItem>& ordem = PreOrdem(Arvore.Raiz, IguaisADireita, v);
     VerificaOrdem(ordem, v.Regras[0]);
     return v;
 }
@@ -163,12 +171,13 @@ SVerificacao VerificaVA(const CArvoreVA& Arvore) {
     v.Regras = {Nova(regra::EmOrdem), Nova(regra::SemVerdeVerde), Nova(regra::Amarelos)};
     SRegra& verdes = v.Regras[1];
     SRegra& amarelos = v.Regras[2];
-    const std::vector<SItem> ordem = PreOrdem(Arvore.Raiz, false, v);
+    const std::vector<SItem>& ordem = PreOrdem(Arvore.Raiz, false, v);
     VerificaOrdem(ordem, v.Regras[0]);
 
     // The colour of every node, read once; a node of another class counts as AMARELO, as a
     // missing one does, and is a fault of the structure.
-    std::vector<std::int16_t> cores(ordem.size());
+    thread_local std::vector<std::int16_t> cores; // kept as PreOrdem keeps its order
+    cores.assign(ordem.size(), 0);
     for (std::size_t i = 0; i < ordem.size(); ++i) {
         const auto* no = dynamic_cast<const CNoVA*>(ordem[i].No);
         if (no == nullptr)
@@ -190,7 +199,8 @@ SVerificacao VerificaVA(const CArvoreVA& Arvore) {
 
     // AMARELO counts from the bottom up: reverse pre-order meets every child before its
     // parent. A missing child counts 0; a node counts its own colour plus its left side.
-    std::vector<int> lado(ordem.size() * 2, 0); // [2i] left side, [2i + 1] right side
+    thread_local std::vector<int> lado; // [2i] left side, [2i + 1] right side
+    lado.assign(ordem.size() * 2, 0);
     int quebra = -1;
     int total = 0;
     for (std::size_t j = ordem.size(); j-- > 0;) {
@@ -232,7 +242,8 @@ SVerificacao VerificaHeap(const CHeap& Arvore) {
         CNo* No;
         int Prof;
     };
-    std::vector<SNivel> fila{{Arvore.Raiz, 0}};
+    thread_local std::vector<SNivel> fila; // kept as PreOrdem keeps its order
+    fila.assign(1, {Arvore.Raiz, 0});
     bool lacuna = false;
     bool ultimoVisto = false;
     for (std::size_t i = 0; i < fila.size(); ++i) {
@@ -281,7 +292,7 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
             break;
         }
 
-    const std::vector<SItem> ordem = PreOrdem(Arvore.Raiz, false, v);
+    const std::vector<SItem>& ordem = PreOrdem(Arvore.Raiz, false, v);
     std::array<int, 256> vistos{};
     std::vector<long long> pesos;
     long long comprimento = 0;
@@ -396,7 +407,7 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
             FalhaEstrutura(v, onde() + "Pai is not its parent");
         const int q = n->QtdChaves;
         if (q < 0 || q > 2 * t - 1) {
-            Quebra(chavesPorNo, n, Num(q) + " chaves, mais que 2t − 1 = " + Num(2 * t - 1));
+            Quebra(chavesPorNo, n, NumChaves(q) + ", mais que 2t − 1 = " + Num(2 * t - 1));
             if (q < 0 || q > n->CapacidadeChaves()) {
                 FalhaEstrutura(v, onde() + Num(q) + " keys, beyond its room");
                 ++v.Nos;
@@ -405,7 +416,7 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
         } else if (n == raiz ? q == 0 && !n->Folha : q < t - 1) {
             Quebra(chavesPorNo, n,
                    n == raiz ? std::string("raiz interna sem chaves")
-                             : Num(q) + " chaves, menos que t − 1 = " + Num(t - 1));
+                             : NumChaves(q) + ", menos que t − 1 = " + Num(t - 1));
         }
         // The empty leaf root is the empty tree: no node, no level.
         if (n == raiz && q == 0 && n->Folha)
@@ -432,7 +443,7 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
         for (int c = q; c >= 0; --c) {
             CNoBTree* f = n->Filhos[c];
             if (f == nullptr) {
-                Quebra(filhos, n, Num(q) + " chaves, falta o filho " + Num(c));
+                Quebra(filhos, n, NumChaves(q) + ", falta o filho " + Num(c));
                 continue;
             }
             bool repetido = false;

@@ -2,7 +2,8 @@
 # Installs what the build needs and is missing. Debian (apt-get); elsewhere, says what to get.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev clang
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev
+          libbenchmark-dev clang
           libclang-rt-14-dev
           # the installation's tests: the desktop's validators, the package's tools, groff for
           # the manual page, file and strings for what is installed

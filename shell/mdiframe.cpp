@@ -1,10 +1,13 @@
 #include "mdiframe.h"
 
 #include "ambiente.h"
+#include "barra_regras.h"
 #include "comandos.h"
 #include "ferramen.h"
+#include "painel_passos.h"
 #include "quelvo.h"
 #include "sobre.h"
+#include "tocador.h"
 
 namespace {
 
@@ -45,13 +48,22 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::Salvar, &CMDIFrame::TrataSalvar);
     RespondTo(CM_FIRST + cm::SalvarComo, &CMDIFrame::TrataSalvarComo);
     RespondTo(CM_FIRST + cm::Sobre, &CMDIFrame::TrataSobre);
+    RespondTo(CM_FIRST + cm::EmTodas, &CMDIFrame::TrataEmTodas);
+    RespondTo(CM_FIRST + cm::ComparaTipos, &CMDIFrame::TrataComparaTipos);
+    RespondTo(CM_FIRST + cm::MostraViolacao, &CMDIFrame::TrataMostraViolacao);
+    RespondTo(CM_FIRST + cm::TabelaCodigos, &CMDIFrame::TrataTabelaCodigos);
+    RespondTo(CM_FIRST + cm::MostraPassos, &CMDIFrame::TrataMostraPassos);
 }
 
-CMDIFrame::~CMDIFrame() = default;
+CMDIFrame::~CMDIFrame() {
+    delete Barra;
+    Barra = nullptr;
+}
 
 void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
     GroupMenuItems(GetMenu(HWindow), cm::Binaria, cm::BTree);
+    Barra = new CBarraEstado(*this);
     CriaAmbiente(HWindow);
     CreateChild();
 }
@@ -59,13 +71,17 @@ void CMDIFrame::SetupWindow() {
 TWindowsObject* CMDIFrame::CreateChild() {
     CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
     const int numero = GetChildCount() + 1;
-    return GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
+    TWindowsObject* filho = GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
+    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho); janela != nullptr && MostraPassosLigado())
+        PainelSegue(&TocadorDe(*janela));
+    return filho;
 }
 
 void CMDIFrame::UpdateMenus() {
     const UINT estado = ActiveChild != nullptr ? MF_ENABLED : MF_GRAYED;
     for (const UINT id : cm::DeArvore)
         EnableMenuItem(GetMenu(HWindow), id, MF_BYCOMMAND | estado);
+    DepoisDoComando(0);
 }
 
 int CMDIFrame::GetChildCount() {
@@ -75,15 +91,27 @@ int CMDIFrame::GetChildCount() {
 }
 
 void CMDIFrame::TrataInsere() {
-    DispatchToActive(*this, cm::Insere);
+    if (EmTodas)
+        ParaTodas(cm::Insere);
+    else
+        DispatchToActive(*this, cm::Insere);
+    DepoisDoComando(cm::Insere);
 }
 
 void CMDIFrame::TrataDeleta() {
-    DispatchToActive(*this, cm::Deleta);
+    if (EmTodas)
+        ParaTodas(cm::Deleta);
+    else
+        DispatchToActive(*this, cm::Deleta);
+    DepoisDoComando(cm::Deleta);
 }
 
 void CMDIFrame::TrataBusca() {
-    DispatchToActive(*this, cm::Busca);
+    if (EmTodas)
+        ParaTodas(cm::Busca);
+    else
+        DispatchToActive(*this, cm::Busca);
+    DepoisDoComando(cm::Busca);
 }
 
 void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {
@@ -96,4 +124,21 @@ void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {
 
 void CMDIFrame::TrataSobre(TMessage& /*Msg*/) {
     GetModule()->ExecDialog(new CSobre(this));
+}
+
+void CMDIFrame::TrataMostraPassos(TMessage& /*Msg*/) {
+    const bool ligado = !MostraPassosLigado();
+    LigaMostraPassos(ligado);
+    CheckMenuItem(GetMenu(HWindow), cm::MostraPassos,
+                  MF_BYCOMMAND | (ligado ? MF_CHECKED : MF_UNCHECKED));
+    for (TWindowsObject* filho : ChildList())
+        if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho)) {
+            if (ligado)
+                TocadorDe(*janela); // so that the panel can follow every window
+            else
+                janela->EncerraPassos();
+        }
+    MostraPainel(HWindow, ligado);
+    if (auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild); ligado && janela != nullptr)
+        PainelSegue(janela->Tocador);
 }

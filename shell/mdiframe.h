@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class CBarraEstado;
+class CQuelvoArvore;
 class TFerramentas;
 
 class CMDIFrame : public TMDIFrame {
@@ -20,8 +23,12 @@ public:
     void SetupWindow() override;
     // A tree window numbered one above the open ones, sharing the toolbar's entry field.
     TWindowsObject* CreateChild() override;
-    // The tree commands are on while a tree window is open.
+    // The tree commands are on while a tree window is open; the status bar and the code
+    // tables follow the active window.
     void UpdateMenus() override;
+    // With "Em Todas as Janelas" on, 101 to 103 go to every tree window; then, as after every
+    // command, DepoisDoComando.
+    void MenuCommand(UINT id) override;
 
     // Called by the toolbar: commands 101, 102 and 103 for the active tree window, if any.
     virtual void TrataInsere();
@@ -35,15 +42,36 @@ public:
     void TrataSalvar(TMessage& Msg);
     void TrataSalvarComo(TMessage& Msg);
     // The save dialog on FileName: 1 when confirmed (FileName then holds the chosen path, with
-    // ".txt" added when it has no '.'), 0 when cancelled (FileName unchanged).
+    // ".txt" added when the file's own name has no '.'), 0 when cancelled (FileName unchanged).
     int LeNomeArquivo();
+    // 211: "Mostrar Passos" on or off, with the player's panel; off ends every playback.
+    void TrataMostraPassos(TMessage& Msg);
     // 250: the About box, modal.
     void TrataSobre(TMessage& Msg);
 
     // The open tree windows: the child objects less the toolbar.
     int GetChildCount();
 
+    // The rest lives in comparacao.cpp. The tree windows in the window list's order.
+    std::vector<CQuelvoArvore*> JanelasDeArvore() const;
+    // A command may have changed trees: the status bar and the code tables catch up.
+    void DepoisDoComando(UINT id);
+    // Command 101, 102 or 103 for every tree window in turn, each reading the same entry text;
+    // a search answers with the number of windows that hold the key.
+    void ParaTodas(UINT id);
+    // 108: the same keys into every window, on or off. 260: one new window per kind, tiled,
+    // with 108 on. 110: marks the active window's first violation. 109: the code table.
+    void TrataEmTodas(TMessage& Msg);
+    void TrataComparaTipos(TMessage& Msg);
+    void TrataMostraViolacao(TMessage& Msg);
+    void TrataTabelaCodigos(TMessage& Msg);
+
+    bool EmTodas = false;
+    CBarraEstado* Barra = nullptr;
+
     std::string FileName;
+    // The last save to FileName failed: "Salvar" asks for a name, as for an unnamed file.
+    bool SalvarFalhou = false;
     TFerramentas* Ferramentas;
     std::int16_t Timbrado;
     std::int16_t ArvoreSelecionada;

@@ -10,23 +10,21 @@
 #include "messagebox.h"
 #include "prefix.h"
 #include "tinputdialog.h"
+#include "tocador.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace {
-
-// Asks for the B-tree's minimum degree until the user gives one the tree can hold (one whole
-// number, white space around it allowed) or cancels; nothing on Cancel.
-std::optional<int> PerguntaGrauMinimo(CQuelvoArvore& janela) {
+std::optional<int> PerguntaGrauMinimo(TWindowsObject& janela, const char* Sugerido) {
     static const std::string Titulo = Cp1252FromUtf8("Qual o Grau Mínimo ?");
     static const std::string Pergunta = Cp1252FromUtf8("Entre com um valor de 2 a 20");
     static const std::string TituloAviso = Cp1252FromUtf8("Grau Mínimo");
     static const std::string Aviso = Cp1252FromUtf8("O grau mínimo deve estar entre 2 e 20.");
     for (;;) {
         char buffer[20] = "";
+        std::snprintf(buffer, sizeof buffer, "%s", Sugerido != nullptr ? Sugerido : "");
         const int resultado = janela.GetModule()->ExecDialog(
             new TInputDialog(&janela, Titulo.c_str(), Pergunta.c_str(), buffer, sizeof buffer));
         if (resultado != IDOK)
@@ -42,10 +40,13 @@ std::optional<int> PerguntaGrauMinimo(CQuelvoArvore& janela) {
     }
 }
 
+namespace {
+
 // What every kind command does, as command 203 does: the old tree goes with its nodes and its
 // mark, the new empty one takes its place, then the caption, the menu marks and a repaint.
 void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const char* Titulo,
                  BOOL Apaga) {
+    janela.EncerraPassos();
     delete janela.ArvoreBinaria;
     janela.ArvoreBinaria = Nova;
     janela.SetCaption(Titulo);
@@ -82,20 +83,26 @@ void CQuelvoArvore::TrataBTree(TMessage& Msg) {
             TrataBinaria(Msg);
         return;
     }
+    TrocaPorBTree(*grau);
+}
+
+void CQuelvoArvore::TrocaPorBTree(int Grau) {
     char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)", *grau, NumeroDaJanela);
-    TrocaArvore(*this, new CBTree(*grau), cm::BTree, titulo, FALSE);
+    std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)", Grau, NumeroDaJanela);
+    TrocaArvore(*this, new CBTree(Grau), cm::BTree, titulo, FALSE);
 }
 
 // The rotations use only the binary links, so they reshape a heap or a prefix-code tree
 // regardless of its rules; a B-tree node has no binary children and nothing turns.
 void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
+    CPassosDoComando passos(*this);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->LeftRotate(ArvoreBinaria->Marcado);
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
 void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
+    CPassosDoComando passos(*this);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->RightRotate(ArvoreBinaria->Marcado);
     InvalidateRect(HWindow, nullptr, TRUE);

@@ -20,7 +20,8 @@ public:
 
     // A menu item chosen: the window list activates a child; any other command goes to the
     // active child first and then up through its parents, or to the frame when none is active.
-    void MenuCommand(UINT id);
+    // A frame of the program may take some commands itself first.
+    virtual void MenuCommand(UINT id);
     // Told by the layer when an MDI child has been made or has gone.
     void ChildCreated(TWindow* child);
     void ChildGone();

@@ -10,6 +10,7 @@ namespace {
 struct Item {
     const char* text; // UTF-8
     UINT id;
+    UINT state = 0; // besides the kind's check mark
 };
 
 struct Popup {
@@ -33,9 +34,15 @@ const std::vector<Popup> MenuEsperado = {
       {"Sucessor", 104},
       {"Antecessor", 105},
       {"Primeiro", 106},
-      {"Ultimo", 107}}},
-    {"&Configurações", {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}}},
-    {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}}},
+      {"Ultimo", 107},
+      {"Em Todas as Janelas", 108},
+      {"Mostrar Violação", 110},
+      // Only for a prefix-code tree; the window at start holds a binary search tree.
+      {"Tabela de Códigos", 109, MF_GRAYED}}},
+    {"&Configurações",
+     {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210},
+      {"Mostrar Passos", 211}}},
+    {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}, {"Comparar Tipos", 260}}},
     {"&Ajuda", {{"&Sobre ...", 250}}},
 };
 
@@ -127,7 +134,7 @@ TEST_F(QuelvoApp, MenuHoldsEveryPopupItemAndIdInOrder) {
             EXPECT_EQ(MenuText(popup, static_cast<UINT>(i), MF_BYPOSITION), items[i].text);
             // The only check mark is the kind of the one window.
             EXPECT_EQ(GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION),
-                      items[i].id == 203 ? MF_CHECKED : 0u);
+                      (items[i].id == 203 ? MF_CHECKED : 0u) | items[i].state);
         }
     }
 }

@@ -1,0 +1,191 @@
+#include "barra_regras.h"
+
+#include "arvoreva.h"
+#include "btree.h"
+#include "codigos.h"
+#include "heap.h"
+#include "mdiframe.h"
+#include "prefix.h"
+#include "quelvo.h"
+#include "widgets.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+// The message: a label that answers a click.
+class CMensagem : public QLabel {
+public:
+    explicit CMensagem(std::function<void()> Clique) : clique_(std::move(Clique)) {
+        // A long line must not widen the frame: the label takes the room there is.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setMinimumWidth(1);
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override {
+        if (evento->button() == Qt::LeftButton && clique_)
+            clique_();
+        QLabel::mousePressEvent(evento);
+    }
+
+private:
+    std::function<void()> clique_;
+};
+
+std::string Nos(int n, const char* um, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
+
+// The node as the student sees it drawn: its key, a B-tree node's keys, a leaf's character.
+std::string Descreve(const CArvoreBinaria& Arvore, const CNo* No) {
+    if (dynamic_cast<const CBTree*>(&Arvore) != nullptr) {
+        const auto* b = static_cast<const CNoBTree*>(No);
+        std::string s = "[";
+        for (int i = 0; i < b->QtdChaves; ++i)
+            s += (i > 0 ? " " : "") + std::to_string(b->ChaveAt(i));
+        return s + "]";
+    }
+    if (dynamic_cast<const CPrefix*>(&Arvore) != nullptr && No->EFolha())
+        return FormaVisivel(static_cast<unsigned char>(No->Satelite.Indice)) + ":" +
+               std::to_string(No->Chave);
+    return std::to_string(No->Chave);
+}
+
+} // namespace
+
+std::string NomeDoTipo(const CArvoreBinaria& Arvore) {
+    if (const auto* b = dynamic_cast<const CBTree*>(&Arvore))
+        return "B-Tree GM=" + std::to_string(b->GrauMinimo);
+    if (dynamic_cast<const CPrefix*>(&Arvore) != nullptr)
+        return "Prefix Code Tree";
+    if (dynamic_cast<const CHeap*>(&Arvore) != nullptr)
+        return "Heap";
+    if (dynamic_cast<const CArvoreVA*>(&Arvore) != nullptr)
+        return "Árvore Verde-Amarela";
+    return "Árvore de Busca Binária";
+}
+
+const SRegra* PrimeiraViolacao(const SVerificacao& v) {
+    for (const SRegra& r : v.Regras)
+        if (!r.Cumprida)
+            return &r;
+    return nullptr;
+}
+
+std::string TextoDaBarra(const CArvoreBinaria& Arvore, const SVerificacao& v) {
+    const bool btree = dynamic_cast<const CBTree*>(&Arvore) != nullptr;
+    std::string s = NomeDoTipo(Arvore) + " — " + Nos(v.Nos, "nó", "nós");
+    if (btree)
+        s += ", " + Nos(v.Chaves, "chave", "chaves");
+    s += ", altura " + std::to_string(v.Altura) + " —";
+    for (const SRegra& r : v.Regras) {
+        s += std::string(" ") + (r.Cumprida ? "✔ " : "✘ ") + r.Nome;
+        if (std::string_view(r.Nome) == regra::Amarelos && v.Amarelos >= 0)
+            s += ": " + std::to_string(v.Amarelos);
+        if (!r.Cumprida && r.No != nullptr)
+            s += " (nó " + Descreve(Arvore, r.No) + ")";
+    }
+    if (v.CorDaRaiz >= 0)
+        s += std::string(" · raiz ") + (v.CorDaRaiz == VERDE ? "VERDE" : "AMARELO");
+    if (!v.Estrutura.empty())
+        s += " — ✘ estrutura: " + v.Estrutura;
+    if (const SRegra* r = PrimeiraViolacao(v))
+        s += " — " + r->Detalhe;
+    return s;
+}
+
+std::string ResumoDaJanela(const CArvoreBinaria& Arvore, const SVerificacao& v) {
+    return NomeDoTipo(Arvore) + " · " + Nos(v.Nos, "nó", "nós") + " · altura " +
+           std::to_string(v.Altura);
+}
+
+CBarraEstado::CBarraEstado(CMDIFrame& Frame) : frame_(Frame), contexto_(new QObject) {
+    QMainWindow* janela = MainWindowOf(Frame.HWindow);
+    if (janela == nullptr)
+        return;
+    auto* mensagem = new CMensagem([this] { MarcaViolacao(); });
+    rotulo_ = mensagem;
+    janela->statusBar()->addPermanentWidget(mensagem, 1);
+    janela->statusBar()->setSizeGripEnabled(false);
+    // Deleted with the bar, so the pointer above never outlives the label.
+    QObject::connect(mensagem, &QObject::destroyed, contexto_.get(), [this] { rotulo_ = nullptr; });
+}
+
+CBarraEstado::~CBarraEstado() = default;
+
+void CBarraEstado::Mudou() {
+    guardadas_.clear();
+}
+
+const SVerificacao* CBarraEstado::De(CQuelvoArvore& Janela) {
+    if (Janela.ArvoreBinaria == nullptr)
+        return nullptr;
+    for (const SGuardada& g : guardadas_)
+        if (g.Janela == &Janela && g.Arvore == Janela.ArvoreBinaria)
+            return &g.V;
+    std::erase_if(guardadas_, [&Janela](const SGuardada& g) { return g.Janela == &Janela; });
+    ++verificacoes_;
+    guardadas_.push_back({&Janela, Janela.ArvoreBinaria, Verifica(*Janela.ArvoreBinaria)});
+    return &guardadas_.back().V;
+}
+
+void CBarraEstado::Mostra() {
+    // A window closed by its own button went without a command: its check goes now, before a
+    // new window could come at the same address.
+    const std::vector<CQuelvoArvore*> abertas = frame_.JanelasDeArvore();
+    std::erase_if(guardadas_, [&abertas](const SGuardada& g) {
+        return std::find(abertas.begin(), abertas.end(), g.Janela) == abertas.end();
+    });
+    if (rotulo_ == nullptr)
+        return;
+    auto* janela = dynamic_cast<CQuelvoArvore*>(frame_.ActiveChild);
+    const SVerificacao* v = janela != nullptr ? De(*janela) : nullptr;
+    const QString texto =
+        v != nullptr ? QString::fromStdString(TextoDaBarra(*janela->ArvoreBinaria, *v)) : QString();
+    const SRegra* r = v != nullptr ? PrimeiraViolacao(*v) : nullptr;
+    const bool marcavel = r != nullptr && r->No != nullptr;
+    if (rotulo_->text() != texto) {
+        rotulo_->setText(texto);
+        rotulo_->setToolTip(marcavel ? texto + QStringLiteral("\nClique para marcar o nó ") +
+                                           QString::fromStdString(Descreve(*janela->ArvoreBinaria, r->No)) +
+                                           QStringLiteral(".")
+                                     : texto);
+    }
+    rotulo_->setCursor(marcavel ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool CBarraEstado::MarcaViolacao() {
+    auto* janela = dynamic_cast<CQuelvoArvore*>(frame_.ActiveChild);
+    const SVerificacao* v = janela != nullptr ? De(*janela) : nullptr;
+    const SRegra* r = v != nullptr ? PrimeiraViolacao(*v) : nullptr;
+    if (r == nullptr || r->No == nullptr)
+        return false;
+    MarcaNo(*janela, r->No);
+    return true;
+}
+
+std::string CBarraEstado::Texto() const {
+    return rotulo_ != nullptr ? rotulo_->text().toStdString() : std::string();
+}
+
+void MarcaNo(CQuelvoArvore& Janela, CNo* No) {
+    CArvoreBinaria* arvore = Janela.ArvoreBinaria;
+    if (arvore == nullptr || No == nullptr)
+        return;
+    HDC DC = GetDC(Janela.HWindow);
+    arvore->Desmarca(DC, Janela.Scroller);
+    No->Marcado = 1;
+    arvore->Marcado = No;
+    No->Mostra(DC, Janela.Scroller);
+    ReleaseDC(Janela.HWindow, DC);
+}

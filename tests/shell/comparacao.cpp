@@ -1,0 +1,302 @@
+// Comparing kinds: "Em Todas as Janelas" sends insertion, deletion and search to every tree
+// window; "Comparar Tipos" opens one window per kind; each window states its size in a corner
+// while the same keys go everywhere.
+#include "support/btree_dump.h"
+#include "support/quelvo_app.h"
+#include "support/tree_dump.h"
+
+#include "arvoreva.h"
+#include "barra_regras.h"
+#include "btree.h"
+#include "chaves.h"
+#include "comandos.h"
+#include "heap.h"
+#include "messagebox.h"
+#include "prefix.h"
+#include "tinputdialog.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+using quelvo_test::Pump;
+using quelvo_test::QuelvoApp;
+
+namespace {
+
+// Shape, keys and what each kind adds (colour, character) of any tree.
+std::string Forma(const CArvoreBinaria& t) {
+    if (const auto* b = dynamic_cast<const CBTree*>(&t))
+        return "B" + std::to_string(b->GrauMinimo) + "\n" + btree_dump::Dump(*b);
+    return std::string(typeid(t).name()) + "\n" +
+           tree_dump::Dump(t.Raiz, [](const CNo& n) {
+               if (const auto* va = dynamic_cast<const CNoVA*>(&n))
+                   return std::string(va->Cor == VERDE ? "V" : "A");
+               if (dynamic_cast<const CNoPrefix*>(&n) != nullptr && n.EFolha())
+                   return "'" + std::string(1, static_cast<char>(n.Satelite.Indice)) + "'";
+               return std::string();
+           });
+}
+
+// The same kind built alone, as the window's commands build it from the entry text.
+std::unique_ptr<CArvoreBinaria> Sozinha(const CArvoreBinaria& modelo) {
+    if (const auto* b = dynamic_cast<const CBTree*>(&modelo))
+        return std::make_unique<CBTree>(b->GrauMinimo);
+    if (dynamic_cast<const CPrefix*>(&modelo) != nullptr)
+        return std::make_unique<CPrefix>();
+    if (dynamic_cast<const CHeap*>(&modelo) != nullptr)
+        return std::make_unique<CHeap>();
+    if (dynamic_cast<const CArvoreVA*>(&modelo) != nullptr)
+        return std::make_unique<CArvoreVA>();
+    return std::make_unique<CArvoreBinaria>();
+}
+
+bool EPrefixo(const CArvoreBinaria& t) {
+    return dynamic_cast<const CPrefix*>(&t) != nullptr;
+}
+
+void InsereSozinha(CArvoreBinaria& t, const char* texto) {
+    if (EPrefixo(t)) {
+        for (const char* p = texto;; ++p) {
+            t.Insere(static_cast<unsigned char>(*p));
+            if (*p == '\0')
+                break;
+        }
+    } else {
+        SeparaChaves(texto, [&t](std::int16_t k) { t.Insere(k); });
+    }
+}
+
+void DeletaSozinha(CArvoreBinaria& t, const char* texto) {
+    SeparaChaves(texto, [&t](std::int16_t k) { t.Deleta(k); });
+}
+
+class Comparacao : public QuelvoApp {
+protected:
+    void SetUp() override {
+        QuelvoApp::SetUp();
+        SetDialogAnswerer([this](TDialog& d) {
+            auto* input = dynamic_cast<TInputDialog*>(&d);
+            if (input == nullptr) {
+                ADD_FAILURE() << "unexpected dialog " << d.Title;
+                return IDCANCEL;
+            }
+            sugeridos.push_back(input->Buffer);
+            if (grau.empty())
+                return IDCANCEL;
+            std::strncpy(input->Buffer, grau.c_str(), static_cast<std::size_t>(input->BufferSize) - 1);
+            return IDOK;
+        });
+    }
+
+    void Escolhe(UINT id) {
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id)) << id;
+        Pump();
+    }
+
+    bool EmTodasMarcado() const {
+        return (GetMenuState(GetMenu(frame->HWindow), cm::EmTodas, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
+
+    // "Comparar Tipos" with window 1 closed first: five windows, one per kind.
+    std::vector<CQuelvoArvore*> CincoJanelas() {
+        Janelas().at(0)->CloseWindow();
+        Pump();
+        Escolhe(cm::ComparaTipos);
+        return Janelas();
+    }
+
+    std::string grau = "2";
+    std::vector<std::string> sugeridos;
+};
+
+TEST_F(Comparacao, ComparaTiposOpensOneTiledWindowPerKindAndTurnsEmTodasOn) {
+    EXPECT_FALSE(frame->EmTodas);
+    EXPECT_FALSE(EmTodasMarcado());
+    Escreve("50 30 70");
+    Escolhe(cm::ComparaTipos);
+    EXPECT_EQ(sugeridos, std::vector<std::string>{"2"}); // asked once, 2 suggested
+    const auto janelas = Janelas();
+    ASSERT_EQ(janelas.size(), 6u);
+    EXPECT_TRUE(frame->EmTodas);
+    EXPECT_TRUE(EmTodasMarcado());
+    // Window 1 keeps its empty tree; the new ones are the kinds in the menu's order.
+    EXPECT_EQ(janelas[0]->ArvoreBinaria->Raiz, nullptr);
+    const std::vector<std::string> tipos = {"Árvore de Busca Binária", "Árvore Verde-Amarela",
+                                            "Heap", "Prefix Code Tree", "B-Tree GM=2"};
+    for (std::size_t i = 0; i < tipos.size(); ++i) {
+        CQuelvoArvore* j = janelas[i + 1];
+        SCOPED_TRACE(tipos[i]);
+        EXPECT_EQ(NomeDoTipo(*j->ArvoreBinaria), tipos[i]);
+        EXPECT_EQ(j->NumeroDaJanela, static_cast<int>(i) + 2);
+        // The entry's keys went into each, the prefix-code window taking them as text.
+        auto sozinha = Sozinha(*j->ArvoreBinaria);
+        InsereSozinha(*sozinha, "50 30 70");
+        EXPECT_EQ(Forma(*j->ArvoreBinaria), Forma(*sozinha));
+    }
+    EXPECT_EQ(static_cast<CPrefix*>(janelas[4]->ArvoreBinaria)->Texto, "50 30 70");
+    // Tiled: the six windows side by side, none over another.
+    const auto subs = MdiAreaOf(frame->HWindow)->subWindowList();
+    for (int a = 0; a < subs.size(); ++a)
+        for (int b = a + 1; b < subs.size(); ++b)
+            EXPECT_FALSE(subs[a]->geometry().intersects(subs[b]->geometry())) << a << " " << b;
+}
+
+TEST_F(Comparacao, CancelOnTheDegreeOpensNothing) {
+    grau.clear();
+    Escolhe(cm::ComparaTipos);
+    EXPECT_EQ(Janelas().size(), 1u);
+    EXPECT_FALSE(frame->EmTodas);
+}
+
+// Insertion, deletion and search from the menu and from the toolbar reach every window; each
+// tree is then the tree of its kind built alone.
+TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
+    const auto janelas = CincoJanelas();
+    ASSERT_EQ(janelas.size(), 5u);
+    std::vector<std::unique_ptr<CArvoreBinaria>> sozinhas;
+    for (CQuelvoArvore* j : janelas)
+        sozinhas.push_back(Sozinha(*j->ArvoreBinaria));
+    const auto confere = [&](const char* passo) {
+        for (std::size_t i = 0; i < janelas.size(); ++i)
+            EXPECT_EQ(Forma(*janelas[i]->ArvoreBinaria), Forma(*sozinhas[i]))
+                << passo << ", window " << i + 1;
+    };
+
+    const char* chaves = "50 30 70 20 40 60 80 65";
+    Escreve(chaves);
+    Escolhe(cm::Insere);
+    for (auto& s : sozinhas)
+        InsereSozinha(*s, chaves);
+    confere("insertion from the menu");
+
+    Escreve("10 90");
+    frame->TrataInsere(); // what the toolbar's button calls
+    Pump();
+    for (auto& s : sozinhas)
+        InsereSozinha(*s, "10 90");
+    confere("insertion from the toolbar");
+
+    Escreve("30 65");
+    Escolhe(cm::Deleta);
+    for (auto& s : sozinhas)
+        DeletaSozinha(*s, "30 65");
+    confere("deletion");
+
+    // Searches: how many windows hold the key, the prefix-code window looking for the text's
+    // first character.
+    // Searches: each window with the typed text (the prefix-code window looking for its first
+    // character), the answer counting the windows that hold the key.
+    for (const char* texto : {"70", "10", "80", "30", "-4"}) {
+        SCOPED_TRACE(texto);
+        Escreve(texto);
+        Escolhe(cm::Busca);
+        int contem = 0;
+        for (std::size_t i = 0; i < janelas.size(); ++i) {
+            const int chave = EPrefixo(*sozinhas[i]) ? texto[0] : *ChaveDeBusca(texto);
+            const bool sim = sozinhas[i]->EstaContido(chave) == 1;
+            contem += sim ? 1 : 0;
+            EXPECT_EQ(janelas[i]->ArvoreBinaria->Marcado != nullptr, sim) << i + 1;
+        }
+        const std::string k = std::to_string(*ChaveDeBusca(texto));
+        EXPECT_EQ(Texto(), contem == 0 ? k + " não está contido em nenhuma das 5 janelas"
+                                       : k + " está contido em " + std::to_string(contem) +
+                                             " de 5 janelas");
+    }
+    confere("search");
+}
+
+TEST_F(Comparacao, OffAgainOnlyTheActiveWindowChanges) {
+    const auto janelas = CincoJanelas();
+    ASSERT_EQ(janelas.size(), 5u);
+    Escolhe(cm::EmTodas);
+    EXPECT_FALSE(frame->EmTodas);
+    EXPECT_FALSE(EmTodasMarcado());
+    std::vector<std::string> antes;
+    for (CQuelvoArvore* j : janelas)
+        antes.push_back(Forma(*j->ArvoreBinaria));
+    ASSERT_EQ(Ativa(), janelas.back());
+    Escreve("1 2 3");
+    Escolhe(cm::Insere);
+    frame->TrataInsere();
+    Pump();
+    for (std::size_t i = 0; i + 1 < janelas.size(); ++i)
+        EXPECT_EQ(Forma(*janelas[i]->ArvoreBinaria), antes[i]) << i;
+    auto sozinha = Sozinha(*janelas.back()->ArvoreBinaria);
+    InsereSozinha(*sozinha, "1 2 3");
+    InsereSozinha(*sozinha, "1 2 3");
+    EXPECT_EQ(Forma(*janelas.back()->ArvoreBinaria), Forma(*sozinha));
+    Escreve("2");
+    Escolhe(cm::Busca);
+    EXPECT_EQ(Texto(), "2 esta Contido");
+}
+
+// Rotations stay with the window they are chosen in, whether or not the keys go everywhere.
+TEST_F(Comparacao, RotationsStayPerWindow) {
+    const auto janelas = CincoJanelas();
+    Escreve("2 1 3");
+    Escolhe(cm::Insere);
+    std::vector<std::string> antes;
+    for (CQuelvoArvore* j : janelas) {
+        j->ArvoreBinaria->Marcado = nullptr;
+        antes.push_back(Forma(*j->ArvoreBinaria));
+    }
+    CQuelvoArvore* bst = janelas[0];
+    MarcaNo(*bst, bst->ArvoreBinaria->Raiz);
+    MdiAreaOf(frame->HWindow)->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(TopWidgetOf(bst->HWindow)));
+    Pump();
+    ASSERT_EQ(Ativa(), bst);
+    Escolhe(cm::Sucessor);
+    EXPECT_NE(Forma(*bst->ArvoreBinaria), antes[0]);
+    for (std::size_t i = 1; i < janelas.size(); ++i)
+        EXPECT_EQ(Forma(*janelas[i]->ArvoreBinaria), antes[i]) << i;
+}
+
+// The summary in the lower left corner: drawn only while the keys go everywhere; off again,
+// the window is as it was, pixel for pixel.
+TEST_F(Comparacao, SummaryInTheCornerOnlyWhileEmTodasIsOn) {
+    CQuelvoArvore* j = Janelas().at(0);
+    TamanhoCliente(j, 400, 300);
+    Escreve("5 3 8");
+    Escolhe(cm::Insere);
+    Pump();
+    const QImage desligado = quelvo_test::Image(j->HWindow);
+    Escolhe(cm::EmTodas);
+    Pump();
+    const QImage ligado = quelvo_test::Image(j->HWindow);
+    ASSERT_EQ(ligado.size(), desligado.size());
+    // What changed lies in the bottom strip and starts at its left edge.
+    int diferentesNoCanto = 0;
+    int diferentesFora = 0;
+    int esquerda = ligado.width();
+    for (int y = 0; y < ligado.height(); ++y)
+        for (int x = 0; x < ligado.width(); ++x)
+            if (ligado.pixel(x, y) != desligado.pixel(x, y)) {
+                ++(y >= ligado.height() - 40 ? diferentesNoCanto : diferentesFora);
+                esquerda = std::min(esquerda, x);
+            }
+    EXPECT_LT(esquerda, 20);
+    EXPECT_GT(diferentesNoCanto, 100);
+    EXPECT_EQ(diferentesFora, 0);
+    Escolhe(cm::EmTodas);
+    Pump();
+    EXPECT_EQ(quelvo_test::Image(j->HWindow), desligado);
+}
+
+TEST(ResumoDaJanela, KindNodesAndHeight) {
+    CHeap h;
+    tree_dump::InsertKeys(h, "5 3 8 1");
+    EXPECT_EQ(ResumoDaJanela(h, Verifica(h)), "Heap · 4 nós · altura 3");
+    CBTree b(3);
+    tree_dump::InsertKeys(b, "1");
+    EXPECT_EQ(ResumoDaJanela(b, Verifica(b)), "B-Tree GM=3 · 1 nó · altura 1");
+}
+
+} // namespace
