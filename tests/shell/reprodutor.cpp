@@ -2,6 +2,7 @@
 // and the player in the tree window as the user drives it with "Mostrar Passos" on: the
 // panel's controls, the keys, the speed, a new command, closing, the memory budget.
 #include "support/passos_casos.h"
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
 
@@ -698,15 +699,11 @@ TEST_F(Reprodutor, TipoLarguraETamanhoEncerramAReproducao) {
         {"tipo", [this] { Comando(janela, 204); }},
         {"largura",
          [this] {
-             SetDialogAnswerer([](TDialog& d) {
-                 auto* input = dynamic_cast<TInputDialog*>(&d);
-                 if (input == nullptr)
-                     return IDCANCEL;
-                 std::strcpy(input->Buffer, "2");
-                 return IDOK;
+             quelvo_test::Dialogos usuario;
+             usuario.Responde([](QWidget* w) {
+                 quelvo_test::DigitaEConfirma(w, QStringLiteral("2"));
              });
              Comando(janela, 208);
-             SetDialogAnswerer({});
          }},
         {"tamanho", [this] { TamanhoCliente(janela, Largura - 50, Altura); }},
         {"clique", [this] { Clica(janela, 5, 300); }},

@@ -157,4 +157,33 @@ inline void DigitaEConfirma(QWidget* dialogo, const QString& texto) {
     Ok(dialogo);
 }
 
+// Answers every input dialog that comes up, for as long as it lives, with what `resposta` gives
+// (a null string: Cancel); for tests in which the dialogs are not what is under test.
+class RespondeSempre : public QObject {
+public:
+    explicit RespondeSempre(std::function<QString(QWidget*)> resposta)
+        : resposta_(std::move(resposta)) {
+        timer_.setInterval(1);
+        connect(&timer_, &QTimer::timeout, this, [this] { Olha(); });
+        timer_.start();
+    }
+
+private:
+    void Olha() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr || !w->isVisible() || w == atendido_)
+            return;
+        atendido_ = w;
+        const QString texto = resposta_(w);
+        if (texto.isNull())
+            Cancela(w);
+        else
+            DigitaEConfirma(w, texto);
+    }
+
+    std::function<QString(QWidget*)> resposta_;
+    QTimer timer_;
+    QPointer<QWidget> atendido_;
+};
+
 } // namespace quelvo_test
