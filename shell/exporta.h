@@ -30,7 +30,6 @@ struct SOpcoesFigura {
 };
 
 class CQuelvoArvore;
-class QWidget;
 
 // What a tree window's export uses: its client size, its drawing width, and with `fundo` its
 // background, the picture included when the window shows it.
@@ -86,14 +85,10 @@ struct SPedidoFigura {
     bool Fundo = false;
 };
 
-// Asks where and how to export; `fundo` is the background's starting choice. Nullopt when the
-// user cancelled.
-using FPerguntaFigura = std::function<std::optional<SPedidoFigura>(QWidget* pai, bool fundo)>;
-// Replaces Qt's save dialog (tests answer it); an empty function brings the dialog back.
-void DefinePerguntaFigura(FPerguntaFigura pergunta);
-
 // "Exportar Figura ...", "Exportar Figura com Fundo ..." and "Copiar Figura" on the window, and
 // Ctrl+C for the copy while a tree window has the focus. Called by the window's constructor.
+// The export asks with Qt's save dialog "Exportar Figura": the four filters, and the choices
+// "PNG com o dobro de pixels" and "Manter o fundo da janela" (checked for the second item).
 void InstalaComandosDeFigura(CQuelvoArvore& janela);
 
 // The copy: the figure as an image and as SVG ("image/svg+xml") on the clipboard.

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProgressDialog>
 
@@ -38,16 +39,25 @@ constexpr SFiltro kFiltros[] = {{"PNG (*.png)", EFormatoFigura::Png, "png"},
                                 {"PDF (*.pdf)", EFormatoFigura::Pdf, "pdf"},
                                 {"TikZ (*.tex)", EFormatoFigura::Tikz, "tex"}};
 
-FPerguntaFigura& Pergunta() {
-    static FPerguntaFigura pergunta;
-    return pergunta;
-}
+// The name gets the chosen filter's extension when it has none of the four, whether the filter
+// was chosen before or after the name was typed.
+class CDialogoFigura : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const auto i = nameFilters().indexOf(selectedNameFilter());
+        if (i >= 0)
+            setDefaultSuffix(QString::fromLatin1(kFiltros[i].Extensao));
+        QFileDialog::accept();
+    }
+};
 
 // Qt's save dialog with the four filters, and below them the 2x choice for PNG and the
 // background choice. The format follows the name's extension, else the chosen filter, whose
 // extension the name then gets.
-std::optional<SPedidoFigura> PerguntaComQt(QWidget* pai, bool fundo) {
-    QFileDialog dialogo(pai, QStringLiteral("Exportar Figura"));
+std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
+    CDialogoFigura dialogo(pai, QStringLiteral("Exportar Figura"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     // Qt's own dialog, so that the two choices can sit in it.
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
@@ -55,17 +65,24 @@ std::optional<SPedidoFigura> PerguntaComQt(QWidget* pai, bool fundo) {
     for (const SFiltro& f : kFiltros)
         filtros << QString::fromLatin1(f.Texto);
     dialogo.setNameFilters(filtros);
-    dialogo.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
-                     [&dialogo, filtros](const QString& filtro) {
-                         const auto i = filtros.indexOf(filtro);
-                         if (i >= 0)
-                             dialogo.setDefaultSuffix(QString::fromLatin1(kFiltros[i].Extensao));
-                     });
     dialogo.selectFile(QStringLiteral("arvore.png"));
+    // Choosing another filter changes the extension of the name typed so far, when it is one of
+    // the four: "arvore.png" becomes "arvore.svg".
+    if (auto* nome = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        QObject::connect(
+            &dialogo, &QFileDialog::filterSelected, nome, [nome, filtros](const QString& filtro) {
+                const auto i = filtros.indexOf(filtro);
+                const QString texto = nome->text();
+                const auto ponto = texto.lastIndexOf('.');
+                if (i < 0 || ponto < 0 || !FormatoDoNome(texto.toStdString()))
+                    return;
+                nome->setText(texto.left(ponto + 1) + QString::fromLatin1(kFiltros[i].Extensao));
+            });
+    }
 
-    auto* dobro = new QCheckBox(QStringLiteral("PNG com o dobro de pixels (2×), para impressão"));
-    auto* comFundo = new QCheckBox(QStringLiteral("Manter o fundo da janela"));
+    auto* dobro =
+        new QCheckBox(QStringLiteral("PNG com o dobro de pixels (2×), para impressão"), &dialogo);
+    auto* comFundo = new QCheckBox(QStringLiteral("Manter o fundo da janela"), &dialogo);
     comFundo->setChecked(fundo);
     if (auto* grade = qobject_cast<QGridLayout*>(dialogo.layout())) {
         auto* linha = new QHBoxLayout;
@@ -78,15 +95,11 @@ std::optional<SPedidoFigura> PerguntaComQt(QWidget* pai, bool fundo) {
         return std::nullopt;
 
     SPedidoFigura pedido;
-    QString caminho = dialogo.selectedFiles().first();
-    std::optional<EFormatoFigura> formato = FormatoDoNome(caminho.toStdString());
-    if (!formato) {
-        const auto i = std::max<qsizetype>(0, filtros.indexOf(dialogo.selectedNameFilter()));
-        formato = kFiltros[i].Formato;
-        caminho += '.' + QString::fromLatin1(kFiltros[i].Extensao);
-    }
+    const QString caminho = dialogo.selectedFiles().first();
+    const auto i = std::max<qsizetype>(0, filtros.indexOf(dialogo.selectedNameFilter()));
     pedido.Caminho = caminho.toStdString();
-    pedido.Formato = *formato;
+    // A name with another extension ("arvore.txt") is written in the chosen filter's format.
+    pedido.Formato = FormatoDoNome(pedido.Caminho).value_or(kFiltros[i].Formato);
     pedido.Escala = dobro->isChecked() ? 2 : 1;
     pedido.Fundo = comFundo->isChecked();
     return pedido;
@@ -107,10 +120,7 @@ void PerguntaEExporta(CQuelvoArvore& janela, bool fundo) {
         return;
     if (Ambiente == nullptr)
         CriaAmbiente(janela.HWindow);
-    const FPerguntaFigura& pergunta = Pergunta();
-    const std::optional<SPedidoFigura> pedido = pergunta
-                                                    ? pergunta(JanelaPrincipal(janela), fundo)
-                                                    : PerguntaComQt(JanelaPrincipal(janela), fundo);
+    const std::optional<SPedidoFigura> pedido = Pergunta(JanelaPrincipal(janela), fundo);
     if (pedido)
         ExportaFiguraDaJanela(janela, *pedido);
 }
@@ -140,10 +150,6 @@ SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo) {
     if (fundo && janela.Timbrado == 1 && Ambiente != nullptr && Ambiente->PermiteTimbrado == 1)
         o.Figura = GLFundo;
     return o;
-}
-
-void DefinePerguntaFigura(FPerguntaFigura pergunta) {
-    Pergunta() = std::move(pergunta);
 }
 
 SResultadoFigura ExportaFiguraDaJanela(CQuelvoArvore& janela, const SPedidoFigura& pedido) {

@@ -1,22 +1,26 @@
-// The figure commands of a tree window as the user drives them: the menu items, the answers of
-// the export dialog (replaced by the test), the file written, the failure message, the progress
-// dialog of a large export and its cancel button, and the copy to the clipboard with Ctrl+C.
+// The figure commands of a tree window as the user drives them: the menu items, Qt's export
+// dialog answered as a user would (the filters, the 2x and background choices, the name typed),
+// the file written, the failure message, the progress dialog of a large export and its cancel
+// button, and the copy to the clipboard with Ctrl+C.
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
 #include "arvoreva.h"
 #include "comandos.h"
 #include "exporta.h"
-#include "messagebox.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <filesystem>
 #include <optional>
@@ -31,6 +35,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the export dialog showed when it came up.
+struct SVisto {
+    std::string titulo;
+    QStringList filtros;
+    bool fundo = false;
+};
+
 class ExportaJanela : public QuelvoApp {
 protected:
     void SetUp() override {
@@ -40,32 +51,55 @@ protected:
         TamanhoCliente(janela, 500, 300);
         Escreve("50 30 70 20 40 60 80");
         ClicaFerramenta(16, 16);
-        DefinePerguntaFigura([this](QWidget*, bool fundo) -> std::optional<SPedidoFigura> {
-            perguntas.push_back(fundo);
-            if (!resposta)
-                return std::nullopt;
-            SPedidoFigura p = *resposta;
-            p.Fundo = p.Fundo || fundo;
-            return p;
-        });
-        SetDialogAnswerer([this](TDialog& d) {
-            if (auto* m = dynamic_cast<TMessageBox*>(&d))
-                mensagens.push_back(m->Text);
-            return IDOK;
-        });
+        usuario.AceitaMensagens();
     }
     void TearDown() override {
-        DefinePerguntaFigura({});
+        usuario.Esquece();
         QuelvoApp::TearDown();
     }
 
     std::string Em(const char* nome) const { return pasta.filePath(nome).toStdString(); }
 
+    static QCheckBox* Escolha(QWidget* d, const char* inicio) {
+        for (QCheckBox* c : d->findChildren<QCheckBox*>())
+            if (c->text().startsWith(QString::fromUtf8(inicio)))
+                return c;
+        ADD_FAILURE() << "no choice " << inicio;
+        return nullptr;
+    }
+
+    // Answers the next export dialog: the filter to choose (as a user picks it in the list),
+    // the 2x choice, and the name to type; no name cancels it.
+    void Responde(const char* filtro, bool dobro, std::optional<std::string> nome) {
+        usuario.Responde([this, filtro, dobro, nome](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            QCheckBox* comFundo = Escolha(d, "Manter o fundo");
+            QCheckBox* duas = Escolha(d, "PNG com o dobro");
+            ASSERT_TRUE(comFundo != nullptr && duas != nullptr);
+            vistos.push_back(
+                {d->windowTitle().toStdString(), d->nameFilters(), comFundo->isChecked()});
+            if (!nome) {
+                quelvo_test::Cancela(d);
+                return;
+            }
+            if (filtro != nullptr) {
+                auto* tipos = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                ASSERT_NE(tipos, nullptr);
+                const int i = tipos->findText(QString::fromLatin1(filtro));
+                ASSERT_GE(i, 0) << filtro;
+                tipos->setCurrentIndex(i);
+                emit tipos->activated(i);
+            }
+            duas->setChecked(dobro);
+            quelvo_test::DigitaEConfirma(d, QString::fromStdString(*nome));
+        });
+    }
+
     QTemporaryDir pasta;
     CQuelvoArvore* janela = nullptr;
-    std::optional<SPedidoFigura> resposta;
-    std::vector<bool> perguntas; // the background choice each dialog started with
-    std::vector<std::string> mensagens;
+    quelvo_test::Dialogos usuario;
+    std::vector<SVisto> vistos;
 };
 
 } // namespace
@@ -86,43 +120,57 @@ TEST_F(ExportaJanela, TheArquivoMenuHoldsTheFigureItems) {
     EXPECT_EQ(MenuAction(menu, cm::CopiaFigura)->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 
-// Each item asks with its background choice and writes what the dialog answered: the window's
-// drawing at 1x, twice as many pixels at 2x; a cancelled dialog writes nothing.
+// The dialog: its title, the four filters, the background choice as the item sets it. What it
+// answers is written: the window's drawing at 1x, twice the pixels at 2x, the filter's format
+// and extension for a name without one, the extension's format otherwise; Cancel writes nothing.
 TEST_F(ExportaJanela, ExportWritesWhatTheDialogAnswered) {
     const QImage tela = Image(janela->HWindow).convertToFormat(QImage::Format_RGB32);
 
+    Responde(nullptr, false, std::nullopt);
     Comando(janela, cm::ExportaFigura);
-    EXPECT_EQ(perguntas, std::vector<bool>{false});
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].titulo, "Exportar Figura");
+    EXPECT_EQ(vistos[0].filtros,
+              (QStringList{"PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)", "TikZ (*.tex)"}));
+    EXPECT_FALSE(vistos[0].fundo);
     EXPECT_TRUE(fs::is_empty(pasta.path().toStdString()));
 
-    resposta = SPedidoFigura{Em("fundo.png"), EFormatoFigura::Png, 1, false};
+    Responde(nullptr, false, Em("fundo.png"));
     Comando(janela, cm::ExportaFiguraComFundo);
-    EXPECT_EQ(perguntas, (std::vector<bool>{false, true}));
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_TRUE(vistos[1].fundo);
     EXPECT_EQ(QImage(QString::fromStdString(Em("fundo.png"))).convertToFormat(QImage::Format_RGB32),
               tela);
 
-    resposta = SPedidoFigura{Em("dobro.png"), EFormatoFigura::Png, 2, false};
+    Responde(nullptr, true, Em("dobro.png"));
     Comando(janela, cm::ExportaFigura);
     const QImage dobro(QString::fromStdString(Em("dobro.png")));
     EXPECT_EQ(dobro.size(), QSize(1000, 600));
     // White without the background: the window's background colour is nowhere.
     EXPECT_EQ(dobro.pixel(4, 590), qRgb(255, 255, 255));
 
-    resposta = SPedidoFigura{Em("a.svg"), EFormatoFigura::Svg, 1, false};
+    Responde("SVG (*.svg)", false, Em("sem-extensao"));
     Comando(janela, cm::ExportaFigura);
-    QFile svg(QString::fromStdString(Em("a.svg")));
+    QFile svg(QString::fromStdString(Em("sem-extensao.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains(">80</text>"));
-    EXPECT_TRUE(mensagens.empty());
+
+    Responde("TikZ (*.tex)", false, Em("figura.pdf"));
+    Comando(janela, cm::ExportaFigura);
+    QFile pdf(QString::fromStdString(Em("figura.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(4) == "%PDF");
+    EXPECT_TRUE(usuario.mensagens.empty());
 }
 
 TEST_F(ExportaJanela, AFailedExportSaysSoNamingTheFile) {
-    const std::string caminho = Em("nao-existe/a.pdf");
-    resposta = SPedidoFigura{caminho, EFormatoFigura::Pdf, 1, false};
+    const std::string caminho = Em("nao-existe/a.png");
+    Responde(nullptr, false, caminho);
     Comando(janela, cm::ExportaFigura);
-    ASSERT_EQ(mensagens.size(), 1u);
-    EXPECT_NE(Utf8FromCp1252(mensagens[0].c_str()).find("\"" + caminho + "\""), std::string::npos)
-        << mensagens[0];
+    ASSERT_EQ(usuario.mensagens.size(), 1u);
+    EXPECT_EQ(usuario.mensagens[0].titulo, "Quelvo de Árvores");
+    EXPECT_NE(usuario.mensagens[0].texto.find("\"" + caminho + "\""), std::string::npos)
+        << usuario.mensagens[0].texto;
 }
 
 // A 30,000-node tree to PDF takes seconds: the progress dialog shows after half a second, and
@@ -138,25 +186,24 @@ TEST_F(ExportaJanela, LargeExportShowsProgressAndCancelLeavesNoFile) {
 
     QElapsedTimer relogio;
     qint64 mostrado = -1;
-    QTimer vigia;
-    vigia.setInterval(10);
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QProgressDialog*>(w); d != nullptr && d->isVisible()) {
-                if (mostrado < 0)
-                    mostrado = relogio.elapsed();
-                d->cancel();
-            }
+    usuario.Responde([&](QWidget* w) {
+        mostrado = relogio.elapsed();
+        auto* andamento = qobject_cast<QProgressDialog*>(w);
+        ASSERT_NE(andamento, nullptr) << w->windowTitle().toStdString();
+        QPushButton* cancelar = nullptr;
+        for (QPushButton* b : andamento->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Cancelar"))
+                cancelar = b;
+        ASSERT_NE(cancelar, nullptr);
+        quelvo_test::Clica(cancelar);
     });
-    vigia.start();
     relogio.start();
     const SResultadoFigura r = ExportaFiguraDaJanela(
         *janela, SPedidoFigura{Em("grande.pdf"), EFormatoFigura::Pdf, 1, false});
-    vigia.stop();
     EXPECT_EQ(r.Resultado, EResultadoFigura::Cancelado);
     EXPECT_GE(mostrado, 450) << "the progress dialog showed before half a second";
     EXPECT_TRUE(fs::is_empty(pasta.path().toStdString()));
-    EXPECT_TRUE(mensagens.empty());
+    EXPECT_TRUE(usuario.mensagens.empty());
 }
 
 // The copy: the figure as an image (the window's drawing on white) and as SVG.
