@@ -85,8 +85,8 @@ struct SPedidoFigura {
     bool Fundo = false;
 };
 
-// "Exportar Figura ...", "Exportar Figura com Fundo ..." and "Copiar Figura" on the window, and
-// Ctrl+C for the copy while a tree window has the focus. Called by the window's constructor.
+// "Exportar Figura ...", "Exportar Figura com Fundo ..." and "Copiar Figura" (Ctrl+C, from the
+// menu resource) on the window. Called by the window's constructor.
 // The export asks with Qt's save dialog "Exportar Figura": the four filters, and the choices
 // "PNG com o dobro de pixels" and "Manter o fundo da janela" (checked for the second item).
 void InstalaComandosDeFigura(CQuelvoArvore& janela);

@@ -10,7 +10,6 @@
 #include "window_qt.h"
 #include "winmain.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -125,18 +124,6 @@ void PerguntaEExporta(CQuelvoArvore& janela, bool fundo) {
         ExportaFiguraDaJanela(janela, *pedido);
 }
 
-// Ctrl+C on the menu's item; the entry field, which takes Ctrl+C for its own text, keeps it
-// while it has the focus.
-void AtalhoDaCopia(const CQuelvoArvore& janela) {
-    if (janela.Parent == nullptr)
-        return;
-    if (QAction* acao = MenuAction(GetMenu(janela.Parent->HWindow), cm::CopiaFigura);
-        acao != nullptr && acao->shortcut().isEmpty()) {
-        acao->setShortcut(QKeySequence::Copy);
-        acao->setShortcutContext(Qt::WindowShortcut);
-    }
-}
-
 } // namespace
 
 SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo) {
@@ -203,5 +190,4 @@ void InstalaComandosDeFigura(CQuelvoArvore& janela) {
     janela.RespondTo(CM_FIRST + cm::ExportaFiguraComFundo,
                      [j](TMessage&) { PerguntaEExporta(*j, true); });
     janela.RespondTo(CM_FIRST + cm::CopiaFigura, [j](TMessage&) { CopiaFiguraDaJanela(*j); });
-    AtalhoDaCopia(janela);
 }
