@@ -171,8 +171,9 @@ void Verifica(Estado& e, int objetos, int superficies) {
                 Falha(e, "a node that is not a CNoVA");
         break;
     case Tipo::Heap: {
-        // After a rotation only the structure holds: every node linked, Ultimo one of them.
-        const SVerificacao v = VerificaHeap(static_cast<CHeap&>(t));
+        // After a rotation only the structure holds: every node linked, Ultimo one of them, not
+        // necessarily the last even once the shape is complete again.
+        const SVerificacao v = VerificaHeap(static_cast<CHeap&>(t), e.heapForma);
         const bool cumpre = !e.heapForma  ? Cumpre(v, &why, {regra::OrdemHeap, regra::Completa})
                             : e.heapOrdem ? Cumpre(v, &why)
                                           : Cumpre(v, &why, {regra::OrdemHeap});
@@ -311,7 +312,7 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
             Falha(e, "EstaContido(" + std::to_string(k) + ") is " + std::to_string(contido));
         if (e.tipo == Tipo::Heap && contido == 1) {
             auto& h = static_cast<CHeap&>(t);
-            const CNo* x = h.Busca(h.Raiz, k);
+            const CNo* x = h.Procura(k); // the node its deletion by key takes
             if (x != h.Raiz && x != h.Ultimo)
                 e.heapOrdem = false;
         }
