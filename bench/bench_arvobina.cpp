@@ -133,19 +133,28 @@ QFont FonteDoNo() {
 }
 
 // The same boxes drawn by the best plain QPainter code (bench/ref/desenho_qpainter.h), its
-// labels laid out by a first pass as ours are.
-void BM_Desenho_QPainter(benchmark::State& state) {
+// labels prepared by a first pass as ours are: glyphs laid out once, or labels painted once into
+// images. The ratio is taken against the faster of the two.
+void DesenhoQPainter(benchmark::State& state, referencia::DesenhoQPainter::Rotulos modo) {
     const std::vector<referencia::Caixa> caixas = Caixas(static_cast<int>(state.range(0)));
     QImage img(kLargura, kAltura, QImage::Format_RGB32);
     img.fill(Qt::white);
     referencia::DesenhoQPainter ref(FonteDoNo(), Qc(Ambiente->CorBinariaT),
-                                    Qc(Ambiente->CorBinariaF));
+                                    Qc(Ambiente->CorBinariaF), modo);
     ref.Desenha(img, caixas, img.rect());
     for (auto _ : state) {
         ref.Desenha(img, caixas, img.rect());
         benchmark::DoNotOptimize(img.constBits());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Desenho_QPainterGlifos(benchmark::State& state) {
+    DesenhoQPainter(state, referencia::DesenhoQPainter::Rotulos::Glifos);
+}
+
+void BM_Desenho_QPainterImagens(benchmark::State& state) {
+    DesenhoQPainter(state, referencia::DesenhoQPainter::Rotulos::Imagens);
 }
 
 BENCHMARK(BM_Insere_Arvore)
@@ -190,7 +199,13 @@ BENCHMARK(BM_Desenho_Arvore)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Desenho_QPainter)
+BENCHMARK(BM_Desenho_QPainterGlifos)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Desenho_QPainterImagens)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
@@ -212,13 +227,27 @@ int main(int argc, char** argv) {
         };
         const Pair pairs[] = {{"insertion", "BM_Insere_Arvore", "BM_Insere_Multiset", 1.5},
                               {"search", "BM_Busca_Arvore", "BM_Busca_Multiset", 1.5},
-                              {"deletion", "BM_Deleta_Arvore", "BM_Deleta_Multiset", 1.5},
-                              {"drawing", "BM_Desenho_Arvore", "BM_Desenho_QPainter", 1.3}};
+                              {"deletion", "BM_Deleta_Arvore", "BM_Deleta_Multiset", 1.5}};
         std::printf("\nRatios (ours / reference; goal in brackets):\n");
         for (const Pair& p : pairs)
             for (const char* n : {"1000", "10000", "30000"})
                 bench_support::RatioReporter::PrintLine(
                     std::string(p.what) + " n=" + n,
                     r.Ratio(std::string(p.ours) + "/" + n, std::string(p.ref) + "/" + n), p.goal);
+        // Drawing: against the faster reference of each size.
+        for (const char* n : {"1000", "10000"}) {
+            const std::string s = std::string("/") + n;
+            const double glifos = r.Time("BM_Desenho_QPainterGlifos" + s);
+            const double imagens = r.Time("BM_Desenho_QPainterImagens" + s);
+            const bool porGlifos = glifos > 0 && (imagens <= 0 || glifos <= imagens);
+            const std::string melhor =
+                porGlifos ? "BM_Desenho_QPainterGlifos" : "BM_Desenho_QPainterImagens";
+            bench_support::RatioReporter::PrintLine(
+                std::string("drawing n=") + n + (porGlifos ? " (glyphs)" : " (images)"),
+                r.Ratio("BM_Desenho_Arvore" + s, melhor + s), 1.3);
+            bench_support::RatioReporter::PrintLine(
+                std::string("  QPainter glyphs / images n=") + n,
+                r.Ratio("BM_Desenho_QPainterGlifos" + s, "BM_Desenho_QPainterImagens" + s), 0);
+        }
     });
 }

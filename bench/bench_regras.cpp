@@ -115,7 +115,9 @@ int main(int argc, char** argv) {
         std::printf("\nRule checks, %d keys (check / key walk; time against the 5 ms goal):\n",
                     kNos);
         for (int k = 0; k < NTipos; ++k) {
-            const std::string arg = "/" + std::to_string(k);
+            // Built piece by piece: "/" + a temporary trips GCC 12's -Wrestrict at -O3.
+            std::string arg = "/";
+            arg += std::to_string(k);
             const double us = r.Time("BM_Verifica" + arg);
             if (us < 0)
                 continue;

@@ -27,13 +27,17 @@ std::int16_t DeslocY(const TScroller* s) {
     return W16(static_cast<long long>(s->YPos) * s->YUnit);
 }
 
+// A coordinate held within 16 bits.
+std::int16_t Faixa(int v) {
+    return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+}
+
 // What a node's drawing can touch around its box r: the box kinds draw their shadow 3 pixels
 // off, widen it by a few pixels and write labels a text line below it; 32 pixels hold all that.
 RECT Alcance(const RECT& r) {
     constexpr int margem = 32;
-    auto limita = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
-    return RECT{limita(r.left - margem), limita(r.top - margem), limita(r.right + margem),
-                limita(r.bottom + margem)};
+    return RECT{Faixa(r.left - margem), Faixa(r.top - margem), Faixa(r.right + margem),
+                Faixa(r.bottom + margem)};
 }
 
 // The rectangle holding a line's two ends.
@@ -126,24 +130,34 @@ void CNo::DesenhaNo(HDC DC, const char* Str, RECT r) {
 }
 
 void CNo::Mostra(HDC DC, TScroller* Scroller) {
-    MedeTexto(DC);
     RECT r;
-    Coordenadas(r);
+    Coordenadas(r); // the column, and the box as the last measure made it
     std::int16_t dx = 0;
     std::int16_t dy = 0;
     if (Scroller != nullptr) {
-        AjustaDevidoScroller(r, Scroller);
         dx = DeslocX(Scroller);
         dy = DeslocY(Scroller);
     }
-    // A box that cannot touch the surface is not drawn: its text is not even written. The reach
-    // covers what every kind draws around its box (shadow, widened boxes, the "0"/"1" labels).
-    const RECT alcance = Alcance(r);
-    if (RectVisible(DC, &alcance)) {
-        // The longest key, -32768, takes six characters and the terminator.
-        char Str[10];
-        *std::to_chars(Str, Str + sizeof Str - 1, Chave).ptr = '\0';
-        DesenhaNo(DC, Str, r);
+    // However wide its text, a box reaches at most MeiaLarguraMaxima from its column: a node
+    // that could not touch the surface even so is neither measured nor drawn (its text is not
+    // even written), and keeps its last measure. The reach covers what every kind draws around
+    // its box (shadow, widened boxes, the "0"/"1" labels).
+    const RECT maior = Alcance(RECT{Faixa(Coord.Coluna - MeiaLarguraMaxima - dx),
+                                    Faixa(r.top - dy),
+                                    Faixa(Coord.Coluna + MeiaLarguraMaxima - dx),
+                                    Faixa(r.bottom - dy)});
+    if (RectVisible(DC, &maior)) {
+        MedeTexto(DC);
+        Coordenadas(r);
+        if (Scroller != nullptr)
+            AjustaDevidoScroller(r, Scroller);
+        const RECT alcance = Alcance(r);
+        if (RectVisible(DC, &alcance)) {
+            // The longest key, -32768, takes six characters and the terminator.
+            char Str[10];
+            *std::to_chars(Str, Str + sizeof Str - 1, Chave).ptr = '\0';
+            DesenhaNo(DC, Str, r);
+        }
     }
     if (Pai != nullptr) {
         // From the bottom centre of the parent's box, where its last drawing put it, to the top

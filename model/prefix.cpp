@@ -2,14 +2,57 @@
 
 #include "ambiente.h"
 #include "geral.h"
+#include "legenda.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
 std::int16_t W16(int v) {
     return static_cast<std::int16_t>(v);
+}
+
+// A character code (Windows-1252) as a caption shows it: the character itself in UTF-8, the
+// blank by name, control codes by number.
+std::string Caractere(int Codigo) {
+    if (Codigo == ' ')
+        return "espaço";
+    if (Codigo < ' ' || Codigo == 127)
+        return legenda::Texto("#", Codigo);
+    return Utf8FromCp1252(std::string(1, static_cast<char>(Codigo)));
+}
+
+// "2 (b)" for a leaf, "4" for an inner node.
+std::string Rotulo(const CNo* No) {
+    if (No->EFolha())
+        return legenda::Texto(No->Chave, " (", Caractere(No->Satelite.Indice), ")");
+    return std::to_string(No->Chave);
+}
+
+// The subtrees a heap of the build holds, in the order its extractions would yield them. A copy
+// of the same shape is emptied, so the heap itself is not touched.
+std::vector<const CNo*> OrdemDoHeap(const CHeap& Heap) {
+    CHeap Copia;
+    std::vector<const CNo*> fila;
+    if (Heap.Raiz != nullptr)
+        fila.push_back(Heap.Raiz);
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        Copia.ColocaNaUltimaPosicao(new CNo(fila[i]->Chave, fila[i]->Satelite));
+        if (fila[i]->FilhoEsq != nullptr)
+            fila.push_back(fila[i]->FilhoEsq);
+        if (fila[i]->FilhoDir != nullptr)
+            fila.push_back(fila[i]->FilhoDir);
+    }
+    std::vector<const CNo*> ordem;
+    while (CNo* Entrada = Copia.ExtractMin()) {
+        ordem.push_back(static_cast<const CNo*>(Entrada->Satelite.Ponteiro));
+        delete Entrada;
+    }
+    return ordem;
 }
 
 } // namespace
@@ -94,25 +137,28 @@ void CPrefix::MontaArvore() {
 
     delete Heap;
     Heap = new CHeap;
+    const bool contar = Observador != nullptr;
 
+    // Every entry of the heap names the root of the subtree it stands for: first a leaf per
+    // counted character, made here so that the steps can show the forest from the start.
+    std::vector<const CNo*> Folhas;
     int Qtd = 0;
     for (int i = 0; i < 256; ++i) {
         if (Freq[i] > 0) {
-            SSatelite Sat;
-            Sat.Indice = W16(i);
-            Sat.Ponteiro = nullptr;
-            Heap->Insere(CriaNo(Freq[i], Sat));
+            CNo* Folha = CriaNo(Freq[i], SSatelite{W16(i), nullptr});
+            Heap->Insere(CriaNo(Freq[i], SSatelite{W16(i), Folha}));
             ++Qtd;
+            if (contar) [[unlikely]] {
+                Folhas.push_back(Folha);
+                ContaPasso({EPasso::Conta, {Folha}, Freq[i], 0, i,
+                            legenda::Texto(Caractere(i), " aparece ", Freq[i],
+                                           Freq[i] == 1 ? " vez" : " vezes"),
+                            Folhas});
+            }
         }
     }
 
-    // An entry with a null Ponteiro stands for a character and becomes a new leaf; otherwise it
-    // stands for the subtree whose root it names.
-    auto Filho = [this](CNo* Entrada) -> CNo* {
-        if (Entrada->Satelite.Ponteiro == nullptr)
-            return CriaNo(Entrada->Chave, Entrada->Satelite);
-        return static_cast<CNo*>(Entrada->Satelite.Ponteiro);
-    };
+    auto Filho = [](CNo* Entrada) { return static_cast<CNo*>(Entrada->Satelite.Ponteiro); };
 
     for (int k = 0; k < Qtd - 1; ++k) {
         CNo* No = CriaNo(0);
@@ -128,6 +174,14 @@ void CPrefix::MontaArvore() {
         Dir->Pai = No;
         No->Chave = W16(Esq->Chave + Dir->Chave);
         No->Satelite.Ponteiro = No;
+        if (contar) [[unlikely]] {
+            std::vector<const CNo*> Floresta{Esq, Dir};
+            for (const CNo* Outro : OrdemDoHeap(*Heap))
+                Floresta.push_back(Outro);
+            ContaPasso({EPasso::Une, {Esq, Dir, No}, No->Chave, 0, 0,
+                        legenda::Texto("Une ", Rotulo(Esq), " e ", Rotulo(Dir), " em ", No->Chave),
+                        std::move(Floresta)});
+        }
         Heap->Insere(CriaNo(No->Chave, No->Satelite));
     }
 
@@ -142,4 +196,72 @@ void CPrefix::MontaArvore() {
     std::memset(Freq, 0, sizeof Freq);
     Texto = std::move(Recebido);
     Recebido.clear();
+    if (contar) [[unlikely]]
+        ContaPasso(EPasso::Raiz,
+                   Raiz != nullptr
+                       ? legenda::Texto("Resta uma árvore só: a raiz é ", Raiz->Chave)
+                       : std::string("Nenhum caractere: a árvore fica vazia"),
+                   Raiz);
+}
+
+int CPrefix::EstaContido(int Chave) {
+    return Procura(Chave) != nullptr ? 1 : 0;
+}
+
+void CPrefix::Marca(HDC DC, int Chave, TScroller* Scroller) {
+    // The search that found the leaf has been told already.
+    CNo* x = ProcuraFolha<false>(Chave);
+    if (x == nullptr)
+        return;
+    x->Marcado = 1;
+    Marcado = x;
+    x->Mostra(DC, Scroller);
+}
+
+CNo* CPrefix::Procura(int Codigo) {
+    if (Observador != nullptr) [[unlikely]]
+        return ProcuraFolha<true>(Codigo);
+    return ProcuraFolha<false>(Codigo);
+}
+
+template <bool Contar>
+CNo* CPrefix::ProcuraFolha(int Codigo) {
+    // The tree is not ordered by character: every node is looked at, level by level.
+    const bool valido = Codigo > 0 && Codigo <= 255;
+    const std::string nome = Contar && valido ? Caractere(Codigo) : std::string();
+    std::vector<CNo*> fila;
+    if (Raiz != nullptr && valido)
+        fila.push_back(Raiz);
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        CNo* n = fila[i];
+        if (n->EFolha() && n->Satelite.Indice == Codigo) {
+            if constexpr (Contar) {
+                // The path from the root spells the character's code.
+                std::string codigo;
+                for (const CNo* f = n; f->Pai != nullptr; f = f->Pai)
+                    codigo.insert(codigo.begin(), f == f->Pai->FilhoEsq ? '0' : '1');
+                ContaPasso(EPasso::Encontrado,
+                           legenda::Texto(nome, " está na árvore: ", n->Chave,
+                                          n->Chave == 1 ? " vez" : " vezes",
+                                          codigo.empty() ? "" : ", código ", codigo),
+                           n, nullptr, nullptr, Codigo);
+            }
+            return n;
+        }
+        if constexpr (Contar)
+            ContaPasso({EPasso::Compara, {n}, Codigo, 0, 0,
+                        n->EFolha() ? legenda::Texto(Rotulo(n), " não é ", nome, ": segue")
+                                    : legenda::Texto(n->Chave, " não é folha: segue"),
+                        {}});
+        if (n->FilhoEsq != nullptr)
+            fila.push_back(n->FilhoEsq);
+        if (n->FilhoDir != nullptr)
+            fila.push_back(n->FilhoDir);
+    }
+    if constexpr (Contar)
+        ContaPasso(EPasso::Ausente,
+                   valido ? legenda::Texto(nome, " não está na árvore")
+                          : std::string("Nenhum caractere para buscar"),
+                   fila.empty() ? nullptr : fila.back(), nullptr, nullptr, Codigo);
+    return nullptr;
 }

@@ -54,6 +54,15 @@ public:
     // heap's order decides: the entry extracted first becomes the left child, bit "0".
     void MontaArvore();
 
+    // Search by character code (1..255; any other value finds nothing): 1 when a leaf holds
+    // that character. The whole tree is walked in level order (Procura).
+    int EstaContido(int Chave) override;
+    // Marks the leaf Procura finds and redraws it at once.
+    void Marca(HDC DC, int Chave, TScroller* Scroller) override;
+    // The leaf of character Codigo, or null. Tells one "compara" per other node it looks at,
+    // then "encontrado" (with the count and the code) or "ausente", while an observer listens.
+    CNo* Procura(int Codigo);
+
     std::int16_t Freq[256]; // occurrences of each code since the last build
     CHeap* Heap = nullptr;  // the priority queue, alive only while MontaArvore runs
     // The text of the current tree: the codes counted for its build, in the order they came.
@@ -61,5 +70,8 @@ public:
     std::string Texto;
 
 private:
+    template <bool Contar>
+    CNo* ProcuraFolha(int Codigo);
+
     std::string Recebido; // the codes counted since the last build
 };

@@ -1,5 +1,7 @@
-// The executable: the Qt application object, then the program's own entry point.
+// The executable: the command line's modes without windows, else the Qt application object and
+// the program's own entry point.
 #include "comandos.h"
+#include "linha_comando.h"
 #include "winmain.h"
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -51,6 +54,8 @@ protected:
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = ExecutaLinhaDeComando(argc, argv, std::cout, std::cerr); status >= 0)
+        return status;
 #if defined(__linux__)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
         std::getenv("WAYLAND_DISPLAY") == nullptr)

@@ -4,8 +4,10 @@
 #include "barra_regras.h"
 #include "comandos.h"
 #include "ferramen.h"
+#include "painel_passos.h"
 #include "quelvo.h"
 #include "sobre.h"
+#include "tocador.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::ComparaTipos, &CMDIFrame::TrataComparaTipos);
     RespondTo(CM_FIRST + cm::MostraViolacao, &CMDIFrame::TrataMostraViolacao);
     RespondTo(CM_FIRST + cm::TabelaCodigos, &CMDIFrame::TrataTabelaCodigos);
+    RespondTo(CM_FIRST + cm::MostraPassos, &CMDIFrame::TrataMostraPassos);
 }
 
 CMDIFrame::~CMDIFrame() {
@@ -68,7 +71,10 @@ void CMDIFrame::SetupWindow() {
 TWindowsObject* CMDIFrame::CreateChild() {
     CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
     const int numero = GetChildCount() + 1;
-    return GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
+    TWindowsObject* filho = GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
+    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho); janela != nullptr && MostraPassosLigado())
+        PainelSegue(&TocadorDe(*janela));
+    return filho;
 }
 
 void CMDIFrame::UpdateMenus() {
@@ -118,4 +124,21 @@ void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {
 
 void CMDIFrame::TrataSobre(TMessage& /*Msg*/) {
     GetModule()->ExecDialog(new CSobre(this));
+}
+
+void CMDIFrame::TrataMostraPassos(TMessage& /*Msg*/) {
+    const bool ligado = !MostraPassosLigado();
+    LigaMostraPassos(ligado);
+    CheckMenuItem(GetMenu(HWindow), cm::MostraPassos,
+                  MF_BYCOMMAND | (ligado ? MF_CHECKED : MF_UNCHECKED));
+    for (TWindowsObject* filho : ChildList())
+        if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho)) {
+            if (ligado)
+                TocadorDe(*janela); // so that the panel can follow every window
+            else
+                janela->EncerraPassos();
+        }
+    MostraPainel(HWindow, ligado);
+    if (auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild); ligado && janela != nullptr)
+        PainelSegue(janela->Tocador);
 }

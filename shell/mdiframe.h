@@ -42,8 +42,10 @@ public:
     void TrataSalvar(TMessage& Msg);
     void TrataSalvarComo(TMessage& Msg);
     // The save dialog on FileName: 1 when confirmed (FileName then holds the chosen path, with
-    // ".txt" added when it has no '.'), 0 when cancelled (FileName unchanged).
+    // ".txt" added when the file's own name has no '.'), 0 when cancelled (FileName unchanged).
     int LeNomeArquivo();
+    // 211: "Mostrar Passos" on or off, with the player's panel; off ends every playback.
+    void TrataMostraPassos(TMessage& Msg);
     // 250: the About box, modal.
     void TrataSobre(TMessage& Msg);
 
@@ -68,6 +70,8 @@ public:
     CBarraEstado* Barra = nullptr;
 
     std::string FileName;
+    // The last save to FileName failed: "Salvar" asks for a name, as for an unnamed file.
+    bool SalvarFalhou = false;
     TFerramentas* Ferramentas;
     std::int16_t Timbrado;
     std::int16_t ArvoreSelecionada;

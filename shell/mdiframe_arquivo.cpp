@@ -60,6 +60,8 @@ void CarregaArquivo(CMDIFrame& frame) {
     if (!ok)
         Avisa(frame,
               Cp1252FromUtf8("Não foi possível abrir o arquivo \"") + frame.FileName + "\".");
+    else
+        frame.SalvarFalhou = false;
 }
 
 void SalvaArquivo(CMDIFrame& frame) {
@@ -67,6 +69,7 @@ void SalvaArquivo(CMDIFrame& frame) {
     const bool ok = janela != nullptr
                         ? janela->SalvarEntrada(frame.FileName.c_str())
                         : SalvaEntradaNoArquivo(EntradaDo(frame), frame.FileName.c_str());
+    frame.SalvarFalhou = !ok;
     if (ok)
         return;
     std::string texto =
@@ -100,7 +103,7 @@ void CMDIFrame::TrataAbrir(TMessage& /*Msg*/) {
 }
 
 void CMDIFrame::TrataSalvar(TMessage& /*Msg*/) {
-    if (FileName == NomeInicial && LeNomeArquivo() == 0)
+    if ((FileName == NomeInicial || SalvarFalhou) && LeNomeArquivo() == 0)
         return;
     SalvaArquivo(*this);
 }
@@ -114,7 +117,9 @@ int CMDIFrame::LeNomeArquivo() {
     std::string nome = FileName;
     if (GetModule()->ExecDialog(new TFileDialog(this, SD_FILESAVE, nome)) != IDOK)
         return 0;
-    if (nome.find('.') == std::string::npos)
+    // The file's own name decides, not the folders above it.
+    const std::size_t barra = nome.find_last_of("/\\");
+    if (nome.find('.', barra == std::string::npos ? 0 : barra + 1) == std::string::npos)
         nome += ".txt";
     FileName = nome;
     return 1;

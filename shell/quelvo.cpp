@@ -8,10 +8,15 @@
 #include "ferramen.h"
 #include "geral.h"
 #include "mdiframe.h"
+#include "messagebox.h"
+#include "sobreposicao.h"
 #include "tinputdialog.h"
+#include "tocador.h"
 #include "winmain.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,19 +27,48 @@ namespace {
 
 constexpr int16_t KindPrefix = cm::Prefix;
 
-// The widest drawing a 16-bit coordinate holds, and the most negative width for which the
-// root's interval (10 .. w2 - 25) still spans at most 32768 pixels in 16-bit arithmetic.
-constexpr float LarguraMaxima = 32767.0f;
+// The widest drawing the tree window lays out: with the room a widened box and its labels may
+// take past the interval, every coordinate of the layout, and of the view scrolled as far as
+// the range goes, stays within 16 bits. The most negative width, reachable only through a
+// factor below 0, still gives the root an interval of at most 32768 pixels.
+constexpr float LarguraMaxima = static_cast<float>(LarguraMaximaDesenho);
 constexpr float LarguraMinima = -32768.0f + 35.0f;
 
-// A typed width factor: as by atof, with a non-finite value taken as 0 and any magnitude past
-// what a 16-bit drawing could use cut there (and so held exactly by a float).
-float FatorDoTexto(const char* texto) {
-    double fator = std::atof(texto);
-    if (!std::isfinite(fator))
-        fator = 0.0;
-    fator = std::clamp(fator, -32767.0, 32767.0);
-    return static_cast<float>(fator);
+// The largest factor worth keeping: past it every window width is at the clamp already.
+constexpr double FatorMaximo = LarguraMaximaDesenho;
+
+// A typed width factor: the whole text (white space around it allowed) a decimal number greater
+// than 0, with a point or a comma; none otherwise. Beyond FatorMaximo it is cut there, so that it fits a float;
+// a positive number too small for a float is refused like 0.
+std::optional<float> FatorDoTexto(const char* texto) {
+    const char* p = texto;
+    while (*p != '\0' && SeparaToken(*p))
+        ++p;
+    if (*p == '\0')
+        return std::nullopt;
+    // Decimal notation only: strtod would also take "inf", "nan" and hexadecimal numbers.
+    for (const char* q = p; *q != '\0' && !SeparaToken(*q); ++q)
+        if (std::isalpha(static_cast<unsigned char>(*q)) && *q != 'e' && *q != 'E')
+            return std::nullopt;
+    // A decimal comma, as Portuguese writes it, reads like a point.
+    std::string numero(p);
+    std::replace(numero.begin(), numero.end(), ',', '.');
+    p = numero.c_str();
+    char* fim = nullptr;
+    double fator = std::strtod(p, &fim);
+    if (fim == p)
+        return std::nullopt;
+    for (; *fim != '\0'; ++fim)
+        if (!SeparaToken(*fim))
+            return std::nullopt;
+    // A number past the double range reads as infinity: huge, and so cut like any huge factor.
+    if (!(fator > 0.0))
+        return std::nullopt;
+    fator = std::min(fator, FatorMaximo);
+    const auto f = static_cast<float>(fator);
+    if (!(f > 0.0f))
+        return std::nullopt;
+    return f;
 }
 
 // Client width times the factor, in float as the layout has always computed it, kept within the
@@ -80,6 +114,7 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(CM_FIRST + cm::Prefix, &CQuelvoArvore::TrataPrefix);
     RespondTo(CM_FIRST + cm::BTree, &CQuelvoArvore::TrataBTree);
     RespondTo(CM_FIRST + cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura);
+    RespondTo(CM_FIRST + cm::AjustaLargura, &CQuelvoArvore::TrataAjustaLargura);
 
     // The kind chosen last in any window: its command makes the tree, the caption and the
     // menu marks, as if it had just been chosen here.
@@ -88,6 +123,8 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
 }
 
 CQuelvoArvore::~CQuelvoArvore() {
+    delete Tocador;
+    Tocador = nullptr;
     delete ArvoreBinaria;
     ArvoreBinaria = nullptr;
 }
@@ -118,6 +155,20 @@ int CQuelvoArvore::LarguraDesenho(int LarguraCliente) const {
     return static_cast<int>(ProdutoLargura(LarguraCliente, FatorLargura));
 }
 
+RECT CQuelvoArvore::RetanguloDaArvore() const {
+    RECT r;
+    GetClientRect(HWindow, &r);
+    const int w2 = LarguraDesenho(r.right - r.left);
+    r.right = static_cast<std::int16_t>(r.left + w2 - 25);
+    r.left = static_cast<std::int16_t>(r.left + 10);
+    return r;
+}
+
+void CQuelvoArvore::EncerraPassos() {
+    if (Tocador != nullptr)
+        Tocador->Encerra();
+}
+
 void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     if (Ambiente == nullptr)
         CriaAmbiente(HWindow);
@@ -131,6 +182,8 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
               Ambiente->CorFundo);
     if (Timbrado == 1 && Ambiente->PermiteTimbrado == 1 && GLFundo != nullptr)
         MostraBitMapS(DC, GLFundo, r.left, r.top, w2, h, 0, 0);
+    if (Tocador != nullptr && Tocador->Desenha(DC))
+        return;
     r.left = static_cast<std::int16_t>(r.left + 10);
     r.right = static_cast<std::int16_t>(r.right - 25);
     if (ArvoreBinaria != nullptr)
@@ -142,8 +195,11 @@ void CQuelvoArvore::AdjustScroller() {
     RECT r;
     GetClientRect(HWindow, &r);
     const int w = r.right - r.left;
-    const float produto = ProdutoLargura(w, FatorLargura);
-    const long XRange = static_cast<long>((produto - static_cast<float>(w)) / 20.0f);
+    // Whole units, rounded up, so that the view scrolled to the end shows the drawing's last
+    // column too.
+    const int unidade = std::max<int>(1, Scroller->XUnit);
+    const int alem = LarguraDesenho(w) - w;
+    const long XRange = alem > 0 ? (alem + unidade - 1) / unidade : 0;
     Scroller->SetRange(XRange, 20);
     Scroller->ScrollTo(0, 0);
 }
@@ -172,6 +228,7 @@ void CQuelvoArvore::LeEntrada(char (&texto)[1000]) const {
 }
 
 void CQuelvoArvore::WMSize(TMessage& Msg) {
+    EncerraPassos();
     TWindow::WMSize(Msg);
     AdjustScroller();
     InvalidateRect(HWindow, nullptr, TRUE);
@@ -180,6 +237,8 @@ void CQuelvoArvore::WMSize(TMessage& Msg) {
 void CQuelvoArvore::WMLButtonDown(TMessage& Msg) {
     if (ArvoreBinaria == nullptr)
         return;
+    // A mark is drawn straight onto the window: over the tree it shows, not over a step.
+    EncerraPassos();
     HDC DC = GetDC(HWindow);
     ArvoreBinaria->MarcaApontado(DC, static_cast<std::int16_t>(Msg.LoLParam()),
                                  static_cast<std::int16_t>(Msg.HiLParam()), Scroller);
@@ -194,6 +253,7 @@ void CQuelvoArvore::WMKeyDown(TMessage& Msg) {
 void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
+    CPassosDoComando passos(*this);
     char texto[1000];
     LeEntrada(texto);
     if (ArvoreSelecionada == KindPrefix) {
@@ -213,6 +273,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
 void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
+    CPassosDoComando passos(*this);
     if (ArvoreBinaria->Marcado != nullptr) {
         Avisa(std::string());
         DeletaMarcado();
@@ -227,14 +288,15 @@ void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
 void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
+    CPassosDoComando passos(*this);
     static const std::string Contido = "%d esta Contido";
-    static const std::string NaoContido = Cp1252FromUtf8("%d Não Esta Contido");
+    static const std::string NaoContido = Cp1252FromUtf8("Não Esta Contido");
 
     char texto[1000];
     LeEntrada(texto);
     int chave = 0;
     if (ArvoreSelecionada == KindPrefix) {
-        chave = static_cast<signed char>(texto[0]);
+        chave = static_cast<unsigned char>(texto[0]);
         Avisa(std::string());
     } else {
         Ignorados ignorados;
@@ -251,11 +313,22 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     HDC DC = GetDC(HWindow);
     ArvoreBinaria->Desmarca(DC, Scroller);
     char resposta[64];
-    if (ArvoreBinaria->EstaContido(chave) == 1) {
+    if (ArvoreSelecionada == KindPrefix) {
+        // The leaf of the character typed; the answer names the character and its count.
+        if (ArvoreBinaria->EstaContido(chave) == 1) {
+            ArvoreBinaria->Marca(DC, chave, Scroller);
+            const int vezes = ArvoreBinaria->Marcado != nullptr ? ArvoreBinaria->Marcado->Chave : 0;
+            std::snprintf(resposta, sizeof resposta, "%c esta Contido (%d)", texto[0], vezes);
+        } else if (chave != 0) {
+            std::snprintf(resposta, sizeof resposta, "%c %s", texto[0], NaoContido.c_str());
+        } else {
+            std::snprintf(resposta, sizeof resposta, "%s", NaoContido.c_str());
+        }
+    } else if (ArvoreBinaria->EstaContido(chave) == 1) {
         std::snprintf(resposta, sizeof resposta, Contido.c_str(), chave);
         ArvoreBinaria->Marca(DC, chave, Scroller);
     } else {
-        std::snprintf(resposta, sizeof resposta, NaoContido.c_str(), chave);
+        std::snprintf(resposta, sizeof resposta, "%d %s", chave, NaoContido.c_str());
     }
     if (Entrada != nullptr)
         SetWindowText(Entrada->HWindow, resposta);
@@ -274,6 +347,7 @@ void CQuelvoArvore::TrataLimpa(TMessage& /*Msg*/) {
 }
 
 void CQuelvoArvore::TrataBinaria(TMessage& /*Msg*/) {
+    EncerraPassos();
     delete ArvoreBinaria;
     ArvoreBinaria = new CArvoreBinaria;
     char titulo[64];
@@ -287,10 +361,76 @@ void CQuelvoArvore::TrataFatorLargura(TMessage& /*Msg*/) {
     static const std::string Titulo = Cp1252FromUtf8("Largura da Arvore em Relaçao á Janela");
     static const std::string Pergunta =
         Cp1252FromUtf8("Número a ser multiplicado pela Largura da Janela :");
-    char buffer[20] = "";
-    GetModule()->ExecDialog(
-        new TInputDialog(this, Titulo.c_str(), Pergunta.c_str(), buffer, sizeof buffer));
-    FatorLargura = FatorDoTexto(buffer);
+    static const std::string TituloAviso = Cp1252FromUtf8("Largura da Árvore");
+    static const std::string Aviso =
+        Cp1252FromUtf8("O fator de largura deve ser um número maior que 0, como 1, 2 ou 1,5.");
+    // The field starts with the factor in use; after a refusal, with what was typed.
+    char buffer[20];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(FatorLargura));
+    for (;;) {
+        const int resultado = GetModule()->ExecDialog(
+            new TInputDialog(this, Titulo.c_str(), Pergunta.c_str(), buffer, sizeof buffer));
+        if (resultado != IDOK)
+            return;
+        if (const std::optional<float> fator = FatorDoTexto(buffer)) {
+            MudaFator(*fator);
+            return;
+        }
+        GetModule()->ExecDialog(
+            new TMessageBox(this, Aviso.c_str(), TituloAviso.c_str(), MB_OK | MB_ICONEXCLAMATION));
+    }
+}
+
+void CQuelvoArvore::MudaFator(float Fator) {
+    EncerraPassos();
+    FatorLargura = Fator;
     AdjustScroller();
-    InvalidateRect(HWindow, nullptr, FALSE);
+    // With erase: a narrower drawing must not leave the old one behind.
+    InvalidateRect(HWindow, nullptr, TRUE);
+}
+
+float CQuelvoArvore::FatorSemSobreposicao() {
+    RECT r;
+    GetClientRect(HWindow, &r);
+    const int w = r.right - r.left;
+    if (ArvoreBinaria == nullptr || ArvoreBinaria->Raiz == nullptr || w <= 0)
+        return 1.0f;
+    // Lays the tree out as Paint would at drawing width w2, on a surface of one pixel: the
+    // texts are measured in the fonts of the window's own drawing, and nothing shows.
+    HDC dc = CreateRasterDC(1, 1);
+    const auto sobrepoe = [&](int w2) {
+        ArvoreBinaria->Mostra(dc, RECT{static_cast<std::int16_t>(r.left + 10), r.top,
+                                       static_cast<std::int16_t>(r.left + w2 - 25), r.bottom});
+        return CaixasSeSobrepoem(CaixasDesenhadas(*ArvoreBinaria));
+    };
+    // The narrowest width without overlap, assuming that widening never makes boxes meet that
+    // did not; factor 1 when the window's own width will do, the clamp when nothing will.
+    const int maxima = static_cast<int>(LarguraMaxima);
+    int w2 = std::min(w, maxima);
+    if (sobrepoe(w2)) {
+        int baixo = w2, alto = maxima;
+        if (!sobrepoe(alto)) {
+            while (alto - baixo > 1) {
+                const int meio = baixo + (alto - baixo) / 2;
+                (sobrepoe(meio) ? baixo : alto) = meio;
+            }
+        }
+        w2 = alto;
+    }
+    DeleteDC(dc);
+    if (w2 <= w)
+        return 1.0f;
+    // The smallest float whose product with w, truncated as Paint takes it, reaches w2.
+    const auto largura = [w](float f) { return static_cast<int>(ProdutoLargura(w, f)); };
+    float fator = static_cast<float>(w2) / static_cast<float>(w);
+    while (largura(fator) < w2)
+        fator = std::nextafter(fator, FLT_MAX);
+    for (float menor = std::nextafter(fator, 0.0f); menor >= 1.0f && largura(menor) >= w2;
+         menor = std::nextafter(menor, 0.0f))
+        fator = menor;
+    return fator;
+}
+
+void CQuelvoArvore::TrataAjustaLargura(TMessage& /*Msg*/) {
+    MudaFator(FatorSemSobreposicao());
 }

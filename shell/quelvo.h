@@ -13,6 +13,7 @@
 class CEntrada;
 struct Ignorados;
 class CMDIFrame;
+class CTocador;
 
 class CQuelvoArvore : public TWindow {
 public:
@@ -39,6 +40,11 @@ public:
     // The drawing width: client width times FatorLargura, truncated, kept within 16-bit
     // coordinates so that the layout's arithmetic cannot overflow.
     int LarguraDesenho(int LarguraCliente) const;
+    // The rectangle Paint hands the tree: the drawing width less 10 pixels on the left and 25
+    // on the right, the client height.
+    RECT RetanguloDaArvore() const;
+    // Ends the playback of steps shown, if any.
+    void EncerraPassos();
 
     // Messages.
     void WMSize(TMessage& Msg);
@@ -62,8 +68,16 @@ public:
     void TrataHeap(TMessage& Msg);
     void TrataPrefix(TMessage& Msg);
     void TrataBTree(TMessage& Msg);
-    // Width factor (208).
+    // Width factor (208): asks, starting with the factor in use, until the answer is a number
+    // greater than 0 or the dialog is cancelled (the factor then stays).
     void TrataFatorLargura(TMessage& Msg);
+    // Ajustar Largura (210): the factor of FatorSemSobreposicao.
+    void TrataAjustaLargura(TMessage& Msg);
+    // The smallest factor, at least 1, at which no two boxes of the tree overlap in this
+    // window's width, and at most the factor of the widest drawing.
+    float FatorSemSobreposicao();
+    // A new width factor: the scroll range, back to the origin, a repaint with erase.
+    void MudaFator(float Fator);
 
     // Command 207 once the degree is known: an empty B-tree of minimum degree Grau (2..20).
     void TrocaPorBTree(int Grau);
@@ -82,6 +96,8 @@ public:
     std::int16_t ArvoreSelecionada;
     CEntrada* Entrada;
     CArvoreBinaria* ArvoreBinaria;
+    // The player of this window's steps, made by the first command played; null until then.
+    CTocador* Tocador = nullptr;
 
 private:
     CMDIFrame* Frame() const;

@@ -10,6 +10,7 @@
 #include "messagebox.h"
 #include "prefix.h"
 #include "tinputdialog.h"
+#include "tocador.h"
 
 #include <cstdio>
 #include <optional>
@@ -45,6 +46,7 @@ namespace {
 // mark, the new empty one takes its place, then the caption, the menu marks and a repaint.
 void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const char* Titulo,
                  BOOL Apaga) {
+    janela.EncerraPassos();
     delete janela.ArvoreBinaria;
     janela.ArvoreBinaria = Nova;
     janela.SetCaption(Titulo);
@@ -93,12 +95,14 @@ void CQuelvoArvore::TrocaPorBTree(int Grau) {
 // The rotations use only the binary links, so they reshape a heap or a prefix-code tree
 // regardless of its rules; a B-tree node has no binary children and nothing turns.
 void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
+    CPassosDoComando passos(*this);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->LeftRotate(ArvoreBinaria->Marcado);
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
 void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
+    CPassosDoComando passos(*this);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->RightRotate(ArvoreBinaria->Marcado);
     InvalidateRect(HWindow, nullptr, TRUE);

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -30,11 +31,25 @@
 #include <unordered_map>
 #include <utility>
 
+// The pixels one line's glyphs cover, as Qt rasterises them at one fraction of a pixel and one
+// device pixel ratio: runs of device pixels, relative to the device pixel of the line's whole
+// logical position. Nothing is antialiased, so a pixel is covered or not.
+struct GdiTextMask {
+    qreal fractionX = 0, fractionY = 0, ratio = 1;
+    struct Run {
+        int y, x0, x1; // [x0, x1) on row y
+    };
+    std::vector<Run> runs;
+};
+
 // One text laid out once in one font: QStaticText keeps the glyphs and their positions, so a
-// label drawn again costs no shaping.
+// label drawn again costs no shaping, and the masks made from it cost no rasterising either.
 struct GdiTextLayout {
     QStaticText glyphs;
     qreal width = 0; // advance of the whole line
+    int advance = 0; // the same in whole pixels, as QFontMetrics answers it
+    std::vector<GdiTextMask> masks; // a box width's parity makes one or two of these
+    bool maskable = true;           // false when Qt blended some pixel: then Qt draws it
 };
 
 struct GdiFontImpl {
@@ -48,6 +63,9 @@ struct GdiFontImpl {
     int cellHeight = 0;   // the same in whole pixels, as DrawText answers it
     // The texts drawn in this font, laid out; emptied when it grows past kMaxLayouts.
     std::unordered_map<std::string, GdiTextLayout> layouts;
+    // The last text looked up: a node's label is measured, then drawn twice.
+    std::string lastText;
+    GdiTextLayout* lastLayout = nullptr;
 };
 
 struct GdiBitmapImpl {
@@ -196,12 +214,17 @@ const QFont& ResolvedFont(GdiFontImpl* impl) {
 // rather than grow without end.
 constexpr std::size_t kMaxLayouts = 1u << 16;
 
-const GdiTextLayout& LayoutFor(GdiFontImpl* impl, std::string_view text) {
+GdiTextLayout& LayoutFor(GdiFontImpl* impl, std::string_view text) {
     const QFont& font = ResolvedFont(impl);
+    if (impl->lastLayout != nullptr && impl->lastText == text)
+        return *impl->lastLayout;
     std::string key(text);
     auto it = impl->layouts.find(key);
-    if (it != impl->layouts.end())
+    if (it != impl->layouts.end()) {
+        impl->lastText = it->first;
+        impl->lastLayout = &it->second;
         return it->second;
+    }
     if (impl->layouts.size() >= kMaxLayouts)
         impl->layouts.clear();
     const QString s = QStringFromCp1252(text);
@@ -211,7 +234,11 @@ const GdiTextLayout& LayoutFor(GdiFontImpl* impl, std::string_view text) {
     laid.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
     laid.glyphs.prepare(QTransform(), font);
     laid.width = QFontMetricsF(font).horizontalAdvance(s);
-    return impl->layouts.emplace(std::move(key), std::move(laid)).first->second;
+    laid.advance = QFontMetrics(font).horizontalAdvance(s);
+    auto made = impl->layouts.emplace(std::move(key), std::move(laid)).first;
+    impl->lastText = made->first;
+    impl->lastLayout = &made->second;
+    return made->second;
 }
 
 } // namespace
@@ -353,6 +380,74 @@ QRect LogicalImageRect(const DeviceContext* dc) {
 bool TouchesImage(const DeviceContext* dc, const QRect& r) {
     return r.intersects(LogicalImageRect(dc));
 }
+
+// The mask of `laid` drawn with its top-left corner `fraction` past a whole logical pixel, on
+// an image of `ratio` device pixels per logical pixel; null when the glyphs are blended.
+const GdiTextMask* MaskFor(GdiTextLayout& laid, const QFont& font, qreal lineHeight,
+                           QPointF fraction, qreal ratio) {
+    for (const GdiTextMask& m : laid.masks)
+        if (m.fractionX == fraction.x() && m.fractionY == fraction.y() && m.ratio == ratio)
+            return &m;
+    if (!laid.maskable)
+        return nullptr;
+    // Room on every side for ink past the advance (bearings, accents above the cell).
+    const int pad = static_cast<int>(std::ceil(lineHeight)) + 2;
+    const int w = static_cast<int>(std::ceil(laid.width)) + 2 * pad + 1;
+    const int h = static_cast<int>(std::ceil(lineHeight)) + 2 * pad + 1;
+    QImage image(ToDevice(w, ratio), ToDevice(h, ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(0);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(QColor(0, 0, 0));
+        p.drawStaticText(QPointF(pad + fraction.x(), pad + fraction.y()), laid.glyphs);
+    }
+    GdiTextMask mask;
+    mask.fractionX = fraction.x();
+    mask.fractionY = fraction.y();
+    mask.ratio = ratio;
+    const int origin = ToDevice(pad, ratio);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width()) {
+            const int a = qAlpha(row[x]);
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            if (a != 255) {
+                laid.maskable = false;
+                return nullptr;
+            }
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) == 255)
+                ++x;
+            if (x < image.width() && qAlpha(row[x]) != 0) {
+                laid.maskable = false;
+                return nullptr;
+            }
+            mask.runs.push_back({y - origin, start - origin, x - origin});
+        }
+    }
+    laid.masks.push_back(std::move(mask));
+    return &laid.masks.back();
+}
+
+// Fills the device pixels of `r` that lie in `clip` with `colour`, straight into a 32-bit image.
+void FillDevice(QImage* image, const QRect& r, const QRect& clip, QRgb colour) {
+    const QRect d = r & clip;
+    if (d.isEmpty())
+        return;
+    uchar* bits = image->bits(); // one detach check for the whole block
+    const qsizetype stride = image->bytesPerLine();
+    for (int y = d.top(); y <= d.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(row + d.left(), row + d.left() + d.width(), colour);
+    }
+}
+
 
 // `r` in the painter's coordinates (logical, origin applied).
 void Damage(DeviceContext* dc, const QRect& logical) {
@@ -854,6 +949,18 @@ POINT GetViewportOrg(HDC dc) {
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
+namespace {
+
+// A logical point moved by the origin, taken as a 16-bit device coordinate: the model computes
+// every coordinate in 16 bits and so must the surface, or a value the model wrapped and one the
+// surface did not would land 65,536 pixels apart.
+int Dispositivo(int logico, int origem) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(
+        static_cast<unsigned>(logico) + static_cast<unsigned>(origem)));
+}
+
+} // namespace
+
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (dc == nullptr)
         return FALSE;
@@ -865,8 +972,8 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
         std::swap(top, bottom);
     const HPEN pen = dc->pen;
     const bool outlined = pen->style != PS_NULL;
-    const int x = left + dc->orgX;
-    const int y = top + dc->orgY;
+    const int x = Dispositivo(left, dc->orgX);
+    const int y = Dispositivo(top, dc->orgY);
     // Without an outline the platform fills one pixel less in each direction.
     const int w = right - left - (outlined ? 0 : 1);
     const int h = bottom - top - (outlined ? 0 : 1);
@@ -875,6 +982,32 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     QPainter* p = Painter(dc);
     if (p == nullptr)
         return TRUE;
+    const qreal ratio = Ratio(dc);
+    if (dc->image->depth() == 32 && ratio == std::floor(ratio) && ratio >= 1) {
+        // Whole device pixels for whole logical ones: written straight, as QPainter would.
+        const QRect bounds = dc->image->rect();
+        const QRgb fill = ToQRgb(dc->brush->color);
+        if (!outlined) {
+            FillDevice(dc->image, ToDevice(QRect(x, y, w, h), ratio), bounds, fill);
+        } else {
+            const int t = std::max(1, pen->width);
+            const QRgb line = ToQRgb(pen->color);
+            if (w <= 2 * t || h <= 2 * t) {
+                FillDevice(dc->image, ToDevice(QRect(x, y, w, h), ratio), bounds, line);
+            } else {
+                FillDevice(dc->image, ToDevice(QRect(x + t, y + t, w - 2 * t, h - 2 * t), ratio),
+                           bounds, fill);
+                FillDevice(dc->image, ToDevice(QRect(x, y, w, t), ratio), bounds, line);
+                FillDevice(dc->image, ToDevice(QRect(x, y + h - t, w, t), ratio), bounds, line);
+                FillDevice(dc->image, ToDevice(QRect(x, y + t, t, h - 2 * t), ratio), bounds,
+                           line);
+                FillDevice(dc->image, ToDevice(QRect(x + w - t, y + t, t, h - 2 * t), ratio),
+                           bounds, line);
+            }
+        }
+        Damage(dc, QRect(x, y, w, h));
+        return TRUE;
+    }
     const QColor fill = ToQColor(dc->brush->color);
     if (!outlined) {
         p->fillRect(x, y, w, h, fill);
@@ -910,10 +1043,10 @@ BOOL LineTo(HDC dc, int x, int y) {
         return FALSE;
     if (dc->recording)
         Record(dc, DrawOp::Line, dc->curX, dc->curY, x, y);
-    const int x0 = dc->curX + dc->orgX;
-    const int y0 = dc->curY + dc->orgY;
-    const int x1 = x + dc->orgX;
-    const int y1 = y + dc->orgY;
+    const int x0 = Dispositivo(dc->curX, dc->orgX);
+    const int y0 = Dispositivo(dc->curY, dc->orgY);
+    const int x1 = Dispositivo(x, dc->orgX);
+    const int y1 = Dispositivo(y, dc->orgY);
     dc->curX = x;
     dc->curY = y;
     const HPEN pen = dc->pen;
@@ -946,8 +1079,8 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
         r.text.assign(text, static_cast<std::size_t>(n));
         r.format = format;
     }
-    const QRect box(rect->left + dc->orgX, rect->top + dc->orgY, rect->right - rect->left,
-                    rect->bottom - rect->top);
+    const QRect box(Dispositivo(rect->left, dc->orgX), Dispositivo(rect->top, dc->orgY),
+                    rect->right - rect->left, rect->bottom - rect->top);
     const bool clip = (format & DT_NOCLIP) == 0;
     if (clip && (box.width() <= 0 || box.height() <= 0))
         return 0;
@@ -965,7 +1098,7 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
     if ((format & DT_SINGLELINE) && dc->bkMode == TRANSPARENT && !prefixed) {
         // One plain line without a background: the glyphs laid out once, placed as Qt's own
         // drawText places them, and cut at the box only when they overflow it, as drawText does.
-        const GdiTextLayout& laid = LayoutFor(impl, view);
+        GdiTextLayout& laid = LayoutFor(impl, view);
         const qreal w = laid.width;
         const qreal h = impl->lineHeight;
         qreal xoff = 0;
@@ -980,11 +1113,41 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
             yoff = box.height() - h;
         const QRectF bounds(box.x() + xoff, box.y() + yoff, w, h);
         const bool cut = clip && !QRectF(box).contains(bounds);
-        if (cut)
-            p->setClipRect(box);
-        p->drawStaticText(bounds.topLeft(), laid.glyphs);
-        if (cut)
-            p->setClipping(false);
+        // On a 32-bit image of a whole ratio the pixels Qt would make are known from the mask
+        // made the first time, and written straight: the glyphs are not rasterised again.
+        const qreal ratio = Ratio(dc);
+        const GdiTextMask* mask = nullptr;
+        if (dc->image->depth() == 32 && ratio == std::floor(ratio) && ratio >= 1) {
+            const QPointF whole(std::floor(bounds.x()), std::floor(bounds.y()));
+            mask = MaskFor(laid, ResolvedFont(impl), h, bounds.topLeft() - whole, ratio);
+            if (mask != nullptr) {
+                const QRect limit = cut ? ToDevice(box, ratio) & dc->image->rect()
+                                        : dc->image->rect();
+                const int ox = ToDevice(static_cast<int>(whole.x()), ratio);
+                const int oy = ToDevice(static_cast<int>(whole.y()), ratio);
+                const QRgb colour = ToQRgb(dc->textColor);
+                uchar* bits = dc->image->bits();
+                const qsizetype stride = dc->image->bytesPerLine();
+                for (const GdiTextMask::Run& run : mask->runs) {
+                    const int y = run.y + oy;
+                    if (y < limit.top() || y > limit.bottom())
+                        continue;
+                    const int x0 = std::max(run.x0 + ox, limit.left());
+                    const int x1 = std::min(run.x1 + ox, limit.right() + 1);
+                    if (x0 < x1) {
+                        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                        std::fill(row + x0, row + x1, colour);
+                    }
+                }
+            }
+        }
+        if (mask == nullptr) {
+            if (cut)
+                p->setClipRect(box);
+            p->drawStaticText(bounds.topLeft(), laid.glyphs);
+            if (cut)
+                p->setClipping(false);
+        }
         const QRect drawn = bounds.toAlignedRect();
         Damage(dc, clip ? (drawn & box) : drawn);
         return impl->cellHeight;
@@ -1021,7 +1184,7 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
         return TRUE;
     ApplyTextState(dc, p);
     QRect drawn;
-    p->drawText(QRect(x + dc->orgX, y + dc->orgY, 0, 0),
+    p->drawText(QRect(Dispositivo(x, dc->orgX), Dispositivo(y, dc->orgY), 0, 0),
                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                 QStringFromCp1252({text, static_cast<std::size_t>(n)}), &drawn);
     Damage(dc, drawn);
@@ -1042,8 +1205,9 @@ BOOL Blit(DrawOp op, HDC dest, int x, int y, int width, int height, HDC source, 
         r.sourceW = sourceWidth;
         r.sourceH = sourceHeight;
     }
-    const QRect to(x + dest->orgX, y + dest->orgY, width, height);
-    const QRect from(sourceX + source->orgX, sourceY + source->orgY, sourceWidth, sourceHeight);
+    const QRect to(Dispositivo(x, dest->orgX), Dispositivo(y, dest->orgY), width, height);
+    const QRect from(Dispositivo(sourceX, source->orgX), Dispositivo(sourceY, source->orgY),
+                     sourceWidth, sourceHeight);
     if (!TouchesImage(dest, to))
         return TRUE;
     // In device pixels of each image: a picture of a finer ratio keeps its detail, a coarser
@@ -1074,10 +1238,11 @@ BOOL RectVisible(HDC dc, const RECT* rect) {
         return FALSE;
     if (dc->recording)
         return TRUE; // a recording holds the whole picture the code asks for
-    const QRect r(QPoint(std::min(rect->left, rect->right) + dc->orgX,
-                         std::min(rect->top, rect->bottom) + dc->orgY),
-                  QPoint(std::max(rect->left, rect->right) + dc->orgX - 1,
-                         std::max(rect->top, rect->bottom) + dc->orgY - 1));
+    // Placed as Rectangle places it: the near corner in 16-bit device coordinates.
+    const int l = std::min(rect->left, rect->right), t = std::min(rect->top, rect->bottom);
+    const int x = Dispositivo(l, dc->orgX), y = Dispositivo(t, dc->orgY);
+    const QRect r(QPoint(x, y), QPoint(x + std::max(rect->left, rect->right) - l - 1,
+                                       y + std::max(rect->top, rect->bottom) - t - 1));
     return TouchesImage(dc, r) ? TRUE : FALSE;
 }
 
@@ -1184,4 +1349,10 @@ RECT RecordedBounds(const std::vector<DrawRecord>& records, bool* empty) {
 
 const QFont& GdiQFont(HFONT font) {
     return ResolvedFont(font->impl);
+}
+
+QSize GdiTextExtent(HFONT font, std::string_view text) {
+    GdiFontImpl* impl = font->impl;
+    ResolvedFont(impl);
+    return QSize(text.empty() ? 0 : LayoutFor(impl, text).advance, impl->cellHeight);
 }

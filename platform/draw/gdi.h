@@ -207,6 +207,8 @@ COLORREF GetTextColor(HDC dc);
 int SetStretchBltMode(HDC dc, int mode);
 int GetStretchBltMode(HDC dc);
 // The viewport origin: logical (0, 0) lands on device (x, y). Returns the previous origin.
+// Device coordinates are 16-bit, as the model's are: a logical point plus the origin wraps
+// there, so a point the model wrapped lands where the unwrapped one would.
 POINT SetViewportOrg(HDC dc, int x, int y);
 POINT GetViewportOrg(HDC dc);
 

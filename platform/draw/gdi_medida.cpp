@@ -1,8 +1,7 @@
 // Measuring text in a surface's font, apart from the drawing code.
 #include "gdi_qt.h"
 
-#include <QFontMetrics>
-
+#include <algorithm>
 #include <cstring>
 
 BOOL GetTextExtentPoint(HDC dc, const char* text, int count, SIZE* size) {
@@ -15,9 +14,9 @@ BOOL GetTextExtentPoint(HDC dc, const char* text, int count, SIZE* size) {
     if (font == nullptr)
         return FALSE;
     const int n = text == nullptr ? 0 : (count < 0 ? static_cast<int>(std::strlen(text)) : count);
-    const QFontMetrics metrics(GdiQFont(font));
-    size->cy = metrics.height();
-    if (n > 0)
-        size->cx = metrics.horizontalAdvance(QStringFromCp1252({text, static_cast<std::size_t>(n)}));
+    // Every node box is measured at every drawing: the answer comes from the surface's cache.
+    const QSize extent = GdiTextExtent(font, {text, static_cast<std::size_t>(std::max(n, 0))});
+    size->cx = extent.width();
+    size->cy = extent.height();
     return TRUE;
 }

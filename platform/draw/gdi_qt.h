@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -49,6 +50,9 @@ HBITMAP CreateBitmapFromImage(const QImage& image);
 // The QFont a font object draws with, resolved as the surface resolves it (fallback face, cell
 // height fitted).
 const QFont& GdiQFont(HFONT font);
+// The advance and the cell height of one line in `font`, as QFontMetrics measures them; a text
+// measured before costs a lookup.
+QSize GdiTextExtent(HFONT font, std::string_view text);
 
 // Windows-1252 text to and from Qt's strings ('?' for what the 8-bit set cannot represent).
 QString QStringFromCp1252(std::string_view cp1252);

@@ -1,5 +1,4 @@
-// The message box: a modal note with a caption, an icon, a text and the button "&OK". It is a
-// dialog like the others, so a test's dialog answerer sees it and can read what it says.
+// The message box: Qt's modal note with a caption, an icon, a text and the button "&OK".
 #pragma once
 
 #include "tdialog.h"
@@ -15,21 +14,19 @@ constexpr UINT MB_ICONASTERISK = 0x0040;
 constexpr UINT MB_ICONINFORMATION = MB_ICONASTERISK;
 constexpr UINT MB_ICONMASK = 0x00F0;
 
-constexpr int ID_MESSAGETEXT = 4089;
-
 class TMessageBox : public TDialog {
 public:
     // Text and caption in Windows-1252; AType is MB_OK with at most one MB_ICON... value.
     TMessageBox(TWindowsObject* AParent, const char* AText, const char* ACaption, UINT AType,
                 TModule* AModule = nullptr);
 
-    BOOL Create() override;
+    // Returns IDOK however the box was closed: OK is its only button.
+    int Execute() override;
 
     std::string Text; // Windows-1252
     UINT Type;
 };
 
 // Shows a message box owned by the window `owner` (null: no owner) and waits until it is
-// closed; returns IDOK. The object of `owner` is the dialog's parent, so a box shown while
-// that window is being made still finds the frame above it.
+// closed; returns IDOK.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);

@@ -4,6 +4,9 @@
 #include "window_qt.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 TApplication* g_application = nullptr;
@@ -17,6 +20,16 @@ TApplication::TApplication(const char* AName, HINSTANCE AnInstance, HINSTANCE AP
                            const char* ACmdLine, int ACmdShow)
     : TModule(AName, AnInstance, ACmdLine), hPrevInstance(APrevInstance), nCmdShow(ACmdShow) {
     g_application = this;
+    // Qt's own texts (the buttons of its dialogs, the file dialog) in Portuguese, when the
+    // translation is installed; in English otherwise.
+    static QTranslator* translator = [] {
+        auto* t = new QTranslator(qApp);
+        if (t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(t);
+        return t;
+    }();
+    (void)translator;
 }
 
 TApplication::~TApplication() {

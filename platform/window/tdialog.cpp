@@ -3,7 +3,6 @@
 #include "tedit.h"
 #include "window_qt.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
@@ -147,17 +146,6 @@ Qt::WindowFlags DialogFlags(DWORD style, bool tool) {
     return flags;
 }
 
-DialogWidget* NewCodeDialog(TDialog* dialog, const QString& caption) {
-    auto* e = new Element(dialog);
-    dialog->HWindow = e;
-    e->windowClass.background = DialogBackground;
-    auto* w = new DialogWidget(e, OwnerWidget(dialog),
-                               DialogFlags(WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, false));
-    e->top = w;
-    w->setWindowTitle(caption);
-    return w;
-}
-
 TDialog::TDialog(TWindowsObject* AParent, const char* name, TModule* AModule)
     : TWindowsObject(AParent, AModule), TemplateName(name != nullptr ? name : "") {
     RespondTo(WM_PAINT, &TDialog::WMPaint);
@@ -284,12 +272,6 @@ void TDialog::CloseWindow(int result) {
             w->done(result);
         return;
     }
-    if (IsModal) {
-        // Made by a test's answerer: the answerer's caller deletes it.
-        if (w != nullptr)
-            w->hide();
-        return;
-    }
     // A modeless dialog without a close box stays: Esc in it means nothing.
     if (TemplateStyle & WS_SYSMENU)
         delete this;
@@ -327,12 +309,4 @@ TEdit::TEdit(TWindowsObject* AParent, int AnId, unsigned ATextLen, TModule* AMod
 
 BOOL TEdit::Create() {
     return HWindow != nullptr ? TRUE : FALSE;
-}
-
-void BindDialogButton(QAbstractButton* button, TDialog* dialog,
-                      void (TDialog::*handler)(TMessage&)) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [dialog, handler] {
-        TMessage msg;
-        (dialog->*handler)(msg);
-    });
 }

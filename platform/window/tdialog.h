@@ -1,10 +1,8 @@
-// Dialogs made from a template of the program's resources, modal or modeless, and the hook
-// through which tests answer modal dialogs without a user.
+// Dialogs made from a template of the program's resources, modal or modeless.
 #pragma once
 
 #include "twindowsobject.h"
 
-#include <functional>
 #include <string>
 
 class TDialog : public TWindowsObject {
@@ -43,10 +41,3 @@ protected:
 private:
     bool executing_ = false;
 };
-
-// A test's answer to a modal dialog: fill the dialog's buffer and return IDOK or IDCANCEL.
-// The dialog has no window while the answerer runs, unless the answerer makes one with
-// Create(); ExecDialog deletes the dialog afterwards either way. An empty function lets
-// dialogs run for real again.
-using DialogAnswerer = std::function<int(TDialog&)>;
-void SetDialogAnswerer(DialogAnswerer answerer);

@@ -1,12 +1,8 @@
-// A modal prompt for one line of text: a title, a prompt, an edit field and the buttons "&OK"
-// and "&Cancela".
+// A modal prompt for one line of text: Qt's input dialog with a title, a prompt, the field and
+// the buttons "&OK" and "&Cancela".
 #pragma once
 
 #include "tdialog.h"
-
-constexpr int SD_INPUTDIALOG = 32514;
-constexpr int ID_INPUTTEXT = 4090;
-constexpr int ID_PROMPT = 4091;
 
 class TInputDialog : public TDialog {
 public:
@@ -15,8 +11,7 @@ public:
     TInputDialog(TWindowsObject* AParent, const char* ATitle, const char* APrompt, char* buffer,
                  int bufferSize, TModule* AModule = nullptr);
 
-    BOOL Create() override;
-    void Ok(TMessage& Msg) override;
+    int Execute() override;
 
     std::string Prompt;
     char* Buffer;

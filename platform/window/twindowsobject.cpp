@@ -35,32 +35,13 @@ TWindowsObject* TModule::MakeWindow(TWindowsObject* window) {
     return window;
 }
 
-namespace {
-DialogAnswerer& Answerer() {
-    static DialogAnswerer answerer;
-    return answerer;
-}
-} // namespace
-
-void SetDialogAnswerer(DialogAnswerer answerer) {
-    Answerer() = std::move(answerer);
-}
-
 int TModule::ExecDialog(TWindowsObject* object) {
     auto* dialog = dynamic_cast<TDialog*>(object);
     if (dialog == nullptr) {
         delete object;
         return IDCANCEL;
     }
-    int result = IDCANCEL;
-    if (Answerer()) {
-        // Copy first: the answerer may replace itself while it runs.
-        const DialogAnswerer answer = Answerer();
-        dialog->IsModal = true;
-        result = answer(*dialog);
-    } else {
-        result = dialog->Execute();
-    }
+    const int result = dialog->Execute();
     delete dialog;
     return result;
 }

@@ -49,8 +49,7 @@ public:
     // Creates the screen element of `window`; returns it, or null (having deleted the object)
     // when the element cannot be made.
     TWindowsObject* MakeWindow(TWindowsObject* window);
-    // Runs `dialog` modally, deletes it and returns its result (IDOK, IDCANCEL). A dialog
-    // answerer, when set, answers instead of the user.
+    // Runs `dialog` modally, deletes it and returns its result (IDOK, IDCANCEL).
     int ExecDialog(TWindowsObject* dialog);
 
     std::string Name;

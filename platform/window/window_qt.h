@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-class QAbstractButton;
 class QMdiArea;
 class TDialog;
 class QMenuBar;
@@ -243,17 +242,10 @@ QWidget* OwnerWidget(TWindowsObject* object);
 // Asks the owner to close itself once the current event is over.
 void PostClose(Element* element);
 
-// Makes `button` run the dialog's Ok or Cancel when clicked, as the platform's IDOK and
-// IDCANCEL buttons do.
-void BindDialogButton(QAbstractButton* button, TDialog* dialog,
-                      void (TDialog::*handler)(TMessage&));
 // Shows `window` now, or when `owner` is shown if it is not yet; `place` runs just before.
 void ShowWithOwner(QWidget* window, QWidget* owner, std::function<void()> place);
 // Dialog window flags: a caption without close box for a dialog without WS_SYSMENU.
 Qt::WindowFlags DialogFlags(DWORD style, bool tool);
-// Makes the element of a dialog built in code (no template): a DialogWidget with the given
-// caption, to which the caller adds its controls.
-DialogWidget* NewCodeDialog(TDialog* dialog, const QString& caption);
 
 // ---- For tests --------------------------------------------------------------------------------
 

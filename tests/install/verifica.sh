@@ -4,12 +4,16 @@
 #   entrada  <desktop entry>                   desktop-file-validate says nothing
 #   metainfo <metainfo>                        appstreamcli validate --no-net passes, strictly
 #   manual   <manual page>                     groff formats the page without a warning
+#   opcoes   <program> <manual page>           the page has an item for each option that
+#                                              "quelvo --help" lists, and for no other
 #   pacote   <build dir> <id>                  cpack -G DEB builds the package; it holds what
 #                                              the desktop needs, with dependencies from
 #                                              dpkg-shlibdeps
-#   instalado <build dir> <source dir> <id>    cmake --install into a temporary DESTDIR; the
-#                                              copy starts offscreen with the source and build
-#                                              folders out of sight
+#   instalado <build dir> <source dir> <id> <program in the build folder>
+#                                              cmake --install into a temporary DESTDIR; with
+#                                              the source and build folders out of sight the
+#                                              copy starts offscreen and draws a figure as the
+#                                              build folder's program does
 #
 # A tool that is missing makes the test skip (status 77), saying which.
 set -euo pipefail
@@ -69,6 +73,22 @@ manual)
     [ -z "$saida" ] || falha "groff: $saida"
     ;;
 
+opcoes)
+    programa=$1 pagina=$2
+    ajuda=$("$programa" --help) || falha "$programa --help failed"
+    # The option lines of the help ("  -h, --help, --ajuda") and the items of the page's OPÇÕES
+    # (the line after each .TP), reduced to the names of the options each holds.
+    temporaria
+    grep '^  -' <<<"$ajuda" | grep -oE -- '--?[a-z][a-z-]*' | LC_ALL=C sort -u >"$tmp/ajuda"
+    na_pagina=$(sed -n '/^\.SH OPÇÕES/,/^\.SH /p' "$pagina" | awk 'item { print } { item = /^\.TP/ }' |
+        grep -oE '(\\-){1,2}[a-z][a-z-]*' | sed 's/\\//g' | LC_ALL=C sort -u)
+    [ -s "$tmp/ajuda" ] || falha "no options in $programa --help"
+    faltam=$(comm -23 "$tmp/ajuda" <(echo "$na_pagina") | tr '\n' ' ')
+    sobram=$(comm -13 "$tmp/ajuda" <(echo "$na_pagina") | tr '\n' ' ')
+    [ -z "$faltam" ] || falha "the manual page lacks $faltam"
+    [ -z "$sobram" ] || falha "the manual page has options the program does not: $sobram"
+    ;;
+
 pacote)
     precisa "$QUELVO_CPACK" dpkg-deb dpkg-shlibdeps file
     build=$1 id=$2
@@ -100,7 +120,7 @@ pacote)
 
 instalado)
     precisa "$QUELVO_CMAKE" file strings
-    build=$(cd "$1" && pwd -P) fonte=$(cd "$2" && pwd -P) id=$3
+    build=$(cd "$1" && pwd -P) fonte=$(cd "$2" && pwd -P) id=$3 da_pasta=$4
     temporaria
     case "$tmp/" in "$fonte/"* | "$build/"*) falha "the temporary folder $tmp lies in the tree" ;; esac
     raiz=$tmp/raiz
@@ -127,11 +147,9 @@ instalado)
         fi
     done
 
-    # Started from the copy, in an empty folder, it must reach the first paint of its first tree
-    # window and end there (QUELVO_SAIR_APOS_PRIMEIRA_PINTURA); without the hook it would run on
-    # and the time limit fail it. Where a private mount namespace can be had, the source and
-    # build folders are covered by empty ones first, so that nothing can be read from them.
-    inicia='
+    # The copy runs in an empty folder. Where a private mount namespace can be had, the source
+    # and build folders are covered by empty ones first, so that nothing can be read from them.
+    esconde='
         set -e
         for pasta in "$1" "$2"; do
             if [ -n "$QUELVO_ESCONDE" ] && [ -d "$pasta" ]; then mount -t tmpfs vazio "$pasta"; fi
@@ -140,20 +158,35 @@ instalado)
             echo "the source folder is still visible" >&2; exit 1
         fi
         cd "$3"
-        exec timeout 60 "$4"'
+        shift 3
+        exec timeout 60 "$@"'
     mkdir "$tmp/vazia"
     if unshare -rm true 2>/dev/null; then
-        esconde=(unshare -rm)
+        namespace=(unshare -rm)
         export QUELVO_ESCONDE=1
     else
         echo "note: no private mount namespace here; the build folder stays visible"
-        esconde=()
+        namespace=()
         export QUELVO_ESCONDE=
     fi
+    na_copia() {
+        "${namespace[@]}" sh -c "$esconde" sh "$build" "$fonte" "$tmp/vazia" "$programa" "$@"
+    }
+
+    # It must reach the first paint of its first tree window and end there
+    # (QUELVO_SAIR_APOS_PRIMEIRA_PINTURA); without the hook it would run on and the time limit
+    # fail it.
     status=0
-    QT_QPA_PLATFORM=offscreen QUELVO_SAIR_APOS_PRIMEIRA_PINTURA=1 \
-        "${esconde[@]}" sh -c "$inicia" sh "$build" "$fonte" "$tmp/vazia" "$programa" || status=$?
+    QT_QPA_PLATFORM=offscreen QUELVO_SAIR_APOS_PRIMEIRA_PINTURA=1 na_copia || status=$?
     [ "$status" -eq 0 ] || falha "the installed program ended with status $status"
+
+    # Its data: a figure over the window's background, with the picture "Fundo" and the keys in
+    # the node font, must come out of the copy exactly as out of the build folder's program.
+    figura=(--tipo va --chaves "50 30 70 20 40 60 80 10" --marcar 40 --fundo --exportar)
+    "$da_pasta" "${figura[@]}" "$tmp/da-pasta.png" || falha "the build folder's program wrote no figure"
+    na_copia "${figura[@]}" instalado.png || falha "the installed program wrote no figure"
+    cmp -s "$tmp/da-pasta.png" "$tmp/vazia/instalado.png" ||
+        falha "the installed program's figure differs from the build folder's"
     ;;
 
 *)

@@ -47,6 +47,10 @@ const Exemplo kExemplos[] = {
      "[40]\n[20] [60]\n[10] [30] [50] [70 80 90]\n"},
     {"t2_four_equal_keys", 2, "5 5 5 5", "[5]\n[5 5] [5]\n"},
     {"t2_equal_to_the_separator_goes_left", 2, "10 20 30 40 20", "[20]\n[10 20] [30 40]\n"},
+    // The median 20 of the full leaf 10 20 20 goes up beside the root's 20; the next 20 is not
+    // greater than it and stays left.
+    {"t2_equal_to_a_median_promoted_below_the_root", 2, "10 20 30 20 20 20",
+     "[20 20]\n[10 20] [20] [30]\n"},
     // Deletion at a leaf that holds enough keys.
     {"t2_delete_from_a_rich_leaf", 2, "10 20 30 40 d40", "[20]\n[10] [30]\n"},
     // Key in an inner node, both children poor: merge around it and lower the tree.
@@ -54,6 +58,9 @@ const Exemplo kExemplos[] = {
     // Key in an inner node, left child rich: the predecessor replaces it.
     {"t2_delete_inner_key_takes_predecessor", 2, "10 30 40 20 d30", "[20]\n[10] [40]\n"},
     // Key in an inner node, left child poor, right child rich: the successor replaces it.
+    // Both children beside 20 hold t keys: the predecessor 10 is taken, not the successor 30.
+    {"t2_delete_inner_key_prefers_the_predecessor", 2, "10 20 30 40 5 d20",
+     "[10]\n[5] [30 40]\n"},
     {"t2_delete_inner_key_takes_successor", 2, "10 20 30 40 50 d20", "[30]\n[10] [40 50]\n"},
     // Child poor, right sibling rich: borrow from the right.
     {"t2_delete_10_borrows_right", 2, "10 20 30 40 50 d10", "[30]\n[20] [40 50]\n"},

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -205,3 +206,56 @@ TEST_F(CaixaLarga, PrefixLabelsWidenWithTheirBoxAndTheEdgeBitsFollow) {
 }
 
 } // namespace
+
+namespace {
+
+// Every rectangle and line drawn lies where 16-bit coordinates put it: none wrapped (its right
+// end left of its left end) and none beyond what the widest drawing plus its margin allows.
+void NadaDaVolta(HDC dc) {
+    for (const DrawRecord& r : Recorded(dc)) {
+        if (r.op != DrawOp::Rectangle && r.op != DrawOp::DrawText)
+            continue;
+        EXPECT_LT(r.x1, r.x2) << "wrapped at 16 bits";
+        EXPECT_GE(r.x1, 10 - MargemDesenho);
+        EXPECT_LE(r.x2, LarguraMaximaDesenho - 25 + MargemDesenho);
+    }
+}
+
+} // namespace
+
+TEST_F(CaixaLarga, TheWidestBoxesAtEitherEndOfTheWidestDrawingStayWithin16Bits) {
+    // The widest text a node can have: a full B-tree node of degree 20 with the widest key.
+    CNoBTree no(1, 20);
+    for (int i = 0; i < CNoBTree::MaxElementos; ++i)
+        no.Insere(-32768);
+    CNo binario(-32768);
+    const int direita = LarguraMaximaDesenho - 25;
+    // The interval's ends: a one-pixel cell at the left margin and at the right one.
+    const std::pair<int, int> celulas[] = {{10, 11}, {direita - 1, direita}};
+    for (const auto& [esq, dir] : celulas) {
+        SCOPED_TRACE(esq);
+        for (CNo* n : {static_cast<CNo*>(&no), &binario}) {
+            SetRecording(dc, true);
+            n->SetaCoord(esq, dir, 30);
+            n->Mostra(dc, nullptr);
+            NadaDaVolta(dc);
+            // The view scrolled as far right as a window 100 pixels wide can: every coordinate
+            // is the drawing's less the offset, still within 16 bits.
+            TScroller scroller(nullptr, 20, 20, (LarguraMaximaDesenho - 100 + 19) / 20, 20);
+            scroller.ScrollTo(scroller.XRange, 0);
+            SetRecording(dc, true);
+            n->Mostra(dc, &scroller);
+            for (const DrawRecord& r : Recorded(dc)) {
+                if (r.op == DrawOp::Rectangle) {
+                    EXPECT_LT(r.x1, r.x2) << "wrapped at 16 bits when scrolled";
+                }
+            }
+        }
+    }
+    const RECT caixa = [&] {
+        RECT r;
+        no.Coordenadas(r);
+        return r;
+    }();
+    EXPECT_GT(caixa.right - caixa.left, 1000) << "not the widest box";
+}

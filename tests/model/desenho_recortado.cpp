@@ -34,8 +34,8 @@ void PrintTo(const Tipo& t, std::ostream* os) {
 }
 
 // Random keys from a fixed starting value; the prefix-code tree takes character codes and a 0.
-// Keys short enough for their boxes: Qt itself places a cut text a pixel off when its box
-// starts left of the image, culled or not.
+// The heap's keys are wide enough to be cut at their boxes, also where a box starts left of
+// the part.
 std::unique_ptr<CArvoreBinaria> Preenche(std::unique_ptr<CArvoreBinaria> t, int n, int de,
                                          int ate) {
     std::mt19937 gen(977u);
@@ -49,7 +49,7 @@ const std::vector<Tipo>& Tipos() {
     static const std::vector<Tipo> tipos = {
         {"Binaria", [] { return Preenche(std::make_unique<CArvoreBinaria>(), 200, -999, 999); }},
         {"VerdeAmarela", [] { return Preenche(std::make_unique<CArvoreVA>(), 200, -999, 999); }},
-        {"Heap", [] { return Preenche(std::make_unique<CHeap>(), 120, -999, 999); }},
+        {"Heap", [] { return Preenche(std::make_unique<CHeap>(), 120, -30000, 30000); }},
         {"BTree", [] { return Preenche(std::make_unique<CBTree>(2), 300, -999, 999); }},
         {"Prefixo",
          [] {

@@ -394,6 +394,11 @@ TEST(HeapRemodelado, CaminhadasProtegidasAposRotacao) {
         {"vaga_ocupada_usa_primeira_livre", "1 2 3 4",
          [](CHeap& h) { h.RightRotate(NoComChave(h, 2)); }, [](CHeap& h) { h.Insere(5); },
          "1\n  L 4\n    L 5\n    R 2\n  R 3\n", 5},
+        // The walk's place, right of 3, is free, but it is not the first free place in level
+        // order (left of 4, which the rotation brought up): the walk's place is taken.
+        {"vaga_da_caminhada_antes_da_primeira_livre", "1 2 3 4 5 6",
+         [](CHeap& h) { h.RightRotate(NoComChave(h, 2)); }, [](CHeap& h) { h.Insere(7); },
+         "1\n  L 4\n    R 2\n      R 5\n  R 3\n    L 6\n    R 7\n", 7},
         // The new last node would be a missing left sibling.
         {"irmao_ausente_ultimo_em_nivel", "1 2 3", [](CHeap& h) { h.RightRotate(h.Raiz); },
          [](CHeap& h) {

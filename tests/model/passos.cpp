@@ -148,6 +148,101 @@ TEST(StepCaptions, BTreeSaysWhatSplitsBorrowsAndMerges) {
                            }));
 }
 
+// A prefix-code node as the forest shows it: "a:5" for a leaf, the count for an inner node.
+std::string NoDaFloresta(const CNo* No) {
+    if (No->EFolha())
+        return std::string(1, static_cast<char>(No->Satelite.Indice)) + ":" +
+               std::to_string(No->Chave);
+    return std::to_string(No->Chave);
+}
+
+TEST(PrefixBuildSteps, ShowTheForestInTheOrderTheHeapYieldsIt) {
+    CPrefix t;
+    CGravador g;
+    t.Observador = &g;
+    for (unsigned char c : std::string("abracadabra"))
+        t.Insere(c);
+    EXPECT_TRUE(g.Passos.empty()) << "counting a character is told by the build";
+    t.Insere(0);
+    t.Observador = nullptr;
+    std::vector<std::string> florestas;
+    for (const SPasso& p : g.Passos) {
+        std::string f;
+        for (const CNo* No : p.Floresta)
+            f += (f.empty() ? "" : " ") + NoDaFloresta(No);
+        florestas.push_back(f);
+    }
+    EXPECT_EQ(florestas, (std::vector<std::string>{
+                             "a:5",
+                             "a:5 b:2",
+                             "a:5 b:2 c:1",
+                             "a:5 b:2 c:1 d:1",
+                             "a:5 b:2 c:1 d:1 r:2",
+                             // the two joined, then the rest as the heap would yield it
+                             "c:1 d:1 r:2 b:2 a:5",
+                             "r:2 2 b:2 a:5",
+                             "b:2 4 a:5",
+                             "a:5 6",
+                             "",
+                         }));
+    EXPECT_EQ(Legendas(g), (std::vector<std::string>{
+                               "a aparece 5 vezes",
+                               "b aparece 2 vezes",
+                               "c aparece 1 vez",
+                               "d aparece 1 vez",
+                               "r aparece 2 vezes",
+                               "Une 1 (c) e 1 (d) em 2",
+                               "Une 2 (r) e 2 em 4",
+                               "Une 2 (b) e 4 em 6",
+                               "Une 5 (a) e 6 em 11",
+                               "Resta uma árvore só: a raiz é 11",
+                           }));
+    // Every node a step names is one of the finished tree's: the leaves made for the count
+    // are the leaves the tree keeps.
+    const auto nos = tree_dump::PreOrder(t.Raiz);
+    for (const SPasso& p : g.Passos)
+        for (const CNo* No : p.Nos) {
+            if (No != nullptr) {
+                EXPECT_NE(std::find(nos.begin(), nos.end(), No), nos.end());
+            }
+        }
+}
+
+TEST(PrefixSearch, FindsTheLeafOfTheCharacterAndItsCode) {
+    CPrefix t;
+    for (unsigned char c : std::string("abracadabra"))
+        t.Insere(c);
+    t.Insere(0);
+    struct Busca {
+        char c;
+        int contido;
+        const char* legenda;
+    };
+    for (const Busca& b : {Busca{'a', 1, "a está na árvore: 5 vezes, código 0"},
+                           Busca{'r', 1, "r está na árvore: 2 vezes, código 110"},
+                           Busca{'d', 1, "d está na árvore: 1 vez, código 1111"},
+                           Busca{'z', 0, "z não está na árvore"},
+                           // a control code the text lacks
+                           Busca{'\5', 0, "#5 não está na árvore"}}) {
+        CGravador g;
+        t.Observador = &g;
+        EXPECT_EQ(t.EstaContido(static_cast<unsigned char>(b.c)), b.contido) << b.c;
+        t.Observador = nullptr;
+        ASSERT_FALSE(g.Passos.empty());
+        EXPECT_EQ(g.Passos.back().Legenda, b.legenda);
+        CNo* achado = t.Procura(static_cast<unsigned char>(b.c));
+        if (b.contido) {
+            ASSERT_NE(achado, nullptr);
+            EXPECT_TRUE(achado->EFolha());
+            EXPECT_EQ(achado->Satelite.Indice, static_cast<unsigned char>(b.c));
+        } else {
+            EXPECT_EQ(achado, nullptr);
+        }
+    }
+    // A count is not a character: 5 (the count of a) finds nothing.
+    EXPECT_EQ(t.EstaContido(5), 0);
+}
+
 // The path a binary-search descent takes, computed here from the links.
 std::vector<const CNo*> Caminho(const CNo* x, std::int16_t k) {
     std::vector<const CNo*> out;

@@ -38,7 +38,9 @@ std::string Caractere(const CNo& n) {
     const int c = static_cast<unsigned char>(n.Satelite.Indice);
     if (c >= 32 && c < 127)
         return std::string("'") + static_cast<char>(c) + "'";
-    return "#" + std::to_string(c);
+    std::string codigo = "#";
+    codigo += std::to_string(c);
+    return codigo;
 }
 
 using tree_dump::NoAleatorio;
@@ -175,8 +177,10 @@ TEST_P(SequenciaPrefix, RotacoesEDelecoesMisturadas) {
                 --esperado;
             }
         } else if (a < 7) {
+            // Deletion by key descends over the counts as a search tree does (a search looks
+            // for a character instead).
             const int k = std::uniform_int_distribution<int>(1, 12)(rng);
-            if (p.EstaContido(k))
+            if (p.Raiz != nullptr && p.Busca(p.Raiz, k)->Chave == k)
                 --esperado;
             p.Deleta(k);
         } else if (a < 8) {

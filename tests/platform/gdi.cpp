@@ -511,6 +511,45 @@ TEST_F(GdiTest, RecordingDoesNotChangeWhatIsDrawn) {
     DeleteDC(recorded);
 }
 
+TEST_F(GdiTest, TextUnderAViewportOriginLandsWhereTheMovedTextWould) {
+    // Both ways of writing: DrawText in a box and TextOut at a point.
+    auto escreve = [](HDC dc, int x, int y) {
+        RECT r{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+               static_cast<std::int16_t>(x + 30), static_cast<std::int16_t>(y + 20)};
+        DrawText(dc, "42", -1, &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        TextOut(dc, x, y + 20, "7", 1);
+    };
+    HDC movido = CreateRasterDC(80, 60);
+    HDC direto = CreateRasterDC(80, 60);
+    SetViewportOrg(movido, 25, 12);
+    escreve(movido, 2, 3);
+    escreve(direto, 27, 15);
+    EXPECT_EQ(*GdiSurfaceImage(movido), *GdiSurfaceImage(direto));
+    // And something was written there, inside the box.
+    bool tinta = false;
+    for (int y = 15; y < 35; ++y)
+        for (int x = 27; x < 57; ++x)
+            tinta = tinta || GetDevicePixel(movido, x, y) != kWhite;
+    EXPECT_TRUE(tinta);
+    DeleteDC(movido);
+    DeleteDC(direto);
+}
+
+TEST_F(GdiTest, DeviceCoordinatesWrapAt16BitsAsTheModelsDo) {
+    // Drawing x 33000 is -32536 in the model's 16 bits; seen from a scroll offset of 32760 it
+    // lies at device x 240, as the unwrapped arithmetic says.
+    Canvas canvas(300, 10, nullptr, nullptr);
+    SetViewportOrg(canvas.dc(), -32760, 0);
+    const auto w16 = [](int v) { return static_cast<int>(static_cast<std::int16_t>(v)); };
+    Rectangle(canvas.dc(), w16(33000), 2, w16(33010), 6);
+    MoveTo(canvas.dc(), w16(33000), 8);
+    LineTo(canvas.dc(), w16(33010), 8);
+    EXPECT_EQ(GetDevicePixel(canvas.dc(), 240, 2), kBlack);
+    EXPECT_EQ(GetDevicePixel(canvas.dc(), 249, 5), kBlack);
+    EXPECT_EQ(GetDevicePixel(canvas.dc(), 239, 2), kWhite);
+    EXPECT_EQ(GetDevicePixel(canvas.dc(), 245, 8), kBlack);
+}
+
 // ---- What misses the image ---------------------------------------------------------------
 
 TEST_F(GdiTest, RectVisibleAnswersWhetherARectangleReachesTheImage) {

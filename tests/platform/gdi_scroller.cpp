@@ -87,3 +87,22 @@ TEST_F(TScrollerView, BeginViewMovesTheOriginByTheScrollOffsetAndEndViewPutsItBa
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TScrollerView, UnitsOfTheTwoDirectionsApplyEachToItsOwn) {
+    HDC dc = CreateRasterDC(100, 60);
+    TScroller s(nullptr, 7, 13, 10, 10);
+    s.ScrollTo(3, 2);
+    s.BeginView(dc);
+    EXPECT_EQ(GetViewportOrg(dc).x, -21);
+    EXPECT_EQ(GetViewportOrg(dc).y, -26);
+    Rectangle(dc, 21 + 5, 26 + 4, 21 + 8, 26 + 7);
+    EXPECT_EQ(GetDevicePixel(dc, 5, 4), RGB(0, 0, 0));
+    EXPECT_EQ(GetDevicePixel(dc, 4, 4), RGB(255, 255, 255));
+    EXPECT_EQ(GetDevicePixel(dc, 5, 3), RGB(255, 255, 255));
+    s.EndView(dc);
+    DeleteDC(dc);
+}
+
+} // namespace

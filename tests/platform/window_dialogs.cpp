@@ -1,5 +1,7 @@
-// Dialogs: the answerer hook, real modal runs, the input and file dialogs, templates and the
-// edit control's limit.
+// Dialogs: real modal runs of templates, the input and file dialogs answered as a user would,
+// templates and the edit control's limit.
+#include "support/dialogos.h"
+
 #include "tdialog.h"
 #include "tedit.h"
 #include "tfiledialog.h"
@@ -12,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,33 +24,13 @@
 
 namespace {
 
+using quelvo_test::Dialogos;
+
 void Pump() {
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-}
-
-// Runs `act` on the modal dialog once its loop is running.
-void WhenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        act(w);
-    });
-}
-
-template <class T> T* Find(QWidget* w, int id) {
-    return w->findChild<T*>(QString::number(id));
-}
-
-QStringList Labels(QWidget* w) {
-    QStringList out;
-    for (QLabel* l : w->findChildren<QLabel*>())
-        out << l->text();
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        out << b->text();
-    return out;
 }
 
 class Counted : public TDialog {
@@ -64,7 +45,6 @@ private:
 class WindowDialogs : public ::testing::Test {
 protected:
     void TearDown() override {
-        SetDialogAnswerer({});
         Pump();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
@@ -73,28 +53,12 @@ protected:
 
 } // namespace
 
-TEST_F(WindowDialogs, AnswererDecidesAndTheDialogIsDeletedAfterwards) {
-    bool gone = false;
-    bool hadWindow = true;
-    SetDialogAnswerer([&](TDialog& d) {
-        hadWindow = d.HWindow != nullptr;
-        return IDOK;
-    });
-    EXPECT_EQ(module.ExecDialog(new Counted(&gone)), IDOK);
-    EXPECT_TRUE(gone);
-    EXPECT_FALSE(hadWindow) << "no window unless the answerer makes one";
-
-    gone = false;
-    SetDialogAnswerer([](TDialog&) { return IDCANCEL; });
-    EXPECT_EQ(module.ExecDialog(new Counted(&gone)), IDCANCEL);
-    EXPECT_TRUE(gone);
-}
-
 TEST_F(WindowDialogs, TemplateDialogRunsModallyAndEscCancels) {
     bool gone = false;
     QString title;
     QSize size;
-    WhenModal([&](QWidget* w) {
+    Dialogos usuario;
+    usuario.Responde([&](QWidget* w) {
         title = w->windowTitle();
         size = w->size();
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -108,86 +72,124 @@ TEST_F(WindowDialogs, TemplateDialogRunsModallyAndEscCancels) {
 
 TEST_F(WindowDialogs, InputDialogFillsTheBufferOnOkOnly) {
     char buffer[6] = "ab";
-    WhenModal([](QWidget* w) {
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Título"));
-        EXPECT_TRUE(Labels(w).contains(QStringLiteral("Pergunta ?")));
-        EXPECT_TRUE(Labels(w).contains(QStringLiteral("&OK")));
-        EXPECT_TRUE(Labels(w).contains(QStringLiteral("&Cancela")));
-        auto* field = Find<QLineEdit>(w, ID_INPUTTEXT);
-        ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->text(), QStringLiteral("ab")) << "starts with the buffer";
-        EXPECT_EQ(field->maxLength(), 5);
-        field->setText(QStringLiteral("çã12"));
-        Find<QPushButton>(w, IDOK)->click();
-    });
-    const std::string title = Cp1252FromUtf8("Título");
-    EXPECT_EQ(module.ExecDialog(
-                  new TInputDialog(nullptr, title.c_str(), "Pergunta ?", buffer, sizeof buffer)),
-              IDOK);
-    EXPECT_EQ(Utf8FromCp1252(buffer), "çã12");
-
-    WhenModal([](QWidget* w) {
-        Find<QLineEdit>(w, ID_INPUTTEXT)->setText(QStringLiteral("zz"));
-        Find<QPushButton>(w, IDCANCEL)->click();
-    });
-    EXPECT_EQ(module.ExecDialog(new TInputDialog(nullptr, "t", "p", buffer, sizeof buffer)),
-              IDCANCEL);
-    EXPECT_EQ(Utf8FromCp1252(buffer), "çã12");
+    {
+        Dialogos usuario;
+        usuario.Responde([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Título"));
+            EXPECT_EQ(d->labelText(), QStringLiteral("Pergunta ?"));
+            EXPECT_TRUE(quelvo_test::Botoes(d).contains(QStringLiteral("&OK")));
+            EXPECT_TRUE(quelvo_test::Botoes(d).contains(QStringLiteral("&Cancela")));
+            QLineEdit* field = quelvo_test::CampoDe(d);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->text(), QStringLiteral("ab")) << "starts with the buffer";
+            // Typing stops at the buffer's size.
+            quelvo_test::Digita(field, QStringLiteral("çã1234"));
+            EXPECT_EQ(field->text(), QStringLiteral("çã123"));
+            quelvo_test::Ok(d);
+        });
+        const std::string title = Cp1252FromUtf8("Título");
+        EXPECT_EQ(module.ExecDialog(new TInputDialog(nullptr, title.c_str(), "Pergunta ?", buffer,
+                                                     sizeof buffer)),
+                  IDOK);
+        EXPECT_EQ(Utf8FromCp1252(buffer), "çã123");
+    }
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "Cancela");
+        Dialogos usuario;
+        usuario.Responde([esc](QWidget* w) {
+            quelvo_test::Digita(quelvo_test::CampoDe(w), QStringLiteral("zz"));
+            if (esc)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                quelvo_test::Cancela(w);
+        });
+        EXPECT_EQ(module.ExecDialog(new TInputDialog(nullptr, "t", "p", buffer, sizeof buffer)),
+                  IDCANCEL);
+        EXPECT_EQ(Utf8FromCp1252(buffer), "çã123");
+    }
 }
 
-TEST_F(WindowDialogs, FileDialogListsTextFilesAndReturnsTheChosenPath) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"a.txt", "b.txt", "c.dat"}) {
-        QFile f(dir.filePath(QLatin1String(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+namespace {
+
+// Files in a folder of their own; the process's working folder is another and stays so.
+class FileDialogs : public WindowDialogs {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* name : {"a.txt", "b.txt", "c.dat"}) {
+            QFile f(dir.filePath(QLatin1String(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("proj.v2")));
+        workingFolder = QDir::currentPath();
     }
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-    const QString keep = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    void TearDown() override {
+        EXPECT_EQ(QDir::currentPath(), workingFolder) << "the working folder never changes";
+        WindowDialogs::TearDown();
+    }
 
-    std::string path = "*.txt";
-    WhenModal([](QWidget* w) {
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Abrir Arquivo"));
-        for (const char* text :
-             {"&Nome:", "Diretório:", "&Arquivos:", "&Diretórios:", "&OK", "&Cancela"})
-            EXPECT_TRUE(Labels(w).contains(QString::fromUtf8(text))) << text;
-        auto* files = Find<QListWidget>(w, ID_FLIST);
-        QStringList names;
-        for (int i = 0; i < files->count(); ++i)
-            names << files->item(i)->text();
-        EXPECT_EQ(names, (QStringList{"a.txt", "b.txt"}));
-        auto* dirs = Find<QListWidget>(w, ID_DLIST);
-        QStringList dnames;
-        for (int i = 0; i < dirs->count(); ++i)
-            dnames << dirs->item(i)->text();
-        EXPECT_TRUE(dnames.contains(QStringLiteral("[sub]")));
-        EXPECT_TRUE(dnames.contains(QStringLiteral("[..]")));
-        // A file that is not there cannot be opened: the dialog stays.
-        auto* name = Find<QLineEdit>(w, ID_FNAME);
-        name->setText(QStringLiteral("missing.txt"));
-        Find<QPushButton>(w, IDOK)->click();
-        EXPECT_TRUE(w->isVisible());
-        name->setText(QStringLiteral("b.txt"));
-        Find<QPushButton>(w, IDOK)->click();
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir dir;
+    QString workingFolder;
+};
+
+} // namespace
+
+TEST_F(FileDialogs, OpenShowsTextFilesAndTakesOnlyOneThatExists) {
+    std::string path = Cp1252FromQString(Path("a.txt"));
+    Dialogos usuario;
+    usuario.Responde([this](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Abrir Arquivo"));
+        EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Arquivos de texto (*.txt)")});
+        EXPECT_EQ(QDir(d->directory()), QDir(dir.path())) << "starts in the file's folder";
+        quelvo_test::DigitaEConfirma(d, Path("missing.txt"));
     });
+    // A name that is not there: the dialog says so and stays open.
+    bool told = false;
+    usuario.Responde([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        told = box->text().contains(QStringLiteral("missing.txt"));
+        quelvo_test::Ok(box);
+    });
+    usuario.Responde([this](QWidget* w) { quelvo_test::DigitaEConfirma(w, Path("b.txt")); });
     EXPECT_EQ(module.ExecDialog(new TFileDialog(nullptr, SD_FILEOPEN, path)), IDOK);
-    EXPECT_EQ(QString::fromStdString(path), QDir(dir.path()).absoluteFilePath("b.txt"));
+    EXPECT_TRUE(told);
+    EXPECT_EQ(path, Cp1252FromQString(Path("b.txt")));
+}
 
-    std::string save = "SemNome.txt";
-    WhenModal([](QWidget* w) {
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Salvar Como"));
-        EXPECT_EQ(Find<QLineEdit>(w, ID_FNAME)->text(), QStringLiteral("SemNome.txt"));
-        Find<QPushButton>(w, IDOK)->click();
-    });
-    EXPECT_EQ(module.ExecDialog(new TFileDialog(nullptr, SD_FILESAVE, save)), IDOK);
-    EXPECT_EQ(QString::fromStdString(save), QDir(dir.path()).absoluteFilePath("SemNome.txt"));
-
+TEST_F(FileDialogs, SaveOffersTheNameAndAPatternStartsInTheWorkingFolder) {
+    std::string save = Cp1252FromQString(Path("SemNome.txt"));
+    {
+        Dialogos usuario;
+        usuario.Responde([this](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Salvar Como"));
+            EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(QDir(d->directory()), QDir(dir.path()));
+            EXPECT_EQ(quelvo_test::CampoDe(d)->text(), QStringLiteral("SemNome.txt"));
+            quelvo_test::Ok(d);
+        });
+        EXPECT_EQ(module.ExecDialog(new TFileDialog(nullptr, SD_FILESAVE, save)), IDOK);
+        EXPECT_EQ(QString::fromStdString(save), Path("SemNome.txt"));
+    }
     std::string cancelled = "*.txt";
-    WhenModal([](QWidget* w) { Find<QPushButton>(w, IDCANCEL)->click(); });
+    Dialogos usuario;
+    usuario.Responde([this](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(QDir(d->directory()), QDir(workingFolder));
+        EXPECT_EQ(quelvo_test::CampoDe(d)->text(), QString());
+        quelvo_test::Cancela(d);
+    });
     EXPECT_EQ(module.ExecDialog(new TFileDialog(nullptr, SD_FILEOPEN, cancelled)), IDCANCEL);
     EXPECT_EQ(cancelled, "*.txt");
-    QDir::setCurrent(keep);
 }
 
 TEST_F(WindowDialogs, DialogScriptGivesPositionStyleCaptionAndControls) {

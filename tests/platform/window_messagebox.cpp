@@ -1,12 +1,13 @@
-// The message box: what a test's answerer sees of it, and a real modal run closed by its button.
+// The message box: Qt's box with the caption, the text, the icon and the one button "&OK" the
+// program asked for, owned by the window it was shown for, answered as a user would.
+#include "support/dialogos.h"
+
 #include "messagebox.h"
 #include "twindow.h"
 #include "window_qt.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QTimer>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,72 +15,65 @@
 
 namespace {
 
-void Pump() {
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using quelvo_test::Dialogos;
 
 class WindowMessageBox : public ::testing::Test {
 protected:
-    void TearDown() override {
-        SetDialogAnswerer({});
-        Pump();
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
+    void TearDown() override { EXPECT_EQ(QApplication::activeModalWidget(), nullptr); }
 };
 
-TEST_F(WindowMessageBox, TheAnswererSeesTextCaptionTypeAndTheOwnersObject) {
+struct CasoIcone {
+    const char* nome;
+    UINT tipo;
+    QMessageBox::Icon icone;
+};
+
+const CasoIcone CasosIcone[] = {
+    {"none", MB_OK, QMessageBox::NoIcon},
+    {"exclamation", MB_OK | MB_ICONEXCLAMATION, QMessageBox::Warning},
+    {"hand", MB_OK | MB_ICONHAND, QMessageBox::Critical},
+    {"question", MB_OK | MB_ICONQUESTION, QMessageBox::Question},
+    {"information", MB_OK | MB_ICONINFORMATION, QMessageBox::Information},
+};
+
+TEST_F(WindowMessageBox, ShowsCaptionTextAndIconOverItsOwnerAndAnswersOk) {
     auto owner = std::make_unique<TWindow>(nullptr, "dono");
     if (DefaultModule()->MakeWindow(owner.get()) == nullptr) {
         owner.release(); // MakeWindow deleted it
         FAIL() << "no window";
     }
     const std::string texto = Cp1252FromUtf8("Não foi possível salvar o arquivo \"a.txt\".");
-    int vistos = 0;
-    SetDialogAnswerer([&](TDialog& d) {
-        ++vistos;
-        auto* caixa = dynamic_cast<TMessageBox*>(&d);
-        EXPECT_NE(caixa, nullptr);
-        if (caixa == nullptr)
-            return IDCANCEL;
-        EXPECT_EQ(caixa->Text, texto);
-        EXPECT_EQ(caixa->Title, Cp1252FromUtf8("Atenção"));
-        EXPECT_EQ(caixa->Type, MB_OK | MB_ICONEXCLAMATION);
-        // A child of the owner's object while it is shown, so a box raised while a window is
-        // being made still finds the frame above it.
-        EXPECT_EQ(caixa->Parent, owner.get());
-        return IDCANCEL;
-    });
-    EXPECT_EQ(MessageBox(owner->HWindow, texto.c_str(), Cp1252FromUtf8("Atenção").c_str(),
-                         MB_OK | MB_ICONEXCLAMATION),
-              IDOK)
-        << "a box with only OK answers OK however it was closed";
-    EXPECT_EQ(vistos, 1);
-    EXPECT_TRUE(owner->ChildList().empty()) << "the box is gone afterwards";
+    for (const CasoIcone& caso : CasosIcone) {
+        SCOPED_TRACE(caso.nome);
+        Dialogos usuario;
+        bool visto = false;
+        usuario.Responde([&](QWidget* w) {
+            visto = true;
+            auto* caixa = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(caixa, nullptr);
+            EXPECT_EQ(caixa->windowTitle(), QStringLiteral("Atenção"));
+            EXPECT_EQ(caixa->text(),
+                      QStringLiteral("Não foi possível salvar o arquivo \"a.txt\"."));
+            EXPECT_EQ(caixa->icon(), caso.icone);
+            EXPECT_EQ(caixa->parentWidget(), TopWidgetOf(owner->HWindow));
+            EXPECT_EQ(quelvo_test::Botoes(caixa), QStringList{QStringLiteral("&OK")});
+            quelvo_test::Ok(caixa);
+        });
+        EXPECT_EQ(MessageBox(owner->HWindow, texto.c_str(), Cp1252FromUtf8("Atenção").c_str(),
+                             caso.tipo),
+                  IDOK);
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(owner->ChildList().empty()) << "the box is gone afterwards";
+    }
 }
 
-TEST_F(WindowMessageBox, RunsModallyWithTheTextAndClosesWithItsOkButton) {
-    bool visto = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        visto = true;
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Grau Mínimo"));
-        auto* texto = w->findChild<QLabel*>(QString::number(ID_MESSAGETEXT));
-        ASSERT_NE(texto, nullptr);
-        EXPECT_EQ(texto->text(), QStringLiteral("O grau mínimo deve estar entre 2 e 20."));
-        auto* ok = w->findChild<QPushButton*>(QString::number(IDOK));
-        ASSERT_NE(ok, nullptr);
-        EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
-        ok->click();
-    });
+TEST_F(WindowMessageBox, EscClosesItAndTheAnswerIsStillOk) {
+    Dialogos usuario;
+    usuario.Responde([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     const int r = DefaultModule()->ExecDialog(
         new TMessageBox(nullptr, Cp1252FromUtf8("O grau mínimo deve estar entre 2 e 20.").c_str(),
                         Cp1252FromUtf8("Grau Mínimo").c_str(), MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_TRUE(visto);
-    EXPECT_EQ(r, IDOK);
+    EXPECT_EQ(r, IDOK) << "a box with only OK answers OK however it was closed";
 }
 
 } // namespace

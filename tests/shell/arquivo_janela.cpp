@@ -1,6 +1,7 @@
 // The input file as the user drives it: "Abrir ...", "Salvar" and "Salvar Como ... " with the
-// file dialogs answered by the test, the bytes on the disk, the entry field afterwards, and the
+// file dialogs answered as a user would, the bytes on the disk, the entry field afterwards, and the
 // messages when a file cannot be read or saved.
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
 #include "messagebox.h"
@@ -11,6 +12,7 @@
 #include <QTextCursor>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -41,8 +43,9 @@ void Grava(const fs::path& p, const std::string& bytes) {
 
 // A file dialog as the test met it.
 struct Dialogo {
-    int recurso;        // SD_FILEOPEN or SD_FILESAVE
-    std::string inicio; // what the dialog starts from, Windows-1252
+    std::string titulo; // "Abrir Arquivo" or "Salvar Como"
+    fs::path pasta;     // the folder it shows
+    std::string nome;   // the name it offers, UTF-8
 };
 
 class ArquivoJanela : public QuelvoApp {
@@ -52,43 +55,43 @@ protected:
         char modelo[] = "/tmp/quelvo-arquivo-XXXXXX";
         ASSERT_NE(mkdtemp(modelo), nullptr);
         pasta = modelo;
-        SetDialogAnswerer([this](TDialog& d) { return Atende(d); });
+        usuario.AceitaMensagens();
     }
 
     void TearDown() override {
+        usuario.Esquece();
         std::error_code ec;
         fs::remove_all(pasta, ec);
         QuelvoApp::TearDown();
     }
 
-    // Answers the file dialogs in this order: the path to choose (UTF-8), or nullopt to
-    // cancel. A dialog beyond them is a failure and is cancelled.
+    // Answers the file dialogs in this order: the path to type (UTF-8), or nullopt to cancel.
+    // A dialog beyond them is a failure and is cancelled; message boxes are read and closed.
     void Escolhe(std::vector<std::optional<fs::path>> caminhos) {
-        respostas.assign(caminhos.begin(), caminhos.end());
+        for (const std::optional<fs::path>& caminho : caminhos)
+            usuario.Responde([this, caminho](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                if (d == nullptr) {
+                    ADD_FAILURE() << "unexpected dialog " << w->windowTitle().toStdString();
+                    quelvo_test::Cancela(w);
+                    return;
+                }
+                dialogos.push_back({d->windowTitle().toStdString(),
+                                    fs::path(d->directory().absolutePath().toStdString()),
+                                    quelvo_test::CampoDe(d)->text().toStdString()});
+                if (caminho)
+                    quelvo_test::DigitaEConfirma(d, QString::fromStdString(caminho->string()));
+                else
+                    quelvo_test::Cancela(d);
+            });
     }
 
-    int Atende(TDialog& d) {
-        if (auto* caixa = dynamic_cast<TMessageBox*>(&d)) {
-            mensagens.push_back(Utf8FromCp1252(caixa->Text));
-            return IDOK;
-        }
-        auto* arquivo = dynamic_cast<TFileDialog*>(&d);
-        if (arquivo == nullptr) {
-            ADD_FAILURE() << "unexpected dialog " << d.Title;
-            return IDCANCEL;
-        }
-        dialogos.push_back({arquivo->ResourceId, arquivo->FilePath});
-        if (respostas.empty()) {
-            ADD_FAILURE() << "a file dialog nobody expected";
-            return IDCANCEL;
-        }
-        const std::optional<fs::path> r = respostas.front();
-        respostas.pop_front();
-        if (!r)
-            return IDCANCEL;
-        // The dialog hands back the path in the window layer's character set.
-        arquivo->FilePath = Cp1252FromUtf8(r->string());
-        return IDOK;
+    // The messages shown, UTF-8.
+    std::vector<std::string> Mensagens() const {
+        std::vector<std::string> out;
+        for (const quelvo_test::Mensagem& m : usuario.mensagens)
+            out.push_back(m.texto);
+        return out;
     }
 
     void Menu(UINT id) {
@@ -108,11 +111,13 @@ protected:
 
     fs::path Longa() const { return pasta / std::string(70, 'a') / std::string(70, 'b'); }
 
+    quelvo_test::Dialogos usuario;
     fs::path pasta;
-    std::deque<std::optional<fs::path>> respostas;
     std::vector<Dialogo> dialogos;
-    std::vector<std::string> mensagens;
 };
+
+const std::string Abrir = "Abrir Arquivo";
+const std::string SalvarComo = "Salvar Como";
 
 // ---- Round trips ------------------------------------------------------------------------------
 
@@ -143,11 +148,13 @@ TEST_P(IdaEVoltaTest, SavesTheFieldsBytesAndAZeroAndOpeningRestoresThem) {
     EXPECT_EQ(Campo(), c.campo);
     // Opening a file puts text into the field and nothing more.
     EXPECT_EQ(quelvo_test::InOrder(Ativa()->ArvoreBinaria->Raiz), arvore);
-    EXPECT_TRUE(mensagens.empty());
+    EXPECT_TRUE(Mensagens().empty());
     ASSERT_EQ(dialogos.size(), 2u);
-    EXPECT_EQ(dialogos[0].recurso, SD_FILESAVE);
-    EXPECT_EQ(dialogos[1].recurso, SD_FILEOPEN);
-    EXPECT_EQ(dialogos[1].inicio, "*.txt");
+    EXPECT_EQ(dialogos[0].titulo, SalvarComo);
+    EXPECT_EQ(dialogos[1].titulo, Abrir);
+    // Opening starts in the working folder with no name.
+    EXPECT_EQ(dialogos[1].pasta, fs::current_path());
+    EXPECT_EQ(dialogos[1].nome, "");
     ExpectOnlyPictures();
 }
 
@@ -192,7 +199,7 @@ TEST_P(LeituraTest, OpeningStopsAtTheFirstZeroTheEndOr999Bytes) {
     Menu(220);
     EXPECT_EQ(Campo(), c.campo);
     EXPECT_EQ(frame->FileName, origem.string());
-    EXPECT_TRUE(mensagens.empty());
+    EXPECT_TRUE(Mensagens().empty());
 }
 
 std::string TextoDeEditor() {
@@ -232,7 +239,7 @@ TEST_F(ArquivoJanela, AFileOpenedAndSavedAgainKeepsEveryByte) {
         Menu(221);
         EXPECT_EQ(Bytes(alvo), bytes + "\0"s);
     }
-    EXPECT_TRUE(mensagens.empty());
+    EXPECT_TRUE(Mensagens().empty());
 }
 
 // Once the user changes the text, the field holds what it shows: every line end, typed or
@@ -257,8 +264,9 @@ TEST_F(ArquivoJanela, AfterTypingEveryLineEndIsSavedAsCrLf) {
 
 // ---- Names ------------------------------------------------------------------------------------
 
-TEST_F(ArquivoJanela, SaveAddsTxtOnlyToAPathWithoutAnyDot) {
+TEST_F(ArquivoJanela, SaveAddsTxtOnlyToAFileNameWithoutAnyDot) {
     fs::create_directories(Longa());
+    fs::create_directories(pasta / "proj.v2");
     ASSERT_GT((Longa() / "semponto").string().size(), 150u);
     struct Caso {
         fs::path escolhido, gravado;
@@ -267,6 +275,9 @@ TEST_F(ArquivoJanela, SaveAddsTxtOnlyToAPathWithoutAnyDot) {
         {pasta / "semponto", pasta / "semponto.txt"},
         {pasta / "dados.dat", pasta / "dados.dat"},
         {pasta / "nota.txt", pasta / "nota.txt"},
+        // The rule looks at the file's own name, not at the folders above it.
+        {pasta / "proj.v2" / "semponto", pasta / "proj.v2" / "semponto.txt"},
+        {pasta / "proj.v2" / "dados.dat", pasta / "proj.v2" / "dados.dat"},
         // Longer than any fixed buffer of 150 bytes would hold.
         {Longa() / "semponto", Longa() / "semponto.txt"},
     };
@@ -288,8 +299,8 @@ TEST_F(ArquivoJanela, SalvarAsksOnlyWhileTheFileHasNoName) {
     Escolhe({std::nullopt});
     Menu(221);
     ASSERT_EQ(dialogos.size(), 1u);
-    EXPECT_EQ(dialogos[0].recurso, SD_FILESAVE);
-    EXPECT_EQ(dialogos[0].inicio, "SemNome.txt");
+    EXPECT_EQ(dialogos[0].titulo, SalvarComo);
+    EXPECT_EQ(dialogos[0].nome, "SemNome.txt");
     EXPECT_EQ(frame->FileName, "SemNome.txt");
     EXPECT_FALSE(fs::exists("SemNome.txt"));
 
@@ -309,8 +320,9 @@ TEST_F(ArquivoJanela, SalvarAsksOnlyWhileTheFileHasNoName) {
     Escolhe({std::nullopt});
     Menu(222);
     EXPECT_EQ(frame->FileName, alvo.string());
-    EXPECT_EQ(dialogos.back().inicio, alvo.string());
-    EXPECT_TRUE(mensagens.empty());
+    EXPECT_EQ(dialogos.back().pasta, pasta);
+    EXPECT_EQ(dialogos.back().nome, "primeiro.txt");
+    EXPECT_TRUE(Mensagens().empty());
 }
 
 TEST_F(ArquivoJanela, AbrirCancelledThenSalvarUsesThePreviousName) {
@@ -322,7 +334,7 @@ TEST_F(ArquivoJanela, AbrirCancelledThenSalvarUsesThePreviousName) {
     Escolhe({std::nullopt});
     Menu(220);
     ASSERT_EQ(dialogos.size(), 2u);
-    EXPECT_EQ(dialogos[1].inicio, "*.txt");
+    EXPECT_EQ(dialogos[1].nome, "");
     EXPECT_EQ(frame->FileName, alvo.string());
     EXPECT_EQ(Campo(), "7 8") << "a cancelled open leaves the field";
 
@@ -337,8 +349,8 @@ TEST_F(ArquivoJanela, AbrirCancelledThenSalvarUsesThePreviousName) {
     Menu(220);
     Menu(221);
     ASSERT_EQ(dialogos.size(), 4u);
-    EXPECT_EQ(dialogos[3].recurso, SD_FILESAVE);
-    EXPECT_EQ(dialogos[3].inicio, "SemNome.txt");
+    EXPECT_EQ(dialogos[3].titulo, SalvarComo);
+    EXPECT_EQ(dialogos[3].nome, "SemNome.txt");
 }
 
 TEST_F(ArquivoJanela, AccentedFolderNamesReachTheFileSystemAsTheyAre) {
@@ -352,25 +364,44 @@ TEST_F(ArquivoJanela, AccentedFolderNamesReachTheFileSystemAsTheyAre) {
     Escolhe({sub / "notas.txt"});
     Menu(220);
     EXPECT_EQ(Campo(), "3 1");
-    EXPECT_TRUE(mensagens.empty());
+    EXPECT_TRUE(Mensagens().empty());
 }
 
 // ---- Failures ---------------------------------------------------------------------------------
 
-TEST_F(ArquivoJanela, AFileThatCannotBeOpenedIsNamedInAMessageAndTheFieldStays) {
+TEST_F(ArquivoJanela, ANameThatIsNotThereIsToldAndTheDialogStaysOpen) {
     const fs::path ausente = pasta / "nao-existe.txt";
-    const fs::path umaPasta = pasta / "pasta.txt";
-    fs::create_directory(umaPasta);
-    for (const fs::path& p : {ausente, umaPasta}) {
-        SCOPED_TRACE(p);
-        mensagens.clear();
-        PoeNoCampo("fica");
-        Escolhe({p});
-        Menu(220);
-        EXPECT_EQ(Campo(), "fica");
-        ASSERT_EQ(mensagens.size(), 1u);
-        EXPECT_EQ(mensagens[0], "Não foi possível abrir o arquivo \"" + p.string() + "\".");
-    }
+    PoeNoCampo("fica");
+    // The dialog names what it did not find, then stays for another name or Cancel; a folder
+    // typed as the name is opened.
+    fs::create_directory(pasta / "pasta.txt");
+    Escolhe({ausente});
+    fs::path aberta;
+    usuario.Responde([&aberta, this](QWidget* w) {
+        quelvo_test::DigitaEConfirma(w, QString::fromStdString((pasta / "pasta.txt").string()));
+        aberta = qobject_cast<QFileDialog*>(w)->directory().absolutePath().toStdString();
+        quelvo_test::Cancela(w);
+    });
+    Menu(220);
+    EXPECT_EQ(aberta, pasta / "pasta.txt");
+    EXPECT_EQ(Campo(), "fica");
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_NE(Mensagens()[0].find("nao-existe.txt"), std::string::npos) << Mensagens()[0];
+    EXPECT_EQ(frame->FileName, "SemNome.txt");
+}
+
+TEST_F(ArquivoJanela, AFileThatCannotBeReadIsNamedInAMessageAndTheFieldStays) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "every file can be read as root";
+    const fs::path fechado = pasta / "fechado.txt";
+    Grava(fechado, "1 2");
+    fs::permissions(fechado, fs::perms::none);
+    PoeNoCampo("fica");
+    Escolhe({fechado});
+    Menu(220);
+    EXPECT_EQ(Campo(), "fica");
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0], "Não foi possível abrir o arquivo \"" + fechado.string() + "\".");
 }
 
 // Runs `f` while no file may grow past `limite` bytes, as a full disk would stop a write.
@@ -388,7 +419,8 @@ template <class F> void ComLimiteDeTamanho(rlim_t limite, F f) {
 
 TEST_F(ArquivoJanela, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
     // Tests may run as a user who writes into any folder: the failures come from a folder that
-    // does not exist, a target that is a folder, and a write the file-size limit stops half-way.
+    // does not exist and a write the file-size limit stops half-way. (A folder chosen as the
+    // target is opened by the dialog instead.)
     const fs::path antigo = pasta / "antigo.txt";
     const std::string conteudo = "1 2 3 4 5 6 7 8 9 10 11 12\0"s;
     Grava(antigo, conteudo);
@@ -403,22 +435,21 @@ TEST_F(ArquivoJanela, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
     };
     const Caso casos[] = {
         {"MissingFolder", pasta / "nao" / "existe.txt", false, false},
-        {"TargetIsAFolder", pasta / "sou-pasta.txt", false, false},
         {"WriteCutShort", antigo, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        mensagens.clear();
+        usuario.mensagens.clear();
         Escolhe({c.alvo});
         if (c.limita)
             ComLimiteDeTamanho(16, [this] { Menu(222); });
         else
             Menu(222);
-        ASSERT_EQ(mensagens.size(), 1u);
+        ASSERT_EQ(Mensagens().size(), 1u);
         std::string esperada = "Não foi possível salvar o arquivo \"" + c.alvo.string() + "\".";
         if (c.temAntigo)
             esperada += " O arquivo anterior não foi alterado.";
-        EXPECT_EQ(mensagens[0], esperada);
+        EXPECT_EQ(Mensagens()[0], esperada);
         EXPECT_EQ(Campo(), std::string(400, '9'));
     }
     EXPECT_EQ(Bytes(antigo), conteudo);
@@ -431,11 +462,21 @@ TEST_F(ArquivoJanela, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
     std::sort(nomes.begin(), nomes.end());
     EXPECT_EQ(nomes, (std::vector<std::string>{"antigo.txt", "sou-pasta.txt"}));
 
-    // A save that works stays silent.
-    mensagens.clear();
+    // After a failed save "Salvar" asks for a name again, starting from the one that failed;
+    // a save that works stays silent, and the next "Salvar" writes at once.
+    usuario.mensagens.clear();
+    dialogos.clear();
+    Escolhe({antigo});
     Menu(221);
+    ASSERT_EQ(dialogos.size(), 1u);
+    EXPECT_EQ(dialogos[0].titulo, SalvarComo);
+    EXPECT_EQ(dialogos[0].nome, "antigo.txt");
     EXPECT_EQ(Bytes(antigo), std::string(400, '9') + "\0"s);
-    EXPECT_TRUE(mensagens.empty());
+    Escreve("5");
+    Menu(221);
+    EXPECT_EQ(dialogos.size(), 1u);
+    EXPECT_EQ(Bytes(antigo), "5\0"s);
+    EXPECT_TRUE(Mensagens().empty());
 }
 
 // ---- Without tree windows ---------------------------------------------------------------------
@@ -459,7 +500,7 @@ TEST_F(ArquivoJanela, WithNoTreeWindowOpenTheCommandsStillWorkOnTheEntryField) {
     Escolhe({alvo});
     Menu(220);
     EXPECT_EQ(Campo(), "30");
-    EXPECT_TRUE(mensagens.empty());
+    EXPECT_TRUE(Mensagens().empty());
     ExpectOnlyPictures();
 }
 

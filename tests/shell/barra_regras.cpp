@@ -1,5 +1,6 @@
 // The frame's status bar: the active tree window's size, height and rules, after every
 // command; a click on a violation marks its node; checks run only when a tree may have changed.
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
 
@@ -29,14 +30,16 @@ class Barra : public QuelvoApp {
 protected:
     void SetUp() override {
         QuelvoApp::SetUp();
-        SetDialogAnswerer([](TDialog& d) {
-            auto* input = dynamic_cast<TInputDialog*>(&d);
-            if (input == nullptr)
-                return IDCANCEL;
-            std::strncpy(input->Buffer, "2", static_cast<std::size_t>(input->BufferSize) - 1);
-            return IDOK;
-        });
+        usuario = std::make_unique<quelvo_test::RespondeSempre>(
+            [](QWidget*) { return QStringLiteral("2"); });
     }
+
+    void TearDown() override {
+        usuario.reset();
+        QuelvoApp::TearDown();
+    }
+
+    std::unique_ptr<quelvo_test::RespondeSempre> usuario;
 
     void Escolhe(UINT id) {
         ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id)) << id;

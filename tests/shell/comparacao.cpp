@@ -2,6 +2,7 @@
 // window; "Comparar Tipos" opens one window per kind; each window states its size in a corner
 // while the same keys go everywhere.
 #include "support/btree_dump.h"
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
 
@@ -81,19 +82,21 @@ class Comparacao : public QuelvoApp {
 protected:
     void SetUp() override {
         QuelvoApp::SetUp();
-        SetDialogAnswerer([this](TDialog& d) {
-            auto* input = dynamic_cast<TInputDialog*>(&d);
-            if (input == nullptr) {
-                ADD_FAILURE() << "unexpected dialog " << d.Title;
-                return IDCANCEL;
-            }
-            sugeridos.push_back(input->Buffer);
-            if (grau.empty())
-                return IDCANCEL;
-            std::strncpy(input->Buffer, grau.c_str(), static_cast<std::size_t>(input->BufferSize) - 1);
-            return IDOK;
+        usuario = std::make_unique<quelvo_test::RespondeSempre>([this](QWidget* w) {
+            EXPECT_NE(qobject_cast<QInputDialog*>(w), nullptr)
+                << "unexpected dialog " << w->windowTitle().toStdString();
+            if (QLineEdit* campo = quelvo_test::CampoDe(w))
+                sugeridos.push_back(campo->text().toStdString());
+            return grau.empty() ? QString() : QString::fromStdString(grau);
         });
     }
+
+    void TearDown() override {
+        usuario.reset();
+        QuelvoApp::TearDown();
+    }
+
+    std::unique_ptr<quelvo_test::RespondeSempre> usuario;
 
     void Escolhe(UINT id) {
         ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id)) << id;

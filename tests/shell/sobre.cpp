@@ -1,4 +1,5 @@
 // The About box and the program's whole run.
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
 #include "sobre.h"
@@ -33,33 +34,36 @@ TEST_F(QuelvoApp, AboutBoxPaintsItsPictureOneToOne) {
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         bool checked = false;
-        SetDialogAnswerer([&](TDialog& d) {
-            EXPECT_NE(dynamic_cast<CSobre*>(&d), nullptr);
-            EXPECT_TRUE(d.Create());
-            Pump();
+        quelvo_test::Dialogos usuario;
+        usuario.Responde([&](QWidget* w) {
+            auto* dialogo = dynamic_cast<DialogWidget*>(w);
+            ASSERT_NE(dialogo, nullptr);
+            EXPECT_NE(dynamic_cast<CSobre*>(dialogo->element->owner), nullptr);
+            const HWND box = dialogo->element;
             char caption[64];
-            GetWindowText(d.HWindow, caption, sizeof caption);
+            GetWindowText(box, caption, sizeof caption);
             EXPECT_STREQ(caption, "Sobre o Quelvo");
             RECT r;
-            GetClientRect(d.HWindow, &r);
+            GetClientRect(box, &r);
             EXPECT_EQ(r.right, 388); // 194 x 149 dialog units
             EXPECT_EQ(r.bottom, 298);
-            EXPECT_TRUE(ShowsThePicture(d.HWindow));
+            // The first paint comes from the dialog's own loop.
+            EXPECT_TRUE(QTest::qWaitFor([box] { return ShowsThePicture(box); }));
 
             // Uncovering a small part repaints the whole client area from the picture.
-            HDC dc = GetDC(d.HWindow);
+            HDC dc = GetDC(box);
             HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
             HBRUSH before = SelectObject(dc, red);
             Rectangle(dc, 0, 0, 388, 298);
             SelectObject(dc, before);
             DeleteObject(red);
-            ReleaseDC(d.HWindow, dc);
+            ReleaseDC(box, dc);
             const RECT part{10, 10, 20, 20};
-            InvalidateRect(d.HWindow, &part, TRUE);
-            UpdateWindow(d.HWindow);
-            EXPECT_TRUE(ShowsThePicture(d.HWindow));
+            InvalidateRect(box, &part, TRUE);
+            UpdateWindow(box);
+            EXPECT_TRUE(ShowsThePicture(box));
             checked = true;
-            return IDCANCEL;
+            QTest::keyClick(w, Qt::Key_Escape);
         });
         ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 250));
         Pump();

@@ -39,7 +39,9 @@ const std::vector<Popup> MenuEsperado = {
       {"Mostrar Violação", 110},
       // Only for a prefix-code tree; the window at start holds a binary search tree.
       {"Tabela de Códigos", 109, MF_GRAYED}}},
-    {"&Configurações", {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}}},
+    {"&Configurações",
+     {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210},
+      {"Mostrar Passos", 211}}},
     {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}, {"Comparar Tipos", 260}}},
     {"&Ajuda", {{"&Sobre ...", 250}}},
 };

@@ -1,6 +1,7 @@
 // The tree kinds of the "Tipos" menu, the minimum-degree dialog of the B-tree, the rotations
 // about the marked node, and the deletion of a marked B-tree node, as the user drives them.
 #include "support/btree_dump.h"
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
 #include "support/verifica.h"
@@ -45,38 +46,37 @@ protected:
     void SetUp() override {
         QuelvoApp::SetUp();
         janela = Janelas().at(0);
-        SetDialogAnswerer([this](TDialog& d) { return Atende(d); });
+        usuario.AceitaMensagens();
     }
 
     // Answers the input dialogs in this order (nullopt: Cancel); a dialog beyond them is a
-    // failure and is cancelled.
+    // failure and is cancelled. Message boxes between them are read and closed with OK.
     void Responde(std::vector<std::optional<std::string>> textos) {
-        respostas.assign(textos.begin(), textos.end());
+        for (const std::optional<std::string>& texto : textos)
+            usuario.Responde([this, texto](QWidget* w) {
+                auto* input = qobject_cast<QInputDialog*>(w);
+                if (input == nullptr) {
+                    ADD_FAILURE() << "unexpected dialog " << w->windowTitle().toStdString();
+                    quelvo_test::Cancela(w);
+                    return;
+                }
+                QLineEdit* campo = quelvo_test::CampoDe(input);
+                perguntas.push_back({input->windowTitle().toStdString(),
+                                     input->labelText().toStdString(),
+                                     campo->text().toStdString(), campo->maxLength() + 1});
+                if (texto)
+                    quelvo_test::DigitaEConfirma(input, QString::fromStdString(*texto));
+                else
+                    quelvo_test::Cancela(input);
+            });
     }
 
-    int Atende(TDialog& d) {
-        if (auto* caixa = dynamic_cast<TMessageBox*>(&d)) {
-            mensagens.push_back(Utf8FromCp1252(caixa->Title) + ": " + Utf8FromCp1252(caixa->Text));
-            return IDOK;
-        }
-        auto* input = dynamic_cast<TInputDialog*>(&d);
-        if (input == nullptr) {
-            ADD_FAILURE() << "unexpected dialog " << d.Title;
-            return IDCANCEL;
-        }
-        perguntas.push_back({Utf8FromCp1252(input->Title), Utf8FromCp1252(input->Prompt),
-                             Utf8FromCp1252(input->Buffer), input->BufferSize});
-        if (respostas.empty()) {
-            ADD_FAILURE() << "the dialog asked once more than expected";
-            return IDCANCEL;
-        }
-        const std::optional<std::string> r = respostas.front();
-        respostas.pop_front();
-        if (!r)
-            return IDCANCEL;
-        std::strncpy(input->Buffer, r->c_str(), static_cast<std::size_t>(input->BufferSize) - 1);
-        input->Buffer[input->BufferSize - 1] = '\0';
-        return IDOK;
+    // The message boxes shown, as "caption: text".
+    std::vector<std::string> Mensagens() const {
+        std::vector<std::string> out;
+        for (const quelvo_test::Mensagem& m : usuario.mensagens)
+            out.push_back(m.titulo + ": " + m.texto);
+        return out;
     }
 
     void Novo() {
@@ -117,10 +117,9 @@ protected:
         Comando(janela, 103);
     }
 
+    quelvo_test::Dialogos usuario;
     CQuelvoArvore* janela = nullptr;
-    std::deque<std::optional<std::string>> respostas;
     std::vector<Pergunta> perguntas;
-    std::vector<std::string> mensagens;
 };
 
 // ---- Kind commands ----------------------------------------------------------------------------
@@ -188,8 +187,8 @@ TEST_F(Tipos, EachKindCommandMakesItsTreeCaptionAndMarksAndNewWindowsFollow) {
         // The first window's tree was not touched by the second one's making.
         EXPECT_TRUE(t.eh(janela->ArvoreBinaria));
     }
-    EXPECT_TRUE(respostas.empty());
-    EXPECT_TRUE(mensagens.empty());
+    EXPECT_FALSE(usuario.Esperando());
+    EXPECT_TRUE(Mensagens().empty());
     ExpectOnlyPictures();
 }
 
@@ -230,7 +229,7 @@ TEST_P(GrauMinimo, OnlyADegreeFrom2To20BuildsTheBTree) {
     Responde(g.respostas);
     Comando(janela, 207);
 
-    EXPECT_TRUE(respostas.empty()) << "every answer was asked for";
+    EXPECT_FALSE(usuario.Esperando()) << "every answer was asked for";
     ASSERT_EQ(perguntas.size(), g.respostas.size());
     for (const Pergunta& p : perguntas) {
         EXPECT_EQ(p.titulo, "Qual o Grau Mínimo ?");
@@ -238,8 +237,8 @@ TEST_P(GrauMinimo, OnlyADegreeFrom2To20BuildsTheBTree) {
         EXPECT_EQ(p.inicial, "") << "the buffer starts empty every time";
         EXPECT_EQ(p.tamanho, 20);
     }
-    ASSERT_EQ(mensagens.size(), static_cast<std::size_t>(g.mensagens));
-    for (const std::string& m : mensagens)
+    ASSERT_EQ(Mensagens().size(), static_cast<std::size_t>(g.mensagens));
+    for (const std::string& m : Mensagens())
         EXPECT_EQ(m, "Grau Mínimo: O grau mínimo deve estar entre 2 e 20.");
 
     if (g.grau != 0) {
@@ -268,6 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Respostas, GrauMinimo,
                                            Grau{"OneThenCancel", {"1", std::nullopt}, 0, 1},
                                            Grau{"TwentyOneThenTwenty", {"21", "20"}, 20, 1},
                                            Grau{"LettersThenTwo", {"abc", "2"}, 2, 1},
+                                           Grau{"DigitsThenLettersThenTwo", {"3abc", "2"}, 2, 1},
+                                           Grau{"TwoNumbersThenFour", {"3 5", " 4 "}, 4, 1},
                                            Grau{"EmptyNegativeThenSeven", {"", "-3", "7"}, 7, 2},
                                            Grau{"Cancel", {std::nullopt}, 0, 0}),
                          [](const ::testing::TestParamInfo<Grau>& info) {
@@ -287,7 +288,7 @@ TEST_F(Tipos, NewWindowWhoseDegreeDialogIsCancelledStartsAsBinarySearchTree) {
     EXPECT_EQ(nova->ArvoreSelecionada, 203);
     EXPECT_EQ(frame->ArvoreSelecionada, 203);
     EXPECT_EQ(Marcados(), std::vector<UINT>{203});
-    EXPECT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(Mensagens().size(), 1u);
     // The first window keeps its B-tree.
     EXPECT_TRUE(Exato<CBTree>(janela->ArvoreBinaria));
     EXPECT_EQ(WindowText(janela->HWindow), "B-Tree GM=3 (1)");
@@ -402,7 +403,7 @@ TEST_F(Rotacoes, HeapKeepsEveryNodeThroughRotationsInsertionsAndDeletions) {
     EXPECT_EQ(Nos(), 12u);
     EXPECT_EQ(tree_dump::CheckLinks(*heap), "");
 
-    // Deletion by key removes a node when the binary descent finds the key.
+    // Deletion by key removes a node when the search finds the key.
     for (int chave : {95, 5, 50, 1000}) {
         SCOPED_TRACE(chave);
         Desmarca();
@@ -446,7 +447,8 @@ TEST_F(Rotacoes, PrefixCodeTreeKeepsEveryNodeThroughRotationsRebuildsAndDeletion
     for (int chave : {1, 2, 99}) {
         SCOPED_TRACE(chave);
         const std::size_t n = Nos();
-        const std::size_t achou = janela->ArvoreBinaria->EstaContido(chave);
+        CArvoreBinaria* t = janela->ArvoreBinaria;
+        const std::size_t achou = t->Raiz != nullptr && t->Busca(t->Raiz, chave)->Chave == chave;
         Escreve(std::to_string(chave).c_str());
         Comando(janela, 102);
         EXPECT_EQ(Nos(), n - achou);
@@ -562,7 +564,7 @@ public:
     std::vector<int> inseridas, buscadas;
 };
 
-TEST_F(Tipos, PrefixInsertionHandsEveryCharacterThenZeroAndSearchesTheFirstSigned) {
+TEST_F(Tipos, PrefixInsertionHandsEveryCharacterThenZeroAndSearchesTheFirstCharacterCode) {
     Comando(janela, 206);
     delete janela->ArvoreBinaria;
     auto* espiao = new Espiao;
@@ -575,8 +577,8 @@ TEST_F(Tipos, PrefixInsertionHandsEveryCharacterThenZeroAndSearchesTheFirstSigne
     };
     const Caso casos[] = {
         {"abc", {97, 98, 99, 0}, 97},
-        {"é a", {0xE9, 32, 97, 0}, -23},
-        {"ÿ", {0xFF, 0}, -1},
+        {"é a", {0xE9, 32, 97, 0}, 0xE9},
+        {"ÿ", {0xFF, 0}, 0xFF},
         {"", {0}, 0},
     };
     for (const Caso& c : casos) {

@@ -1,5 +1,6 @@
 // The tree window at work: insertion, deletion and search from the entry field, marks, the
 // width factor and scrolling, as the user drives them.
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
 #include "barra_estado.h"
@@ -35,15 +36,14 @@ protected:
 
     // Answers the width dialog with `texto` (or cancels it when null).
     void Fator(const char* texto) {
-        SetDialogAnswerer([texto](TDialog& d) {
-            auto* input = dynamic_cast<TInputDialog*>(&d);
-            if (input == nullptr || texto == nullptr)
-                return IDCANCEL;
-            std::strcpy(input->Buffer, texto);
-            return IDOK;
+        quelvo_test::Dialogos usuario;
+        usuario.Responde([texto](QWidget* w) {
+            if (texto == nullptr)
+                quelvo_test::Cancela(w);
+            else
+                quelvo_test::DigitaEConfirma(w, QString::fromUtf8(texto));
         });
         Comando(janela, 208);
-        SetDialogAnswerer({});
     }
 
     CArvoreBinaria& Arvore() const { return *janela->ArvoreBinaria; }
@@ -282,69 +282,6 @@ TEST_F(TreeWindow, CommandsThatChangeNothing) {
     EXPECT_EQ(quelvo_test::Image(janela->HWindow), antes);
 }
 
-namespace {
-
-struct CasoFator {
-    const char* nome;
-    const char* texto; // null: the dialog is cancelled
-    long xRange;       // units of 20 pixels by which the drawing is wider than 600
-    int coluna;        // where a lone root lands
-};
-
-// A lone root's centre is the middle of 10 .. w2 - 25, where w2 = 600 x factor, kept where the
-// 16-bit layout cannot overflow (-32733 .. 32767); a factor that is not a finite number
-// counts as 0.
-const CasoFator CasosFator[] = {
-    {"one", "1", 0, 10 + 565 / 2},
-    {"two", "2", 30, 10 + 1165 / 2},
-    {"zero", "0", 0, 10 + (-35) / 2},
-    {"cancelled", nullptr, 0, 10 + (-35) / 2},
-    {"empty", "", 0, 10 + (-35) / 2},
-    {"huge", "1e30", (32767 - 600) / 20, 10 + (32767 - 35) / 2},
-    {"infinite", "inf", 0, 10 + (-35) / 2},
-    {"not_a_number", "nan", 0, 10 + (-35) / 2},
-    {"negative_huge", "-1e30", 0, 10 + (-32733 - 35) / 2},
-};
-
-} // namespace
-
-TEST_F(TreeWindow, WidthFactorSetsTheRangeAndTheDrawingWidth) {
-    Escreve("50");
-    Comando(janela, 101);
-    for (const CasoFator& caso : CasosFator) {
-        SCOPED_TRACE(caso.nome);
-        Fator(caso.texto);
-        EXPECT_EQ(janela->Scroller->XRange, caso.xRange);
-        EXPECT_EQ(janela->Scroller->XPos, 0);
-        EXPECT_EQ(janela->Scroller->YRange, 20);
-        EXPECT_EQ(Arvore().Raiz->Coord.Coluna, caso.coluna);
-        ExpectOnlyPictures();
-    }
-}
-
-TEST_F(TreeWindow, WidthDialogAsksWithAnEmptyTwentyByteBuffer) {
-    std::string titulo, pergunta;
-    int tamanho = 0;
-    std::string inicial = "x";
-    SetDialogAnswerer([&](TDialog& d) {
-        auto* input = dynamic_cast<TInputDialog*>(&d);
-        if (input == nullptr)
-            return IDCANCEL;
-        titulo = Utf8FromCp1252(input->Title);
-        pergunta = Utf8FromCp1252(input->Prompt);
-        tamanho = input->BufferSize;
-        inicial = input->Buffer;
-        std::strcpy(input->Buffer, "3");
-        return IDOK;
-    });
-    Comando(janela, 208);
-    EXPECT_EQ(titulo, "Largura da Arvore em Relaçao á Janela");
-    EXPECT_EQ(pergunta, "Número a ser multiplicado pela Largura da Janela :");
-    EXPECT_EQ(tamanho, 20);
-    EXPECT_EQ(inicial, "");
-    EXPECT_EQ(janela->FatorLargura, 3.0f);
-}
-
 TEST_F(TreeWindow, ClickAfterScrollingHitsTheNodeInDrawingCoordinates) {
     // A chain to the left: each node sits at the third quarter of its interval.
     // 10 .. 1175 -> 883; 10 .. 883 -> 664; 10 .. 664 -> 500; 10 .. 500 -> 377; the leaf 10 in
@@ -386,4 +323,62 @@ TEST_F(TreeWindow, ScrollBarMovesTheView) {
 
     Fator("1");
     EXPECT_FALSE(horizontal->isVisible()) << "no range, no scroll bar";
+}
+
+namespace {
+
+struct CasoBusca {
+    const char* nome;
+    UINT tipo;            // the kind's command
+    const char* chaves;   // inserted first (for the prefix-code tree, the text)
+    const char* busca;    // typed before the search
+    const char* resposta; // the entry field after it
+    int marcado;          // key of the marked node (a leaf's count); -1 none
+};
+
+// The heap and the prefix-code tree are not ordered for a descent: 40 sits below 20 in the heap
+// 10 20 30 40 50, and a prefix-code tree is searched by character, not by count.
+const CasoBusca CasosBusca[] = {
+    {"heap_finds_a_key_off_the_descent", 205, "10 20 30 40 50", "40", "40 esta Contido", 40},
+    {"heap_missing_key", 205, "10 20 30 40 50", "35", "35 Não Esta Contido", -1},
+    {"prefix_names_the_character_and_its_count", 206, "abracadabra", "a", "a esta Contido (5)",
+     5},
+    {"prefix_a_deep_leaf", 206, "abracadabra", "d", "d esta Contido (1)", 1},
+    {"prefix_missing_character", 206, "abracadabra", "z", "z Não Esta Contido", -1},
+    {"prefix_accented_character", 206, "maçã", "ç", "ç esta Contido (1)", 1},
+};
+
+} // namespace
+
+TEST_F(TreeWindow, HeapAndPrefixSearchFindAnyNodeHoldingWhatWasTyped) {
+    for (const CasoBusca& c : CasosBusca) {
+        SCOPED_TRACE(c.nome);
+        Comando(janela, c.tipo);
+        Escreve(c.chaves);
+        Comando(janela, 101);
+        Escreve(c.busca);
+        Comando(janela, 103);
+        EXPECT_EQ(Texto(), c.resposta);
+        if (c.marcado < 0) {
+            EXPECT_EQ(Arvore().Marcado, nullptr);
+        } else {
+            ASSERT_NE(Arvore().Marcado, nullptr);
+            EXPECT_EQ(Arvore().Marcado->Chave, c.marcado);
+            EXPECT_EQ(Arvore().Marcado->Marcado, 1);
+        }
+    }
+}
+
+TEST_F(TreeWindow, HeapDeletionByKeyRemovesTheNodeWhereverItIs) {
+    Comando(janela, 205);
+    Escreve("10 20 30 40 50 60 70");
+    Comando(janela, 101);
+    Escreve("70");
+    Comando(janela, 102);
+    Escreve("40");
+    Comando(janela, 102);
+    // 70 was the last place; the last key, 60, takes the place of 40: [10] [20 30] [60 50].
+    EXPECT_EQ(InOrder(Arvore().Raiz), "60 20 50 10 30");
+    EXPECT_EQ(Arvore().EstaContido(70), 0);
+    EXPECT_EQ(Arvore().EstaContido(40), 0);
 }

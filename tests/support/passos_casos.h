@@ -21,8 +21,12 @@ namespace passos_casos {
 inline std::string ChavesDoNo(const CNo* No) {
     if (const auto* b = dynamic_cast<const CNoBTree*>(No)) {
         std::string s;
-        for (int i = 0; i < b->QtdChaves; ++i)
-            s += (i > 0 ? "|" : "") + std::to_string(b->ChaveAt(i));
+        // Piece by piece: a temporary "|" + key trips GCC 12's -Wrestrict at -O3.
+        for (int i = 0; i < b->QtdChaves; ++i) {
+            if (i > 0)
+                s += '|';
+            s += std::to_string(b->ChaveAt(i));
+        }
         return s;
     }
     return std::to_string(No->Chave);
@@ -293,6 +297,22 @@ inline const std::vector<Caso>& Casos() {
          "deletar 40 20",
          {"compara 20", "encontrado 30|40", "remove-folha 30", "encontrado 20", "junta 10|20|30",
           "raiz 10|20|30", "encontrado 10|20|30", "remove-folha 10|30"}},
+        // ---- prefix code: a 5, b 2, c 1, d 1, r 2 ----
+        // Counted in code order; the heap then yields c, d, r, the union of c and d, b, ...
+        // The tree: 11 (a, 6 (b, 4 (r, 2 (c, d)))).
+        {"prefix_abracadabra_conta_e_une", "prefix", 0, "", "inserir abracadabra",
+         {"conta 5", "conta 2", "conta 1", "conta 1", "conta 2", "une 1,1,2", "une 2,2,4",
+          "une 2,4,6", "une 5,6,11", "raiz 11"}},
+        {"prefix_um_caractere_so", "prefix", 0, "", "inserir aaa", {"conta 3", "raiz 3"}},
+        {"prefix_texto_vazio", "prefix", 0, "abc", "inserir", {"raiz"}},
+        // The search walks the levels, 11; 5 (a), 6; 2 (b), 4; 2 (r), 2; 1 (c), 1 (d).
+        {"prefix_busca_a", "prefix", 0, "abracadabra", "buscar a", {"compara 11", "encontrado 5"}},
+        {"prefix_busca_d_no_fundo", "prefix", 0, "abracadabra", "buscar d",
+         {"compara 11", "compara 5", "compara 6", "compara 2", "compara 4", "compara 2",
+          "compara 2", "compara 1", "encontrado 1"}},
+        {"prefix_busca_ausente", "prefix", 0, "abracadabra", "buscar z",
+         {"compara 11", "compara 5", "compara 6", "compara 2", "compara 4", "compara 2",
+          "compara 2", "compara 1", "compara 1", "ausente 1"}},
     };
     return casos;
 }

@@ -82,7 +82,6 @@ protected:
     }
 
     void TearDown() override {
-        SetDialogAnswerer({});
         if (QWidget* help = HelpWindow())
             delete help;
         app->ShutDown();

@@ -1,0 +1,174 @@
+// The step player's recording on operation sequences of every kind: the input bytes choose the
+// kind and then insert, delete, search or rotate about a key, each command recorded as the tree
+// window records it. After every command: each step highlights only nodes it names, every move
+// between two steps draws without touching a released node, and the last step, played back,
+// has exactly the pixels of the tree's own drawing; no drawing object is left alive.
+#include "ambiente.h"
+#include "arvobina.h"
+#include "arvoreva.h"
+#include "btree.h"
+#include "geral.h"
+#include "heap.h"
+#include "prefix.h"
+#include "reprodutor.h"
+
+#include <QGuiApplication>
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kLargura = 320, kAltura = 240;
+constexpr int kMaxComandos = 60;
+
+SVista Vista() {
+    SVista v;
+    v.Desenho = RECT{10, 0, kLargura - 25, kAltura};
+    v.Visivel = RECT{0, 0, kLargura, kAltura};
+    return v;
+}
+
+// Steps told and the frames recorded of them.
+class CAmbos : public CObservadorPassos {
+public:
+    explicit CAmbos(CGravador& g) : G(g) {}
+    void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
+        G.Passo(arvore, passo);
+        // Nodes are compared, never followed: only the nodes a step names are highlighted.
+        if (G.Quadros.empty() || G.Omitidos > 0)
+            return;
+        for (const SNoGravado& n : G.Quadros.back().Nos)
+            if (n.Destaque && n.No != passo.Nos[0] && n.No != passo.Nos[1] &&
+                n.No != passo.Nos[2]) {
+                std::fprintf(stderr, "step %s highlights a node it does not name\n",
+                             IdentificadorDoPasso(passo.Tipo));
+                std::abort();
+            }
+    }
+    CGravador& G;
+};
+
+std::unique_ptr<CArvoreBinaria> Cria(int tipo, int grau) {
+    switch (tipo) {
+    case 1:
+        return std::make_unique<CArvoreVA>();
+    case 2:
+        return std::make_unique<CHeap>();
+    case 3:
+        return std::make_unique<CPrefix>();
+    case 4:
+        return std::make_unique<CBTree>(grau);
+    default:
+        return std::make_unique<CArvoreBinaria>();
+    }
+}
+
+void Fundo(HDC dc) {
+    Retangulo(dc, 0, 0, kLargura, kAltura, Ambiente->CorFundo, Ambiente->CorFundo);
+}
+
+void Comando(FuzzedDataProvider& d, CArvoreBinaria& arvore, bool prefix, bool btree) {
+    const int op = d.ConsumeIntegralInRange<int>(0, 3);
+    const int chave = d.ConsumeIntegralInRange<int>(-60, 60);
+    if (prefix) {
+        if (op == 2) {
+            arvore.EstaContido(chave & 0x7F);
+            return;
+        }
+        const std::string texto = d.ConsumeRandomLengthString(12);
+        for (unsigned char c : texto)
+            arvore.Insere(c);
+        arvore.Insere(0);
+        return;
+    }
+    switch (op) {
+    case 0:
+        arvore.Insere(chave);
+        break;
+    case 1:
+        arvore.Deleta(chave);
+        break;
+    case 2:
+        arvore.EstaContido(chave);
+        break;
+    default: {
+        // A rotation about the node a quiet search finds, as the window rotates about its mark.
+        if (btree || arvore.Raiz == nullptr)
+            break;
+        CObservadorPassos* o = arvore.Observador;
+        arvore.Observador = nullptr;
+        CNo* no = arvore.Busca(arvore.Raiz, chave);
+        arvore.Observador = o;
+        if (chave & 1)
+            arvore.LeftRotate(no);
+        else
+            arvore.RightRotate(no);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication* app = new QGuiApplication(*argc, *argv);
+    (void)app;
+    if (Ambiente == nullptr)
+        Ambiente = new CAmbiente(-1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider d(data, size);
+    const int objetos = GdiLiveObjects();
+    const int superficies = GdiLiveSurfaces();
+    {
+        const int tipo = d.ConsumeIntegralInRange<int>(0, 4);
+        auto arvore = Cria(tipo, d.ConsumeIntegralInRange<int>(2, 4));
+        HDC normal = CreateRasterDC(kLargura, kAltura);
+        HDC tocado = CreateRasterDC(kLargura, kAltura);
+        CPinceis pinceis;
+        for (int i = 0; i < kMaxComandos && d.remaining_bytes() > 0; ++i) {
+            // A small budget now and then, so that the steps left out are exercised too.
+            CGravador g(Vista(), d.ConsumeBool() ? 20000 : OrcamentoPadrao);
+            g.Comeca(*arvore);
+            CAmbos ambos(g);
+            arvore->Observador = &ambos;
+            Comando(d, *arvore, tipo == 3, tipo == 4);
+            arvore->Observador = nullptr;
+            g.Termina(*arvore);
+            const int n = static_cast<int>(g.Quadros.size());
+            for (int k = 1; k < n; ++k) {
+                Fundo(tocado);
+                DesenhaMomento(tocado, g, k - 1, k, 0.5, Ambiente->CorFundo,
+                               RECT{0, 0, kLargura, kAltura}, pinceis);
+            }
+            Fundo(normal);
+            arvore->Mostra(normal, Vista().Desenho);
+            Fundo(tocado);
+            DesenhaMomento(tocado, g, -1, n - 1, 1.0, Ambiente->CorFundo,
+                           RECT{0, 0, kLargura, kAltura}, pinceis);
+            for (int y = 0; y < kAltura; ++y)
+                for (int x = 0; x < kLargura; ++x)
+                    if (GetDevicePixel(normal, x, y) != GetDevicePixel(tocado, x, y)) {
+                        std::fprintf(stderr, "kind %d: the last step differs at (%d, %d)\n",
+                                     tipo, x, y);
+                        std::abort();
+                    }
+        }
+        DeleteDC(normal);
+        DeleteDC(tocado);
+    }
+    if (GdiLiveObjects() != objetos || GdiLiveSurfaces() != superficies) {
+        std::fprintf(stderr, "a drawing object or surface was left alive\n");
+        std::abort();
+    }
+    return 0;
+}

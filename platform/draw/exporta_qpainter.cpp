@@ -1,0 +1,191 @@
+// Replaying a recording on a QPainter. The geometry follows the surface's own: a rectangle
+// covers x from left to right - 1 with its outline inside, so the outline's centre line runs
+// half a pen width inside the rectangle; lines run through pixel centres.
+#include "exporta_registros.h"
+
+#include "gdi_qt.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace {
+
+QColor Cor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+void Retangulo(QPainter& p, const DrawRecord& r) {
+    const int esq = std::min(r.x1, r.x2);
+    const int topo = std::min(r.y1, r.y2);
+    const int dir = std::max(r.x1, r.x2);
+    const int base = std::max(r.y1, r.y2);
+    const bool contorno = r.penStyle != PS_NULL;
+    // Without an outline the surface fills one pixel less in each direction.
+    const int w = dir - esq - (contorno ? 0 : 1);
+    const int h = base - topo - (contorno ? 0 : 1);
+    if (w <= 0 || h <= 0)
+        return;
+    const int t = std::max(1, r.penWidth);
+    if (!contorno || w <= 2 * t || h <= 2 * t) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Cor(contorno ? r.penColor : r.brushColor));
+        p.drawRect(QRectF(esq, topo, w, h));
+        return;
+    }
+    QPen caneta(Cor(r.penColor), t, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    p.setPen(caneta);
+    p.setBrush(Cor(r.brushColor));
+    p.drawRect(QRectF(esq + t / 2.0, topo + t / 2.0, w - t, h - t));
+}
+
+void Linha(QPainter& p, const DrawRecord& r) {
+    if (r.penStyle == PS_NULL || (r.x1 == r.x2 && r.y1 == r.y2))
+        return;
+    p.setPen(QPen(Cor(r.penColor), std::max(1, r.penWidth), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(r.x1 + 0.5, r.y1 + 0.5), QPointF(r.x2 + 0.5, r.y2 + 0.5));
+}
+
+int Alinhamento(const DrawRecord& r) {
+    int flags = (r.format & DT_CENTER) ? Qt::AlignHCenter
+                                       : ((r.format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
+    flags |= (r.format & DT_VCENTER) ? Qt::AlignVCenter
+                                     : ((r.format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop);
+    return flags;
+}
+
+// MostraTexto's black copy one pixel lower right, drawn just before the text it shadows.
+bool SombraDeTexto(const DrawRecord& r, const DrawRecord* seguinte) {
+    return seguinte != nullptr && r.op == DrawOp::DrawText && seguinte->op == DrawOp::DrawText &&
+           (r.textColor & 0xFFFFFF) == 0 && r.text == seguinte->text && r.x1 == seguinte->x1 + 1 &&
+           r.y1 == seguinte->y1 + 1 && r.x2 == seguinte->x2 + 1 && r.y2 == seguinte->y2 + 1 &&
+           (r.format & DT_SINGLELINE) != 0;
+}
+
+// A text shadow as the outline of its glyphs: drawn as on screen, while the document keeps one
+// text for each key (found once by a search, copied once).
+void SombraComoContorno(QPainter& p, const DrawRecord& r) {
+    const QFont fonte = FonteDoRegistro(r);
+    QString texto = QStringFromCp1252(r.text);
+    if ((r.format & DT_NOPREFIX) == 0) // "&x" shows x, "&&" one '&'
+        texto.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    const QFontMetricsF m(fonte);
+    const QRectF caixa(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
+    const int flags = Alinhamento(r);
+    const double largura = m.horizontalAdvance(texto);
+    double x = caixa.left();
+    if (flags & Qt::AlignHCenter)
+        x = caixa.left() + (caixa.width() - largura) / 2.0;
+    else if (flags & Qt::AlignRight)
+        x = caixa.right() - largura;
+    double topo = caixa.top();
+    if (flags & Qt::AlignVCenter)
+        topo = caixa.top() + (caixa.height() - m.height()) / 2.0;
+    else if (flags & Qt::AlignBottom)
+        topo = caixa.bottom() - m.height();
+    QPainterPath contorno;
+    contorno.addText(QPointF(x, topo + m.ascent()), fonte, texto);
+    p.save();
+    if ((r.format & DT_NOCLIP) == 0)
+        p.setClipRect(caixa, Qt::IntersectClip);
+    p.fillPath(contorno, Cor(r.textColor));
+    p.restore();
+}
+
+void Texto(QPainter& p, const DrawRecord& r) {
+    p.setFont(FonteDoRegistro(r));
+    p.setPen(Cor(r.textColor));
+    // The recording keeps no background colour: an opaque text cell is the surface's white.
+    p.setBackgroundMode(r.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    p.setBackground(Qt::white);
+    const QString texto = QStringFromCp1252(r.text);
+    if (r.op == DrawOp::TextOut) {
+        p.drawText(QRect(r.x1, r.y1, 0, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, texto);
+        return;
+    }
+    const QRect caixa(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
+    const bool recorta = (r.format & DT_NOCLIP) == 0;
+    if (recorta && (caixa.width() <= 0 || caixa.height() <= 0))
+        return;
+    int flags = Alinhamento(r);
+    if (r.format & DT_SINGLELINE)
+        flags |= Qt::TextSingleLine;
+    if ((r.format & DT_NOPREFIX) == 0)
+        flags |= Qt::TextShowMnemonic;
+    if (!recorta)
+        flags |= Qt::TextDontClip;
+    p.drawText(caixa, flags, texto);
+}
+
+void Copia(QPainter& p, const DrawRecord& r, const QImage* copias) {
+    if (copias == nullptr || copias->isNull() || r.x2 <= 0 || r.y2 <= 0)
+        return;
+    p.drawImage(QRectF(r.x1, r.y1, r.x2, r.y2), *copias,
+                QRectF(r.sourceX, r.sourceY, r.sourceW, r.sourceH));
+}
+
+constexpr std::size_t kPasso = 512;
+
+} // namespace
+
+QFont FonteDoRegistro(const DrawRecord& r) {
+    // Few fonts, many texts: each resolved once. Never destroyed, so that no QFont outlives the
+    // application object at exit.
+    static auto& fontes = *new std::map<std::tuple<int, int, std::string>, QFont>();
+    const auto chave = std::make_tuple(r.fontHeight, r.fontWeight, r.fontFace);
+    auto it = fontes.find(chave);
+    if (it == fontes.end()) {
+        HFONT f = CreateFont(r.fontHeight, 0, 0, 0, r.fontWeight, 0, 0, 0, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, r.fontFace.c_str());
+        it = fontes.emplace(chave, GdiQFont(f)).first;
+        DeleteObject(f);
+    }
+    return it->second;
+}
+
+bool ReproduzRegistros(QPainter& p, const std::vector<DrawRecord>& registros, const QImage* copias,
+                       const GdiContinua& continua) {
+    p.save();
+    // Nothing blended: every colour painted is a colour the recording asked for.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    bool completo = true;
+    for (std::size_t i = 0; i < registros.size(); ++i) {
+        if (continua && i % kPasso == 0 && !continua(i)) {
+            completo = false;
+            break;
+        }
+        const DrawRecord& r = registros[i];
+        switch (r.op) {
+        case DrawOp::Rectangle:
+            Retangulo(p, r);
+            break;
+        case DrawOp::Line:
+            Linha(p, r);
+            break;
+        case DrawOp::DrawText:
+            if (SombraDeTexto(r, i + 1 < registros.size() ? &registros[i + 1] : nullptr))
+                SombraComoContorno(p, r);
+            else
+                Texto(p, r);
+            break;
+        case DrawOp::TextOut:
+            Texto(p, r);
+            break;
+        case DrawOp::BitBlt:
+        case DrawOp::StretchBlt:
+            Copia(p, r, copias);
+            break;
+        }
+    }
+    p.restore();
+    return completo;
+}

@@ -1,0 +1,329 @@
+// The recording as SVG, written here rather than through QSvgGenerator: the generator opens a
+// group with the whole painter state for every primitive and writes each text shadow as glyph
+// outlines, which for 30,000 nodes takes seconds and hundreds of megabytes. Here each primitive is
+// one element with its own colours; a text's black shadow is a filter on the text itself, so the
+// document holds each text once.
+#include "exporta_registros.h"
+
+#include "gdi_qt.h"
+
+#include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <tuple>
+
+namespace {
+
+void Num(std::string& out, double v) {
+    char buffer[32];
+    // Whole pixels and halves are what the drawing holds; four decimals cover the text's baseline.
+    const auto [fim, erro] =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 4);
+    if (erro != std::errc{}) {
+        out += '0';
+        return;
+    }
+    char* f = fim;
+    if (std::find(buffer, f, '.') != f) {
+        while (f[-1] == '0')
+            --f;
+        if (f[-1] == '.')
+            --f;
+    }
+    out.append(buffer, f);
+}
+
+void Atributo(std::string& out, const char* nome, double v) {
+    out += ' ';
+    out += nome;
+    out += "=\"";
+    Num(out, v);
+    out += '"';
+}
+
+void Cor(std::string& out, const char* nome, COLORREF c) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, " %s=\"#%02x%02x%02x\"", nome, GetRValue(c), GetGValue(c),
+                  GetBValue(c));
+    out += buffer;
+}
+
+void Escapa(std::string& out, const QString& texto) {
+    for (const char c : texto.toUtf8()) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+            break;
+        }
+    }
+}
+
+// A font as the surface resolves it: the family, pixel size and weight, and its metrics for
+// placing the baseline. Looked up once for each recorded font.
+struct SFonte {
+    std::string Atributos; // font-family, font-size, font-weight
+    QFontMetricsF Metricas;
+};
+
+class CFontes {
+public:
+    const SFonte& Para(const DrawRecord& r) {
+        const auto chave = std::make_tuple(r.fontHeight, r.fontWeight, r.fontFace);
+        auto it = fontes_.find(chave);
+        if (it != fontes_.end())
+            return it->second;
+        const QFont fonte = FonteDoRegistro(r);
+        std::string a = " font-family=\"";
+        Escapa(a, QStringLiteral("'%1', sans-serif").arg(fonte.family()));
+        a += '"';
+        const int px = fonte.pixelSize() > 0 ? fonte.pixelSize() : QFontInfo(fonte).pixelSize();
+        Atributo(a, "font-size", std::max(1, px));
+        if (fonte.weight() >= QFont::Bold)
+            a += " font-weight=\"bold\"";
+        return fontes_.emplace(chave, SFonte{std::move(a), QFontMetricsF(fonte)}).first->second;
+    }
+
+private:
+    std::map<std::tuple<int, int, std::string>, SFonte> fontes_;
+};
+
+void Retangulo(std::string& out, const DrawRecord& r) {
+    const int esq = std::min(r.x1, r.x2), dir = std::max(r.x1, r.x2);
+    const int topo = std::min(r.y1, r.y2), base = std::max(r.y1, r.y2);
+    const bool contorno = r.penStyle != PS_NULL;
+    // As on the surface: without an outline one pixel less in each direction; the outline inside.
+    const int w = dir - esq - (contorno ? 0 : 1);
+    const int h = base - topo - (contorno ? 0 : 1);
+    if (w <= 0 || h <= 0)
+        return;
+    const int t = std::max(1, r.penWidth);
+    out += "<rect";
+    if (!contorno || w <= 2 * t || h <= 2 * t) {
+        Atributo(out, "x", esq);
+        Atributo(out, "y", topo);
+        Atributo(out, "width", w);
+        Atributo(out, "height", h);
+        Cor(out, "fill", contorno ? r.penColor : r.brushColor);
+    } else {
+        Atributo(out, "x", esq + t / 2.0);
+        Atributo(out, "y", topo + t / 2.0);
+        Atributo(out, "width", w - t);
+        Atributo(out, "height", h - t);
+        Cor(out, "fill", r.brushColor);
+        Cor(out, "stroke", r.penColor);
+        if (t != 1)
+            Atributo(out, "stroke-width", t);
+    }
+    out += "/>\n";
+}
+
+void Linha(std::string& out, const DrawRecord& r) {
+    if (r.penStyle == PS_NULL || (r.x1 == r.x2 && r.y1 == r.y2))
+        return;
+    out += "<line";
+    Atributo(out, "x1", r.x1 + 0.5);
+    Atributo(out, "y1", r.y1 + 0.5);
+    Atributo(out, "x2", r.x2 + 0.5);
+    Atributo(out, "y2", r.y2 + 0.5);
+    Cor(out, "stroke", r.penColor);
+    if (r.penWidth > 1)
+        Atributo(out, "stroke-width", r.penWidth);
+    out += "/>\n";
+}
+
+// MostraTexto's black copy one pixel lower right, drawn just before the text it shadows.
+bool SombraDe(const DrawRecord& sombra, const DrawRecord& texto) {
+    return sombra.op == DrawOp::DrawText && texto.op == DrawOp::DrawText &&
+           (sombra.textColor & 0xFFFFFF) == 0 && sombra.text == texto.text &&
+           sombra.x1 == texto.x1 + 1 && sombra.y1 == texto.y1 + 1 && sombra.x2 == texto.x2 + 1 &&
+           sombra.y2 == texto.y2 + 1 && sombra.format == texto.format;
+}
+
+// The text as the surface shows it: unless DT_NOPREFIX, '&' marks the next character and "&&"
+// shows one '&'.
+QString Visivel(const DrawRecord& r) {
+    const QString texto = QStringFromCp1252(r.text);
+    if (r.op != DrawOp::DrawText || (r.format & DT_NOPREFIX) != 0)
+        return texto;
+    QString out;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '&' && ++i >= texto.size())
+            break;
+        out += texto[i];
+    }
+    return out;
+}
+
+// A text placed as Qt's drawText places it in the surface's font: the anchor at the box's side
+// or centre, the baseline from the font's ascent and height.
+void Texto(std::string& out, const DrawRecord& r, CFontes& fontes, bool sombreado) {
+    const QString texto = Visivel(r);
+    if (texto.isEmpty())
+        return;
+    const SFonte& f = fontes.Para(r);
+    const QFontMetricsF& m = f.Metricas;
+    double x = r.x1, topo = r.y1;
+    const char* ancora = nullptr;
+    if (r.op == DrawOp::DrawText) {
+        const double w = r.x2 - r.x1, h = r.y2 - r.y1;
+        if (r.format & DT_CENTER) {
+            x = r.x1 + w / 2.0;
+            ancora = "middle";
+        } else if (r.format & DT_RIGHT) {
+            x = r.x2;
+            ancora = "end";
+        }
+        if (r.format & DT_VCENTER)
+            topo = r.y1 + (h - m.height()) / 2.0;
+        else if (r.format & DT_BOTTOM)
+            topo = r.y2 - m.height();
+    }
+    if (r.bkMode == OPAQUE) {
+        // The recording keeps no background colour: an opaque text cell is the surface's white.
+        const double largura = m.horizontalAdvance(texto);
+        const double esq = ancora == nullptr ? x : x - (ancora[0] == 'm' ? largura / 2 : largura);
+        out += "<rect";
+        Atributo(out, "x", esq);
+        Atributo(out, "y", topo);
+        Atributo(out, "width", largura);
+        Atributo(out, "height", m.height());
+        out += " fill=\"#ffffff\"/>\n";
+    }
+    out += "<text";
+    Atributo(out, "x", x);
+    Atributo(out, "y", topo + m.ascent());
+    if (ancora != nullptr) {
+        out += " text-anchor=\"";
+        out += ancora;
+        out += '"';
+    }
+    out += f.Atributos;
+    Cor(out, "fill", r.textColor);
+    if (sombreado)
+        out += " filter=\"url(#sombra)\"";
+    out += '>';
+    Escapa(out, texto);
+    out += "</text>\n";
+}
+
+class CCopias {
+public:
+    explicit CCopias(const QImage* imagem) : imagem_(imagem) {}
+
+    // The image once as PNG in base64, for every blit that reads it.
+    const std::string& Png() {
+        if (!feito_ && imagem_ != nullptr && !imagem_->isNull()) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            imagem_->save(&buffer, "PNG");
+            png_ = "data:image/png;base64," + bytes.toBase64().toStdString();
+        }
+        feito_ = true;
+        return png_;
+    }
+    int Largura() const { return imagem_->width(); }
+    int Altura() const { return imagem_->height(); }
+
+private:
+    const QImage* imagem_;
+    bool feito_ = false;
+    std::string png_;
+};
+
+// A blit: the source rectangle of the image shown in the destination rectangle, stretched.
+void Copia(std::string& out, const DrawRecord& r, CCopias& copias) {
+    // A plain copy keeps the size: its source is as large as its destination.
+    const int sw = r.op == DrawOp::StretchBlt ? r.sourceW : r.x2;
+    const int sh = r.op == DrawOp::StretchBlt ? r.sourceH : r.y2;
+    if (r.x2 <= 0 || r.y2 <= 0 || sw <= 0 || sh <= 0)
+        return;
+    const std::string& png = copias.Png();
+    if (png.empty())
+        return;
+    out += "<svg";
+    Atributo(out, "x", r.x1);
+    Atributo(out, "y", r.y1);
+    Atributo(out, "width", r.x2);
+    Atributo(out, "height", r.y2);
+    out += " viewBox=\"" + std::to_string(r.sourceX) + ' ' + std::to_string(r.sourceY) + ' ' +
+           std::to_string(sw) + ' ' + std::to_string(sh) +
+           "\" preserveAspectRatio=\"none\"><image width=\"" + std::to_string(copias.Largura()) +
+           "\" height=\"" + std::to_string(copias.Altura()) +
+           "\" image-rendering=\"optimizeSpeed\" xlink:href=\"" + png + "\"/></svg>\n";
+}
+
+constexpr std::size_t kPasso = 512;
+
+} // namespace
+
+bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::string& svg,
+                     const QImage* copias, const GdiContinua& continua) {
+    const int w = std::max(1, area.right - area.left);
+    const int h = std::max(1, area.bottom - area.top);
+    std::string out;
+    out.reserve(registros.size() * 110 + 1024);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"";
+    Atributo(out, "width", w);
+    Atributo(out, "height", h);
+    out += " viewBox=\"" + std::to_string(area.left) + ' ' + std::to_string(area.top) + ' ' +
+           std::to_string(w) + ' ' + std::to_string(h) + "\">\n";
+    out += "<title>Quelvo de \xC3\x81rvores</title>\n"
+           "<defs><filter id=\"sombra\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"160%\">"
+           "<feOffset in=\"SourceAlpha\" dx=\"1\" dy=\"1\" result=\"s\"/>"
+           "<feMerge><feMergeNode in=\"s\"/><feMergeNode in=\"SourceGraphic\"/></feMerge>"
+           "</filter></defs>\n"
+           "<g shape-rendering=\"crispEdges\">\n";
+    CFontes fontes;
+    CCopias imagens(copias);
+    for (std::size_t i = 0; i < registros.size(); ++i) {
+        if (continua && i % kPasso == 0 && !continua(i))
+            return false;
+        const DrawRecord& r = registros[i];
+        switch (r.op) {
+        case DrawOp::Rectangle:
+            Retangulo(out, r);
+            break;
+        case DrawOp::Line:
+            Linha(out, r);
+            break;
+        case DrawOp::DrawText:
+            if (i + 1 < registros.size() && SombraDe(r, registros[i + 1])) {
+                Texto(out, registros[i + 1], fontes, true);
+                ++i;
+            } else {
+                Texto(out, r, fontes, false);
+            }
+            break;
+        case DrawOp::TextOut:
+            Texto(out, r, fontes, false);
+            break;
+        case DrawOp::BitBlt:
+        case DrawOp::StretchBlt:
+            if (copias != nullptr)
+                Copia(out, r, imagens);
+            break;
+        }
+    }
+    out += "</g>\n</svg>\n";
+    svg = std::move(out);
+    return true;
+}

@@ -1,0 +1,254 @@
+// Figures of a tree. The tree is laid out and drawn once on a recording surface without pixels;
+// the records give the figure's extent and are replayed for the vector formats and for 2x. The
+// 1x image is drawn again by the surface itself, so that it is the window's drawing pixel for
+// pixel.
+#include "exporta.h"
+
+#include "ambiente.h"
+#include "exporta_registros.h"
+#include "gdi_qt.h"
+#include "geral.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr double kPontosPorPixel = 0.75; // 96 pixels an inch
+
+// The drawing rectangle the window hands its tree: the drawing width less the margins.
+RECT RetanguloDaArvore(const SOpcoesFigura& o) {
+    RECT r;
+    r.left = 10;
+    r.top = 0;
+    r.right = static_cast<std::int16_t>(o.LarguraDesenho - 25);
+    r.bottom = static_cast<std::int16_t>(o.AlturaCliente);
+    return r;
+}
+
+void DesenhaFundo(HDC dc, const SOpcoesFigura& o, const RECT& area) {
+    Retangulo(dc, area.left, area.top, area.right, area.bottom, Ambiente->CorFundo,
+              Ambiente->CorFundo);
+    if (o.Figura != nullptr)
+        MostraBitMapS(dc, o.Figura, 0, 0, o.LarguraDesenho, o.AlturaCliente, 0, 0);
+}
+
+// A surface with no pixels: it records and draws nothing.
+std::vector<DrawRecord> Grava(const std::function<void(HDC)>& desenho) {
+    HDC dc = CreateRasterDC(0, 0);
+    SetRecording(dc, true);
+    desenho(dc);
+    std::vector<DrawRecord> registros = Recorded(dc);
+    DeleteDC(dc);
+    return registros;
+}
+
+const QImage* ImagemDasCopias(const SOpcoesFigura& o) {
+    return o.Fundo && o.Figura != nullptr ? GdiBitmapImage(o.Figura) : nullptr;
+}
+
+QString Caminho(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+SResultadoFigura Falha(const std::string& caminho) {
+    return {EResultadoFigura::Falhou, "Não foi possível gravar o arquivo \"" + caminho + "\"."};
+}
+
+SResultadoFigura Cancelada() {
+    return {EResultadoFigura::Cancelado, "Exportação cancelada."};
+}
+
+// Replays the figure on a painter already begun on its device, the figure's corner at (0, 0).
+bool Reproduz(QPainter& p, const SFiguraArvore& figura, const SOpcoesFigura& o, double escala,
+              const FProgressoFigura& progresso) {
+    p.scale(escala, escala);
+    p.translate(-figura.Area.left, -figura.Area.top);
+    const std::size_t total = figura.Registros.size();
+    return ReproduzRegistros(
+        p, figura.Registros, ImagemDasCopias(o),
+        [&progresso, total](std::size_t feitos) { return !progresso || progresso(feitos, total); });
+}
+
+QImage ImagemReproduzida(const SFiguraArvore& figura, const SOpcoesFigura& o, int escala,
+                         const FProgressoFigura& progresso, bool& cancelada) {
+    cancelada = false;
+    QImage imagem(figura.Largura() * escala, figura.Altura() * escala, QImage::Format_RGB32);
+    if (imagem.isNull())
+        return imagem;
+    imagem.fill(Qt::white);
+    QPainter p(&imagem);
+    if (!Reproduz(p, figura, o, escala, progresso))
+        cancelada = true;
+    return imagem;
+}
+
+QImage ImagemDoProprioDesenho(CArvoreBinaria& arvore, const SOpcoesFigura& o, const RECT& area) {
+    const int w = area.right - area.left;
+    const int h = area.bottom - area.top;
+    HDC dc = CreateRasterDC(w, h);
+    QImage* pixels = GdiSurfaceImage(dc);
+    if (pixels == nullptr || pixels->isNull()) {
+        DeleteDC(dc);
+        return {};
+    }
+    SetViewportOrg(dc, -area.left, -area.top);
+    if (o.Fundo)
+        DesenhaFundo(dc, o, area);
+    arvore.Mostra(dc, RetanguloDaArvore(o));
+    GdiReleaseImage(pixels);
+    QImage imagem = *pixels;
+    imagem.detach();
+    DeleteDC(dc);
+    return imagem;
+}
+
+// The figure as SVG: false when `progresso` cancelled it.
+bool Svg(const SFiguraArvore& figura, const SOpcoesFigura& o, const FProgressoFigura& progresso,
+         std::string& svg) {
+    const std::size_t total = figura.Registros.size();
+    return SvgDosRegistros(
+        figura.Registros, figura.Area, svg, ImagemDasCopias(o),
+        [&progresso, total](std::size_t feitos) { return !progresso || progresso(feitos, total); });
+}
+
+bool Escreve(QSaveFile& arquivo, const std::string& bytes) {
+    return arquivo.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+           static_cast<qint64>(bytes.size());
+}
+
+} // namespace
+
+SFiguraArvore GravaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o) {
+    SFiguraArvore figura;
+    std::vector<DrawRecord> daArvore =
+        Grava([&](HDC dc) { arvore.Mostra(dc, RetanguloDaArvore(o)); });
+    bool vazia = true;
+    const RECT limites = RecordedBounds(daArvore, &vazia);
+    RECT area;
+    area.right = static_cast<std::int16_t>(std::max(1, o.LarguraDesenho));
+    area.bottom = static_cast<std::int16_t>(std::max(1, o.AlturaCliente));
+    if (!vazia) {
+        area.left = std::min(area.left, limites.left);
+        area.top = std::min(area.top, limites.top);
+        area.right = std::max(area.right, limites.right);
+        area.bottom = std::max(area.bottom, limites.bottom);
+    }
+    figura.Area = area;
+    if (o.Fundo)
+        figura.Registros = Grava([&](HDC dc) { DesenhaFundo(dc, o, area); });
+    figura.Registros.insert(figura.Registros.end(), std::make_move_iterator(daArvore.begin()),
+                            std::make_move_iterator(daArvore.end()));
+    return figura;
+}
+
+QImage ImagemDaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o, int escala) {
+    const SFiguraArvore figura = GravaFigura(arvore, o);
+    if (escala <= 1)
+        return ImagemDoProprioDesenho(arvore, o, figura.Area);
+    bool cancelada = false;
+    return ImagemReproduzida(figura, o, escala, {}, cancelada);
+}
+
+QByteArray SvgDaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o) {
+    std::string svg;
+    Svg(GravaFigura(arvore, o), o, {}, svg);
+    return QByteArray::fromStdString(svg);
+}
+
+std::optional<EFormatoFigura> FormatoDoNome(std::string_view nome) {
+    const std::size_t ponto = nome.rfind('.');
+    if (ponto == std::string_view::npos)
+        return std::nullopt;
+    std::string ext(nome.substr(ponto + 1));
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == "png")
+        return EFormatoFigura::Png;
+    if (ext == "svg")
+        return EFormatoFigura::Svg;
+    if (ext == "pdf")
+        return EFormatoFigura::Pdf;
+    if (ext == "tex")
+        return EFormatoFigura::Tikz;
+    return std::nullopt;
+}
+
+SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o,
+                               EFormatoFigura formato, const std::string& caminho, int escala,
+                               const FProgressoFigura& progresso) {
+    if (progresso && !progresso(0, 1))
+        return Cancelada();
+    const SFiguraArvore figura = GravaFigura(arvore, o);
+    QSaveFile arquivo(Caminho(caminho));
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return Falha(caminho);
+    bool completa = true;
+    bool escrita = true;
+    switch (formato) {
+    case EFormatoFigura::Png: {
+        QImage imagem;
+        if (escala <= 1) {
+            imagem = ImagemDoProprioDesenho(arvore, o, figura.Area);
+            completa = !progresso || progresso(1, 2);
+        } else {
+            bool cancelada = false;
+            imagem = ImagemReproduzida(figura, o, 2, progresso, cancelada);
+            completa = !cancelada;
+        }
+        if (completa)
+            escrita = !imagem.isNull() && imagem.save(&arquivo, "PNG");
+        break;
+    }
+    case EFormatoFigura::Svg: {
+        std::string svg;
+        completa = Svg(figura, o, progresso, svg);
+        if (completa)
+            escrita = Escreve(arquivo, svg);
+        break;
+    }
+    case EFormatoFigura::Pdf: {
+        QPdfWriter pdf(&arquivo);
+        pdf.setResolution(96);
+        pdf.setPageSize(
+            QPageSize(QSizeF(figura.Largura() * kPontosPorPixel, figura.Altura() * kPontosPorPixel),
+                      QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(QStringLiteral("Quelvo de Árvores"));
+        pdf.setCreator(QStringLiteral("Quelvo de Árvores"));
+        QPainter p;
+        if (!p.begin(&pdf)) {
+            escrita = false;
+            break;
+        }
+        completa = Reproduz(p, figura, o, 1.0, progresso);
+        p.end();
+        break;
+    }
+    case EFormatoFigura::Tikz: {
+        std::string tikz;
+        const std::size_t total = figura.Registros.size();
+        completa = TikzDosRegistros(figura.Registros, figura.Area, tikz,
+                                    [&progresso, total](std::size_t feitos) {
+                                        return !progresso || progresso(feitos, total);
+                                    });
+        if (completa)
+            escrita = Escreve(arquivo, tikz);
+        break;
+    }
+    }
+    if (!completa) {
+        arquivo.cancelWriting();
+        return Cancelada();
+    }
+    if (!escrita || !arquivo.commit())
+        return Falha(caminho);
+    if (progresso)
+        progresso(1, 1);
+    return {};
+}

@@ -1,0 +1,76 @@
+// The figure of a tree: the whole drawing as a tree window draws it (layout, width factor,
+// colours, font, mark, shadows), not only the part the window shows, written as PNG, SVG, PDF or
+// TikZ. Used by the window's export and copy commands and by the command line.
+#pragma once
+
+#include "arvobina.h"
+#include "gdi.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SOpcoesFigura {
+    // The window's client area that the layout uses, in pixels.
+    int LarguraCliente = 800;
+    int AlturaCliente = 600;
+    // The client width times the width factor, as the window computes it for its layout.
+    int LarguraDesenho = 800;
+    // The window's background (CorFundo, and `Figura` where given) instead of plain white.
+    bool Fundo = false;
+    // With Fundo: the picture stretched over the window's area, as the window draws it when its
+    // background switch and the colour scheme allow; null leaves it out.
+    HBITMAP Figura = nullptr;
+};
+
+class CQuelvoArvore;
+
+// What a tree window's export uses: its client size, its drawing width, and with `fundo` its
+// background, the picture included when the window shows it.
+SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo);
+
+// The drawing recorded: the background's primitives (when asked), then the tree's, and the
+// figure's rectangle in the tree's drawing coordinates: the window's area at the scroll origin
+// grown to hold every primitive of the tree.
+struct SFiguraArvore {
+    std::vector<DrawRecord> Registros;
+    RECT Area;
+    int Largura() const { return Area.right - Area.left; }
+    int Altura() const { return Area.bottom - Area.top; }
+};
+
+// Lays the tree out and records its drawing. The colour scheme must exist.
+SFiguraArvore GravaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& opcoes);
+
+// The figure's pixels. Scale 1: drawn by the surface itself, exactly what the window shows;
+// scale 2: the recording replayed at twice the size. A null image when it cannot be allocated.
+QImage ImagemDaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& opcoes, int escala = 1);
+// The figure as an SVG document (the copy command puts it on the clipboard).
+QByteArray SvgDaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& opcoes);
+
+enum class EFormatoFigura { Png, Svg, Pdf, Tikz };
+
+// The format named by a file's extension (.png, .svg, .pdf, .tex, in any case).
+std::optional<EFormatoFigura> FormatoDoNome(std::string_view nome);
+
+// Told how far the export is (done out of total steps); false cancels it.
+using FProgressoFigura = std::function<bool(std::size_t feito, std::size_t total)>;
+
+enum class EResultadoFigura { Gravado, Falhou, Cancelado };
+struct SResultadoFigura {
+    EResultadoFigura Resultado = EResultadoFigura::Gravado;
+    std::string Mensagem; // UTF-8, in Portuguese, naming the file; empty when written
+};
+
+// Writes the figure to `caminho` (UTF-8) through a temporary file that replaces the old one only
+// when complete: a failed or cancelled export leaves any older file of that name whole and no
+// new one. `escala` (1 or 2) counts for PNG only.
+SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& opcoes,
+                               EFormatoFigura formato, const std::string& caminho, int escala = 1,
+                               const FProgressoFigura& progresso = {});

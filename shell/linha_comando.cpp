@@ -1,0 +1,348 @@
+// The program's one command-line parser. Only its own options make a mode without windows;
+// anything else (Qt's own -style, -platform, ...) is left to the desktop program.
+#include "linha_comando.h"
+
+#include "ambiente.h"
+#include "exporta.h"
+#include "geral.h"
+#include "monta_arvore.h"
+#include "twindowsobject.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+struct SOpcoes {
+    QCommandLineOption Tipo{"tipo",
+                            "Tipo da árvore: bst (árvore de busca binária, quando omitido), va "
+                            "(verde-amarela), heap, prefix (código de prefixo, algoritmo de "
+                            "Huffman) ou btree (árvore B).",
+                            "TIPO"};
+    QCommandLineOption Grau{"grau", "Grau mínimo da árvore B, de 2 a 20 (2 quando omitido).", "T"};
+    QCommandLineOption Chaves{"chaves",
+                              "Chaves inseridas uma a uma, inteiros de -32768 a 32767 separados "
+                              "por espaços; para prefix, o texto cujos caracteres são contados, "
+                              "como na janela.",
+                              "CHAVES"};
+    QCommandLineOption Exportar{"exportar",
+                                "Grava a figura da árvore em ARQUIVO, no formato dado pela "
+                                "extensão: .png, .svg, .pdf ou .tex (TikZ).",
+                                "ARQUIVO"};
+    QCommandLineOption Deletar{
+        "deletar", "Chaves deletadas depois das inserções, separadas por espaços.", "CHAVES"};
+    QCommandLineOption Marcar{"marcar", "Desenha marcado o nó que contém a chave K.", "K"};
+    QCommandLineOption Largura{"largura",
+                               "Fator de largura: a largura do desenho é a da janela vezes F "
+                               "(1 quando omitido).",
+                               "F"};
+    QCommandLineOption Tamanho{"tamanho",
+                               "Tamanho em pixels da área da janela que o desenho usa, "
+                               "largura x altura (800x600 quando omitido).",
+                               "LxA"};
+    QCommandLineOption Fundo{"fundo",
+                             "Mantém o fundo da janela (a cor de fundo e a figura \"Fundo\"); "
+                             "sem ela, o fundo é branco."};
+    QCommandLineOption Escala{"escala",
+                              "Só para PNG: 1 (os pixels da janela, quando omitido) ou 2 (o "
+                              "dobro, para impressão).",
+                              "N"};
+    QCommandLineOption Passos{"passos",
+                              "Monta a árvore, executa o COMANDO e imprime os passos, um por "
+                              "linha.",
+                              "COMANDO"};
+    QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
+
+    QList<QCommandLineOption> Todas() const {
+        return {Tipo,    Grau,    Chaves, Exportar, Deletar, Marcar,
+                Largura, Tamanho, Fundo,  Escala,   Passos,  Ajuda};
+    }
+};
+
+std::string Utf8(const QString& s) {
+    return s.toStdString();
+}
+
+// True when some argument names one of our options, with one or two dashes, with or without
+// "=value".
+bool PedeModoSemJanelas(const QStringList& argumentos, const SOpcoes& opcoes) {
+    QStringList nomes;
+    for (const QCommandLineOption& o : opcoes.Todas())
+        nomes += o.names();
+    for (QString a : argumentos) {
+        if (!a.startsWith('-'))
+            continue;
+        while (a.startsWith('-'))
+            a.remove(0, 1);
+        a = a.section('=', 0, 0);
+        if (nomes.contains(a))
+            return true;
+    }
+    return false;
+}
+
+std::string TextoDeAjuda(const SOpcoes& opcoes) {
+    std::string out = "Uso: quelvo [opções]\n\n"
+                      "Sem opções, abre o Quelvo de Árvores com suas janelas. Com --exportar ou "
+                      "--passos, monta a árvore\ndo tipo dado com as chaves dadas, faz o pedido e "
+                      "termina, sem abrir janela nenhuma e sem precisar\nde tela.\n\n"
+                      "Exemplo: quelvo --tipo va --chaves \"1 2 3 4 5 6 7 8 9 10\" --exportar "
+                      "arvore.svg\n\nOpções:\n";
+    for (const QCommandLineOption& o : opcoes.Todas()) {
+        QString nomes;
+        for (const QString& n : o.names())
+            nomes += (nomes.isEmpty() ? "" : ", ") + QString(n.size() == 1 ? "-" : "--") + n;
+        if (!o.valueName().isEmpty())
+            nomes += ' ' + o.valueName();
+        out += "  " + Utf8(nomes) + "\n      " + Utf8(o.description()) + "\n";
+    }
+    out += "\nSaída: 0 quando tudo deu certo, 1 quando a figura não pôde ser gravada, 2 quando "
+           "os argumentos estão errados.\n";
+    return out;
+}
+
+// The option whose value is missing: the last argument, when it names an option that takes one.
+std::string OpcaoSemValor(const QStringList& argumentos, const SOpcoes& opcoes) {
+    if (argumentos.size() < 2)
+        return {};
+    QString a = argumentos.last();
+    while (a.startsWith('-'))
+        a.remove(0, 1);
+    for (const QCommandLineOption& o : opcoes.Todas())
+        if (!o.valueName().isEmpty() && o.names().contains(a))
+            return "--" + Utf8(a);
+    return {};
+}
+
+class CErro {
+public:
+    explicit CErro(std::ostream& err) : err_(err) {}
+    int operator()(const std::string& mensagem) const {
+        err_ << "quelvo: " << mensagem << '\n';
+        return 2;
+    }
+
+private:
+    std::ostream& err_;
+};
+
+std::optional<int> Inteiro(const QString& texto, int minimo, int maximo) {
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    if (!ok || v < minimo || v > maximo)
+        return std::nullopt;
+    return v;
+}
+
+// Client width times the factor, in float as the window computes it, kept within the 16-bit
+// drawing range.
+int LarguraDoDesenho(int largura, double fator) {
+    const float produto = static_cast<float>(largura) * static_cast<float>(fator);
+    if (!std::isfinite(produto))
+        return 32767;
+    return static_cast<int>(std::clamp(produto, -32768.0f + 35.0f, 32767.0f));
+}
+
+int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArvore& arvoreOpcoes,
+            std::ostream& err) {
+    const CErro erro(err);
+    const std::string caminho = Utf8(parser.value(o.Exportar));
+    const std::optional<EFormatoFigura> formato = FormatoDoNome(caminho);
+    if (!formato)
+        return erro("formato desconhecido para \"" + caminho +
+                    "\": use a extensão .png, .svg, .pdf ou .tex");
+
+    int escala = 1;
+    if (parser.isSet(o.Escala)) {
+        const std::optional<int> e = Inteiro(parser.value(o.Escala), 1, 2);
+        if (!e)
+            return erro("--escala deve ser 1 ou 2 (não \"" + Utf8(parser.value(o.Escala)) + "\")");
+        if (*formato != EFormatoFigura::Png)
+            return erro("--escala vale só para PNG");
+        escala = *e;
+    }
+    int largura = 800, altura = 600;
+    if (parser.isSet(o.Tamanho)) {
+        static const QRegularExpression forma(
+            QStringLiteral("^\\s*(\\d{1,5})\\s*[xX]\\s*(\\d{1,5})\\s*$"));
+        const auto m = forma.match(parser.value(o.Tamanho));
+        const std::optional<int> l = m.hasMatch() ? Inteiro(m.captured(1), 1, 10000) : std::nullopt;
+        const std::optional<int> a = m.hasMatch() ? Inteiro(m.captured(2), 1, 10000) : std::nullopt;
+        if (!l || !a)
+            return erro("--tamanho deve ser LARGURAxALTURA, cada uma de 1 a 10000 pixels (não \"" +
+                        Utf8(parser.value(o.Tamanho)) + "\")");
+        largura = *l;
+        altura = *a;
+    }
+    double fator = 1.0;
+    if (parser.isSet(o.Largura)) {
+        bool ok = false;
+        fator = parser.value(o.Largura).trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(fator) || fator <= 0.0)
+            return erro("--largura deve ser um número maior que zero (não \"" +
+                        Utf8(parser.value(o.Largura)) + "\")");
+    }
+    std::vector<std::int16_t> deletar;
+    if (parser.isSet(o.Deletar)) {
+        std::string invalida;
+        const auto chaves = ChavesDaLista(Utf8(parser.value(o.Deletar)), &invalida);
+        if (!chaves)
+            return erro("chave inválida em --deletar: \"" + invalida + "\"");
+        deletar = *chaves;
+    }
+    std::optional<std::int16_t> marcar;
+    if (parser.isSet(o.Marcar)) {
+        const auto chaves = ChavesDaLista(Utf8(parser.value(o.Marcar)));
+        if (!chaves || chaves->size() != 1)
+            return erro("--marcar deve ser uma chave, um inteiro de -32768 a 32767 (não \"" +
+                        Utf8(parser.value(o.Marcar)) + "\")");
+        marcar = chaves->front();
+    }
+
+    std::string motivo;
+    std::unique_ptr<CArvoreBinaria> arvore = MontaArvore(arvoreOpcoes, motivo);
+    if (!arvore)
+        return erro(motivo);
+    CriaAmbiente(nullptr);
+    for (const std::int16_t chave : deletar)
+        arvore->Deleta(chave);
+    if (marcar) {
+        if (arvore->EstaContido(*marcar) != 1)
+            return erro("--marcar " + std::to_string(*marcar) + ": a chave não está na árvore");
+        // Marca redraws the node at once; a surface without pixels takes that drawing.
+        HDC dc = CreateRasterDC(0, 0);
+        arvore->Marca(dc, *marcar, nullptr);
+        DeleteDC(dc);
+    }
+
+    SOpcoesFigura figura;
+    figura.LarguraCliente = largura;
+    figura.AlturaCliente = altura;
+    figura.LarguraDesenho = LarguraDoDesenho(largura, fator);
+    figura.Fundo = parser.isSet(o.Fundo);
+    static ModuleHandle modulo{"quelvo"};
+    if (figura.Fundo && Ambiente->PermiteTimbrado == 1)
+        figura.Figura = LoadBitmap(&modulo, "Fundo");
+    const SResultadoFigura resultado = ExportaFigura(*arvore, figura, *formato, caminho, escala);
+    if (figura.Figura != nullptr)
+        DeleteObject(figura.Figura);
+    if (resultado.Resultado != EResultadoFigura::Gravado) {
+        err << "quelvo: " << resultado.Mensagem << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err) {
+    const CErro erro(err);
+    SOpcoes o;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(o.Todas());
+    if (!parser.parse(argumentos)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return erro("opção desconhecida: " + Utf8(parser.unknownOptionNames().first()) +
+                        " (veja --help)");
+        const std::string semValor = OpcaoSemValor(argumentos, o);
+        return erro(semValor.empty() ? "argumentos inválidos (veja --help)"
+                                     : "falta o valor de " + semValor);
+    }
+    if (parser.isSet(o.Ajuda)) {
+        out << TextoDeAjuda(o);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return erro("argumento inesperado: \"" + Utf8(parser.positionalArguments().first()) +
+                    "\" (veja --help)");
+    const bool exportar = parser.isSet(o.Exportar);
+    const bool passos = parser.isSet(o.Passos);
+    if (exportar && passos)
+        return erro("use --exportar ou --passos, não os dois");
+    if (!exportar && !passos)
+        return erro("diga o que fazer: --exportar ARQUIVO ou --passos COMANDO (veja --help)");
+    if (passos) {
+        for (const QCommandLineOption* so :
+             {&o.Deletar, &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala})
+            if (parser.isSet(*so))
+                return erro("--" + Utf8(so->names().first()) + " vale só com --exportar");
+    }
+
+    SOpcoesArvore arvore;
+    if (parser.isSet(o.Tipo)) {
+        arvore.Tipo = Utf8(parser.value(o.Tipo));
+        static const QStringList tipos{"bst", "va", "heap", "prefix", "btree"};
+        if (!tipos.contains(parser.value(o.Tipo)))
+            return erro("--tipo deve ser bst, va, heap, prefix ou btree (não \"" + arvore.Tipo +
+                        "\")");
+    }
+    if (parser.isSet(o.Grau)) {
+        if (arvore.Tipo != "btree")
+            return erro("--grau vale só com --tipo btree");
+        const std::optional<int> grau = Inteiro(parser.value(o.Grau), 2, 20);
+        if (!grau)
+            return erro("--grau deve ser um inteiro de 2 a 20 (não \"" +
+                        Utf8(parser.value(o.Grau)) + "\")");
+        arvore.Grau = *grau;
+    }
+    arvore.Chaves = Utf8(parser.value(o.Chaves));
+    if (arvore.Tipo != "prefix") {
+        std::string invalida;
+        if (!ChavesDaLista(arvore.Chaves, &invalida))
+            return erro("chave inválida em --chaves: \"" + invalida +
+                        "\" (as chaves são inteiros de -32768 a 32767)");
+    }
+    if (passos)
+        return ImprimePassos(arvore, Utf8(parser.value(o.Passos)), out, err);
+    return Exporta(parser, o, arvore, err);
+}
+
+// Qt's own notes (a missing runtime directory, fonts the offscreen platform looks for) would
+// break the promise of one line of Portuguese on standard error; only its errors get through.
+void SoErrosDoQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", mensagem.toLocal8Bit().constData());
+}
+
+class CSoErrosDoQt {
+public:
+    CSoErrosDoQt() : anterior_(qInstallMessageHandler(SoErrosDoQt)) {}
+    ~CSoErrosDoQt() { qInstallMessageHandler(anterior_); }
+    CSoErrosDoQt(const CSoErrosDoQt&) = delete;
+    CSoErrosDoQt& operator=(const CSoErrosDoQt&) = delete;
+
+private:
+    QtMessageHandler anterior_;
+};
+
+} // namespace
+
+int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    if (argumentos.isEmpty())
+        argumentos << QStringLiteral("quelvo");
+    if (!PedeModoSemJanelas(argumentos.mid(1), SOpcoes{}))
+        return -1;
+    const CSoErrosDoQt silencio;
+    // No window and no display: the offscreen platform, chosen before the application object
+    // exists (a caller that already has one, such as the tests, keeps it).
+    std::unique_ptr<QGuiApplication> aplicacao;
+    if (QCoreApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argcQt = 1;
+        static char* argvQt[] = {argv != nullptr && argc > 0 ? argv[0] : nullptr, nullptr};
+        static char nome[] = "quelvo";
+        if (argvQt[0] == nullptr)
+            argvQt[0] = nome;
+        aplicacao = std::make_unique<QGuiApplication>(argcQt, argvQt);
+    }
+    return Executa(argumentos, out, err);
+}

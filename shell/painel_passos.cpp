@@ -1,0 +1,195 @@
+#include "painel_passos.h"
+
+#include "tocador.h"
+#include "widgets_of.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The speeds the slider offers, in steps a second.
+constexpr std::array<double, 9> Velocidades{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0};
+
+QString Vezes(double v) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'g', 3) +
+           QString::fromUtf8("×");
+}
+
+class CPainel : public QWidget {
+public:
+    explicit CPainel(QWidget* dono) : QWidget(dono, Qt::Tool) {
+        setObjectName(QStringLiteral("PainelPassos"));
+        setWindowTitle(QString::fromUtf8("Passo a Passo"));
+        setFocusPolicy(Qt::StrongFocus);
+        auto* botoes = new QHBoxLayout;
+        auto botao = [&](const char* nome, QStyle::StandardPixmap icone, const char* dica,
+                         void (CTocador::*acao)()) {
+            auto* b = new QToolButton(this);
+            b->setObjectName(QString::fromLatin1(nome));
+            b->setIcon(style()->standardIcon(icone));
+            b->setToolTip(QString::fromUtf8(dica));
+            b->setFocusPolicy(Qt::NoFocus);
+            connect(b, &QToolButton::clicked, this, [this, acao] {
+                if (Tocador != nullptr)
+                    (Tocador->*acao)();
+            });
+            botoes->addWidget(b);
+            return b;
+        };
+        botao("Inicio", QStyle::SP_MediaSkipBackward, "Primeiro passo (Home)", &CTocador::Inicio);
+        botao("Volta", QStyle::SP_MediaSeekBackward, "Passo anterior (←)", &CTocador::Volta);
+        Toca = botao("Toca", QStyle::SP_MediaPlay, "Reproduz / pausa (Espaço)",
+                     &CTocador::TocaPausa);
+        botao("Avanca", QStyle::SP_MediaSeekForward, "Próximo passo (→)", &CTocador::Avanca);
+        botao("Fim", QStyle::SP_MediaSkipForward, "Último passo (End)", &CTocador::Fim);
+        botoes->addSpacing(12);
+        Contador = new QLabel(this);
+        Contador->setObjectName(QStringLiteral("Contador"));
+        Contador->setMinimumWidth(120);
+        botoes->addWidget(Contador);
+        botoes->addStretch(1);
+        botoes->addWidget(new QLabel(QString::fromUtf8("Velocidade:"), this));
+        Velocidade = new QSlider(Qt::Horizontal, this);
+        Velocidade->setObjectName(QStringLiteral("Velocidade"));
+        Velocidade->setRange(0, static_cast<int>(Velocidades.size()) - 1);
+        Velocidade->setPageStep(1);
+        Velocidade->setValue(3);
+        Velocidade->setFixedWidth(140);
+        Velocidade->setFocusPolicy(Qt::NoFocus);
+        Velocidade->setToolTip(QString::fromUtf8("Passos por segundo"));
+        botoes->addWidget(Velocidade);
+        TextoVelocidade = new QLabel(Vezes(1.0), this);
+        TextoVelocidade->setMinimumWidth(40);
+        botoes->addWidget(TextoVelocidade);
+        connect(Velocidade, &QSlider::valueChanged, this, [this](int i) {
+            const double v = Velocidades[static_cast<std::size_t>(i)];
+            TextoVelocidade->setText(Vezes(v));
+            if (Tocador != nullptr)
+                Tocador->MudaVelocidade(v);
+        });
+        Legenda = new QLabel(this);
+        Legenda->setObjectName(QStringLiteral("Legenda"));
+        Legenda->setWordWrap(true);
+        Legenda->setMinimumHeight(2 * fontMetrics().height() + 4);
+        Legenda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QFont f = Legenda->font();
+        f.setPointSizeF(f.pointSizeF() * 1.2);
+        Legenda->setFont(f);
+        auto* tudo = new QVBoxLayout(this);
+        tudo->addLayout(botoes);
+        tudo->addWidget(Legenda);
+        resize(620, sizeHint().height());
+        Atualiza();
+    }
+
+    void Segue(CTocador* t) {
+        Tocador = t;
+        if (t != nullptr) {
+            // The panel's speed is the user's choice for every window.
+            t->MudaVelocidade(Velocidades[static_cast<std::size_t>(Velocidade->value())]);
+        }
+        Atualiza();
+    }
+
+    void Atualiza() {
+        const bool ativo = Tocador != nullptr && Tocador->Ativo();
+        for (QToolButton* b : findChildren<QToolButton*>())
+            b->setEnabled(ativo);
+        if (!ativo) {
+            Contador->setText(QString::fromUtf8("Nenhum passo"));
+            Legenda->setText(QString::fromUtf8(
+                "Os passos do próximo comando da janela aparecem aqui."));
+            Toca->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+            return;
+        }
+        Contador->setText(QString::fromUtf8("Passo %1 de %2")
+                              .arg(Tocador->Atual() + 1)
+                              .arg(Tocador->Total()));
+        Legenda->setText(QString::fromStdString(Tocador->Legenda()));
+        Toca->setIcon(style()->standardIcon(Tocador->Tocando() ? QStyle::SP_MediaPause
+                                                               : QStyle::SP_MediaPlay));
+    }
+
+    CTocador* Tocador = nullptr;
+    bool Posto = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (Tocador != nullptr && Tocador->Tecla(e->key()))
+            return;
+        QWidget::keyPressEvent(e);
+    }
+
+private:
+    QToolButton* Toca = nullptr;
+    QLabel* Contador = nullptr;
+    QLabel* Legenda = nullptr;
+    QSlider* Velocidade = nullptr;
+    QLabel* TextoVelocidade = nullptr;
+};
+
+QPointer<CPainel> g_painel;
+
+} // namespace
+
+void MostraPainel(HWND frame, bool mostra) {
+    if (!mostra) {
+        if (g_painel)
+            g_painel->hide();
+        return;
+    }
+    if (!g_painel) {
+        QWidget* dono = TopWidgetOf(frame);
+        g_painel = new CPainel(dono);
+        // The panel shows the player of the active tree window.
+        if (auto* area = dono != nullptr ? dono->findChild<QMdiArea*>() : nullptr)
+            QObject::connect(area, &QMdiArea::subWindowActivated, g_painel,
+                             [](QMdiSubWindow* sub) {
+                                 if (sub != nullptr && g_painel)
+                                     g_painel->Segue(TocadorDoTopo(sub));
+                             });
+    }
+    if (!g_painel->Posto) {
+        // Near the frame's bottom edge, clear of the toolbar at its top.
+        if (QWidget* dono = g_painel->parentWidget()) {
+            const QRect f = dono->frameGeometry();
+            g_painel->move(f.left() + (f.width() - g_painel->width()) / 2,
+                           f.bottom() - g_painel->height() - 60);
+        }
+        g_painel->Posto = true;
+    }
+    g_painel->show();
+}
+
+void PainelSegue(CTocador* tocador) {
+    if (g_painel)
+        g_painel->Segue(tocador);
+}
+
+void PainelAtualiza(CTocador* tocador) {
+    if (g_painel && g_painel->Tocador == tocador)
+        g_painel->Atualiza();
+}
+
+void PainelEsquece(CTocador* tocador) {
+    if (g_painel && g_painel->Tocador == tocador)
+        g_painel->Segue(nullptr);
+}
+
+QWidget* PainelPassos() {
+    return g_painel.data();
+}

@@ -1,0 +1,583 @@
+#include "reprodutor.h"
+
+#include "btree.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::uint64_t g_series = 0;
+
+std::int16_t W16(long long v) {
+    return static_cast<std::int16_t>(v);
+}
+
+// A node can stick out of its cell by half its box: a full B-tree node of degree 20 is 1170
+// pixels wide.
+constexpr int MargemCelula = 600;
+
+bool Cruza(RECT a, RECT b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+COLORREF Mistura(COLORREF c, COLORREF fundo, double a) {
+    // a = 1: c itself; a = 0: the background.
+    auto canal = [a](int x, int y) {
+        return static_cast<int>(std::lround(y + (x - y) * a));
+    };
+    return RGB(canal(GetRValue(c), GetRValue(fundo)), canal(GetGValue(c), GetGValue(fundo)),
+               canal(GetBValue(c), GetBValue(fundo)));
+}
+
+} // namespace
+
+std::int32_t SQuadro::Procura(const CNo* no) const {
+    auto it = std::lower_bound(Indice.begin(), Indice.end(), no,
+                               [](const auto& e, const CNo* n) { return e.first < n; });
+    return it != Indice.end() && it->first == no ? it->second : -1;
+}
+
+CGravador::CGravador(SVista vista, std::size_t orcamento)
+    : Orcamento(orcamento), Serie(++g_series), Vista(vista), Gravacao(CreateCompatibleDC(nullptr)),
+      Vazio(CreateCompatibleBitmap(nullptr, 0, 0)) {
+    // A bitmap without pixels: every primitive is recorded and none rasterised.
+    SelectObject(Gravacao, Vazio);
+}
+
+CGravador::~CGravador() {
+    DeleteDC(Gravacao);
+    DeleteObject(Vazio);
+}
+
+std::uint16_t CGravador::IndiceFace(const std::string& face) {
+    for (std::size_t i = 0; i < Faces.size(); ++i)
+        if (Faces[i] == face)
+            return static_cast<std::uint16_t>(i);
+    Faces.push_back(face);
+    return static_cast<std::uint16_t>(Faces.size() - 1);
+}
+
+void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
+    SetRecording(Gravacao, true);
+    no->Mostra(Gravacao, nullptr);
+    const std::vector<DrawRecord>& recs = Recorded(Gravacao);
+    SNoGravado n;
+    n.No = no;
+    n.Pai = pai;
+    n.Marcado = no->Marcado != 0;
+    n.Primeira = static_cast<std::uint32_t>(q.Primitivas.size());
+    bool tem = false;
+    for (const DrawRecord& r : recs) {
+        if (r.op != DrawOp::Rectangle && r.op != DrawOp::Line && r.op != DrawOp::DrawText &&
+            r.op != DrawOp::TextOut)
+            continue;
+        // An edge to a parent this step does not draw (a subtree of the prefix-code forest
+        // already joined) would end nowhere.
+        if (r.op == DrawOp::Line && pai < 0)
+            continue;
+        SPrimitiva p;
+        p.Op = r.op;
+        p.X1 = W16(r.x1);
+        p.Y1 = W16(r.y1);
+        p.X2 = W16(r.x2);
+        p.Y2 = W16(r.y2);
+        p.Caneta = r.penColor;
+        p.Pincel = r.brushColor;
+        p.CorTexto = r.textColor;
+        p.EstiloCaneta = static_cast<std::uint8_t>(r.penStyle);
+        p.LarguraCaneta = static_cast<std::uint8_t>(std::clamp(r.penWidth, 0, 255));
+        p.ModoFundo = static_cast<std::uint8_t>(r.bkMode);
+        p.Formato = static_cast<std::uint16_t>(r.format);
+        p.AlturaFonte = W16(r.fontHeight);
+        p.PesoFonte = W16(r.fontWeight);
+        if (r.op == DrawOp::DrawText || r.op == DrawOp::TextOut) {
+            p.Face = IndiceFace(r.fontFace);
+            p.Texto = r.text;
+        }
+        if (r.op == DrawOp::Rectangle)
+            n.Caixa = RECT{p.X1, p.Y1, p.X2, p.Y2};
+        if (r.op != DrawOp::Line) {
+            RECT e = r.op == DrawOp::TextOut ? RecordedBounds({r}) : RECT{p.X1, p.Y1, p.X2, p.Y2};
+            if (!tem) {
+                n.Extensao = e;
+                tem = true;
+            } else {
+                n.Extensao.left = std::min(n.Extensao.left, e.left);
+                n.Extensao.top = std::min(n.Extensao.top, e.top);
+                n.Extensao.right = std::max(n.Extensao.right, e.right);
+                n.Extensao.bottom = std::max(n.Extensao.bottom, e.bottom);
+            }
+        }
+        q.Bytes += sizeof(SPrimitiva) + (p.Texto.size() > 15 ? p.Texto.capacity() : 0);
+        q.Primitivas.push_back(std::move(p));
+    }
+    n.Quantas = static_cast<std::uint32_t>(q.Primitivas.size()) - n.Primeira;
+    q.Bytes += sizeof(SNoGravado) + sizeof(q.Indice[0]);
+    q.Nos.push_back(n);
+}
+
+void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
+    // The order of the tree's own drawing: node, then its children left to right, each child
+    // laid out by its parent's drawing. A cell wholly outside the view is left out with its
+    // subtree: the rows only grow downwards and a subtree keeps within its cell.
+    const RECT& v = Vista.Visivel;
+    struct SItem {
+        CNo* No;
+        std::int32_t Pai;
+    };
+    std::vector<SItem> pilha{{raiz, pai}};
+    while (!pilha.empty()) {
+        const SItem it = pilha.back();
+        pilha.pop_back();
+        CNo* n = it.No;
+        const SCoord& c = n->Coord;
+        if (c.Linha - 10 > v.bottom || c.ColDir < v.left - MargemCelula ||
+            c.ColEsq > v.right + MargemCelula)
+            continue;
+        auto* b = dynamic_cast<CNoBTree*>(n);
+        std::int32_t aqui = it.Pai;
+        if (b == nullptr || b->QtdChaves > 0) {
+            GuardaNo(q, n, it.Pai);
+            aqui = static_cast<std::int32_t>(q.Nos.size() - 1);
+        } else {
+            continue; // an empty B-tree root draws nothing, nor anything below it
+        }
+        if (b != nullptr) {
+            if (!b->Folha)
+                for (int i = b->QtdChaves; i >= 0; --i)
+                    if (b->Filhos[i] != nullptr)
+                        pilha.push_back({b->Filhos[i], aqui});
+        } else {
+            if (n->FilhoDir != nullptr)
+                pilha.push_back({n->FilhoDir, aqui});
+            if (n->FilhoEsq != nullptr)
+                pilha.push_back({n->FilhoEsq, aqui});
+        }
+    }
+}
+
+SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
+    SQuadro q;
+    const RECT r = Vista.Desenho;
+    // The nodes are the tree's own; drawing them writes only their layout cells.
+    if (passo != nullptr && !passo->Floresta.empty()) {
+        // A prefix-code build in progress: its subtrees side by side, each in a cell of its own,
+        // in the order the heap would yield them.
+        const long largura = r.right - r.left;
+        const long k = static_cast<long>(passo->Floresta.size());
+        for (long i = 0; i < k; ++i) {
+            auto* raiz = const_cast<CNo*>(passo->Floresta[static_cast<std::size_t>(i)]);
+            if (raiz == nullptr)
+                continue;
+            raiz->SetaCoord(W16(r.left + largura * i / k), W16(r.left + largura * (i + 1) / k),
+                            W16(r.top + 25));
+            GravaSubarvore(q, raiz, -1);
+        }
+    } else if (arvore.Raiz != nullptr) {
+        arvore.Raiz->SetaCoord(r.left, r.right, W16(r.top + 25));
+        GravaSubarvore(q, arvore.Raiz, -1);
+    }
+    SetRecording(Gravacao, false);
+    // Parents are known by pointer while recording; the edges only need their index.
+    for (std::size_t i = 0; i < q.Nos.size(); ++i)
+        q.Indice.emplace_back(q.Nos[i].No, static_cast<std::int32_t>(i));
+    std::sort(q.Indice.begin(), q.Indice.end());
+    if (passo != nullptr) {
+        q.Identificador = IdentificadorDoPasso(passo->Tipo);
+        q.Legenda = passo->Legenda;
+        for (int i = 0; i < 3; ++i) {
+            // A new node's parent is only where it hangs.
+            if (passo->Nos[i] == nullptr || (passo->Tipo == EPasso::Liga && i > 0))
+                continue;
+            const std::int32_t k = q.Procura(passo->Nos[i]);
+            if (k >= 0)
+                q.Nos[static_cast<std::size_t>(k)].Destaque = true;
+        }
+    }
+    q.Bytes += sizeof(SQuadro) + q.Identificador.capacity() + q.Legenda.capacity();
+    return q;
+}
+
+void CGravador::Comeca(const CArvoreBinaria& arvore) {
+    SQuadro q = Desenha(arvore, nullptr);
+    q.Legenda = LegendaInicial;
+    Guarda(std::move(q));
+}
+
+void CGravador::Passo(const CArvoreBinaria& arvore, const SPasso& passo) {
+    if (Cheio) {
+        ++Omitidos;
+        return;
+    }
+    Guarda(Desenha(arvore, &passo));
+}
+
+void CGravador::Guarda(SQuadro q) {
+    // Room is kept for the final tree, which is about as large as the largest step.
+    MaiorQuadro = std::max(MaiorQuadro, q.Bytes);
+    if (Bytes + q.Bytes + MaiorQuadro > Orcamento) {
+        // From here on nothing more is drawn, so a long command on a huge tree stays quick.
+        Cheio = true;
+        ++Omitidos;
+        return;
+    }
+    Bytes += q.Bytes;
+    Quadros.push_back(std::move(q));
+}
+
+void CGravador::Termina(const CArvoreBinaria& arvore) {
+    SQuadro q = Desenha(arvore, nullptr);
+    q.Final = true;
+    q.Legenda = LegendaFinal(Omitidos, Orcamento);
+    Bytes += q.Bytes;
+    Quadros.push_back(std::move(q));
+}
+
+const char* const LegendaInicial = "Árvore antes do comando";
+
+std::string LegendaFinal(int omitidos, std::size_t orcamento) {
+    std::string s = "Árvore após o comando";
+    if (omitidos > 0) {
+        s += " (" + std::to_string(omitidos) +
+             (omitidos == 1 ? " passo não foi guardado" : " passos não foram guardados") +
+             ": a reprodução desta janela se limita a " +
+             std::to_string(orcamento / (1024u * 1024u)) + " MiB de memória)";
+    }
+    return s;
+}
+
+COLORREF CorDestaque() {
+    return RGB(255, 32, 32);
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+CPinceis::~CPinceis() {
+    LiberaFolha();
+    for (auto& [k, v] : Canetas)
+        DeleteObject(v);
+    for (auto& [k, v] : Pinceis)
+        DeleteObject(v);
+    for (auto& [k, v] : Fontes)
+        DeleteObject(v);
+}
+
+void CPinceis::LiberaFolha() {
+    if (Folha != nullptr)
+        DeleteDC(Folha);
+    if (Bitmap != nullptr)
+        DeleteObject(Bitmap);
+    Folha = nullptr;
+    Bitmap = nullptr;
+    Lugares.clear();
+    Quadro = -1;
+}
+
+HPEN CPinceis::Caneta(int estilo, int largura, COLORREF cor) {
+    HPEN& h = Canetas[{estilo, largura, cor}];
+    if (h == nullptr)
+        h = CreatePen(estilo, largura, cor);
+    return h;
+}
+
+HBRUSH CPinceis::Pincel(COLORREF cor) {
+    HBRUSH& h = Pinceis[cor];
+    if (h == nullptr)
+        h = CreateSolidBrush(cor);
+    return h;
+}
+
+HFONT CPinceis::Fonte(int altura, int peso, const std::string& face) {
+    HFONT& h = Fontes[{altura, peso, face}];
+    if (h == nullptr)
+        h = CreateFont(altura, 0, 0, 0, peso, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       face.c_str());
+    return h;
+}
+
+namespace {
+
+struct SDesloc {
+    int dx = 0, dy = 0;
+};
+
+// How one node is drawn at this moment.
+struct SModo {
+    SDesloc Proprio, DoPai;
+    double Opacidade = 1.0; // 1: as recorded; towards 0: faded into the background
+    bool Destaque = false;
+    bool SemAresta = false; // the node's picture: the edge is drawn apart
+};
+
+// What a node's picture covers, in drawing coordinates where it was recorded: its primitives
+// and, when highlighted, the outline.
+RECT AreaDaFigura(const SNoGravado& n) {
+    RECT a = n.Extensao;
+    if (n.Destaque) {
+        a.left = std::min<std::int16_t>(a.left, W16(n.Caixa.left - 4));
+        a.top = std::min<std::int16_t>(a.top, W16(n.Caixa.top - 4));
+        a.right = std::max<std::int16_t>(a.right, W16(n.Caixa.right + 8));
+        a.bottom = std::max<std::int16_t>(a.bottom, W16(n.Caixa.bottom + 8));
+    }
+    return a;
+}
+
+class CDesenho {
+public:
+    CDesenho(HDC dc, const CGravador& g, COLORREF fundo, CPinceis& p)
+        : DC(dc), G(g), Fundo(fundo), P(p) {
+        CanetaAntiga = static_cast<HPEN>(GetCurrentObject(DC, GdiKind::Pen));
+        PincelAntigo = static_cast<HBRUSH>(GetCurrentObject(DC, GdiKind::Brush));
+        FonteAntiga = static_cast<HFONT>(GetCurrentObject(DC, GdiKind::Font));
+        TextoAntigo = GetTextColor(DC);
+        ModoAntigo = GetBkMode(DC);
+    }
+    ~CDesenho() {
+        SelectObject(DC, CanetaAntiga);
+        SelectObject(DC, PincelAntigo);
+        SelectObject(DC, FonteAntiga);
+        SetTextColor(DC, TextoAntigo);
+        SetBkMode(DC, ModoAntigo);
+    }
+    CDesenho(const CDesenho&) = delete;
+    CDesenho& operator=(const CDesenho&) = delete;
+
+    void No(const SQuadro& q, const SNoGravado& n, const SModo& m);
+    // The node's picture copied to where it is now, then its edge.
+    void Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, RECT fonte);
+
+private:
+    COLORREF Cor(COLORREF c, const SModo& m) const {
+        return m.Opacidade >= 1.0 ? c : Mistura(c, Fundo, m.Opacidade);
+    }
+    void Contorno(RECT caixa, const SModo& m);
+
+    HDC DC;
+    const CGravador& G;
+    COLORREF Fundo;
+    CPinceis& P;
+    HPEN CanetaAntiga;
+    HBRUSH PincelAntigo;
+    HFONT FonteAntiga;
+    COLORREF TextoAntigo;
+    int ModoAntigo;
+};
+
+void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
+    // The mark's look for a node the step acts on: the box's fill and its text's colour
+    // exchanged, so that the highlight does not rest on the outline's colour alone. A marked
+    // node has that look already; exchanging again would make it look unmarked.
+    std::int64_t caixa = -1, texto = -1;
+    if (m.Destaque && !n.Marcado)
+        for (std::uint32_t i = 0; i < n.Quantas; ++i) {
+            const SPrimitiva& p = q.Primitivas[n.Primeira + i];
+            if (p.Op == DrawOp::Rectangle)
+                caixa = n.Primeira + i;
+            else if (p.Op == DrawOp::DrawText)
+                texto = n.Primeira + i;
+        }
+    const COLORREF fill = caixa >= 0 ? q.Primitivas[static_cast<std::size_t>(caixa)].Pincel : 0;
+    const COLORREF tinta = texto >= 0 ? q.Primitivas[static_cast<std::size_t>(texto)].CorTexto : 0;
+    const bool troca = caixa >= 0 && texto >= 0;
+
+    for (std::uint32_t i = 0; i < n.Quantas; ++i) {
+        const std::size_t k = n.Primeira + i;
+        const SPrimitiva& p = q.Primitivas[k];
+        const int dx = m.Proprio.dx, dy = m.Proprio.dy;
+        switch (p.Op) {
+        case DrawOp::Rectangle: {
+            const COLORREF b = troca && static_cast<std::int64_t>(k) == caixa ? tinta : p.Pincel;
+            SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
+            SelectObject(DC, P.Pincel(Cor(b, m)));
+            Rectangle(DC, p.X1 + dx, p.Y1 + dy, p.X2 + dx, p.Y2 + dy);
+            break;
+        }
+        case DrawOp::Line:
+            if (m.SemAresta)
+                break;
+            SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
+            MoveTo(DC, p.X1 + m.DoPai.dx, p.Y1 + m.DoPai.dy);
+            LineTo(DC, p.X2 + dx, p.Y2 + dy);
+            break;
+        case DrawOp::DrawText:
+        case DrawOp::TextOut: {
+            const COLORREF c = troca && static_cast<std::int64_t>(k) == texto ? fill : p.CorTexto;
+            SelectObject(DC, P.Fonte(p.AlturaFonte, p.PesoFonte, G.Faces[p.Face]));
+            SetTextColor(DC, Cor(c, m));
+            SetBkMode(DC, p.ModoFundo);
+            if (p.Op == DrawOp::DrawText) {
+                RECT r{W16(p.X1 + dx), W16(p.Y1 + dy), W16(p.X2 + dx), W16(p.Y2 + dy)};
+                DrawText(DC, p.Texto.c_str(), static_cast<int>(p.Texto.size()), &r, p.Formato);
+            } else {
+                TextOut(DC, p.X1 + dx, p.Y1 + dy, p.Texto.c_str(),
+                        static_cast<int>(p.Texto.size()));
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (m.Destaque)
+        Contorno(n.Caixa, m);
+}
+
+void CDesenho::Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, RECT fonte) {
+    const RECT a = AreaDaFigura(n);
+    BitBlt(DC, a.left + m.Proprio.dx, a.top + m.Proprio.dy, fonte.right - fonte.left,
+           fonte.bottom - fonte.top, P.Folha, fonte.left, fonte.top, SRCCOPY);
+    for (std::uint32_t i = 0; i < n.Quantas; ++i) {
+        const SPrimitiva& p = q.Primitivas[n.Primeira + i];
+        if (p.Op != DrawOp::Line)
+            continue;
+        SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, p.Caneta));
+        MoveTo(DC, p.X1 + m.DoPai.dx, p.Y1 + m.DoPai.dy);
+        LineTo(DC, p.X2 + m.Proprio.dx, p.Y2 + m.Proprio.dy);
+    }
+}
+
+void CDesenho::Contorno(RECT c, const SModo& m) {
+    // Three pixels of the highlight's colour round the box and its shadow, one pixel apart.
+    const int l = c.left + m.Proprio.dx - 4, t = c.top + m.Proprio.dy - 4;
+    const int r = c.right + m.Proprio.dx + 7, b = c.bottom + m.Proprio.dy + 7;
+    constexpr int e = 3;
+    SelectObject(DC, P.Caneta(PS_NULL, 1, 0));
+    SelectObject(DC, P.Pincel(Cor(CorDestaque(), m)));
+    // Without an outline a rectangle fills one pixel less each way.
+    Rectangle(DC, l, t, r + 1, t + e + 1);
+    Rectangle(DC, l, b - e, r + 1, b + 1);
+    Rectangle(DC, l, t, l + e + 1, b + 1);
+    Rectangle(DC, r - e, t, r + 1, b + 1);
+}
+
+RECT Alcance(const SQuadro& q, const SNoGravado& n, const SModo& m) {
+    // The box with shadow and outline, the edge, and the prefix-code tree's bits beside it.
+    RECT a{W16(n.Caixa.left + m.Proprio.dx - 40), W16(n.Caixa.top + m.Proprio.dy - 20),
+           W16(n.Caixa.right + m.Proprio.dx + 40), W16(n.Caixa.bottom + m.Proprio.dy + 40)};
+    if (n.Pai >= 0) {
+        const RECT& pc = q.Nos[static_cast<std::size_t>(n.Pai)].Caixa;
+        a.left = std::min<std::int16_t>(a.left, W16(pc.left + m.DoPai.dx));
+        a.right = std::max<std::int16_t>(a.right, W16(pc.right + m.DoPai.dx));
+        a.top = std::min<std::int16_t>(a.top, W16(pc.top + m.DoPai.dy));
+    }
+    return a;
+}
+
+int Centro(RECT r, bool x) {
+    return x ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2;
+}
+
+} // namespace
+
+void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
+    if (Gravacao == g.Serie && Quadro == quadro && CorFundo == fundo && Folha != nullptr)
+        return;
+    LiberaFolha();
+    const SQuadro& q = g.Quadros[static_cast<std::size_t>(quadro)];
+    // Shelves of pictures on a sheet at most 2048 pixels square (16 MiB); what does not fit is
+    // drawn, not copied.
+    constexpr int Lado = 2048;
+    Lugares.assign(q.Nos.size(), RECT{});
+    int x = 0, y = 0, alturaPrateleira = 0, usado = 0;
+    for (std::size_t i = 0; i < q.Nos.size(); ++i) {
+        const RECT a = AreaDaFigura(q.Nos[i]);
+        const int w = a.right - a.left, h = a.bottom - a.top;
+        if (w <= 0 || h <= 0 || w > Lado || h > Lado)
+            continue;
+        if (x + w > Lado) {
+            x = 0;
+            y += alturaPrateleira;
+            alturaPrateleira = 0;
+        }
+        if (y + h > Lado)
+            break;
+        Lugares[i] = RECT{W16(x), W16(y), W16(x + w), W16(y + h)};
+        x += w;
+        alturaPrateleira = std::max(alturaPrateleira, h);
+        usado = std::max(usado, y + h);
+    }
+    Gravacao = g.Serie;
+    Quadro = quadro;
+    CorFundo = fundo;
+    Folha = CreateCompatibleDC(nullptr);
+    Bitmap = CreateCompatibleBitmap(nullptr, Lado, std::max(1, usado));
+    SelectObject(Folha, Bitmap);
+    {
+        CDesenho d(Folha, g, fundo, *this);
+        SelectObject(Folha, Pincel(fundo));
+        SelectObject(Folha, Caneta(PS_NULL, 1, 0));
+        Rectangle(Folha, 0, 0, Lado + 1, usado + 1);
+        for (std::size_t i = 0; i < q.Nos.size(); ++i) {
+            const RECT& f = Lugares[i];
+            if (f.right <= f.left)
+                continue;
+            const RECT a = AreaDaFigura(q.Nos[i]);
+            SModo m;
+            m.Proprio = SDesloc{f.left - a.left, f.top - a.top};
+            m.Destaque = q.Nos[i].Destaque;
+            m.SemAresta = true;
+            d.No(q, q.Nos[i], m);
+        }
+    }
+}
+
+void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
+                    RECT visivel, CPinceis& pinceis) {
+    const int n = static_cast<int>(g.Quadros.size());
+    if (para < 0 || para >= n)
+        return;
+    const SQuadro& b = g.Quadros[static_cast<std::size_t>(para)];
+    const bool transicao = t < 1.0 && de >= 0 && de < n && de != para;
+    const SQuadro* a = transicao ? &g.Quadros[static_cast<std::size_t>(de)] : nullptr;
+    // Slow at both ends, as a hand would move it.
+    const double e = transicao ? t * t * (3.0 - 2.0 * t) : 1.0;
+    if (transicao)
+        pinceis.Prepara(g, para, fundo);
+    CDesenho d(DC, g, fundo, pinceis);
+
+    // Where a node of `b` stood in `a`, relative to where it stands now.
+    auto desloc = [&](std::int32_t i) {
+        SDesloc s;
+        if (a == nullptr || i < 0)
+            return s;
+        const SNoGravado& nb = b.Nos[static_cast<std::size_t>(i)];
+        const std::int32_t j = a->Procura(nb.No);
+        if (j < 0)
+            return s;
+        const RECT& ca = a->Nos[static_cast<std::size_t>(j)].Caixa;
+        s.dx = static_cast<int>(std::lround((Centro(ca, true) - Centro(nb.Caixa, true)) * (1 - e)));
+        s.dy = static_cast<int>(std::lround((Centro(ca, false) - Centro(nb.Caixa, false)) * (1 - e)));
+        return s;
+    };
+
+    if (a != nullptr) {
+        // What goes away fades out behind what stays.
+        for (const SNoGravado& na : a->Nos) {
+            if (b.Procura(na.No) >= 0)
+                continue;
+            SModo m;
+            m.Opacidade = 1.0 - e;
+            if (Cruza(Alcance(*a, na, m), visivel))
+                d.No(*a, na, m);
+        }
+    }
+    for (std::size_t i = 0; i < b.Nos.size(); ++i) {
+        const SNoGravado& nb = b.Nos[i];
+        SModo m;
+        m.Proprio = desloc(static_cast<std::int32_t>(i));
+        m.DoPai = desloc(nb.Pai);
+        m.Destaque = nb.Destaque;
+        const bool novo = a != nullptr && a->Procura(nb.No) < 0;
+        if (novo)
+            m.Opacidade = e;
+        if (!Cruza(Alcance(b, nb, m), visivel))
+            continue;
+        if (transicao && !novo && i < pinceis.Lugares.size() &&
+            pinceis.Lugares[i].right > pinceis.Lugares[i].left)
+            d.Figura(b, nb, m, pinceis.Lugares[i]);
+        else
+            d.No(b, nb, m);
+    }
+}

@@ -1,0 +1,341 @@
+#include "tocador.h"
+
+#include "ambiente.h"
+#include "painel_passos.h"
+#include "quelvo.h"
+#include "widgets_of.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+bool g_mostraPassos = false;
+
+// Every player alive, so that the panel can find the active window's.
+std::vector<CTocador*>& Tocadores() {
+    static std::vector<CTocador*> todos;
+    return todos;
+}
+
+std::int64_t Agora() {
+    static QElapsedTimer relogio;
+    if (!relogio.isValid())
+        relogio.start();
+    return relogio.elapsed();
+}
+
+// One frame per refresh of the screen.
+int IntervaloQuadro() {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    const double hz = tela != nullptr && tela->refreshRate() > 1.0 ? tela->refreshRate() : 60.0;
+    return std::max(4, static_cast<int>(std::lround(1000.0 / hz)));
+}
+
+// The keys of the tree window while a playback is shown; others go on to the window.
+class CTeclas : public QObject {
+public:
+    explicit CTeclas(CTocador& t) : Tocador(t) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && Tocador.Ativo() &&
+            Tocador.Tecla(static_cast<QKeyEvent*>(e)->key())) {
+            PainelSegue(&Tocador);
+            return true;
+        }
+        if (e->type() == QEvent::ShortcutOverride && Tocador.Ativo()) {
+            // Space and the arrows must reach the filter, not a shortcut of the frame.
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Space || k == Qt::Key_Left || k == Qt::Key_Right ||
+                k == Qt::Key_Home || k == Qt::Key_End) {
+                e->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    CTocador& Tocador;
+};
+
+} // namespace
+
+struct CTocador::SQt {
+    QTimer Timer;
+    CTeclas Teclas;
+    QPointer<QWidget> Cliente;
+    QPointer<QWidget> Topo;
+    explicit SQt(CTocador& t) : Teclas(t) {}
+};
+
+CTocador::CTocador(CQuelvoArvore& janela)
+    : Relogio(Agora), Janela(janela), Q(std::make_unique<SQt>(*this)) {
+    Q->Timer.setTimerType(::Qt::PreciseTimer);
+    Q->Timer.setInterval(IntervaloQuadro());
+    QObject::connect(&Q->Timer, &QTimer::timeout, [this] { Pulso(); });
+    Q->Cliente = ClientWidgetOf(janela.HWindow);
+    Q->Topo = TopWidgetOf(janela.HWindow);
+    Tocadores().push_back(this);
+    if (Q->Cliente)
+        Q->Cliente->installEventFilter(&Q->Teclas);
+}
+
+CTocador::~CTocador() {
+    if (Q->Cliente)
+        Q->Cliente->removeEventFilter(&Q->Teclas);
+    PainelEsquece(this);
+    auto& todos = Tocadores();
+    todos.erase(std::remove(todos.begin(), todos.end(), this), todos.end());
+}
+
+CTocador* TocadorDoTopo(const QWidget* topo) {
+    for (CTocador* t : Tocadores())
+        if (topo != nullptr && t->Q->Topo == topo)
+            return t;
+    return nullptr;
+}
+
+int CTocador::Total() const {
+    return Passos != nullptr ? static_cast<int>(Passos->Quadros.size()) : 0;
+}
+
+std::string CTocador::Legenda() const {
+    if (Passos == nullptr || Indice >= Total())
+        return {};
+    return Passos->Quadros[static_cast<std::size_t>(Indice)].Legenda;
+}
+
+bool CTocador::EmMovimento() const {
+    return Ativo() && De >= 0 && static_cast<double>(Relogio() - InicioPasso) < DuracaoPasso() / 3;
+}
+
+void CTocador::Inicia(std::unique_ptr<CGravador> passos) {
+    Passos = std::move(passos);
+    Indice = 0;
+    De = -1;
+    InicioPasso = Relogio();
+    Tocar = Total() > 1;
+    Q->Timer.start();
+    Avisa();
+    Redesenha();
+}
+
+void CTocador::Encerra() {
+    if (!Ativo())
+        return;
+    Passos.reset();
+    Indice = 0;
+    De = -1;
+    Tocar = false;
+    Q->Timer.stop();
+    Avisa();
+    Redesenha();
+}
+
+void CTocador::VaiPara(int indice, bool movimento) {
+    if (!Ativo())
+        return;
+    indice = std::clamp(indice, 0, Total() - 1);
+    if (indice != Indice) {
+        De = movimento ? Indice : -1;
+        Indice = indice;
+    }
+    InicioPasso = Relogio();
+    Q->Timer.start();
+    Avisa();
+    Redesenha();
+}
+
+void CTocador::Inicio() {
+    Tocar = false;
+    VaiPara(0, false);
+}
+
+void CTocador::Volta() {
+    Tocar = false;
+    VaiPara(Indice - 1, true);
+}
+
+void CTocador::Avanca() {
+    Tocar = false;
+    VaiPara(Indice + 1, true);
+}
+
+void CTocador::Fim() {
+    Tocar = false;
+    VaiPara(Total() - 1, false);
+}
+
+void CTocador::TocaPausa() {
+    if (!Ativo())
+        return;
+    if (Tocar) {
+        Tocar = false;
+        Avisa();
+        return;
+    }
+    Tocar = true;
+    // From the end, the playback starts over.
+    if (Indice + 1 >= Total())
+        VaiPara(0, false);
+    else
+        VaiPara(Indice, false);
+}
+
+void CTocador::MudaVelocidade(double passosPorSegundo) {
+    if (!std::isfinite(passosPorSegundo))
+        return;
+    PassosPorSegundo = std::clamp(passosPorSegundo, VelocidadeMin, VelocidadeMax);
+    Avisa();
+}
+
+bool CTocador::Tecla(int tecla) {
+    if (!Ativo())
+        return false;
+    switch (tecla) {
+    case ::Qt::Key_Space:
+        TocaPausa();
+        return true;
+    case ::Qt::Key_Left:
+        Volta();
+        return true;
+    case ::Qt::Key_Right:
+        Avanca();
+        return true;
+    case ::Qt::Key_Home:
+        Inicio();
+        return true;
+    case ::Qt::Key_End:
+        Fim();
+        return true;
+    case ::Qt::Key_Escape:
+        Encerra();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTocador::Pulso() {
+    if (!Ativo()) {
+        Q->Timer.stop();
+        return;
+    }
+    const std::int64_t agora = Relogio();
+    const bool movia = De >= 0;
+    if (Tocar && static_cast<double>(agora - InicioPasso) >= DuracaoPasso()) {
+        if (Indice + 1 < Total()) {
+            De = Indice;
+            ++Indice;
+            InicioPasso = agora;
+        } else {
+            Tocar = false;
+        }
+        Avisa();
+    }
+    const bool move = EmMovimento();
+    if (move || movia)
+        Redesenha();
+    if (!move)
+        De = -1;
+    if (!Tocar && !move)
+        Q->Timer.stop();
+}
+
+bool CTocador::Desenha(HDC DC) {
+    if (!Ativo() || Ambiente == nullptr)
+        return false;
+    double t = 1.0;
+    if (De >= 0)
+        t = std::clamp(static_cast<double>(Relogio() - InicioPasso) / (DuracaoPasso() / 3), 0.0,
+                       1.0);
+    RECT c;
+    GetClientRect(Janela.HWindow, &c);
+    const TScroller* s = Janela.Scroller;
+    const long x = s != nullptr ? static_cast<long>(s->XPos) * s->XUnit : 0;
+    const long y = s != nullptr ? static_cast<long>(s->YPos) * s->YUnit : 0;
+    const RECT visivel{static_cast<std::int16_t>(std::clamp(x, -32768L, 32767L)),
+                       static_cast<std::int16_t>(std::clamp(y, -32768L, 32767L)),
+                       static_cast<std::int16_t>(std::clamp(x + c.right, -32768L, 32767L)),
+                       static_cast<std::int16_t>(std::clamp(y + c.bottom, -32768L, 32767L))};
+    DesenhaMomento(DC, *Passos, t < 1.0 ? De : -1, Indice, t, Ambiente->CorFundo, visivel,
+                   Pinceis);
+    return true;
+}
+
+void CTocador::Avisa() {
+    PainelAtualiza(this);
+    if (Mudou)
+        Mudou();
+}
+
+void CTocador::Redesenha() {
+    InvalidateRect(Janela.HWindow, nullptr, TRUE);
+}
+
+// ---- One command ------------------------------------------------------------------------------
+
+CPassosDoComando::CPassosDoComando(CQuelvoArvore& janela) : Janela(janela) {
+    if (Janela.Tocador != nullptr)
+        Janela.Tocador->Encerra();
+    CArvoreBinaria* arvore = Janela.ArvoreBinaria;
+    if (!g_mostraPassos || arvore == nullptr || arvore->Observador != nullptr)
+        return;
+    Gravador = std::make_unique<CGravador>(VistaDaJanela(janela));
+    Gravador->Comeca(*arvore);
+    arvore->Observador = Gravador.get();
+}
+
+CPassosDoComando::~CPassosDoComando() {
+    CArvoreBinaria* arvore = Janela.ArvoreBinaria;
+    if (Gravador == nullptr || arvore == nullptr)
+        return;
+    arvore->Observador = nullptr;
+    // A command that told nothing has nothing to play.
+    if (Gravador->Quadros.size() <= 1 && Gravador->Omitidos == 0)
+        return;
+    Gravador->Termina(*arvore);
+    CTocador& tocador = TocadorDe(Janela);
+    tocador.Inicia(std::move(Gravador));
+    PainelSegue(&tocador);
+}
+
+CTocador& TocadorDe(CQuelvoArvore& janela) {
+    if (janela.Tocador == nullptr)
+        janela.Tocador = new CTocador(janela);
+    return *janela.Tocador;
+}
+
+bool MostraPassosLigado() {
+    return g_mostraPassos;
+}
+
+void LigaMostraPassos(bool ligado) {
+    g_mostraPassos = ligado;
+}
+
+SVista VistaDaJanela(CQuelvoArvore& janela) {
+    RECT c;
+    GetClientRect(janela.HWindow, &c);
+    SVista v;
+    v.Desenho = janela.RetanguloDaArvore();
+    const TScroller* s = janela.Scroller;
+    const long alcanceY = s != nullptr ? static_cast<long>(s->YRange) * s->YUnit : 0;
+    const int largura = janela.LarguraDesenho(c.right - c.left);
+    v.Visivel = RECT{static_cast<std::int16_t>(std::min(0, largura)), 0,
+                     static_cast<std::int16_t>(std::max<int>(c.right, largura)),
+                     static_cast<std::int16_t>(std::clamp(c.bottom + alcanceY, 0L, 32767L))};
+    return v;
+}

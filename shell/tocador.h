@@ -1,0 +1,107 @@
+// The step player of one tree window: which step is shown, playing or paused, the speed, the
+// movement between two steps, and the keys that drive it in the tree window. The tree window
+// starts it around each command (CPassosDoComando) and asks it to draw while a playback is
+// shown; the panel (painel_passos.h) shows and drives the player of the active window.
+#pragma once
+
+#include "reprodutor.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CQuelvoArvore;
+class QWidget;
+
+class CTocador {
+public:
+    explicit CTocador(CQuelvoArvore& janela);
+    ~CTocador();
+    CTocador(const CTocador&) = delete;
+    CTocador& operator=(const CTocador&) = delete;
+
+    // A new playback of the steps recorded: the first step, playing.
+    void Inicia(std::unique_ptr<CGravador> passos);
+    // The playback ends: the window paints its tree as usual again.
+    void Encerra();
+    // A playback is shown.
+    bool Ativo() const { return Passos != nullptr; }
+
+    // While a playback is shown: draws the moment due over the background the window painted
+    // (the drawing surface in drawing coordinates, scrolled by the window) and returns true.
+    bool Desenha(HDC DC);
+
+    void Inicio();
+    void Volta();
+    void TocaPausa();
+    void Avanca();
+    void Fim();
+    // Steps a second, brought into VelocidadeMin .. VelocidadeMax.
+    void MudaVelocidade(double passosPorSegundo);
+    // A key of the tree window or the panel (Qt's key code); true when it drove the player.
+    bool Tecla(int tecla);
+
+    int Atual() const { return Indice; }
+    int Total() const;
+    bool Tocando() const { return Tocar; }
+    double Velocidade() const { return PassosPorSegundo; }
+    std::string Legenda() const; // UTF-8
+    const CGravador* Gravacao() const { return Passos.get(); }
+    // The movement towards the current step is still under way.
+    bool EmMovimento() const;
+
+    // Advances what time has brought: the timer's work, callable by tests with their own clock.
+    void Pulso();
+    // Milliseconds of a steady clock; tests may set their own.
+    std::function<std::int64_t()> Relogio;
+    // Told whenever what the panel shows changes.
+    std::function<void()> Mudou;
+
+    static constexpr double VelocidadeMin = 0.25;
+    static constexpr double VelocidadeMax = 4.0;
+
+private:
+    void VaiPara(int indice, bool movimento);
+    void Avisa();
+    void Redesenha();
+    double DuracaoPasso() const { return 1000.0 / PassosPorSegundo; }
+
+    CQuelvoArvore& Janela;
+    std::unique_ptr<CGravador> Passos;
+    int Indice = 0;
+    int De = -1;                    // the step the movement comes from, -1 for none
+    std::int64_t InicioPasso = 0;   // when the current step began to show
+    bool Tocar = false;
+    double PassosPorSegundo = 1.0;
+    CPinceis Pinceis;
+    struct SQt;
+    std::unique_ptr<SQt> Q;
+    friend CTocador* TocadorDoTopo(const QWidget* topo);
+};
+
+// Wraps one command of a tree window: ends the window's playback, and while "Mostrar Passos"
+// is on, records the steps the tree tells during the command and hands them to the player when
+// the command is over. With it off nothing is attached and nothing else happens.
+class CPassosDoComando {
+public:
+    explicit CPassosDoComando(CQuelvoArvore& janela);
+    ~CPassosDoComando();
+    CPassosDoComando(const CPassosDoComando&) = delete;
+    CPassosDoComando& operator=(const CPassosDoComando&) = delete;
+
+private:
+    CQuelvoArvore& Janela;
+    std::unique_ptr<CGravador> Gravador;
+};
+
+// The window's player, made now if it has none.
+CTocador& TocadorDe(CQuelvoArvore& janela);
+// The player of the window whose outermost widget is `topo`; null when it has none.
+CTocador* TocadorDoTopo(const QWidget* topo);
+// "Mostrar Passos": off when the program starts.
+bool MostraPassosLigado();
+void LigaMostraPassos(bool ligado);
+// The view a recording of the window keeps: what its painting hands the tree and what
+// scrolling can show.
+SVista VistaDaJanela(CQuelvoArvore& janela);

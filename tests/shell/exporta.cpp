@@ -1,0 +1,417 @@
+// Figures of a tree: the PNG against the window's own drawing, the SVG's texts and boxes against
+// the layout, the PDF's page, the TikZ picture (compiled when pdflatex is there), the whole
+// drawing when it is larger than the window, and what a failed or cancelled export leaves.
+#include "support/quelvo_app.h"
+
+#include "exporta.h"
+#include "geral.h"
+#include "monta_arvore.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using quelvo_test::Image;
+using quelvo_test::PixelOf;
+using quelvo_test::QuelvoApp;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Bytes(const std::string& caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A node of the last layout: its box (binary nodes, 30 x 20) and its text.
+struct SNoDesenhado {
+    int Esq, Topo;
+    std::string Texto;
+};
+
+std::vector<SNoDesenhado> PreOrdem(const CNo* no) {
+    std::vector<SNoDesenhado> out;
+    std::vector<const CNo*> pilha;
+    if (no != nullptr)
+        pilha.push_back(no);
+    while (!pilha.empty()) {
+        const CNo* x = pilha.back();
+        pilha.pop_back();
+        out.push_back({x->Coord.Coluna - 15, x->Coord.Linha - 10, std::to_string(x->Chave)});
+        if (x->FilhoDir != nullptr)
+            pilha.push_back(x->FilhoDir);
+        if (x->FilhoEsq != nullptr)
+            pilha.push_back(x->FilhoEsq);
+    }
+    return out;
+}
+
+std::unique_ptr<CArvoreBinaria> Arvore(const std::string& tipo, const std::string& chaves) {
+    SOpcoesArvore o;
+    o.Tipo = tipo;
+    o.Chaves = chaves;
+    std::string erro;
+    auto arvore = MontaArvore(o, erro);
+    EXPECT_NE(arvore, nullptr) << erro;
+    return arvore;
+}
+
+SOpcoesFigura Opcoes(int w, int h) {
+    SOpcoesFigura o;
+    o.LarguraCliente = w;
+    o.AlturaCliente = h;
+    o.LarguraDesenho = w;
+    return o;
+}
+
+// What an SVG document holds: its texts in order and its rectangles, each with the fill in
+// force, in user units after the translations of the groups around it.
+struct SSvg {
+    struct SRet {
+        double x, y, w, h;
+        QString fill;
+    };
+    std::vector<std::string> Textos;
+    std::vector<SRet> Retangulos;
+    bool Valido = false;
+};
+
+SSvg LeSvg(const QByteArray& bytes) {
+    SSvg svg;
+    QXmlStreamReader xml(bytes);
+    struct SGrupo {
+        double dx, dy;
+        QString fill;
+    };
+    std::vector<SGrupo> grupos{{0, 0, QString()}};
+    static const QRegularExpression matriz(
+        QStringLiteral("matrix\\(\\s*1\\s*,\\s*0\\s*,\\s*0\\s*,\\s*1\\s*,\\s*([-0-9.e]+)\\s*,"
+                       "\\s*([-0-9.e]+)\\s*\\)"));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto a = xml.attributes();
+            SGrupo g = grupos.back();
+            if (a.hasAttribute("fill"))
+                g.fill = a.value("fill").toString();
+            if (a.hasAttribute("transform")) {
+                const auto m = matriz.match(a.value("transform"));
+                EXPECT_TRUE(m.hasMatch()) << a.value("transform").toString().toStdString();
+                g.dx = m.captured(1).toDouble();
+                g.dy = m.captured(2).toDouble();
+            }
+            grupos.push_back(g);
+            if (xml.name() == u"rect")
+                svg.Retangulos.push_back(
+                    {a.value("x").toDouble() + g.dx, a.value("y").toDouble() + g.dy,
+                     a.value("width").toDouble(), a.value("height").toDouble(), g.fill});
+            else if (xml.name() == u"text")
+                svg.Textos.push_back(xml.readElementText().toStdString());
+            if (xml.isEndElement()) // readElementText consumed the end
+                grupos.pop_back();
+        } else if (xml.isEndElement()) {
+            grupos.pop_back();
+        }
+    }
+    svg.Valido = !xml.hasError();
+    return svg;
+}
+
+QString Cor(COLORREF c) {
+    return QString::asprintf("#%02x%02x%02x", GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+class Exporta : public QuelvoApp {
+protected:
+    void SetUp() override {
+        QuelvoApp::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+    }
+    std::string Em(const char* nome) const { return pasta.filePath(nome).toStdString(); }
+
+    QTemporaryDir pasta;
+};
+
+} // namespace
+
+// The PNG at 1x is the window's own drawing of the same tree, pixel for pixel, with the window's
+// background when asked (with and without the picture) and on white when not.
+TEST_F(Exporta, PngAtOneToOneIsTheWindowsDrawing) {
+    CQuelvoArvore* janela = Janelas().at(0);
+    TamanhoCliente(janela, 500, 300);
+    Escreve("50 30 70 20 40 60 80 -5");
+    ClicaFerramenta(16, 16);
+    ASSERT_EQ(janela->ArvoreBinaria->Raiz->Chave, 50);
+
+    for (const std::int16_t timbrado : {0, 1}) {
+        SCOPED_TRACE(timbrado);
+        if (janela->Timbrado != timbrado)
+            Comando(janela, 209); // the frame's background switch
+        ASSERT_EQ(janela->Timbrado, timbrado);
+        janela->RouteCommand(202);
+        quelvo_test::Pump();
+        const QImage tela = Image(janela->HWindow).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(tela.size(), QSize(500, 300));
+
+        const SOpcoesFigura o = OpcoesDaJanela(*janela, true);
+        EXPECT_EQ(o.Figura != nullptr, timbrado == 1 && Ambiente->PermiteTimbrado == 1);
+        const std::string arquivo = Em("janela.png");
+        ASSERT_EQ(ExportaFigura(*janela->ArvoreBinaria, o, EFormatoFigura::Png, arquivo).Resultado,
+                  EResultadoFigura::Gravado);
+        const QImage png =
+            QImage(QString::fromStdString(arquivo)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(png, tela);
+    }
+
+    // Without the background: the same boxes on white.
+    const QImage branca = ImagemDaFigura(*janela->ArvoreBinaria, OpcoesDaJanela(*janela, false))
+                              .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(branca.size(), QSize(500, 300));
+    EXPECT_EQ(PixelOf(branca, 2, 298), RGB(255, 255, 255));
+    EXPECT_EQ(PixelOf(branca, 497, 2), RGB(255, 255, 255));
+    for (const SNoDesenhado& no : PreOrdem(janela->ArvoreBinaria->Raiz)) {
+        SCOPED_TRACE(no.Texto);
+        EXPECT_EQ(PixelOf(branca, no.Esq + 2, no.Topo + 2), Ambiente->CorBinariaF);
+        EXPECT_EQ(PixelOf(branca, no.Esq + 27, no.Topo + 17), Ambiente->CorBinariaF);
+        EXPECT_EQ(PixelOf(branca, no.Esq, no.Topo + 5), RGB(0, 0, 0));
+        EXPECT_EQ(PixelOf(branca, no.Esq - 2, no.Topo + 5), RGB(255, 255, 255));
+    }
+}
+
+// A drawing wider and deeper than the window: the figure grows to hold every box, at 1x and 2x.
+TEST_F(Exporta, TheWholeDrawingEvenBeyondTheWindow) {
+    auto arvore = Arvore("bst", "1 2 3 4 5 6 7 8 9 10 11 12");
+    SOpcoesFigura o = Opcoes(300, 200);
+    o.LarguraDesenho = 900; // a width factor of 3
+    const SFiguraArvore figura = GravaFigura(*arvore, o);
+    const std::vector<SNoDesenhado> nos = PreOrdem(arvore->Raiz);
+    const SNoDesenhado& fundo = nos.back(); // key 12, 12 rows down: far below 200 pixels
+    ASSERT_GT(fundo.Topo + 20, 200);
+    EXPECT_EQ(figura.Area.left, 0);
+    EXPECT_EQ(figura.Area.top, 0);
+    EXPECT_EQ(figura.Largura(), 900);
+    EXPECT_GE(figura.Altura(), fundo.Topo + 23); // its shadow included
+
+    for (const int escala : {1, 2}) {
+        SCOPED_TRACE(escala);
+        const QImage img = ImagemDaFigura(*arvore, o, escala);
+        ASSERT_EQ(img.size(), QSize(figura.Largura() * escala, figura.Altura() * escala));
+        for (const SNoDesenhado& no : nos) {
+            SCOPED_TRACE(no.Texto);
+            EXPECT_EQ(PixelOf(img, (no.Esq + 2) * escala, (no.Topo + 2) * escala),
+                      Ambiente->CorBinariaF);
+            EXPECT_EQ(PixelOf(img, (no.Esq + 28) * escala, (no.Topo + 18) * escala),
+                      Ambiente->CorBinariaF);
+            EXPECT_EQ(PixelOf(img, no.Esq * escala, (no.Topo + 5) * escala), RGB(0, 0, 0));
+        }
+    }
+}
+
+// The SVG: one text per key in pre-order, each box one rectangle at the layout's place and size
+// (its outline's centre line half a pixel inside the box).
+TEST_F(Exporta, SvgKeepsTheKeysAsTextAndTheBoxesAsRectangles) {
+    auto arvore = Arvore("bst", "50 30 70 -20 40 60 80 35");
+    const std::string arquivo = Em("arvore.svg");
+    ASSERT_EQ(ExportaFigura(*arvore, Opcoes(640, 480), EFormatoFigura::Svg, arquivo).Resultado,
+              EResultadoFigura::Gravado);
+    QFile f(QString::fromStdString(arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const SSvg svg = LeSvg(f.readAll());
+    ASSERT_TRUE(svg.Valido);
+
+    const std::vector<SNoDesenhado> nos = PreOrdem(arvore->Raiz);
+    std::vector<std::string> chaves;
+    for (const SNoDesenhado& no : nos)
+        chaves.push_back(no.Texto);
+    EXPECT_EQ(svg.Textos, chaves);
+
+    // Drawn by Qt's SVG renderer: each box's inside in the node colour, its outline black, at
+    // the layout's place.
+    QSvgRenderer renderer(QString::fromStdString(arquivo));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.defaultSize(), QSize(640, 480));
+    QImage desenho(640, 480, QImage::Format_RGB32);
+    desenho.fill(Qt::white);
+    QPainter p(&desenho);
+    renderer.render(&p);
+    p.end();
+    for (const SNoDesenhado& no : nos) {
+        SCOPED_TRACE(no.Texto);
+        EXPECT_EQ(PixelOf(desenho, no.Esq + 2, no.Topo + 2), Ambiente->CorBinariaF);
+        EXPECT_EQ(PixelOf(desenho, no.Esq + 27, no.Topo + 17), Ambiente->CorBinariaF);
+        EXPECT_EQ(PixelOf(desenho, no.Esq, no.Topo + 5), RGB(0, 0, 0));
+        EXPECT_EQ(PixelOf(desenho, no.Esq - 2, no.Topo + 5), RGB(255, 255, 255));
+    }
+
+    std::vector<SSvg::SRet> caixas;
+    for (const SSvg::SRet& r : svg.Retangulos)
+        if (r.fill == Cor(Ambiente->CorBinariaF))
+            caixas.push_back(r);
+    ASSERT_EQ(caixas.size(), nos.size());
+    for (std::size_t i = 0; i < nos.size(); ++i) {
+        SCOPED_TRACE(nos[i].Texto);
+        EXPECT_DOUBLE_EQ(caixas[i].x - 0.5, nos[i].Esq);
+        EXPECT_DOUBLE_EQ(caixas[i].y - 0.5, nos[i].Topo);
+        EXPECT_DOUBLE_EQ(caixas[i].w + 1, 30);
+        EXPECT_DOUBLE_EQ(caixas[i].h + 1, 20);
+    }
+}
+
+// The PDF: one page the drawing's size (0.75 pt a pixel), the node font embedded.
+TEST_F(Exporta, PdfIsOnePageOfTheDrawingsSizeWithTheFontEmbedded) {
+    auto arvore = Arvore("va", "1 2 3 4 5 6 7");
+    const SOpcoesFigura o = Opcoes(640, 400);
+    const std::string arquivo = Em("arvore.pdf");
+    ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Pdf, arquivo).Resultado,
+              EResultadoFigura::Gravado);
+    const std::string pdf = Bytes(arquivo);
+    ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
+    const QString texto = QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()));
+    EXPECT_EQ(texto.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))), 1);
+    const auto caixa =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"))
+            .match(texto);
+    ASSERT_TRUE(caixa.hasMatch());
+    EXPECT_DOUBLE_EQ(caixa.captured(1).toDouble(), 640 * 0.75);
+    EXPECT_DOUBLE_EQ(caixa.captured(2).toDouble(), 400 * 0.75);
+    EXPECT_TRUE(texto.contains(QStringLiteral("/FontFile"))) << "the node font is not embedded";
+
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (!pdfinfo.isEmpty()) {
+        QProcess p;
+        p.start(pdfinfo, {QString::fromStdString(arquivo)});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Page size:\\s+480 x 300 pts"))))
+            << info.toStdString();
+    }
+}
+
+// The TikZ picture: a comment on how to include it, one \node per box in pre-order at the
+// layout's centre holding its key, the edges \draw lines, the colours defined.
+TEST_F(Exporta, TikzHasOneNodePerBoxAtTheLayoutsPlace) {
+    auto arvore = Arvore("bst", "50 30 70 -20 40");
+    const std::string arquivo = Em("arvore.tex");
+    ASSERT_EQ(ExportaFigura(*arvore, Opcoes(640, 480), EFormatoFigura::Tikz, arquivo).Resultado,
+              EResultadoFigura::Gravado);
+    const QString tikz = QString::fromUtf8(Bytes(arquivo));
+    EXPECT_TRUE(tikz.startsWith(QStringLiteral("%"))) << "no comment line on top";
+    EXPECT_TRUE(tikz.contains(QStringLiteral("\\begin{tikzpicture}")));
+
+    const std::vector<SNoDesenhado> nos = PreOrdem(arvore->Raiz);
+    static const QRegularExpression no(
+        QStringLiteral("\\\\node\\[([^\\]]*)\\] at \\(([-0-9.]+),([-0-9.]+)\\) \\{(.*)\\};$"),
+        QRegularExpression::MultilineOption);
+    std::vector<std::string> chaves;
+    std::size_t i = 0;
+    for (auto it = no.globalMatch(tikz); it.hasNext(); ++i) {
+        const auto m = it.next();
+        ASSERT_LT(i, nos.size());
+        SCOPED_TRACE(nos[i].Texto);
+        chaves.push_back(
+            m.captured(4).replace(QStringLiteral("-{}"), QStringLiteral("-")).toStdString());
+        EXPECT_DOUBLE_EQ(m.captured(2).toDouble(), nos[i].Esq + 15);
+        EXPECT_DOUBLE_EQ(m.captured(3).toDouble(), nos[i].Topo + 10);
+        // Every colour a node names is defined.
+        for (const auto& c :
+             QRegularExpression(QStringLiteral("=(quelvo[0-9A-F]{6})")).globalMatch(m.captured(1)))
+            EXPECT_TRUE(tikz.contains("\\definecolor{" + c.captured(1) + "}"));
+    }
+    std::vector<std::string> esperadas;
+    for (const SNoDesenhado& n : nos)
+        esperadas.push_back(n.Texto);
+    EXPECT_EQ(chaves, esperadas);
+    EXPECT_EQ(tikz.count(QStringLiteral("\\draw[")), static_cast<qsizetype>(nos.size() - 1));
+}
+
+// Compiled by pdflatex in a minimal standalone document, for every kind (the prefix-code tree's
+// labels carry characters TeX treats specially).
+TEST_F(Exporta, TikzCompilesWithPdflatex) {
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    if (pdflatex.isEmpty())
+        GTEST_SKIP() << "pdflatex não está instalado: a figura TikZ não pôde ser compilada";
+    struct SCaso {
+        const char* tipo;
+        const char* chaves;
+    };
+    const SCaso casos[] = {{"va", "1 2 3 4 5 6 7 8 9 10"},
+                           {"prefix", "a#b$c%d&e_f{g}h^i~j\\k aaa Ação"},
+                           {"btree", "5 1 9 3 7 2 8 4 6"}};
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        auto arvore = Arvore(c.tipo, c.chaves);
+        const std::string figura = Em("figura.tex");
+        ASSERT_EQ(ExportaFigura(*arvore, Opcoes(800, 600), EFormatoFigura::Tikz, figura).Resultado,
+                  EResultadoFigura::Gravado);
+        std::ofstream(Em("doc.tex")) << "\\documentclass{standalone}\n\\usepackage{tikz}\n"
+                                        "\\begin{document}\n\\input{figura.tex}\n\\end{document}\n";
+        QProcess p;
+        p.setWorkingDirectory(pasta.path());
+        p.start(pdflatex, {"-interaction=nonstopmode", "-halt-on-error", "doc.tex"});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+        EXPECT_TRUE(fs::exists(Em("doc.pdf")));
+        fs::remove(Em("doc.pdf"));
+    }
+}
+
+// A write that cannot be done says so naming the file; a cancelled export leaves the older file
+// of that name whole and nothing else behind, in every format.
+TEST_F(Exporta, FailedOrCancelledExportLeavesTheOldFileWhole) {
+    auto arvore = Arvore("va", "1 2 3 4 5 6 7 8 9 10");
+    const std::string inexistente = Em("nao-existe/arvore.png");
+    const SResultadoFigura falha =
+        ExportaFigura(*arvore, Opcoes(400, 300), EFormatoFigura::Png, inexistente);
+    EXPECT_EQ(falha.Resultado, EResultadoFigura::Falhou);
+    EXPECT_NE(falha.Mensagem.find("\"" + inexistente + "\""), std::string::npos) << falha.Mensagem;
+
+    const std::pair<EFormatoFigura, const char*> formatos[] = {{EFormatoFigura::Png, "a.png"},
+                                                               {EFormatoFigura::Svg, "a.svg"},
+                                                               {EFormatoFigura::Pdf, "a.pdf"},
+                                                               {EFormatoFigura::Tikz, "a.tex"}};
+    for (const auto& [formato, nome] : formatos) {
+        SCOPED_TRACE(nome);
+        const std::string arquivo = Em(nome);
+        std::ofstream(arquivo) << "antigo";
+        // Cancelled at the first report after the work began.
+        bool comecou = false;
+        const SResultadoFigura r = ExportaFigura(*arvore, Opcoes(400, 300), formato, arquivo, 2,
+                                                 [&comecou](std::size_t, std::size_t) {
+                                                     const bool segue = !comecou;
+                                                     comecou = true;
+                                                     return segue;
+                                                 });
+        EXPECT_EQ(r.Resultado, EResultadoFigura::Cancelado);
+        EXPECT_TRUE(comecou);
+        EXPECT_EQ(Bytes(arquivo), "antigo");
+        std::size_t arquivos = 0;
+        for (const auto& e : fs::directory_iterator(pasta.path().toStdString()))
+            arquivos += e.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(arquivos, 1u) << "a temporary file was left behind";
+        fs::remove(arquivo);
+    }
+}
+
+TEST(FormatoDoNome, FollowsTheExtensionInAnyCase) {
+    const std::pair<const char*, std::optional<EFormatoFigura>> casos[] = {
+        {"a.png", EFormatoFigura::Png},   {"A.PNG", EFormatoFigura::Png},
+        {"x/y.svg", EFormatoFigura::Svg}, {"b.Pdf", EFormatoFigura::Pdf},
+        {"c.tex", EFormatoFigura::Tikz},  {"d.jpg", std::nullopt},
+        {"semextensao", std::nullopt},    {"e.png.txt", std::nullopt}};
+    for (const auto& [nome, formato] : casos)
+        EXPECT_EQ(FormatoDoNome(nome), formato) << nome;
+}

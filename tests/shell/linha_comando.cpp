@@ -1,0 +1,233 @@
+// The command line: argument lists and what they give (exit status, the file written, the one
+// line on standard error), the options that change the figure, and --help.
+#include "linha_comando.h"
+
+#include "ambiente.h"
+#include "gdi.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SSaida {
+    int Status;
+    std::string Out, Err;
+};
+
+class LinhaDeComando : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
+
+    std::string Em(const std::string& nome) const {
+        return pasta.filePath(QString::fromStdString(nome)).toStdString();
+    }
+
+    // Runs the program's command line; "@" in an argument stands for the test's folder.
+    SSaida Roda(std::vector<std::string> args) const {
+        args.insert(args.begin(), "quelvo");
+        std::vector<char*> argv;
+        for (std::string& a : args) {
+            if (const auto p = a.find('@'); p != std::string::npos)
+                a.replace(p, 1, pasta.path().toStdString() + "/");
+            argv.push_back(a.data());
+        }
+        std::ostringstream out, err;
+        const int status =
+            ExecutaLinhaDeComando(static_cast<int>(argv.size()), argv.data(), out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    std::string Bytes(const std::string& nome) const {
+        std::ifstream in(Em(nome), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    QImage Png(const std::string& nome) const {
+        return QImage(QString::fromStdString(Em(nome))).convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::size_t Arquivos() const {
+        std::size_t n = 0;
+        for (const auto& e : fs::directory_iterator(pasta.path().toStdString()))
+            n += e.is_regular_file() ? 1 : 0;
+        return n;
+    }
+
+    QTemporaryDir pasta;
+};
+
+COLORREF Pixel(const QImage& img, int x, int y) {
+    const QRgb p = img.pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+} // namespace
+
+// Without any of the program's options the desktop program starts (Qt's own are left to it).
+TEST_F(LinhaDeComando, NoOptionOfOursStartsTheWindows) {
+    EXPECT_EQ(Roda({}).Status, -1);
+    EXPECT_EQ(Roda({"-style", "fusion"}).Status, -1);
+    EXPECT_EQ(Roda({"-platform", "offscreen"}).Status, -1);
+}
+
+// Good argument lists: status 0, nothing on standard error, the file in the format its
+// extension names, the PNG of the size asked.
+TEST_F(LinhaDeComando, WritesTheFigureTheArgumentsDescribe) {
+    struct SCaso {
+        std::vector<std::string> args;
+        const char* arquivo;
+        const char* inicio;          // the file's first bytes
+        int largura = 0, altura = 0; // PNG only
+    };
+    const SCaso casos[] = {
+        {{"--tipo", "va", "--chaves", "1 2 3 4 5 6 7 8 9 10", "--exportar", "@a.svg"},
+         "a.svg",
+         "<?xml"},
+        {{"--chaves", "5 3 8", "--exportar", "@a.png"}, "a.png", "\x89PNG", 800, 600},
+        {{"--chaves", "5 3 8", "--exportar=@b.png", "--tamanho", "400x300"},
+         "b.png",
+         "\x89PNG",
+         400,
+         300},
+        {{"--chaves", "5 3 8", "--exportar", "@c.png", "--tamanho", "400x300", "--escala", "2"},
+         "c.png",
+         "\x89PNG",
+         800,
+         600},
+        {{"--chaves", "5 3 8", "--exportar", "@d.png", "--largura", "2.5"},
+         "d.png",
+         "\x89PNG",
+         2000,
+         600},
+        {{"--tipo", "heap", "--chaves", "9 4 7 1", "--exportar", "@e.PDF"}, "e.PDF", "%PDF"},
+        {{"--tipo", "btree", "--grau", "3", "--chaves", "1 2 3 4 5 6 7 8", "--exportar", "@f.tex"},
+         "f.tex",
+         "% "},
+        {{"--tipo", "prefix", "--chaves", "abracadabra", "--exportar", "@g.png", "--fundo"},
+         "g.png",
+         "\x89PNG",
+         800,
+         600},
+        {{"--tipo", "bst", "--chaves", "", "--exportar", "@vazia.svg"}, "vazia.svg", "<?xml"},
+        {{"--chaves", "4 2 6", "--deletar", "2 99", "--marcar", "6", "--exportar", "@h.svg"},
+         "h.svg",
+         "<?xml"},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const SSaida s = Roda(c.args);
+        EXPECT_EQ(s.Status, 0);
+        EXPECT_EQ(s.Err, "");
+        EXPECT_EQ(Bytes(c.arquivo).rfind(c.inicio, 0), 0u);
+        if (c.largura != 0) {
+            EXPECT_EQ(Png(c.arquivo).size(), QSize(c.largura, c.altura));
+        }
+    }
+}
+
+// --deletar, --marcar and --fundo change the drawing; the text of the prefix-code tree is
+// counted as the window counts it.
+TEST_F(LinhaDeComando, OptionsChangeTheDrawing) {
+    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--exportar", "@simples.png"}).Status, 0);
+    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--marcar", "4", "--exportar", "@marcada.png"}).Status, 0);
+    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--fundo", "--exportar", "@fundo.png"}).Status, 0);
+    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--deletar", "2", "--exportar", "@menos.svg"}).Status, 0);
+    ASSERT_EQ(Roda({"--tipo", "prefix", "--chaves", "abracadabra", "--exportar", "@p.svg"}).Status,
+              0);
+    ASSERT_NE(Ambiente, nullptr);
+
+    // The root's box, width 800: centre at 10 + 765 / 2, row 25.
+    const QImage simples = Png("simples.png"), marcada = Png("marcada.png"),
+                 fundo = Png("fundo.png");
+    EXPECT_EQ(Pixel(simples, 392 - 13, 25 - 8), Ambiente->CorBinariaF);
+    EXPECT_EQ(Pixel(marcada, 392 - 13, 25 - 8), Ambiente->CorBinariaT);
+    EXPECT_EQ(Pixel(simples, 5, 590), RGB(255, 255, 255));
+    EXPECT_NE(Pixel(fundo, 5, 590), RGB(255, 255, 255));
+
+    const std::string menos = Bytes("menos.svg");
+    EXPECT_NE(menos.find(">4</text>"), std::string::npos);
+    EXPECT_EQ(menos.find(">2</text>"), std::string::npos);
+    // a 5 times, b 2, r 2, c 1, d 1: 11 characters at the root.
+    const std::string p = Bytes("p.svg");
+    for (const char* rotulo :
+         {">11</text>", ">a:5</text>", ">b:2</text>", ">r:2</text>", ">c:1</text>", ">d:1</text>"})
+        EXPECT_NE(p.find(rotulo), std::string::npos) << rotulo;
+}
+
+// Bad arguments of each kind: status 2, one line in Portuguese on standard error naming what is
+// wrong, no file written.
+TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
+    struct SCaso {
+        std::vector<std::string> args;
+        const char* mensagem; // part of the line
+    };
+    const SCaso casos[] = {
+        {{"--cor", "azul", "--exportar", "@a.svg"}, "opção desconhecida: cor"},
+        {{"--chaves", "1 2", "--exportar"}, "falta o valor de --exportar"},
+        {{"--tipo", "avl", "--exportar", "@a.svg"}, "--tipo deve ser"},
+        {{"--tipo", "btree", "--grau", "1", "--exportar", "@a.svg"}, "--grau deve ser"},
+        {{"--tipo", "btree", "--grau", "21", "--exportar", "@a.svg"}, "--grau deve ser"},
+        {{"--tipo", "va", "--grau", "3", "--exportar", "@a.svg"}, "--grau vale só com"},
+        {{"--chaves", "1 dois 3", "--exportar", "@a.svg"}, "\"dois\""},
+        {{"--chaves", "1 40000", "--exportar", "@a.svg"}, "\"40000\""},
+        {{"--chaves", "+1", "--exportar", "@a.svg"}, "\"+1\""},
+        {{"--chaves", "1 2", "--deletar", "x", "--exportar", "@a.svg"}, "--deletar"},
+        {{"--chaves", "1 2", "--marcar", "1 2", "--exportar", "@a.svg"}, "--marcar"},
+        {{"--chaves", "1 2", "--marcar", "7", "--exportar", "@a.svg"}, "não está na árvore"},
+        {{"--chaves", "1", "--tamanho", "800", "--exportar", "@a.png"}, "--tamanho"},
+        {{"--chaves", "1", "--tamanho", "0x600", "--exportar", "@a.png"}, "--tamanho"},
+        {{"--chaves", "1", "--largura", "0", "--exportar", "@a.png"}, "--largura"},
+        {{"--chaves", "1", "--largura", "dois", "--exportar", "@a.png"}, "--largura"},
+        {{"--chaves", "1", "--escala", "3", "--exportar", "@a.png"}, "--escala deve ser"},
+        {{"--chaves", "1", "--escala", "2", "--exportar", "@a.svg"}, "--escala vale só para PNG"},
+        {{"--chaves", "1", "--exportar", "@a.jpg"}, "formato desconhecido"},
+        {{"--chaves", "1", "--exportar", "@a.svg", "sobra"}, "argumento inesperado"},
+        {{"--chaves", "1", "--exportar", "@a.svg", "--passos", "Insere 2"}, "não os dois"},
+        {{"--chaves", "1"}, "diga o que fazer"},
+        {{"--chaves", "1", "--passos", "Insere 2", "--fundo"}, "--fundo vale só com --exportar"},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        const SSaida s = Roda(c.args);
+        EXPECT_EQ(s.Status, 2);
+        EXPECT_EQ(s.Out, "");
+        EXPECT_NE(s.Err.find(c.mensagem), std::string::npos) << s.Err;
+        ASSERT_FALSE(s.Err.empty());
+        EXPECT_EQ(s.Err.find('\n'), s.Err.size() - 1) << "not one line: " << s.Err;
+        EXPECT_EQ(Arquivos(), 0u);
+    }
+}
+
+// A write that fails: status 1 and the message naming the file.
+TEST_F(LinhaDeComando, WriteFailureGivesStatusOne) {
+    const SSaida s = Roda({"--chaves", "1 2", "--exportar", "@nao-existe/a.svg"});
+    EXPECT_EQ(s.Status, 1);
+    EXPECT_NE(s.Err.find(Em("nao-existe/a.svg")), std::string::npos) << s.Err;
+    EXPECT_EQ(s.Err.find('\n'), s.Err.size() - 1);
+}
+
+// --help names every option, on standard output, status 0, and writes nothing.
+TEST_F(LinhaDeComando, HelpListsEveryOption) {
+    for (const char* pedido : {"--help", "-h", "--ajuda"}) {
+        SCOPED_TRACE(pedido);
+        const SSaida s = Roda({pedido});
+        EXPECT_EQ(s.Status, 0);
+        EXPECT_EQ(s.Err, "");
+        for (const char* opcao :
+             {"--tipo", "--grau", "--chaves", "--exportar", "--deletar", "--marcar", "--largura",
+              "--tamanho", "--fundo", "--escala", "--passos", "--help"})
+            EXPECT_NE(s.Out.find(opcao), std::string::npos) << opcao;
+    }
+}

@@ -1,0 +1,783 @@
+// The step player: what it records of every step, how it draws a moment between two steps,
+// and the player in the tree window as the user drives it with "Mostrar Passos" on: the
+// panel's controls, the keys, the speed, a new command, closing, the memory budget.
+#include "support/passos_casos.h"
+#include "support/dialogos.h"
+#include "support/quelvo_app.h"
+#include "support/tree_dump.h"
+
+#include "painel_passos.h"
+#include "reprodutor.h"
+#include "tocador.h"
+
+#include "geral.h"
+#include "tinputdialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <random>
+
+using quelvo_test::Pump;
+using quelvo_test::QuelvoApp;
+
+namespace {
+
+constexpr int Largura = 600, Altura = 400;
+
+SVista Vista() {
+    SVista v;
+    v.Desenho = RECT{10, 0, Largura - 25, Altura};
+    v.Visivel = RECT{0, 0, Largura, Altura + 400};
+    return v;
+}
+
+void GaranteAmbiente() {
+    if (Ambiente == nullptr)
+        Ambiente = new CAmbiente(-1);
+}
+
+// A surface of the window's size with the window's flat background.
+HDC Superficie() {
+    HDC dc = CreateRasterDC(Largura, Altura);
+    Retangulo(dc, 0, 0, Largura, Altura, Ambiente->CorFundo, Ambiente->CorFundo);
+    return dc;
+}
+
+// The pixels where two surfaces differ, at most a few named.
+std::string Diferencas(HDC a, HDC b) {
+    int n = 0;
+    std::string primeiros;
+    for (int y = 0; y < Altura; ++y)
+        for (int x = 0; x < Largura; ++x)
+            if (GetDevicePixel(a, x, y) != GetDevicePixel(b, x, y)) {
+                if (++n <= 3)
+                    primeiros += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+            }
+    return n == 0 ? std::string() : std::to_string(n) + " pixels differ:" + primeiros;
+}
+
+// The step of `q` that draws `no`.
+const SNoGravado* NoDe(const SQuadro& q, const CNo* no) {
+    const std::int32_t i = q.Procura(no);
+    return i >= 0 ? &q.Nos[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// ---- The recorder and the drawing of a moment, without a window -------------------------------
+
+struct CasoFinal {
+    const char* nome;
+    const char* tipo;
+    int grau;
+    const char* chaves;
+    const char* comando;
+};
+
+void PrintTo(const CasoFinal& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class FinalIgualAoDesenho : public ::testing::TestWithParam<CasoFinal> {};
+
+// Every kind, with the shapes each draws: multi-key boxes, the prefix code's bits beside its
+// inner nodes, the green-yellow colours, a mark.
+const CasoFinal CasosFinais[] = {
+    {"bst_insere", "bst", 0, "50 30 70 20 40 60 80", "inserir 35"},
+    {"bst_deleta", "bst", 0, "50 30 70 20 40 60 80", "deletar 30"},
+    {"bst_rotaciona", "bst", 0, "50 30 70 20 40", "rotacionar-esq 30"},
+    {"va_insere", "va", 0, "1 2 3 4 5 6 7 8 9", "inserir 10"},
+    {"heap_insere", "heap", 0, "9 4 7 1 8", "inserir 0"},
+    {"prefix_abracadabra", "prefix", 0, "", "inserir abracadabra"},
+    {"btree_divide", "btree", 2, "1 2 3 4 5 6 7 8 9", "inserir 10"},
+    {"btree_deleta", "btree", 3, "10 20 30 40 50 60 70 80 90 15 25 35", "deletar 40"},
+};
+
+TEST_P(FinalIgualAoDesenho, UltimoPassoDesenhaOsMesmosPixelsQueAJanela) {
+    GaranteAmbiente();
+    const CasoFinal& c = GetParam();
+    passos_casos::Caso caso{c.nome, c.tipo, c.grau, c.chaves, c.comando, {}};
+    auto arvore = passos_casos::Prepara(caso);
+    // A mark, drawn exchanged, belongs to the final drawing as well.
+    if (arvore->Raiz != nullptr && std::string(c.tipo) != "btree") {
+        arvore->Marcado = arvore->Raiz;
+        arvore->Raiz->Marcado = 1;
+    }
+    CGravador g(Vista());
+    passos_casos::Executa(caso, *arvore, g);
+    g.Termina(*arvore);
+    ASSERT_FALSE(g.Quadros.empty());
+    ASSERT_TRUE(g.Quadros.back().Final);
+    ASSERT_FALSE(g.Quadros.back().Nos.empty());
+
+    HDC normal = Superficie();
+    arvore->Mostra(normal, Vista().Desenho);
+    HDC tocado = Superficie();
+    CPinceis pinceis;
+    const int ultimo = static_cast<int>(g.Quadros.size()) - 1;
+    DesenhaMomento(tocado, g, -1, ultimo, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                   pinceis);
+    EXPECT_EQ(Diferencas(normal, tocado), "");
+    DeleteDC(normal);
+    DeleteDC(tocado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, FinalIgualAoDesenho, ::testing::ValuesIn(CasosFinais),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// Both the steps told and the recorder's frames of them.
+class CAmbos : public CObservadorPassos {
+public:
+    explicit CAmbos(CGravador& g) : G(g) {}
+    void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
+        Passos.push_back(passo);
+        G.Passo(arvore, passo);
+    }
+    CGravador& G;
+    std::vector<SPasso> Passos;
+};
+
+// Every step of the hand-worked tables highlights exactly the nodes it names (a new node's
+// parent aside), among the nodes the tree draws at that moment; the last step is the tree
+// after the command.
+TEST(Gravador, CadaPassoDestacaOsNosQueNomeia) {
+    GaranteAmbiente();
+    for (const passos_casos::Caso& caso : passos_casos::Casos()) {
+        SCOPED_TRACE(caso.nome);
+        auto arvore = passos_casos::Prepara(caso);
+        CGravador g(Vista());
+        CAmbos ambos(g);
+        passos_casos::Executa(caso, *arvore, ambos);
+        g.Termina(*arvore);
+        ASSERT_EQ(g.Quadros.size(), ambos.Passos.size() + 1);
+        for (std::size_t i = 0; i < ambos.Passos.size(); ++i) {
+            const SQuadro& q = g.Quadros[i];
+            const SPasso& p = ambos.Passos[i];
+            EXPECT_EQ(q.Identificador, IdentificadorDoPasso(p.Tipo));
+            EXPECT_EQ(q.Legenda, p.Legenda);
+            EXPECT_FALSE(q.Final);
+            for (const SNoGravado& n : q.Nos) {
+                bool nomeado = false;
+                for (int k = 0; k < 3; ++k)
+                    nomeado |= p.Nos[k] == n.No && !(p.Tipo == EPasso::Liga && k > 0);
+                EXPECT_EQ(n.Destaque, nomeado) << q.Identificador << " " << n.No->Chave;
+            }
+        }
+        EXPECT_TRUE(g.Quadros.back().Final);
+        for (const SNoGravado& n : g.Quadros.back().Nos)
+            EXPECT_FALSE(n.Destaque);
+        EXPECT_EQ(g.Quadros.back().Legenda, LegendaFinal(0, OrcamentoPadrao));
+    }
+}
+
+// A step in a narrow view keeps the nodes the view can show and not the rows below it.
+TEST(Gravador, GuardaSoOQueAJanelaPodeMostrar) {
+    GaranteAmbiente();
+    CArvoreBinaria arvore;
+    for (int k = 1; k <= 60; ++k)
+        arvore.Insere(k); // a chain: one node per row, 40 pixels apart
+    SVista v = Vista();
+    v.Visivel.bottom = 400;
+    CGravador g(v);
+    g.Termina(arvore);
+    const SQuadro& q = g.Quadros.back();
+    ASSERT_FALSE(q.Nos.empty());
+    EXPECT_LT(q.Nos.size(), 60u);
+    // Rows 25, 65, ...: those whose box starts within the view.
+    EXPECT_EQ(q.Nos.size(), static_cast<std::size_t>((400 + 10 - 25) / 40 + 1));
+    for (const SNoGravado& n : q.Nos)
+        EXPECT_LE(n.Caixa.top, 400);
+}
+
+// Past the budget no step is kept but the first ones and the final tree, and the final step
+// says so.
+TEST(Gravador, OrcamentoLimitaOsPassosGuardados) {
+    GaranteAmbiente();
+    CArvoreBinaria arvore;
+    tree_dump::InsertKeys(arvore, "50 30 70 20 40 60 80 10 25 35 45 55 65 75 85");
+    CGravador sem(Vista());
+    arvore.Observador = &sem;
+    arvore.Insere(36);
+    arvore.Observador = nullptr;
+    sem.Termina(arvore);
+    ASSERT_GE(sem.Quadros.size(), 5u);
+    EXPECT_EQ(sem.Omitidos, 0);
+    const std::size_t umPasso = sem.Quadros.front().Bytes;
+
+    CArvoreBinaria outra;
+    tree_dump::InsertKeys(outra, "50 30 70 20 40 60 80 10 25 35 45 55 65 75 85");
+    CGravador g(Vista(), 3 * umPasso + umPasso / 2);
+    outra.Observador = &g;
+    outra.Insere(36);
+    outra.Observador = nullptr;
+    g.Termina(outra);
+    EXPECT_LE(g.Bytes, g.Orcamento + umPasso);
+    EXPECT_EQ(g.Quadros.size(), 3u); // two steps and the final tree
+    EXPECT_EQ(g.Omitidos, static_cast<int>(sem.Quadros.size()) - 3);
+    EXPECT_EQ(g.Quadros.back().Legenda, LegendaFinal(g.Omitidos, g.Orcamento));
+    EXPECT_NE(g.Quadros.back().Legenda.find("MiB"), std::string::npos);
+}
+
+// The prefix-code build: the subtrees not yet joined side by side in the heap's order, the two
+// being joined highlighted, no edge from a root to a parent the step does not draw.
+TEST(Gravador, FlorestaLadoALadoNaOrdemDoHeap) {
+    GaranteAmbiente();
+    // While the build runs the forest is what there is to draw, even beside an old root.
+    CArvoreBinaria vazia;
+    vazia.Insere(99);
+    CNo a(5), b(2), c(4), d(1), e(1), uniao(2);
+    c.FilhoEsq = &d;
+    c.FilhoDir = &e;
+    d.Pai = &c;
+    e.Pai = &c;
+    b.Pai = &uniao; // joined by this step
+    a.Pai = &uniao;
+    SPasso p;
+    p.Tipo = EPasso::Une;
+    p.Nos[0] = &b;
+    p.Nos[1] = &a;
+    p.Nos[2] = &uniao;
+    p.Legenda = "Une 2 e 5 em 7";
+    p.Floresta = {&b, &a, &c};
+    CGravador g(Vista());
+    g.Passo(vazia, p);
+    ASSERT_EQ(g.Quadros.size(), 1u);
+    const SQuadro& q = g.Quadros[0];
+    EXPECT_EQ(q.Nos.size(), 5u);
+    const SNoGravado* nb = NoDe(q, &b);
+    const SNoGravado* na = NoDe(q, &a);
+    const SNoGravado* nc = NoDe(q, &c);
+    ASSERT_TRUE(nb && na && nc && NoDe(q, &d) && NoDe(q, &e));
+    EXPECT_EQ(NoDe(q, &uniao), nullptr);
+    EXPECT_EQ(NoDe(q, vazia.Raiz), nullptr);
+    EXPECT_LT(nb->Caixa.right, na->Caixa.left);
+    EXPECT_LT(na->Caixa.right, nc->Caixa.left);
+    EXPECT_TRUE(nb->Destaque);
+    EXPECT_TRUE(na->Destaque);
+    EXPECT_FALSE(nc->Destaque);
+    auto arestas = [&q](const SNoGravado& n) {
+        int k = 0;
+        for (std::uint32_t i = 0; i < n.Quantas; ++i)
+            k += q.Primitivas[n.Primeira + i].Op == DrawOp::Line ? 1 : 0;
+        return k;
+    };
+    EXPECT_EQ(arestas(*nb), 0);
+    EXPECT_EQ(arestas(*na), 0);
+    EXPECT_EQ(arestas(*NoDe(q, &d)), 1);
+    // Each cell is a third of the width.
+    const int terco = (Vista().Desenho.right - Vista().Desenho.left) / 3;
+    EXPECT_EQ((nb->Caixa.left + nb->Caixa.right) / 2, Vista().Desenho.left + terco / 2);
+}
+
+// Between two steps a node in both moves from its old box to its new one, and a node in only
+// one of them is drawn in colours between its own and the background.
+TEST(Momento, NosSeMovemEntreDoisPassosEOsNovosAparecemAosPoucos) {
+    GaranteAmbiente();
+    CArvoreBinaria arvore;
+    tree_dump::InsertKeys(arvore, "50 30 70 20 40");
+    CGravador g(Vista());
+    g.Termina(arvore);
+    CNo* x = arvore.Busca(arvore.Raiz, 30);
+    arvore.Insere(45); // hangs under 40: new, and 40 keeps its place
+    arvore.RightRotate(arvore.Raiz); // 30 becomes the root
+    g.Termina(arvore);
+    ASSERT_EQ(g.Quadros.size(), 2u);
+    const RECT antes = NoDe(g.Quadros[0], x)->Caixa;
+    const RECT depois = NoDe(g.Quadros[1], x)->Caixa;
+    ASSERT_NE(antes.top, depois.top);
+
+    struct Momento {
+        double t;
+        double fracao; // how far the move has come
+    };
+    const Momento momentos[] = {{0.0, 0.0}, {0.5, 0.5}, {1.0, 1.0}};
+    for (const Momento& m : momentos) {
+        SCOPED_TRACE(m.t);
+        HDC dc = Superficie();
+        SetRecording(dc, true);
+        CPinceis pinceis;
+        DesenhaMomento(dc, g, 0, 1, m.t, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                       pinceis);
+        // The box of 30 where the move has brought it: its fill inside, its black outline.
+        const int x = depois.left +
+                      static_cast<int>(std::lround((antes.left - depois.left) * (1 - m.fracao)));
+        const int y = depois.top +
+                      static_cast<int>(std::lround((antes.top - depois.top) * (1 - m.fracao)));
+        EXPECT_EQ(GetDevicePixel(dc, x + 2, y + 2), Ambiente->CorBinariaF) << x << "," << y;
+        EXPECT_EQ(GetDevicePixel(dc, x + 27, y + 17), Ambiente->CorBinariaF);
+        EXPECT_EQ(GetDevicePixel(dc, x, y + 5), RGB(0, 0, 0));
+        EXPECT_EQ(GetDevicePixel(dc, x + 29, y + 5), RGB(0, 0, 0));
+        // 45 appears: its fill between the background and its own at half way, its own at the
+        // end, the background's at the start.
+        const SNoGravado* novo = NoDe(g.Quadros[1], arvore.Busca(arvore.Raiz, 45));
+        ASSERT_NE(novo, nullptr);
+        const COLORREF proprio = g.Quadros[1].Primitivas[novo->Primeira + 1].Pincel;
+        COLORREF visto = 0xFFFFFFFF;
+        for (const DrawRecord& r : Recorded(dc))
+            if (r.op == DrawOp::Rectangle && r.x1 == novo->Caixa.left &&
+                r.y1 == novo->Caixa.top && r.brushColor != 0)
+                visto = r.brushColor;
+        if (m.t == 1.0)
+            EXPECT_EQ(visto, proprio);
+        else if (m.t == 0.0)
+            EXPECT_EQ(visto, Ambiente->CorFundo);
+        else {
+            EXPECT_NE(visto, proprio);
+            EXPECT_NE(visto, Ambiente->CorFundo);
+        }
+        DeleteDC(dc);
+    }
+
+    // At the end of the move, the pictures the move copies are the nodes drawn as they are.
+    HDC quase = Superficie();
+    HDC parado = Superficie();
+    CPinceis pinceis;
+    DesenhaMomento(quase, g, 0, 1, 0.99999, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                   pinceis);
+    DesenhaMomento(parado, g, 0, 1, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                   pinceis);
+    EXPECT_EQ(Diferencas(quase, parado), "");
+    DeleteDC(quase);
+    DeleteDC(parado);
+}
+
+// The node pictures kept between frames belong to one recording: a later recording made at the
+// same address gets pictures of its own nodes.
+TEST(Momento, FigurasSaoDaGravacaoQueAsFez) {
+    GaranteAmbiente();
+    CPinceis pinceis;
+    std::optional<CGravador> g;
+    const char* chaves[] = {"50 30 70 20 40", "5 3 8 1 4 7 9"};
+    for (const char* k : chaves) {
+        SCOPED_TRACE(k);
+        CArvoreBinaria arvore;
+        tree_dump::InsertKeys(arvore, k);
+        g.reset();
+        g.emplace(Vista());
+        g->Termina(arvore);
+        arvore.LeftRotate(arvore.Raiz);
+        g->Termina(arvore);
+        HDC quase = Superficie();
+        HDC parado = Superficie();
+        DesenhaMomento(quase, *g, 0, 1, 0.99999, Ambiente->CorFundo,
+                       RECT{0, 0, Largura, Altura}, pinceis);
+        DesenhaMomento(parado, *g, 0, 1, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                       pinceis);
+        EXPECT_EQ(Diferencas(quase, parado), "");
+        DeleteDC(quase);
+        DeleteDC(parado);
+    }
+}
+
+// A highlighted node: its fill and text colour exchanged as the mark does, and a thick outline
+// in the highlight's colour round it.
+TEST(Momento, DestaqueTrocaAsCoresEContorna) {
+    GaranteAmbiente();
+    CArvoreBinaria arvore;
+    tree_dump::InsertKeys(arvore, "50 30 70");
+    CGravador g(Vista());
+    arvore.Observador = &g;
+    arvore.EstaContido(70);
+    arvore.Observador = nullptr;
+    g.Termina(arvore);
+    ASSERT_GE(g.Quadros.size(), 2u);
+    const SNoGravado* n = NoDe(g.Quadros[0], arvore.Raiz); // "compara 50"
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(n->Destaque);
+    HDC dc = Superficie();
+    CPinceis pinceis;
+    DesenhaMomento(dc, g, -1, 0, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura}, pinceis);
+    const RECT c = n->Caixa;
+    EXPECT_EQ(GetDevicePixel(dc, c.left + 2, c.top + 2), Ambiente->CorBinariaT);
+    EXPECT_EQ(GetDevicePixel(dc, c.left - 3, (c.top + c.bottom) / 2), CorDestaque());
+    EXPECT_EQ(GetDevicePixel(dc, c.right + 5, (c.top + c.bottom) / 2), CorDestaque());
+    // The node not acted on keeps its look.
+    const SNoGravado* outro = NoDe(g.Quadros[0], arvore.Raiz->FilhoEsq);
+    ASSERT_NE(outro, nullptr);
+    EXPECT_EQ(GetDevicePixel(dc, outro->Caixa.left + 2, outro->Caixa.top + 2),
+              Ambiente->CorBinariaF);
+    EXPECT_NE(GetDevicePixel(dc, outro->Caixa.left - 3, outro->Caixa.top + 5), CorDestaque());
+    // A marked node the step acts on keeps the mark's look under its outline.
+    {
+        CArvoreBinaria m;
+        tree_dump::InsertKeys(m, "50 30 70");
+        m.Marcado = m.Raiz;
+        m.Raiz->Marcado = 1;
+        CGravador gm(Vista());
+        m.Observador = &gm;
+        m.EstaContido(70);
+        m.Observador = nullptr;
+        HDC dm = Superficie();
+        DesenhaMomento(dm, gm, -1, 0, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                       pinceis);
+        const RECT cm = NoDe(gm.Quadros[0], m.Raiz)->Caixa;
+        EXPECT_EQ(GetDevicePixel(dm, cm.left + 2, cm.top + 2), Ambiente->CorBinariaT);
+        EXPECT_EQ(GetDevicePixel(dm, cm.left - 3, (cm.top + cm.bottom) / 2), CorDestaque());
+        DeleteDC(dm);
+    }
+    // Coming back to this step from the next one, the copied pictures carry the highlight.
+    HDC volta = Superficie();
+    DesenhaMomento(volta, g, 1, 0, 0.99999, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                   pinceis);
+    EXPECT_EQ(Diferencas(volta, dc), "");
+    DeleteDC(volta);
+    DeleteDC(dc);
+}
+
+// ---- The player in the tree window --------------------------------------------------------------
+
+class Reprodutor : public QuelvoApp {
+protected:
+    void SetUp() override {
+        QuelvoApp::SetUp();
+        janela = Janelas().at(0);
+        TamanhoCliente(janela, Largura, Altura);
+    }
+    void TearDown() override {
+        LigaMostraPassos(false);
+        QuelvoApp::TearDown();
+    }
+
+    void Liga() {
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 211));
+        Pump();
+    }
+    // Keys typed into the window, with nobody listening.
+    void Prepara(const char* chaves) {
+        tree_dump::InsertKeys(*janela->ArvoreBinaria, chaves);
+        InvalidateRect(janela->HWindow, nullptr, TRUE);
+        Pump();
+    }
+    void Insere(const char* texto) {
+        Escreve(texto);
+        Comando(janela, 101);
+    }
+    CTocador& Tocador() const { return *janela->Tocador; }
+    void Tecla(QWidget* w, int tecla) const {
+        QKeyEvent press(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        Pump();
+    }
+    QWidget* Cliente() const { return ClientWidgetOf(janela->HWindow); }
+    QToolButton* Botao(const char* nome) const {
+        return PainelPassos()->findChild<QToolButton*>(QString::fromLatin1(nome));
+    }
+    QString Rotulo(const char* nome) const {
+        return PainelPassos()->findChild<QLabel*>(QString::fromLatin1(nome))->text();
+    }
+    // A clock the test moves by hand.
+    void Relogio() {
+        Tocador().Relogio = [this] { return agora; };
+    }
+
+    CQuelvoArvore* janela = nullptr;
+    std::int64_t agora = 1000;
+};
+
+TEST_F(Reprodutor, MostrarPassosComecaDesligadoENadaMuda) {
+    HMENU menu = GetMenu(frame->HWindow);
+    EXPECT_EQ(GetMenuState(menu, 211, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    Prepara("50 30 70");
+    const QImage antes = quelvo_test::Image(janela->HWindow);
+    Insere("35");
+    EXPECT_EQ(janela->Tocador, nullptr);
+    EXPECT_EQ(janela->ArvoreBinaria->Observador, nullptr);
+    EXPECT_EQ(PainelPassos(), nullptr);
+    EXPECT_NE(quelvo_test::Image(janela->HWindow), antes);
+
+    Liga();
+    EXPECT_EQ(GetMenuState(menu, 211, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+    ASSERT_NE(PainelPassos(), nullptr);
+    EXPECT_TRUE(PainelPassos()->isVisible());
+    Liga(); // off again: the panel goes, the next command is not played
+    EXPECT_EQ(GetMenuState(menu, 211, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_FALSE(PainelPassos()->isVisible());
+    Insere("36");
+    EXPECT_EQ(janela->ArvoreBinaria->Observador, nullptr);
+    EXPECT_FALSE(Tocador().Ativo());
+}
+
+TEST_F(Reprodutor, ComandoTocaSeusPassosEOUltimoEhADesenhoNormal) {
+    Prepara("50 30 70 20 40 60 80");
+    Liga();
+    Insere("35");
+    ASSERT_NE(janela->Tocador, nullptr);
+    ASSERT_TRUE(Tocador().Ativo());
+    // The tree before, four steps and the tree after them.
+    EXPECT_EQ(Tocador().Total(), 6);
+    EXPECT_EQ(Tocador().Atual(), 0);
+    EXPECT_TRUE(Tocador().Tocando());
+    EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo 1 de 6"));
+    EXPECT_EQ(Rotulo("Legenda").toStdString(), LegendaInicial);
+    const std::vector<SQuadro>& quadros = Tocador().Gravacao()->Quadros;
+    EXPECT_EQ(quadros.front().Nos.size(), 7u);
+    EXPECT_EQ(quadros[1].Identificador, "compara");
+    EXPECT_EQ(quadros.back().Nos.size(), 8u);
+    const std::string arvore = tree_dump::Dump(*janela->ArvoreBinaria);
+    const QImage primeiro = quelvo_test::Image(janela->HWindow);
+
+    Botao("Fim")->click();
+    Pump();
+    EXPECT_EQ(Tocador().Atual(), 5);
+    const QImage ultimo = quelvo_test::Image(janela->HWindow);
+    EXPECT_NE(ultimo, primeiro);
+    Tocador().Encerra();
+    Pump();
+    EXPECT_EQ(quelvo_test::Image(janela->HWindow), ultimo);
+    EXPECT_EQ(tree_dump::Dump(*janela->ArvoreBinaria), arvore);
+}
+
+TEST_F(Reprodutor, BotoesDoPainelAndamPelosPassos) {
+    Prepara("50 30 70 20 40 60 80");
+    Liga();
+    Insere("35");
+    struct Clique {
+        const char* botao;
+        int passo;
+        bool tocando;
+    };
+    const Clique cliques[] = {
+        {"Toca", 0, false},   // pauses the playback that started by itself
+        {"Avanca", 1, false}, {"Avanca", 2, false}, {"Volta", 1, false},
+        {"Fim", 5, false},    {"Avanca", 5, false}, // nothing past the end
+        {"Inicio", 0, false}, {"Volta", 0, false},  // nor before the start
+        {"Toca", 0, true},    {"Toca", 0, false},
+        {"Fim", 5, false},    {"Toca", 0, true}, // from the end it starts over
+    };
+    std::string anterior;
+    for (const Clique& c : cliques) {
+        SCOPED_TRACE(std::string(c.botao) + " -> " + std::to_string(c.passo));
+        Botao(c.botao)->click();
+        Pump();
+        EXPECT_EQ(Tocador().Atual(), c.passo);
+        EXPECT_EQ(Tocador().Tocando(), c.tocando);
+        EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo %1 de 6").arg(c.passo + 1));
+        EXPECT_EQ(Rotulo("Legenda").toStdString(), Tocador().Legenda());
+    }
+}
+
+TEST_F(Reprodutor, TeclasDaJanelaEDoPainel) {
+    Prepara("50 30 70 20 40 60 80");
+    Liga();
+    Insere("35");
+    Tocador().TocaPausa(); // paused at the first step
+    ASSERT_FALSE(Tocador().Tocando());
+    for (QWidget* w : {Cliente(), PainelPassos()}) {
+        SCOPED_TRACE(w == Cliente() ? "janela" : "painel");
+        Tocador().Inicio();
+        struct Passo {
+            int tecla;
+            int passo;
+            bool tocando;
+        };
+        const Passo passos[] = {
+            {Qt::Key_Right, 1, false}, {Qt::Key_Right, 2, false}, {Qt::Key_Left, 1, false},
+            {Qt::Key_End, 5, false},   {Qt::Key_Home, 0, false},  {Qt::Key_Space, 0, true},
+            {Qt::Key_Space, 0, false},
+        };
+        for (const Passo& p : passos) {
+            Tecla(w, p.tecla);
+            EXPECT_EQ(Tocador().Atual(), p.passo) << p.tecla;
+            EXPECT_EQ(Tocador().Tocando(), p.tocando) << p.tecla;
+        }
+    }
+    // Esc ends the playback; then the keys are the window's own again.
+    Tecla(Cliente(), Qt::Key_Escape);
+    EXPECT_FALSE(Tocador().Ativo());
+    EXPECT_FALSE(Tocador().Tecla(Qt::Key_Right));
+    EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Nenhum passo"));
+}
+
+TEST_F(Reprodutor, VelocidadeDitaODuracaoDeCadaPasso) {
+    Prepara("50 30 70 20 40 60 80");
+    Liga();
+    Insere("35");
+    Relogio();
+    struct Caso {
+        double velocidade;
+        std::int64_t duracao; // ms
+    };
+    const Caso casos[] = {{1.0, 1000}, {4.0, 250}, {0.25, 4000}, {2.0, 500},
+                          {10.0, 250}, {0.01, 4000}}; // outside the range: its ends
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.velocidade);
+        Tocador().MudaVelocidade(c.velocidade);
+        Tocador().Inicio();
+        Tocador().TocaPausa();
+        ASSERT_TRUE(Tocador().Tocando());
+        agora += c.duracao - 1;
+        Tocador().Pulso();
+        EXPECT_EQ(Tocador().Atual(), 0);
+        agora += 1;
+        Tocador().Pulso();
+        EXPECT_EQ(Tocador().Atual(), 1);
+        // The move towards the new step takes a third of the step.
+        EXPECT_TRUE(Tocador().EmMovimento());
+        agora += c.duracao / 3 + 1;
+        Tocador().Pulso();
+        EXPECT_FALSE(Tocador().EmMovimento());
+        EXPECT_EQ(Tocador().Atual(), 1);
+    }
+    // Playing runs to the last step and stops there.
+    Tocador().MudaVelocidade(1.0);
+    for (int i = 0; i < 10; ++i) {
+        agora += 1000;
+        Tocador().Pulso();
+    }
+    EXPECT_EQ(Tocador().Atual(), Tocador().Total() - 1);
+    EXPECT_FALSE(Tocador().Tocando());
+}
+
+TEST_F(Reprodutor, OPainelEscolheAVelocidade) {
+    Prepara("50 30 70");
+    Liga();
+    Insere("35");
+    auto* slider = PainelPassos()->findChild<QSlider*>(QStringLiteral("Velocidade"));
+    ASSERT_NE(slider, nullptr);
+    slider->setValue(slider->minimum());
+    EXPECT_DOUBLE_EQ(Tocador().Velocidade(), CTocador::VelocidadeMin);
+    slider->setValue(slider->maximum());
+    EXPECT_DOUBLE_EQ(Tocador().Velocidade(), CTocador::VelocidadeMax);
+    // A new playback keeps the speed chosen.
+    Insere("36");
+    EXPECT_DOUBLE_EQ(Tocador().Velocidade(), CTocador::VelocidadeMax);
+}
+
+TEST_F(Reprodutor, NovoComandoEncerraOAnteriorETocaONovo) {
+    Prepara("50 30 70 20 40 60 80");
+    Liga();
+    Insere("35");
+    Tocador().Avanca();
+    const CGravador* primeiro = Tocador().Gravacao();
+    Escreve("40");
+    Comando(janela, 103); // a search
+    ASSERT_TRUE(Tocador().Ativo());
+    EXPECT_NE(Tocador().Gravacao(), primeiro);
+    EXPECT_EQ(Tocador().Atual(), 0);
+    EXPECT_TRUE(Tocador().Tocando());
+    // The tree, compara 50, compara 30, encontrado 40, the tree with 40 marked.
+    EXPECT_EQ(Tocador().Total(), 5);
+    EXPECT_EQ(Tocador().Gravacao()->Quadros[3].Identificador, "encontrado");
+    // The tree the first command left, 35 included, is what the search ran on.
+    EXPECT_EQ(quelvo_test::InOrder(janela->ArvoreBinaria->Raiz), "20 30 35 40 50 60 70 80");
+}
+
+// A rotation is told once it is done: the playback starts from the tree before it, so that the
+// nodes can be seen moving to their new places.
+TEST_F(Reprodutor, RotacaoPartiDaArvoreDeAntes) {
+    Prepara("50 30 70 20 40");
+    Liga();
+    janela->ArvoreBinaria->Marcado = janela->ArvoreBinaria->Raiz;
+    janela->ArvoreBinaria->Raiz->Marcado = 1;
+    Comando(janela, 105); // Antecessor: a right rotation about the marked node
+    ASSERT_TRUE(Tocador().Ativo());
+    const std::vector<SQuadro>& q = Tocador().Gravacao()->Quadros;
+    ASSERT_EQ(q.size(), 3u);
+    EXPECT_EQ(q[1].Identificador, "rotaciona-dir");
+    const CNo* trinta = janela->ArvoreBinaria->Raiz;
+    ASSERT_EQ(trinta->Chave, 30);
+    EXPECT_EQ(NoDe(q[0], trinta)->Caixa.top, 65 - 10);
+    EXPECT_EQ(NoDe(q[1], trinta)->Caixa.top, 25 - 10);
+    EXPECT_TRUE(NoDe(q[1], trinta)->Destaque);
+    Relogio();
+    Tocador().Inicio();
+    Tocador().Avanca();
+    EXPECT_TRUE(Tocador().EmMovimento());
+}
+
+TEST_F(Reprodutor, TipoLarguraETamanhoEncerramAReproducao) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> acao;
+    };
+    const Caso casos[] = {
+        {"tipo", [this] { Comando(janela, 204); }},
+        {"largura",
+         [this] {
+             quelvo_test::Dialogos usuario;
+             usuario.Responde([](QWidget* w) {
+                 quelvo_test::DigitaEConfirma(w, QStringLiteral("2"));
+             });
+             Comando(janela, 208);
+         }},
+        {"tamanho", [this] { TamanhoCliente(janela, Largura - 50, Altura); }},
+        {"clique", [this] { Clica(janela, 5, 300); }},
+        {"desliga", [this] { ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 211)); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!MostraPassosLigado())
+            Liga();
+        Comando(janela, 203);
+        TamanhoCliente(janela, Largura, Altura);
+        Prepara("50 30 70");
+        Insere("35");
+        ASSERT_TRUE(Tocador().Ativo());
+        c.acao();
+        Pump();
+        EXPECT_FALSE(Tocador().Ativo());
+    }
+}
+
+// The panel shows the player of the active window: a new window has no steps yet, and going
+// back to the first window brings its playback back to the panel.
+TEST_F(Reprodutor, PainelSegueAJanelaAtiva) {
+    Prepara("50 30 70");
+    Liga();
+    Insere("35");
+    ASSERT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo 1 de %1").arg(Tocador().Total()));
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, CM_CREATECHILD));
+    Pump();
+    ASSERT_EQ(Janelas().size(), 2u);
+    EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Nenhum passo"));
+    QMdiArea* area = MdiAreaOf(frame->HWindow);
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(TopWidgetOf(janela->HWindow)));
+    Pump();
+    EXPECT_EQ(Ativa(), janela);
+    EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo 1 de %1").arg(Tocador().Total()));
+}
+
+TEST_F(Reprodutor, FecharAJanelaDuranteAReproducao) {
+    Prepara("50 30 70 20 40 60 80");
+    Liga();
+    Insere("35");
+    ASSERT_TRUE(Tocador().Tocando());
+    Tocador().Avanca();
+    janela->CloseWindow();
+    Pump();
+    EXPECT_TRUE(Janelas().empty());
+    EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Nenhum passo"));
+    EXPECT_FALSE(Botao("Toca")->isEnabled());
+    Botao("Toca")->click(); // nothing to drive
+    Pump();
+}
+
+TEST_F(Reprodutor, ArvoreEnormeFicaNoOrcamentoEDizQueFicou) {
+    // 30,000 distinct keys in random order: a tree about 30 levels deep.
+    std::vector<int> chaves;
+    for (int k = -15000; k < 15000; ++k)
+        chaves.push_back(k);
+    std::mt19937 rng(7);
+    std::shuffle(chaves.begin(), chaves.end(), rng);
+    for (int k : chaves)
+        janela->ArvoreBinaria->Insere(k);
+    Liga();
+    Escreve("15000 15001 15002 15003 15004 15005 15006 15007 15008 15009");
+    Comando(janela, 101);
+    ASSERT_TRUE(Tocador().Ativo());
+    const CGravador& g = *Tocador().Gravacao();
+    EXPECT_LE(g.Bytes, OrcamentoPadrao);
+    EXPECT_GT(g.Omitidos, 0);
+    EXPECT_GE(g.Quadros.size(), 2u);
+    Tocador().Fim();
+    Pump();
+    EXPECT_EQ(Rotulo("Legenda").toStdString(), LegendaFinal(g.Omitidos, OrcamentoPadrao));
+    EXPECT_NE(Rotulo("Legenda").indexOf(QStringLiteral("64 MiB")), -1);
+}
+
+} // namespace
