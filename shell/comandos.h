@@ -45,6 +45,7 @@
     X(CopiaFigura, 225)                                                                           \
     X(SalvaSessao, 226)                                                                           \
     X(AbreSessao, 227)                                                                            \
+    X(FechaJanela, 228)                                                                           \
     /* Ajuda. */                                                                                  \
     X(Sobre, 250)                                                                                 \
     /* Janelas. */                                                                                \
@@ -70,6 +71,6 @@ inline constexpr UINT DeArvore[] = {Insere,        Deleta,        Busca,        
                                     GeraChaves,    Limpa,         Binaria,      VA,
                                     Heap,          Prefix,        BTree,        FatorLargura,
                                     AjustaLargura, ExportaFigura, ExportaFiguraComFundo,
-                                    CopiaFigura};
+                                    CopiaFigura,   FechaJanela};
 
 } // namespace cm

@@ -9,7 +9,16 @@
 namespace {
 
 constexpr const char* Descricoes[TFerramentas::QtdBotoes] = {
-    "Inserir", "Deletar", "Buscar", "", "", "", "", "", "", "", "", "", "Ajuda"};
+    "Inserir",        "Deletar",         "Buscar",
+    "Desfazer",       "Refazer",         "Gerar Chaves",
+    "Mostrar Passos", "Exportar Figura", "Em Todas as Janelas",
+    "",               "",                "",
+    "Ajuda"};
+
+// The commands of the buttons after the first three, as the menu has them; 0 for none.
+constexpr UINT ComandosBotoes[TFerramentas::QtdBotoes] = {
+    0, 0, 0, cm::Desfazer, cm::Refazer, cm::GeraChaves, cm::MostraPassos, cm::ExportaFigura,
+    cm::EmTodas, 0, 0, 0, 0};
 
 } // namespace
 
@@ -78,6 +87,13 @@ void TFerramentas::WMLButtonDown(TMessage& Msg) {
             break;
         }
         default:
+            // As from the menu: the active tree window's handler first, else the frame's.
+            if (const UINT comando = ComandosBotoes[Qual]; comando != 0) {
+                if (frame->ActiveChild != nullptr)
+                    frame->ActiveChild->RouteCommand(comando);
+                else
+                    frame->RouteCommand(comando);
+            }
             break;
         }
     }

@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
     QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    // Where QSettings keeps the remembered choices: ~/.config/Quelvo/quelvo.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelvo"));
+    QCoreApplication::setApplicationName(QStringLiteral("quelvo"));
     // The desktop ties the windows to the menu entry, and so to its name and icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUELVO_ID_DESKTOP));
     SaiAposPrimeiraPintura saida;

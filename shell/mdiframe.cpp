@@ -6,8 +6,18 @@
 #include "ferramen.h"
 #include "painel_passos.h"
 #include "quelvo.h"
+#include "dialogo_chaves.h"
 #include "sobre.h"
 #include "tocador.h"
+#include "widgets.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <chrono>
+#include <random>
 
 namespace {
 
@@ -16,6 +26,33 @@ void DispatchToActive(TMDIFrame& frame, UINT command) {
         return;
     TMessage blank;
     frame.ActiveChild->DispatchAMessage(CM_FIRST + command, blank);
+}
+
+// Keeps undo and redo away from the entry field's own handling, so that the frame decides
+// whether they go to the typing or to the tree.
+class CFiltroDesfazer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::ShortcutOverride) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (tecla->matches(QKeySequence::Undo) || tecla->matches(QKeySequence::Redo))
+                return true; // not accepted: the menu's shortcut takes it
+        }
+        return QObject::eventFilter(alvo, evento);
+    }
+};
+
+QPlainTextEdit* EditorDa(const TFerramentas* ferramentas) {
+    if (ferramentas == nullptr || ferramentas->Entrada == nullptr)
+        return nullptr;
+    return EditWidgetOf(ferramentas->Entrada->HWindow);
+}
+
+std::string Cp1252DeQString(const QString& texto) {
+    return Cp1252FromUtf8(texto.toStdString());
 }
 
 } // namespace
@@ -53,6 +90,13 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::MostraViolacao, &CMDIFrame::TrataMostraViolacao);
     RespondTo(CM_FIRST + cm::TabelaCodigos, &CMDIFrame::TrataTabelaCodigos);
     RespondTo(CM_FIRST + cm::MostraPassos, &CMDIFrame::TrataMostraPassos);
+    RespondTo(CM_FIRST + cm::GeraChaves, &CMDIFrame::TrataGeraChaves);
+    RespondTo(CM_FIRST + cm::SalvaSessao, &CMDIFrame::TrataSalvaSessao);
+    RespondTo(CM_FIRST + cm::AbreSessao, &CMDIFrame::TrataAbreSessao);
+    for (const auto sinal : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
+        QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
+    for (const auto sinal : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})
+        QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
 }
 
 CMDIFrame::~CMDIFrame() {
@@ -65,7 +109,17 @@ void CMDIFrame::SetupWindow() {
     GroupMenuItems(GetMenu(HWindow), cm::Binaria, cm::BTree);
     Barra = new CBarraEstado(*this);
     CriaAmbiente(HWindow);
+    if (QPlainTextEdit* editor = EditorDa(Ferramentas)) {
+        editor->installEventFilter(new CFiltroDesfazer(editor));
+        QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this] {
+            // New typing after an undone one: that typing can no longer come back.
+            if (!Restaurando)
+                Desfeitos.clear();
+            AtualizaDesfazer();
+        });
+    }
     CreateChild();
+    AtualizaDesfazer();
 }
 
 TWindowsObject* CMDIFrame::CreateChild() {
@@ -81,7 +135,101 @@ void CMDIFrame::UpdateMenus() {
     const UINT estado = ActiveChild != nullptr ? MF_ENABLED : MF_GRAYED;
     for (const UINT id : cm::DeArvore)
         EnableMenuItem(GetMenu(HWindow), id, MF_BYCOMMAND | estado);
+    auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild);
+    Desfazeres.setActiveStack(janela != nullptr ? &janela->Historico : nullptr);
+    AtualizaDesfazer();
     DepoisDoComando(0);
+}
+
+std::string CMDIFrame::TextoDaEntrada() const {
+    if (Ferramentas == nullptr || Ferramentas->Entrada == nullptr)
+        return {};
+    char texto[1000];
+    GetWindowText(Ferramentas->Entrada->HWindow, texto, sizeof texto);
+    return texto;
+}
+
+void CMDIFrame::PoeNaEntrada(const std::string& texto) {
+    if (Ferramentas == nullptr || Ferramentas->Entrada == nullptr)
+        return;
+    Restaurando = true;
+    SetWindowText(Ferramentas->Entrada->HWindow, texto.c_str());
+    Restaurando = false;
+}
+
+void CMDIFrame::AtualizaDesfazer() {
+    HMENU menu = GetMenu(HWindow);
+    if (menu == nullptr)
+        return;
+    const std::string agora = TextoDaEntrada();
+    const bool digitacao = agora != EntradaDoComando;
+    const bool refazDigitacao = !digitacao && !Desfeitos.empty() && Desfeitos.back();
+    const QString desfaz = digitacao ? QStringLiteral("Digitação") : Desfazeres.undoText();
+    const QString refaz = refazDigitacao ? QStringLiteral("Digitação") : Desfazeres.redoText();
+    const auto texto = [](const char* verbo, const QString& o_que, const char* atalhos) {
+        QString s = QString::fromUtf8(verbo);
+        if (!o_que.isEmpty())
+            s += QLatin1Char(' ') + o_que;
+        return Cp1252DeQString(s + QLatin1Char('\t') + QString::fromUtf8(atalhos));
+    };
+    ModifyMenu(menu, cm::Desfazer, MF_BYCOMMAND | MF_STRING, cm::Desfazer,
+               texto("Desfazer", desfaz, "Ctrl+Z").c_str());
+    ModifyMenu(menu, cm::Refazer, MF_BYCOMMAND | MF_STRING, cm::Refazer,
+               texto("Refazer", refaz, "Ctrl+Shift+Z; Ctrl+Y").c_str());
+    EnableMenuItem(menu, cm::Desfazer,
+                   MF_BYCOMMAND | (digitacao || Desfazeres.canUndo() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, cm::Refazer,
+                   MF_BYCOMMAND |
+                       (refazDigitacao || Desfazeres.canRedo() ? MF_ENABLED : MF_GRAYED));
+}
+
+void CMDIFrame::Desfaz(CQuelvoArvore& janela) {
+    const std::string agora = TextoDaEntrada();
+    if (agora != EntradaDoComando) {
+        EntradaDesfeita = agora;
+        PoeNaEntrada(EntradaDoComando);
+        Desfeitos.push_back(true);
+    } else if (janela.Historico.canUndo()) {
+        janela.Historico.undo();
+        Desfeitos.push_back(false);
+    }
+    AtualizaDesfazer();
+}
+
+void CMDIFrame::Refaz(CQuelvoArvore& janela) {
+    const bool digitacao = !Desfeitos.empty() && Desfeitos.back();
+    if (!Desfeitos.empty())
+        Desfeitos.pop_back();
+    if (digitacao)
+        PoeNaEntrada(EntradaDesfeita);
+    else
+        janela.Historico.redo();
+    AtualizaDesfazer();
+}
+
+void CMDIFrame::ComandoDeArvore() {
+    EntradaDoComando = TextoDaEntrada();
+    Desfeitos.clear();
+    AtualizaDesfazer();
+}
+
+void CMDIFrame::TrataGeraChaves(TMessage& /*Msg*/) {
+    CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
+    if (entrada == nullptr)
+        return;
+    const bool prefixo = ActiveChild != nullptr
+                             ? dynamic_cast<CQuelvoArvore*>(ActiveChild) != nullptr &&
+                                   static_cast<CQuelvoArvore*>(ActiveChild)->ArvoreSelecionada ==
+                                       cm::Prefix
+                             : false;
+    CDialogoChaves dialogo(TopWidgetOf(HWindow), prefixo);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    dialogo.LembraOpcoes();
+    // A new draw at every press; the tests give the generator their own starting value.
+    static std::mt19937 aleatorio(static_cast<std::mt19937::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    SetWindowText(entrada->HWindow, Cp1252FromUtf8(dialogo.Gera(aleatorio)).c_str());
 }
 
 int CMDIFrame::GetChildCount() {

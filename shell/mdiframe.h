@@ -5,6 +5,9 @@
 
 #include "tmdiframe.h"
 
+#include <QString>
+#include <QUndoGroup>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +71,32 @@ public:
 
     bool EmTodas = false;
     CBarraEstado* Barra = nullptr;
+    // 226, 227: every tree window, exactly, to a session file and back. Opening replaces the
+    // open windows; a file this version cannot read is refused whole with the reason.
+    void TrataSalvaSessao(TMessage& Msg);
+    void TrataAbreSessao(TMessage& Msg);
+    bool SalvaSessao(const QString& arquivo);
+    bool AbreSessao(const QString& arquivo);
+    // Some tree changed since the session was last saved (or since the start).
+    bool ArvoresMudaram() const;
+    // Closing with changed trees asks whether to save them first.
+    BOOL CanClose() override;
+
+    // 113: "Gerar Chaves" fills the entry field, with a text for a prefix-code tree.
+    void TrataGeraChaves(TMessage& Msg);
+    // Ctrl+Z undoes the most recent thing the user did: the typing in the entry field when it
+    // came after the last tree command, else the window's last command; redo goes back the
+    // same way.
+    void Desfaz(CQuelvoArvore& janela);
+    void Refaz(CQuelvoArvore& janela);
+    // A tree command has run: the entry field's typing is older now.
+    void ComandoDeArvore();
+    // The texts and states of "Desfazer" and "Refazer" after any change.
+    void AtualizaDesfazer();
+
+    // The undo stacks of the tree windows; the active window's is the one the menu shows.
+    QUndoGroup Desfazeres;
+
 
     std::string FileName;
     // The last save to FileName failed: "Salvar" asks for a name, as for an unnamed file.
@@ -75,6 +104,17 @@ public:
     TFerramentas* Ferramentas;
     std::int16_t Timbrado;
     std::int16_t ArvoreSelecionada;
+
+private:
+    // The entry field as the last tree command left it, and as the user's typing left it
+    // before "Desfazer" put it back.
+    std::string EntradaDoComando;
+    std::string EntradaDesfeita;
+    // What the undos since the last command took back, newest last: true for typing.
+    std::vector<bool> Desfeitos;
+    bool Restaurando = false;
+    std::string TextoDaEntrada() const;
+    void PoeNaEntrada(const std::string& texto);
 };
 
 // ForEach callbacks: adds one to the int at CountPtr; tells every child after the first (the

@@ -95,26 +95,33 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     Scroller = new TScroller(this, 20, 20, 0, 20);
     ArvoreBinaria = nullptr;
     ArvoreSelecionada = frame != nullptr ? frame->ArvoreSelecionada : cm::Binaria;
+    if (frame != nullptr)
+        frame->Desfazeres.addStack(&Historico);
 
     RespondTo(WM_SIZE, &CQuelvoArvore::WMSize);
     RespondTo(WM_LBUTTONDOWN, &CQuelvoArvore::WMLButtonDown);
     RespondTo(WM_KEYDOWN, &CQuelvoArvore::WMKeyDown);
-    RespondTo(CM_FIRST + cm::Insere, &CQuelvoArvore::TrataInsere);
-    RespondTo(CM_FIRST + cm::Deleta, &CQuelvoArvore::TrataDeleta);
-    RespondTo(CM_FIRST + cm::Busca, &CQuelvoArvore::TrataBusca);
-    RespondTo(CM_FIRST + cm::Sucessor, &CQuelvoArvore::TrataSucessor);
-    RespondTo(CM_FIRST + cm::Anterior, &CQuelvoArvore::TrataAnterior);
+    ComDesfazer(cm::Insere, &CQuelvoArvore::TrataInsere, &CQuelvoArvore::NomeInsercao);
+    ComDesfazer(cm::Deleta, &CQuelvoArvore::TrataDeleta, &CQuelvoArvore::NomeDelecao);
+    ComDesfazer(cm::Busca, &CQuelvoArvore::TrataBusca, nullptr);
+    ComDesfazer(cm::Sucessor, &CQuelvoArvore::TrataSucessor, &CQuelvoArvore::NomeRotacaoEsq);
+    ComDesfazer(cm::Anterior, &CQuelvoArvore::TrataAnterior, &CQuelvoArvore::NomeRotacaoDir);
     RespondTo(CM_FIRST + cm::Primeiro, &CQuelvoArvore::TrataPrimeiro);
     RespondTo(CM_FIRST + cm::Ultimo, &CQuelvoArvore::TrataUltimo);
     RespondTo(CM_FIRST + cm::Ajuda, &CQuelvoArvore::TrataHelp);
     RespondTo(CM_FIRST + cm::Limpa, &CQuelvoArvore::TrataLimpa);
-    RespondTo(CM_FIRST + cm::Binaria, &CQuelvoArvore::TrataBinaria);
-    RespondTo(CM_FIRST + cm::VA, &CQuelvoArvore::TrataVA);
-    RespondTo(CM_FIRST + cm::Heap, &CQuelvoArvore::TrataHeap);
-    RespondTo(CM_FIRST + cm::Prefix, &CQuelvoArvore::TrataPrefix);
-    RespondTo(CM_FIRST + cm::BTree, &CQuelvoArvore::TrataBTree);
-    RespondTo(CM_FIRST + cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura);
-    RespondTo(CM_FIRST + cm::AjustaLargura, &CQuelvoArvore::TrataAjustaLargura);
+    ComDesfazer(cm::Binaria, &CQuelvoArvore::TrataBinaria, &CQuelvoArvore::NomeTipo);
+    ComDesfazer(cm::VA, &CQuelvoArvore::TrataVA, &CQuelvoArvore::NomeTipo);
+    ComDesfazer(cm::Heap, &CQuelvoArvore::TrataHeap, &CQuelvoArvore::NomeTipo);
+    ComDesfazer(cm::Prefix, &CQuelvoArvore::TrataPrefix, &CQuelvoArvore::NomeTipo);
+    ComDesfazer(cm::BTree, &CQuelvoArvore::TrataBTree, &CQuelvoArvore::NomeTipo);
+    ComDesfazer(cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura,
+                &CQuelvoArvore::NomeLargura);
+    ComDesfazer(cm::AjustaLargura, &CQuelvoArvore::TrataAjustaLargura,
+                &CQuelvoArvore::NomeLargura);
+    RespondTo(CM_FIRST + cm::Desfazer, &CQuelvoArvore::TrataDesfazer);
+    RespondTo(CM_FIRST + cm::Refazer, &CQuelvoArvore::TrataRefazer);
+    RespondTo(CM_FIRST + cm::FechaJanela, &CQuelvoArvore::TrataFechaJanela);
 
     // The kind chosen last in any window: its command makes the tree, the caption and the
     // menu marks, as if it had just been chosen here.

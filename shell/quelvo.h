@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arvobina.h"
+#include "desfazer.h"
 #include "twindow.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ struct Ignorados;
 class CMDIFrame;
 class CTocador;
 
-class CQuelvoArvore : public TWindow {
+class CQuelvoArvore : public TWindow, public CAlvoDesfazer {
 public:
     // AParent is the frame; the window starts with the frame's Timbrado and with the tree kind
     // of the frame's ArvoreSelecionada, whose command it runs on itself.
@@ -90,6 +91,17 @@ public:
     bool LerEntradaDoArquivo(const char* nome);
     bool SalvarEntrada(const char* nome);
 
+    // Undo and redo of this window's commands (cm::Desfazer, cm::Refazer), and closing it.
+    void TrataDesfazer(TMessage& Msg);
+    void TrataRefazer(TMessage& Msg);
+    void TrataFechaJanela(TMessage& Msg);
+    // The window's kind, exact tree and width factor, and putting them back (undo).
+    SEstadoJanela EstadoAtual() const override;
+    void RestauraEstado(const SEstadoJanela& estado) override;
+    // The caption of the window's kind: "Heap (2) " and so on.
+    std::string TituloDaArvore() const;
+
+    CHistorico Historico;
     float FatorLargura;
     std::int16_t Timbrado;
     std::int16_t NumeroDaJanela;
@@ -101,6 +113,16 @@ public:
 
 private:
     CMDIFrame* Frame() const;
+    // Binds command `id` to `handler` run as one undo step named by `nome`, taken before the
+    // command runs; a command that changes nothing leaves no step, nor one without a name.
+    void ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage&),
+                     QString (CQuelvoArvore::*nome)() const);
+    QString NomeInsercao() const;
+    QString NomeDelecao() const;
+    QString NomeRotacaoEsq() const;
+    QString NomeRotacaoDir() const;
+    QString NomeTipo() const;
+    QString NomeLargura() const;
     // A line for the frame's status bar (Windows-1252; empty clears it): the tokens a command
     // skipped, or why it did nothing.
     void Avisa(const std::string& linha);

@@ -186,8 +186,8 @@ std::string EscreveSessao(const SSessao& sessao) {
         s += "timbrado " + std::to_string(j.Timbrado ? 1 : 0) + "\n";
         s += "geometria " + std::to_string(j.X) + ' ' + std::to_string(j.Y) + ' ' +
              std::to_string(j.Largura) + ' ' + std::to_string(j.Altura) + "\n";
-        if (j.Arvore != nullptr)
-            s += EscreveArvore(*j.Arvore);
+        if (const CArvoreBinaria* arvore = j.Arvore != nullptr ? j.Arvore.get() : j.Vista)
+            s += EscreveArvore(*arvore);
     }
     s += "entrada " + Escapa(Utf8FromCp1252(sessao.Entrada)) + "\n";
     s += "fim\n";

@@ -24,6 +24,8 @@ struct SJanelaSessao {
     int Timbrado = 1;
     int X = 0, Y = 0, Largura = 0, Altura = 0;
     std::unique_ptr<CArvoreBinaria> Arvore;
+    // For writing only: a window's own tree, written in place of Arvore when that is empty.
+    const CArvoreBinaria* Vista = nullptr;
 };
 
 struct SSessao {

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,5 +11,11 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Remembered choices go to a folder of this run: every test starts as a first start, and
+    // the user's own settings are never touched.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelvo"));
+    QCoreApplication::setApplicationName(QStringLiteral("quelvo"));
+    QTemporaryDir ajustes;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
     return RUN_ALL_TESTS();
 }

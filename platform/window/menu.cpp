@@ -4,6 +4,7 @@
 #include "window_qt.h"
 
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -51,7 +52,15 @@ void Show(const MenuItem& item) {
     QAction* action = item.action;
     if (action == nullptr || action->isSeparator())
         return;
-    action->setText(QStringFromCp1252(item.text));
+    // After a tab come the item's shortcuts, "Ctrl+Shift+Z; Ctrl+Y"; they work wherever the
+    // focus is in the program, except where a text field takes the keys for editing.
+    const QString text = QStringFromCp1252(item.text);
+    const qsizetype tab = text.indexOf(u'\t');
+    action->setText(tab < 0 ? text : text.left(tab));
+    if (tab >= 0 && action->shortcuts().isEmpty()) {
+        action->setShortcuts(QKeySequence::listFromString(text.mid(tab + 1)));
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
     action->setEnabled(!(item.flags & MF_GRAYED));
     if (item.popup != nullptr)
         return;

@@ -40,6 +40,12 @@ public:
                     ++i_;
                     break;
                 }
+                // "\t" parts a menu item's text from its shortcuts, as in Windows scripts.
+                if (s_[i_] == '\\' && i_ + 1 < s_.size() && s_[i_ + 1] == 't') {
+                    t.text += '\t';
+                    i_ += 2;
+                    continue;
+                }
                 t.text += s_[i_++];
             }
             t.text = Cp1252FromUtf8(t.text);

@@ -7,6 +7,7 @@
 #include "tmdiframe.h"
 #include "twindowsobject.h"
 #include "user.h"
+#include "widgets.h"
 
 #include <QDialog>
 #include <QImage>
@@ -249,11 +250,6 @@ Qt::WindowFlags DialogFlags(DWORD style, bool tool);
 
 // ---- For tests --------------------------------------------------------------------------------
 
-// The outermost widget of a window (frame, MDI child frame, dialog, edit control).
-QWidget* TopWidgetOf(HWND window);
-// The client area's widget: the surface, or the edit control itself.
-QWidget* ClientWidgetOf(HWND window);
-QPlainTextEdit* EditWidgetOf(HWND window);
 QMdiArea* MdiAreaOf(HWND frame);
 // Triggers the menu item `id` on screen, as a user choosing it would.
 bool ChooseMenuItem(HWND frame, UINT id);

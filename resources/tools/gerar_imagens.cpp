@@ -875,6 +875,87 @@ Mascara Interrogacao() {
     return m;
 }
 
+
+// A mask made of the pixels whose centres pass `dentro`.
+Mascara Amostra(const std::function<bool(double, double)>& dentro) {
+    Mascara m(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (dentro(x + 0.5, y + 0.5))
+                m.Poe(x, y);
+    return m;
+}
+
+Mascara Espelha(const Mascara& s) {
+    Mascara m(s.w, s.h);
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x)
+            if (s.Em(s.w - 1 - x, y))
+                m.Poe(x, y);
+    return m;
+}
+
+// Undo: an arc over the top from the right, ending in a head pointing down on the left.
+Mascara SetaVolta() {
+    const double cx = 17.0, cy = 17.0, r1 = 4.5, r2 = 9.0;
+    return Amostra([=](double px, double py) {
+        const double d = std::hypot(px - cx, py - cy);
+        const bool arco = d >= r1 && d <= r2 && (py <= cy || px >= cx + r1);
+        // The head: a triangle below the arc's left end, its point at the bottom.
+        const double meio = cx - (r1 + r2) / 2.0;
+        const double desce = py - (cy - 1.0);
+        const bool ponta = desce >= 0.0 && desce <= 8.0 && std::abs(px - meio) <= 6.5 - desce * 0.8;
+        return arco || ponta;
+    });
+}
+
+// Generated keys: a die showing five.
+Mascara Dado() {
+    return Amostra([](double px, double py) {
+        if (px < 6.0 || px > 26.0 || py < 6.0 || py > 26.0)
+            return false;
+        for (const auto& [x, y] : {std::pair{11.0, 11.0}, {21.0, 11.0}, {16.0, 16.0},
+                                   {11.0, 21.0}, {21.0, 21.0}})
+            if (std::hypot(px - x, py - y) <= 2.2)
+                return false;
+        return true;
+    });
+}
+
+// Steps: play up to a bar.
+Mascara PassoAFrente() {
+    return Amostra([](double px, double py) {
+        const bool barra = px >= 21.0 && px <= 25.0 && py >= 7.0 && py <= 25.0;
+        const bool triangulo = px >= 7.0 && px <= 20.0 && std::abs(py - 16.0) <= (20.0 - px) * 0.7;
+        return barra || triangulo;
+    });
+}
+
+// Export: an arrow rising out of a tray.
+Mascara Exporta() {
+    return Amostra([](double px, double py) {
+        const bool haste = px >= 14.0 && px <= 18.0 && py >= 10.0 && py <= 20.0;
+        const bool ponta = py >= 3.0 && py <= 11.0 && std::abs(px - 16.0) <= (py - 3.0) * 0.9;
+        const bool bandeja = (py >= 23.0 && py <= 26.0 && px >= 6.0 && px <= 26.0) ||
+                             (py >= 17.0 && py <= 26.0 &&
+                              ((px >= 6.0 && px <= 9.0) || (px >= 23.0 && px <= 26.0)));
+        return haste || ponta || bandeja;
+    });
+}
+
+// Every window: three window frames one behind the other.
+Mascara Janelas() {
+    return Amostra([](double px, double py) {
+        for (const double o : {4.0, 10.0, 16.0}) {
+            const bool dentro = px >= o && px <= o + 12.0 && py >= o && py <= o + 10.0;
+            const bool miolo = px > o + 2.5 && px < o + 9.5 && py > o + 3.5 && py < o + 7.5;
+            if (dentro && !miolo)
+                return true;
+        }
+        return false;
+    });
+}
+
 // ---------------------------------------------------------------------------------------------
 // The program's icon in the desktop's menu: a small green-yellow tree of node boxes drawn as the
 // program draws them (black shadow, black outline, edges from box to box) on a rounded tile of
@@ -1066,6 +1147,17 @@ int main(int argc, char** argv) {
     ok &=
         GravaBmp(dir / "icons" / "IHelp.bmp",
                  Reduz(Icone(Interrogacao(), vermelho, vermelhoClaro, vermelhoEscuro), fixasIcone));
+    const Cor azul = Rgb(30, 90, 220), azulClaro = Rgb(150, 190, 255), azulEscuro = Rgb(10, 40, 120);
+    const Cor ouro = Rgb(230, 180, 0), ouroClaro = Rgb(255, 240, 150), ouroEscuro = Rgb(130, 90, 0);
+    const auto icone = [&](const char* nome, const Mascara& m, Cor f, Cor c, Cor e) {
+        return GravaBmp(dir / "icons" / nome, Reduz(Icone(m, f, c, e), fixasIcone));
+    };
+    ok &= icone("IDesfazer.bmp", SetaVolta(), azul, azulClaro, azulEscuro);
+    ok &= icone("IRefazer.bmp", Espelha(SetaVolta()), azul, azulClaro, azulEscuro);
+    ok &= icone("IGerarChaves.bmp", Dado(), ouro, ouroClaro, ouroEscuro);
+    ok &= icone("IPassos.bmp", PassoAFrente(), verde, verdeClaro, verdeEscuro);
+    ok &= icone("IExportar.bmp", Exporta(), azul, azulClaro, azulEscuro);
+    ok &= icone("IEmTodas.bmp", Janelas(), ouro, ouroClaro, ouroEscuro);
 
     // The program's icon for the desktop: the sizes the hicolor theme is asked for, and SVG.
     for (int lado : {48, 128, 256})

@@ -8,9 +8,9 @@ using quelvo_test::QuelvoApp;
 namespace {
 
 struct Item {
-    const char* text; // UTF-8
+    const char* text; // UTF-8, the shortcuts after a tab
     UINT id;
-    UINT state = 0; // besides the kind's check mark
+    UINT estado = 0; // at start: checked, greyed, a separator
 };
 
 struct Popup {
@@ -20,7 +20,16 @@ struct Popup {
 
 // The menu as the user must find it, item by item.
 const std::vector<Popup> MenuEsperado = {
-    {"&Arquivo", {{"Novo", 24339}, {"Abrir ...", 220}, {"Salvar", 221}, {"Salvar Como ... ", 222}}},
+    {"&Arquivo",
+     {{"Novo\tCtrl+N", 24339},
+      {"Abrir ...\tCtrl+O", 220},
+      {"Salvar\tCtrl+S", 221},
+      {"Salvar Como ... \tCtrl+Shift+S", 222},
+      {"", 0, MF_SEPARATOR},
+      {"Abrir Sessão ...", 227},
+      {"Salvar Sessão ...", 226},
+      {"", 0, MF_SEPARATOR},
+      {"Fechar Janela\tCtrl+W", 228}}},
     {"&Tipos",
      {{"Árvore de Busca Binária", 203},
       {"Árvore Verde-Amarela", 204},
@@ -28,17 +37,21 @@ const std::vector<Popup> MenuEsperado = {
       {"Prefix Code Tree (Huffman's algorithm)", 206},
       {"B-Tree", 207}}},
     {"&Operações",
-     {{"Inserção", 101},
-      {"Deleção", 102},
-      {"Busca", 103},
-      {"Sucessor", 104},
-      {"Antecessor", 105},
+     {{"Inserção\tCtrl+I; Ctrl+Return; Ctrl+Enter", 101},
+      {"Deleção\tCtrl+D", 102},
+      {"Busca\tCtrl+F", 103},
+      {"Sucessor\tCtrl+Right", 104},
+      {"Antecessor\tCtrl+Left", 105},
       {"Primeiro", 106},
       {"Ultimo", 107},
       {"Em Todas as Janelas", 108},
       {"Mostrar Violação", 110},
       // Only for a prefix-code tree; the window at start holds a binary search tree.
-      {"Tabela de Códigos", 109, MF_GRAYED}}},
+      {"Tabela de Códigos", 109, MF_GRAYED},
+      {"", 0, MF_SEPARATOR},
+      {"Desfazer\tCtrl+Z", 111, MF_GRAYED},
+      {"Refazer\tCtrl+Shift+Z; Ctrl+Y", 112, MF_GRAYED},
+      {"Gerar Chaves ...\tCtrl+G", 113}}},
     {"&Configurações",
      {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210},
       {"Mostrar Passos", 211}}},
@@ -132,32 +145,34 @@ TEST_F(QuelvoApp, MenuHoldsEveryPopupItemAndIdInOrder) {
             SCOPED_TRACE(items[i].text);
             EXPECT_EQ(GetMenuItemID(popup, static_cast<int>(i)), items[i].id);
             EXPECT_EQ(MenuText(popup, static_cast<UINT>(i), MF_BYPOSITION), items[i].text);
-            // The only check mark is the kind of the one window.
+            // The only check mark is the kind of the one window; nothing to undo yet.
             EXPECT_EQ(GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION),
-                      (items[i].id == 203 ? MF_CHECKED : 0u) | items[i].state);
+                      (items[i].id == 203 ? MF_CHECKED : 0u) | items[i].estado);
         }
     }
 }
 
 TEST_F(QuelvoApp, FirstPopupListsTheOpenWindowsFromId3841) {
     HMENU arquivo = GetSubMenu(GetMenu(frame->HWindow), 0);
-    ASSERT_EQ(GetMenuItemCount(arquivo), 6);
-    EXPECT_EQ(GetMenuState(arquivo, 4, MF_BYPOSITION), MF_SEPARATOR);
-    EXPECT_EQ(GetMenuItemID(arquivo, 5), 3841u);
-    EXPECT_EQ(MenuText(arquivo, 5, MF_BYPOSITION), "&1 Arvore de Busca Binaria (1) ");
-    EXPECT_EQ(GetMenuState(arquivo, 5, MF_BYPOSITION), MF_CHECKED);
+    // After the popup's own items: a separator, then one item per window.
+    const UINT n = static_cast<UINT>(MenuEsperado[0].items.size());
+    ASSERT_EQ(GetMenuItemCount(arquivo), static_cast<int>(n + 2));
+    EXPECT_EQ(GetMenuState(arquivo, n, MF_BYPOSITION), MF_SEPARATOR);
+    EXPECT_EQ(GetMenuItemID(arquivo, static_cast<int>(n + 1)), 3841u);
+    EXPECT_EQ(MenuText(arquivo, n + 1, MF_BYPOSITION), "&1 Arvore de Busca Binaria (1) ");
+    EXPECT_EQ(GetMenuState(arquivo, n + 1, MF_BYPOSITION), MF_CHECKED);
 
     frame->RouteCommand(24339);
     quelvo_test::Pump();
-    ASSERT_EQ(GetMenuItemCount(arquivo), 7);
-    EXPECT_EQ(GetMenuItemID(arquivo, 6), 3842u);
-    EXPECT_EQ(MenuText(arquivo, 6, MF_BYPOSITION), "&2 Arvore de Busca Binaria (2) ");
-    EXPECT_EQ(GetMenuState(arquivo, 6, MF_BYPOSITION), MF_CHECKED);
-    EXPECT_EQ(GetMenuState(arquivo, 5, MF_BYPOSITION), 0u);
+    ASSERT_EQ(GetMenuItemCount(arquivo), static_cast<int>(n + 3));
+    EXPECT_EQ(GetMenuItemID(arquivo, static_cast<int>(n + 2)), 3842u);
+    EXPECT_EQ(MenuText(arquivo, n + 2, MF_BYPOSITION), "&2 Arvore de Busca Binaria (2) ");
+    EXPECT_EQ(GetMenuState(arquivo, n + 2, MF_BYPOSITION), MF_CHECKED);
+    EXPECT_EQ(GetMenuState(arquivo, n + 1, MF_BYPOSITION), 0u);
 
     // Choosing the first entry on screen makes window 1 active again.
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 3841));
     quelvo_test::Pump();
     EXPECT_EQ(Ativa(), Janelas()[0]);
-    EXPECT_EQ(GetMenuState(arquivo, 5, MF_BYPOSITION), MF_CHECKED);
+    EXPECT_EQ(GetMenuState(arquivo, n + 1, MF_BYPOSITION), MF_CHECKED);
 }

@@ -2,7 +2,10 @@
 // entry field's limits.
 #include "support/quelvo_app.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -80,8 +83,11 @@ protected:
     }
 };
 
-const char* const Descricoes[13] = {"Inserir", "Deletar", "Buscar", "", "", "",     "",
-                                    "",        "",        "",       "", "", "Ajuda"};
+const char* const Descricoes[13] = {"Inserir",         "Deletar",      "Buscar",
+                                    "Desfazer",        "Refazer",      "Gerar Chaves",
+                                    "Mostrar Passos",  "Exportar Figura",
+                                    "Em Todas as Janelas", "",          "",
+                                    "",                "Ajuda"};
 
 } // namespace
 
@@ -198,4 +204,33 @@ TEST_F(Toolbar, EntryFieldKeepsTheWindows1252Text) {
     // A character the 8-bit set has not reads as '?'.
     Type(QStringLiteral("\u4e2d"));
     EXPECT_EQ(Texto(), "ação?");
+}
+
+TEST_F(Toolbar, UndoAndRedoButtonsTakeTheLastCommandBackAndForth) {
+    CQuelvoArvore* j = Ativa();
+    Escreve("10 20");
+    ClicaFerramenta(16, 16); // "Inserir"
+    ASSERT_EQ(quelvo_test::InOrder(j->ArvoreBinaria->Raiz), "10 20");
+    ClicaFerramenta(32 * 3 + 16, 16);
+    EXPECT_EQ(quelvo_test::InOrder(j->ArvoreBinaria->Raiz), "");
+    ClicaFerramenta(32 * 4 + 16, 16);
+    EXPECT_EQ(quelvo_test::InOrder(j->ArvoreBinaria->Raiz), "10 20");
+    ExpectOnlyPictures();
+}
+
+TEST_F(Toolbar, GenerateKeysButtonFillsTheEntryFieldFromItsDialog) {
+    Escreve("");
+    bool aberto = false;
+    QTimer::singleShot(0, [&aberto] {
+        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Gerar Chaves"));
+        aberto = true;
+        dialogo->accept();
+    });
+    ClicaFerramenta(32 * 5 + 16, 16);
+    EXPECT_TRUE(aberto);
+    EXPECT_FALSE(Texto().empty());
+    // Nothing is inserted: the keys only wait in the field.
+    EXPECT_EQ(Ativa()->ArvoreBinaria->Raiz, nullptr);
 }

@@ -106,13 +106,13 @@ TEST_F(TreeWindow, SecondColumnDeletesAndThirdSearches) {
     ExpectOnlyPictures();
 }
 
-TEST_F(TreeWindow, TheOtherButtonsOnlyPressAndRelease) {
+TEST_F(TreeWindow, TheBlankButtonsOnlyPressAndRelease) {
     Escreve("5 3 8");
     ClicaFerramenta(16, 16);
     Escreve("5");
     const QImage antes = quelvo_test::Image(ferramentas->HWindow);
     const QImage arvoreAntes = quelvo_test::Image(janela->HWindow);
-    for (int botao = 3; botao <= 11; ++botao) {
+    for (int botao = 9; botao <= 11; ++botao) {
         SCOPED_TRACE(botao);
         ClicaFerramenta(32 * botao + 16, 16);
         EXPECT_EQ(InOrder(Arvore().Raiz), "3 5 8");

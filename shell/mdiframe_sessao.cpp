@@ -1,0 +1,209 @@
+// Sessions: every open tree window with its exact tree saved to a file and brought back, and
+// the question on closing the frame while trees have changed since they were last saved.
+#include "mdiframe.h"
+
+#include "comandos.h"
+#include "ferramen.h"
+#include "quelvo.h"
+#include "sessao.h"
+#include "texto_arvore.h"
+#include "widgets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+
+const QString Filtro = QStringLiteral("Sessões do Quelvo (*.quelvo)");
+const QString ChavePasta = QStringLiteral("pastas/sessao");
+
+std::vector<CQuelvoArvore*> JanelasDe(const CMDIFrame& frame) {
+    std::vector<CQuelvoArvore*> janelas;
+    for (TWindowsObject* filho : frame.ChildList())
+        if (auto* j = dynamic_cast<CQuelvoArvore*>(filho))
+            janelas.push_back(j);
+    return janelas;
+}
+
+QString PastaLembrada() {
+    return QSettings().value(ChavePasta, QDir::homePath()).toString();
+}
+
+void LembraPasta(const QString& arquivo) {
+    QSettings().setValue(ChavePasta, QFileInfo(arquivo).absolutePath());
+}
+
+UINT ComandoDoTipo(ETipoArvore tipo) {
+    switch (tipo) {
+    case ETipoArvore::VA:
+        return cm::VA;
+    case ETipoArvore::Heap:
+        return cm::Heap;
+    case ETipoArvore::Prefix:
+        return cm::Prefix;
+    case ETipoArvore::BTree:
+        return cm::BTree;
+    case ETipoArvore::Binaria:
+        break;
+    }
+    return cm::Binaria;
+}
+
+void Avisa(QWidget* pai, const QString& titulo, const QString& texto) {
+    QMessageBox::warning(pai, titulo, texto);
+}
+
+} // namespace
+
+bool CMDIFrame::ArvoresMudaram() const {
+    for (CQuelvoArvore* j : JanelasDe(*this))
+        if (!j->Historico.isClean())
+            return true;
+    return false;
+}
+
+bool CMDIFrame::SalvaSessao(const QString& arquivo) {
+    SSessao sessao;
+    for (CQuelvoArvore* j : JanelasDe(*this)) {
+        SJanelaSessao s;
+        s.Numero = j->NumeroDaJanela;
+        s.Fator = j->FatorLargura;
+        s.Timbrado = j->Timbrado;
+        if (QWidget* w = TopWidgetOf(j->HWindow)) {
+            s.X = w->x();
+            s.Y = w->y();
+            s.Largura = w->width();
+            s.Altura = w->height();
+        }
+        s.Vista = j->ArvoreBinaria;
+        sessao.Janelas.push_back(std::move(s));
+    }
+    if (Ferramentas != nullptr && Ferramentas->Entrada != nullptr) {
+        char texto[1000];
+        GetWindowText(Ferramentas->Entrada->HWindow, texto, sizeof texto);
+        sessao.Entrada = texto;
+    }
+    const std::string texto = EscreveSessao(sessao);
+    // Written whole to a temporary file and renamed over the old one: a failure leaves it.
+    QSaveFile saida(arquivo);
+    const bool ok = saida.open(QIODevice::WriteOnly) &&
+                    saida.write(texto.data(), static_cast<qint64>(texto.size())) ==
+                        static_cast<qint64>(texto.size()) &&
+                    saida.commit();
+    if (!ok) {
+        Avisa(TopWidgetOf(HWindow), QStringLiteral("Salvar Sessão"),
+              QStringLiteral("Não foi possível salvar a sessão em \"%1\".")
+                  .arg(QDir::toNativeSeparators(arquivo)));
+        return false;
+    }
+    for (CQuelvoArvore* j : JanelasDe(*this))
+        j->Historico.setClean();
+    return true;
+}
+
+bool CMDIFrame::AbreSessao(const QString& arquivo) {
+    QWidget* pai = TopWidgetOf(HWindow);
+    QFile entrada(arquivo);
+    // A session is small text; anything far larger is not one of ours.
+    constexpr qint64 Maximo = 256LL << 20;
+    if (!entrada.open(QIODevice::ReadOnly) || entrada.size() > Maximo) {
+        Avisa(pai, QStringLiteral("Abrir Sessão"),
+              QStringLiteral("Não foi possível abrir \"%1\".")
+                  .arg(QDir::toNativeSeparators(arquivo)));
+        return false;
+    }
+    const QByteArray bytes = entrada.readAll();
+    SSessao sessao;
+    std::string erro;
+    if (!LeSessao(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), sessao,
+                  erro)) {
+        Avisa(pai, QStringLiteral("Abrir Sessão"),
+              QStringLiteral("\"%1\" não é uma sessão que esta versão possa abrir: %2")
+                  .arg(QDir::toNativeSeparators(arquivo), QString::fromStdString(erro)));
+        return false;
+    }
+
+    // The open windows give way to the session's.
+    for (CQuelvoArvore* j : JanelasDe(*this))
+        j->CloseWindow();
+    const std::int16_t tipoAntes = ArvoreSelecionada;
+    for (SJanelaSessao& s : sessao.Janelas) {
+        // Made as a binary search tree, which asks nothing, then given the saved tree.
+        ArvoreSelecionada = cm::Binaria;
+        auto* j = dynamic_cast<CQuelvoArvore*>(CreateChild());
+        if (j == nullptr)
+            continue;
+        j->NumeroDaJanela = static_cast<std::int16_t>(s.Numero);
+        j->FatorLargura = s.Fator;
+        j->Timbrado = static_cast<std::int16_t>(s.Timbrado);
+        delete j->ArvoreBinaria;
+        j->ArvoreBinaria = s.Arvore.release();
+        j->AjustaMenu(ComandoDoTipo(TipoDaArvore(*j->ArvoreBinaria)));
+        j->SetCaption(j->TituloDaArvore().c_str());
+        if (s.Largura > 0 && s.Altura > 0)
+            MoveWindow(j->HWindow, s.X, s.Y, s.Largura, s.Altura, TRUE);
+        j->AdjustScroller();
+        InvalidateRect(j->HWindow, nullptr, TRUE);
+    }
+    if (sessao.Janelas.empty())
+        ArvoreSelecionada = tipoAntes;
+    if (Ferramentas != nullptr && Ferramentas->Entrada != nullptr)
+        SetWindowText(Ferramentas->Entrada->HWindow, sessao.Entrada.c_str());
+    ComandoDeArvore();
+    UpdateMenus();
+    return true;
+}
+
+void CMDIFrame::TrataSalvaSessao(TMessage& /*Msg*/) {
+    QString arquivo = QFileDialog::getSaveFileName(TopWidgetOf(HWindow),
+                                                   QStringLiteral("Salvar Sessão"),
+                                                   PastaLembrada(), Filtro);
+    if (arquivo.isEmpty())
+        return;
+    if (QFileInfo(arquivo).suffix().isEmpty())
+        arquivo += QStringLiteral(".quelvo");
+    LembraPasta(arquivo);
+    SalvaSessao(arquivo);
+}
+
+void CMDIFrame::TrataAbreSessao(TMessage& /*Msg*/) {
+    const QString arquivo = QFileDialog::getOpenFileName(TopWidgetOf(HWindow),
+                                                         QStringLiteral("Abrir Sessão"),
+                                                         PastaLembrada(), Filtro);
+    if (arquivo.isEmpty())
+        return;
+    LembraPasta(arquivo);
+    AbreSessao(arquivo);
+}
+
+BOOL CMDIFrame::CanClose() {
+    if (!ArvoresMudaram())
+        return TMDIFrame::CanClose();
+    const auto resposta = QMessageBox::question(
+        TopWidgetOf(HWindow), QStringLiteral("Quelvo de Árvores"),
+        QStringLiteral("Salvar as árvores antes de sair?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (resposta == QMessageBox::Cancel)
+        return FALSE;
+    if (resposta == QMessageBox::Yes) {
+        QString arquivo = QFileDialog::getSaveFileName(TopWidgetOf(HWindow),
+                                                       QStringLiteral("Salvar Sessão"),
+                                                       PastaLembrada(), Filtro);
+        if (arquivo.isEmpty())
+            return FALSE;
+        if (QFileInfo(arquivo).suffix().isEmpty())
+            arquivo += QStringLiteral(".quelvo");
+        LembraPasta(arquivo);
+        if (!SalvaSessao(arquivo))
+            return FALSE;
+    }
+    return TMDIFrame::CanClose();
+}

@@ -1,0 +1,163 @@
+// Undo and redo in the tree window: every command that changes the tree, its kind or the width
+// factor is one step, kept as the exact state from before it.
+#include "quelvo.h"
+
+#include "btree.h"
+#include "comandos.h"
+#include "ferramen.h"
+#include "mdiframe.h"
+#include "texto_arvore.h"
+
+#include <cstdio>
+
+namespace {
+
+// The entry field's text as a step's name: blanks run together, and long texts cut.
+QString TextoDaEntrada(CEntrada* entrada) {
+    if (entrada == nullptr)
+        return {};
+    char texto[1000];
+    GetWindowText(entrada->HWindow, texto, sizeof texto);
+    QString s = QString::fromStdString(Utf8FromCp1252(texto)).simplified();
+    constexpr int Maximo = 40;
+    if (s.size() > Maximo)
+        s = s.left(Maximo - 1) + QChar(0x2026);
+    return s;
+}
+
+std::string TextoDaArvore(const CArvoreBinaria* arvore) {
+    return arvore != nullptr ? EscreveArvore(*arvore) : std::string();
+}
+
+} // namespace
+
+void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage&),
+                                QString (CQuelvoArvore::*nome)() const) {
+    RespondTo(CM_FIRST + id, [this, handler, nome](TMessage& msg) {
+        // The window's first tree is made by a kind command too; there is nothing before it.
+        // A search changes only the mark and the entry field: it leaves no step.
+        if (ArvoreBinaria == nullptr || nome == nullptr) {
+            (this->*handler)(msg);
+            if (CMDIFrame* frame = Frame(); frame != nullptr && nome == nullptr)
+                frame->ComandoDeArvore();
+            return;
+        }
+        const QString texto = (this->*nome)();
+        const std::string antes = TextoDaArvore(ArvoreBinaria);
+        const int tipo = ArvoreSelecionada;
+        const float fator = FatorLargura;
+        (this->*handler)(msg);
+        CMDIFrame* frame = Frame();
+        if (frame != nullptr)
+            frame->ComandoDeArvore();
+        if (tipo == ArvoreSelecionada && fator == FatorLargura &&
+            antes == TextoDaArvore(ArvoreBinaria))
+            return;
+        SEstadoJanela estado;
+        estado.Tipo = tipo;
+        estado.Arvore = CompactaArvore(antes);
+        estado.Fator = fator;
+        Historico.Empilha(new CComandoArvore(*this, std::move(estado), texto));
+        if (frame != nullptr)
+            frame->AtualizaDesfazer();
+    });
+}
+
+SEstadoJanela CQuelvoArvore::EstadoAtual() const {
+    SEstadoJanela estado;
+    estado.Tipo = ArvoreSelecionada;
+    estado.Arvore = CompactaArvore(TextoDaArvore(ArvoreBinaria));
+    estado.Fator = FatorLargura;
+    return estado;
+}
+
+void CQuelvoArvore::RestauraEstado(const SEstadoJanela& estado) {
+    const std::string texto = ExpandeArvore(estado.Arvore);
+    std::size_t pos = 0;
+    std::string erro;
+    CArvoreBinaria* arvore = LeArvore(texto, pos, erro);
+    // The text was written by this program a moment ago; a tree it cannot read back would be a
+    // fault of ours, and the window then keeps what it has rather than lose it.
+    if (arvore == nullptr)
+        return;
+    delete ArvoreBinaria;
+    ArvoreBinaria = arvore;
+    FatorLargura = estado.Fator;
+    AjustaMenu(estado.Tipo);
+    SetCaption(TituloDaArvore().c_str());
+    AdjustScroller();
+    InvalidateRect(HWindow, nullptr, TRUE);
+}
+
+std::string CQuelvoArvore::TituloDaArvore() const {
+    char titulo[64];
+    switch (ArvoreSelecionada) {
+    case cm::VA:
+        std::snprintf(titulo, sizeof titulo, "Arvore Verde-Amarela (%i) ", NumeroDaJanela);
+        break;
+    case cm::Heap:
+        std::snprintf(titulo, sizeof titulo, "Heap (%i) ", NumeroDaJanela);
+        break;
+    case cm::Prefix:
+        std::snprintf(titulo, sizeof titulo, "Prefix Code Tree (%i) ", NumeroDaJanela);
+        break;
+    case cm::BTree: {
+        const auto* btree = dynamic_cast<const CBTree*>(ArvoreBinaria);
+        std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)",
+                      btree != nullptr ? btree->GrauMinimo : 2, NumeroDaJanela);
+        break;
+    }
+    default:
+        std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
+        break;
+    }
+    return titulo;
+}
+
+QString CQuelvoArvore::NomeInsercao() const {
+    return QStringLiteral("Inserção de %1").arg(TextoDaEntrada(Entrada));
+}
+
+QString CQuelvoArvore::NomeDelecao() const {
+    if (ArvoreBinaria != nullptr && ArvoreBinaria->Marcado != nullptr)
+        return QStringLiteral("Deleção do nó marcado");
+    return QStringLiteral("Deleção de %1").arg(TextoDaEntrada(Entrada));
+}
+
+QString CQuelvoArvore::NomeRotacaoEsq() const {
+    if (ArvoreBinaria != nullptr && ArvoreBinaria->Marcado != nullptr)
+        return QStringLiteral("Rotação à esquerda em %1").arg(ArvoreBinaria->Marcado->Chave);
+    return QStringLiteral("Rotação à esquerda");
+}
+
+QString CQuelvoArvore::NomeRotacaoDir() const {
+    if (ArvoreBinaria != nullptr && ArvoreBinaria->Marcado != nullptr)
+        return QStringLiteral("Rotação à direita em %1").arg(ArvoreBinaria->Marcado->Chave);
+    return QStringLiteral("Rotação à direita");
+}
+
+QString CQuelvoArvore::NomeTipo() const {
+    return QStringLiteral("Troca de Tipo");
+}
+
+QString CQuelvoArvore::NomeLargura() const {
+    return QStringLiteral("Largura da Árvore");
+}
+
+void CQuelvoArvore::TrataDesfazer(TMessage& /*Msg*/) {
+    if (CMDIFrame* frame = Frame())
+        frame->Desfaz(*this);
+    else
+        Historico.undo();
+}
+
+void CQuelvoArvore::TrataRefazer(TMessage& /*Msg*/) {
+    if (CMDIFrame* frame = Frame())
+        frame->Refaz(*this);
+    else
+        Historico.redo();
+}
+
+void CQuelvoArvore::TrataFechaJanela(TMessage& /*Msg*/) {
+    CloseWindow();
+}
