@@ -228,8 +228,9 @@ void Verifica(Estado& e, int objetos, int superficies) {
                 Falha(e, "a node that is not a CNoVA");
         break;
     case Tipo::Heap: {
-        // After a rotation only the structure holds: every node linked, Ultimo one of them.
-        const SVerificacao v = VerificaHeap(static_cast<CHeap&>(t));
+        // After a rotation only the structure holds: every node linked, Ultimo one of them, not
+        // necessarily the last even once the shape is complete again.
+        const SVerificacao v = VerificaHeap(static_cast<CHeap&>(t), e.heapForma);
         const bool cumpre = !e.heapForma  ? Cumpre(v, &why, {regra::OrdemHeap, regra::Completa})
                             : e.heapOrdem ? Cumpre(v, &why)
                                           : Cumpre(v, &why, {regra::OrdemHeap});
@@ -392,7 +393,7 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
             auto& h = static_cast<CHeap&>(t);
             CObservadorPassos* o = h.Observador;
             h.Observador = nullptr;
-            const CNo* x = h.Procura(k);
+            const CNo* x = h.Procura(k); // the node its deletion by key takes
             h.Observador = o;
             if (x != h.Raiz && x != h.Ultimo)
                 e.heapOrdem = false;
