@@ -5,6 +5,7 @@
 #include "chaves.h"
 #include "comparacao.h"
 #include "comandos.h"
+#include "exporta.h"
 #include "ferramen.h"
 #include "geral.h"
 #include "mdiframe.h"
@@ -122,6 +123,7 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(CM_FIRST + cm::Desfazer, &CQuelvoArvore::TrataDesfazer);
     RespondTo(CM_FIRST + cm::Refazer, &CQuelvoArvore::TrataRefazer);
     RespondTo(CM_FIRST + cm::FechaJanela, &CQuelvoArvore::TrataFechaJanela);
+    InstalaComandosDeFigura(*this);
 
     // The kind chosen last in any window: its command makes the tree, the caption and the
     // menu marks, as if it had just been chosen here.

@@ -441,7 +441,14 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
     PostClose(element);
 }
 
-ChildFrameWidget::ChildFrameWidget(Element* e) : QMdiSubWindow(nullptr), element(e) {}
+ChildFrameWidget::ChildFrameWidget(Element* e) : QMdiSubWindow(nullptr), element(e) {
+    // The system menu's own shortcuts (Ctrl+W, Ctrl+F4 and the like) would make the program's
+    // menu shortcuts ambiguous while a child has the focus, and then neither would run; the
+    // program's menu carries the ones it wants.
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions())
+            action->setShortcuts({});
+}
 
 void ChildFrameWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
