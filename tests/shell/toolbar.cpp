@@ -297,3 +297,16 @@ TEST_F(Toolbar, GenerateKeysButtonFillsTheEntryFieldFromItsDialog) {
     // Nothing is inserted: the keys only wait in the field.
     EXPECT_EQ(Ativa()->ArvoreBinaria->Raiz, nullptr);
 }
+
+TEST_F(Toolbar, StepsAndEveryWindowButtonsSwitchTheirMenuItems) {
+    HMENU menu = GetMenu(frame->HWindow);
+    for (const auto& [botao, comando] : {std::pair{6, cm::MostraPassos}, std::pair{8, cm::EmTodas}}) {
+        SCOPED_TRACE(botao);
+        ASSERT_EQ(GetMenuState(menu, comando, MF_BYCOMMAND) & MF_CHECKED, 0u);
+        ClicaFerramenta(32 * botao + 16, 16);
+        EXPECT_EQ(GetMenuState(menu, comando, MF_BYCOMMAND) & MF_CHECKED,
+                  static_cast<UINT>(MF_CHECKED));
+        ClicaFerramenta(32 * botao + 16, 16);
+        EXPECT_EQ(GetMenuState(menu, comando, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    }
+}
