@@ -196,15 +196,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string why;
     if (!Cumpre(VerificaPrefix(p, contagens), &why))
         Falha(texto, "prefix: " + why);
-    // Its search takes the first character as a signed 8-bit value.
-    const int primeiro = static_cast<signed char>(texto.empty() ? 0 : texto[0]);
-    if (p.EstaContido(primeiro) == 1) {
-        // Only counts and their sums are keys here: a hit must name one of them.
-        bool achou = false;
+    // Its search looks for the leaf of the text's first character: found exactly when the text
+    // holds that character, and the leaf counts it as often as the text does.
+    const int primeiro = texto.empty() ? 0 : static_cast<unsigned char>(texto[0]);
+    const int achou = p.EstaContido(primeiro);
+    if (achou != (primeiro != 0 ? 1 : 0))
+        Falha(texto, "prefix: EstaContido of the first character is " + std::to_string(achou));
+    if (achou == 1) {
+        const CNo* folha = nullptr;
         for (const CNo* n : tree_dump::PreOrder(p.Raiz))
-            achou = achou || n->Chave == primeiro;
-        if (!achou)
-            Falha(texto, "prefix: EstaContido found a key no node holds");
+            if (n->EFolha() && n->Satelite.Indice == primeiro)
+                folha = n;
+        if (folha == nullptr || folha->Chave != contagens[static_cast<std::size_t>(primeiro)])
+            Falha(texto, "prefix: the first character's leaf is missing or miscounted");
     }
     for (std::int16_t k : chaves)
         p.Deleta(k);

@@ -67,7 +67,9 @@ std::string TabelaComoTexto(const STabelaCodigos& t) {
     for (const SLinhaCodigo& l : t.Linhas)
         s += FormaVisivel(l.Caractere) + "\t" + std::to_string(l.Contagem) + "\t" +
              (l.TemFolha ? l.Codigo : "?") + "\t" + std::to_string(l.Codigo.size()) + "\n";
-    s += "\n" + FigurasDaTabela(t);
+    // Appended apart: "\n" plus a temporary trips GCC 12's -Wrestrict at -O3.
+    s += '\n';
+    s += FigurasDaTabela(t);
     s += Linha("Texto codificado", t.Codificado);
     return s;
 }

@@ -33,14 +33,20 @@ namespace {
 
 // Shape, keys and what each kind adds (colour, character) of any tree.
 std::string Forma(const CArvoreBinaria& t) {
-    if (const auto* b = dynamic_cast<const CBTree*>(&t))
-        return "B" + std::to_string(b->GrauMinimo) + "\n" + btree_dump::Dump(*b);
+    // Strings built piece by piece: a literal plus a temporary trips GCC 12's -Wrestrict at -O3.
+    if (const auto* b = dynamic_cast<const CBTree*>(&t)) {
+        std::string s = "B";
+        s += std::to_string(b->GrauMinimo);
+        s += '\n';
+        s += btree_dump::Dump(*b);
+        return s;
+    }
     return std::string(typeid(t).name()) + "\n" +
            tree_dump::Dump(t.Raiz, [](const CNo& n) {
                if (const auto* va = dynamic_cast<const CNoVA*>(&n))
                    return std::string(va->Cor == VERDE ? "V" : "A");
                if (dynamic_cast<const CNoPrefix*>(&n) != nullptr && n.EFolha())
-                   return "'" + std::string(1, static_cast<char>(n.Satelite.Indice)) + "'";
+                   return std::string{'\'', static_cast<char>(n.Satelite.Indice), '\''};
                return std::string();
            });
 }
