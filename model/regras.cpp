@@ -226,7 +226,7 @@ SVerificacao VerificaVA(const CArvoreVA& Arvore) {
     return v;
 }
 
-SVerificacao VerificaHeap(const CHeap& Arvore) {
+SVerificacao VerificaHeap(const CHeap& Arvore, bool UltimoNoFim) {
     SVerificacao v;
     v.Regras = {Nova(regra::OrdemHeap), Nova(regra::Completa)};
     SRegra& ordemHeap = v.Regras[0];
@@ -272,7 +272,7 @@ SVerificacao VerificaHeap(const CHeap& Arvore) {
     v.Altura = fila.back().Prof + 1;
     if (!ultimoVisto)
         FalhaEstrutura(v, "Ultimo is not a node of the tree");
-    else if (completa.Cumprida && fila.back().No != Arvore.Ultimo)
+    else if (UltimoNoFim && completa.Cumprida && fila.back().No != Arvore.Ultimo)
         FalhaEstrutura(v, "Ultimo holds " + Num(Arvore.Ultimo->Chave) +
                               ", the last node in level order holds " + Num(fila.back().No->Chave));
     return v;
@@ -472,7 +472,7 @@ SVerificacao Verifica(const CArvoreBinaria& Arvore) {
     if (const auto* p = dynamic_cast<const CPrefix*>(&Arvore))
         return VerificaPrefix(*p);
     if (const auto* h = dynamic_cast<const CHeap*>(&Arvore))
-        return VerificaHeap(*h);
+        return VerificaHeap(*h, false);
     if (const auto* va = dynamic_cast<const CArvoreVA*>(&Arvore))
         return VerificaVA(*va);
     return VerificaBinaria(Arvore);

@@ -84,8 +84,10 @@ SVerificacao VerificaVA(const CArvoreVA& Arvore);
 // Linked heap. "nó ≤ filhos", failing at the first node in level order whose key is greater
 // than a child's; "completa" (filled level by level, left to right), failing at the first node
 // in level order that follows a missing place. Structure: parent links; Ultimo a node of the
-// tree, null only when it is empty, and the last in level order when the tree is complete.
-SVerificacao VerificaHeap(const CHeap& Arvore);
+// tree, null only when it is empty; with UltimoNoFim, also the last node in level order when
+// the tree is complete, as it is while no rotation has reshaped the heap (after rotations a
+// complete shape may come back with Ultimo elsewhere, which the program allows).
+SVerificacao VerificaHeap(const CHeap& Arvore, bool UltimoNoFim = true);
 
 // Prefix-code tree for a text with these counts per character code. "somas", failing at the
 // first inner node in pre-order whose count is not the sum of its children's; "folhas = texto",
@@ -110,7 +112,8 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore);
 // null or one of its nodes.
 SVerificacao VerificaBTree(const CBTree& Arvore);
 
-// The check of the tree's own kind, found from its class.
+// The check of the tree's own kind, found from its class, demanding of the structure only what
+// holds whatever the student did (a heap's Ultimo as without UltimoNoFim).
 SVerificacao Verifica(const CArvoreBinaria& Arvore);
 
 // The total length in bits of an optimal prefix code for these counts (the sum of count x

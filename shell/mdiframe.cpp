@@ -126,7 +126,8 @@ TWindowsObject* CMDIFrame::CreateChild() {
     CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
     const int numero = GetChildCount() + 1;
     TWindowsObject* filho = GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
-    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho); janela != nullptr && MostraPassosLigado())
+    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho);
+        janela != nullptr && MostraPassosLigado())
         PainelSegue(&TocadorDe(*janela));
     return filho;
 }

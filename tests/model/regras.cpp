@@ -294,11 +294,19 @@ TEST(RegrasHeap, RotationBreaksOrderAndShape) {
     EXPECT_EQ(v.Altura, 3);
 }
 
-TEST(RegrasHeap, UltimoNotTheLastNodeIsAStructureFault) {
+TEST(RegrasHeap, UltimoNotTheLastNodeIsAStructureFaultUnlessRotationsMayHaveMovedIt) {
     CHeap h;
     InsertKeys(h, "1 2 3");
     h.Ultimo = h.Raiz->FilhoEsq;
     EXPECT_NE(VerificaHeap(h).Estrutura, "");
+    // Rotations may bring a complete shape back with Ultimo elsewhere: the status bar's check
+    // takes that as the program leaves it.
+    EXPECT_EQ(VerificaHeap(h, false).Estrutura, "");
+    EXPECT_TRUE(Verifica(h).Valida()) << Verifica(h).Falha();
+    h.Ultimo = new CNo(9); // not of the tree: a fault either way
+    EXPECT_NE(VerificaHeap(h, false).Estrutura, "");
+    delete h.Ultimo;
+    h.Ultimo = h.Raiz;
 }
 
 // ---- Prefix-code tree ----

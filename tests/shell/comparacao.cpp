@@ -174,7 +174,11 @@ TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
 
     const char* chaves = "50 30 70 20 40 60 80 65";
     Escreve(chaves);
-    Escolhe(cm::Insere);
+    Pump();
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Insere));
+    for (CQuelvoArvore* j : janelas)
+        EXPECT_TRUE(ElementOf(j->HWindow)->pending) << "window " << j->NumeroDaJanela << " repaints";
+    Pump();
     for (auto& s : sozinhas)
         InsereSozinha(*s, chaves);
     confere("insertion from the menu");
