@@ -1,7 +1,11 @@
 // The cost of the drawing layer: 10,000 node boxes drawn with MostraTexto on a raster surface,
 // against raw QPainter drawing the same shadows, boxes and shadowed texts with a font made per
-// box. After the runs it prints the ratio layer / raw; the layer should stay within 1.3x.
+// box, and against the best plain QPainter drawing of them (bench/ref/desenho_qpainter.h: font
+// resolved once, labels painted once). After the runs it prints both ratios; the layer should
+// stay within 1.3x of the best.
+#include "gdi_qt.h"
 #include "geral.h"
+#include "ref/desenho_qpainter.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -13,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <vector>
 #include <string>
 
 namespace {
@@ -92,9 +97,34 @@ void BM_RawQPainter(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBoxes);
 }
 
+void BM_MelhorQPainter(benchmark::State& state) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    std::vector<referencia::Caixa> caixas;
+    for (int i = 0; i < kBoxes; ++i) {
+        const int x = BoxX(i), y = BoxY(i);
+        caixas.push_back({x, y, x + 30, y + 20, QString::number(Key(i)), false, 0, 0, 0, 0});
+    }
+    HFONT f = CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                         "Lucida Casual");
+    referencia::DesenhoQPainter ref(
+        GdiQFont(f), QColor(GetRValue(kText), GetGValue(kText), GetBValue(kText)),
+        QColor(GetRValue(kFill), GetGValue(kFill), GetBValue(kFill)),
+        referencia::DesenhoQPainter::Rotulos::Imagens);
+    DeleteObject(f);
+    ref.Desenha(image, caixas, image.rect()); // labels painted once, as the layer's first pass
+    for (auto _ : state) {
+        ref.Desenha(image, caixas, image.rect());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kBoxes);
+}
+
 // Medians of several runs, so that a busy machine disturbs the ratio less.
 BENCHMARK(BM_MostraTexto)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_MelhorQPainter)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Keeps each benchmark's median time so that the ratio can be printed at the end (a single
 // run's time when there are no repetitions).
@@ -136,7 +166,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const double layer = reporter.Time("BM_MostraTexto");
     const double raw = reporter.Time("BM_RawQPainter");
+    const double best = reporter.Time("BM_MelhorQPainter");
     if (layer > 0 && raw > 0)
-        std::printf("layer / raw QPainter: %.2fx (goal: at most 1.30x)\n", layer / raw);
+        std::printf("layer / raw QPainter, a font per box: %.2fx\n", layer / raw);
+    if (layer > 0 && best > 0)
+        std::printf("layer / best plain QPainter: %.2fx (goal: at most 1.30x)\n", layer / best);
     return 0;
 }

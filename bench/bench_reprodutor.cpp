@@ -70,8 +70,8 @@ void Quadro(benchmark::State& state, double t) {
     HDC dc = CreateRasterDC(kLargura, kAltura);
     for (auto _ : state) {
         Fundo(dc);
-        DesenhaMomento(dc, passos.G, 0, 1, t, Ambiente->CorFundo,
-                       RECT{0, 0, kLargura, kAltura}, pinceis);
+        DesenhaMomento(dc, passos.G, 0, 1, t, Ambiente->CorFundo, RECT{0, 0, kLargura, kAltura},
+                       pinceis);
         benchmark::DoNotOptimize(GetDevicePixel(dc, 0, 0));
     }
     DeleteDC(dc);

@@ -3,7 +3,7 @@
 // (the program when QUELVO_SAIR_APOS_PRIMEIRA_PINTURA=1), so the time until each process exits
 // is its start-up plus its shutdown. Every iteration starts both, in alternating order, so that
 // a slow moment of the machine weighs on both alike. After the run it prints the ratio of the
-// medians; the goal is at most 1.5x.
+// medians; the goal is at most 1.3x.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -153,8 +153,8 @@ int main(int argc, char** argv) {
         const double b = Mediana(tempoQt);
         const double razao = a / b;
         std::printf("\nstart-up to the first painted tree window (median of %zu, alternating):\n"
-                    "  quelvo %.1f ms, bare Qt MDI %.1f ms: %.2fx  [<= 1.5x] %s\n",
-                    tempoQuelvo.size(), a * 1e3, b * 1e3, razao, razao <= 1.5 ? "ok" : "OVER");
+                    "  quelvo %.1f ms, bare Qt MDI %.1f ms: %.2fx  [<= 1.3x] %s\n",
+                    tempoQuelvo.size(), a * 1e3, b * 1e3, razao, razao <= 1.3 ? "ok" : "OVER");
     }
     return 0;
 }

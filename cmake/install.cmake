@@ -6,6 +6,10 @@
 # reads: the menu entry, the icons, the AppStream metainfo and the manual page, plus the font's
 # licence, which must travel with the font.
 include(GNUInstallDirs)
+# Installing and packaging take what is built and build nothing, not even all the tests and
+# benchmarks first: the package needs the program alone, and its test would otherwise rebuild
+# the whole tree (or fail on a test that does not compile).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The name of the desktop entry, the metainfo and the icon; the desktop finds the three by it, and
 # the program gives it to the desktop so that its windows are matched to the entry.
@@ -73,4 +77,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Qt's Portuguese texts (the buttons of its dialogs, the file dialog) are read at run time from
+# Qt's translations; without them those few texts are in English, so they are recommended, which
+# apt installs unless told not to.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

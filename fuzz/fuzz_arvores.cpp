@@ -3,12 +3,14 @@
 // search and mark, click at a point or on a box, rotate about the mark, draw, or change kind.
 // After every step the kind's invariants hold, the keys are those a std::multiset fed the same
 // steps holds, the mark names a node of the tree (and only that node carries the flag), and no
-// drawing object or surface is left alive.
+// drawing object or surface is left alive. Every other tree made has a step observer attached,
+// which checks that each step it is told names only nodes that exist at that moment.
 #include "ambiente.h"
 #include "arvobina.h"
 #include "arvoreva.h"
 #include "btree.h"
 #include "heap.h"
+#include "passos.h"
 #include "prefix.h"
 #include "support/btree_dump.h"
 #include "support/tree_dump.h"
@@ -65,6 +67,8 @@ struct Estado {
     bool prefixMontado = false;         // prefix: built just now, nothing changed since
     std::array<int, 256> contagens{};   // prefix: codes counted since the last build
     std::string log;                    // the steps so far, shown when a check fails
+    bool observar = false;              // flips with every tree made: observed or not
+    std::unique_ptr<CObservadorPassos> vigia;
 };
 
 [[noreturn]] void Falha(const Estado& e, const std::string& porque) {
@@ -117,6 +121,53 @@ std::vector<std::int16_t> ChavesDaArvore(const Estado& e) {
     return v;
 }
 
+// Told every step of an observed tree: each node a step names is one of the tree's at that
+// moment, with the exceptions the step vocabulary gives (a removed node is already unlinked; a
+// prefix-code build draws from its forest while the tree has no root).
+class CVigia : public CObservadorPassos {
+public:
+    explicit CVigia(Estado& e) : E(e) {}
+
+    void Passo(const CArvoreBinaria& arvore, const SPasso& p) override {
+        if (&arvore != E.arvore.get())
+            Falha(E, std::string("step ") + IdentificadorDoPasso(p.Tipo) + " from another tree");
+        std::set<const CNo*> vivos;
+        for (const CNo* n : Nos(E))
+            vivos.insert(n);
+        if (!p.Floresta.empty()) {
+            if (arvore.Raiz != nullptr)
+                Falha(E, "a forest while the tree has a root");
+            for (const CNo* raiz : p.Floresta)
+                for (const CNo* n : tree_dump::PreOrder(raiz))
+                    vivos.insert(n);
+            if (p.Tipo == EPasso::Une)
+                vivos.insert(p.Nos[2]);
+        }
+        const char* id = IdentificadorDoPasso(p.Tipo);
+        for (int i = 0; i < 3; ++i) {
+            const CNo* n = p.Nos[i];
+            if (n == nullptr)
+                continue;
+            const bool ligado = vivos.count(n) > 0;
+            if (p.Tipo == EPasso::Remove && i == 0) {
+                if (ligado)
+                    Falha(E, std::string(id) + ": the removed node is still linked");
+            } else if (!ligado) {
+                Falha(E, std::string(id) + " names a node that is not in the tree (place " +
+                             std::to_string(i) + ")");
+            }
+        }
+        const bool primeiroObrigatorio = p.Tipo != EPasso::Ausente && p.Tipo != EPasso::Raiz;
+        if (primeiroObrigatorio && p.Nos[0] == nullptr)
+            Falha(E, std::string(id) + " names no node");
+        if (p.Legenda.empty())
+            Falha(E, std::string(id) + " has no caption");
+    }
+
+private:
+    Estado& E;
+};
+
 void Novo(Estado& e, Tipo tipo, int grau) {
     e.arvore.reset(); // the old tree goes first, as in the window
     e.tipo = tipo;
@@ -139,6 +190,12 @@ void Novo(Estado& e, Tipo tipo, int grau) {
             Falha(e,
                   "degree " + std::to_string(grau) + " became " + std::to_string(B(e).GrauMinimo));
         break;
+    }
+    e.observar = !e.observar;
+    if (e.observar) {
+        if (!e.vigia)
+            e.vigia = std::make_unique<CVigia>(e);
+        e.arvore->Observador = e.vigia.get();
     }
     e.chaves.clear();
     e.coresValidas = e.heapForma = e.heapOrdem = true;
@@ -265,8 +322,25 @@ void Tira(Estado& e, int chave) {
     e.chaves.erase(it);
 }
 
-bool BuscaExata(Tipo t) {
-    return t == Tipo::Binaria || t == Tipo::VA || t == Tipo::BTree;
+// A prefix-code tree is searched by character: the leaf of code k, if any.
+const CNo* FolhaDe(const Estado& e, int k) {
+    for (const CNo* n : Nos(e))
+        if (n->EFolha() && k > 0 && k < 256 && n->Satelite.Indice == k)
+            return n;
+    return nullptr;
+}
+
+// Whether the deletion by key of a prefix-code tree removes a node: it descends over the
+// counts as a search tree does.
+bool DescidaAcha(Estado& e, int k) {
+    CArvoreBinaria& t = *e.arvore;
+    if (t.Raiz == nullptr)
+        return false;
+    CObservadorPassos* o = t.Observador;
+    t.Observador = nullptr;
+    const bool acha = t.Busca(t.Raiz, k)->Chave == Como16(k);
+    t.Observador = o;
+    return acha;
 }
 
 void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
@@ -306,13 +380,21 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
     case 2: { // delete a key, as the window does when nothing is marked
         const int k = EscolheChave(d, e);
         e.log += " d" + std::to_string(k);
-        const int contido = t.EstaContido(k);
-        const bool tem = e.chaves.count(Como16(k)) > 0;
-        if (BuscaExata(e.tipo) ? contido != (tem ? 1 : 0) : (contido == 1 && !tem))
-            Falha(e, "EstaContido(" + std::to_string(k) + ") is " + std::to_string(contido));
+        int contido = 0;
+        if (e.tipo == Tipo::Prefix) {
+            contido = DescidaAcha(e, k) ? 1 : 0;
+        } else {
+            contido = t.EstaContido(k);
+            const bool tem = e.chaves.count(Como16(k)) > 0;
+            if (contido != (tem ? 1 : 0))
+                Falha(e, "EstaContido(" + std::to_string(k) + ") is " + std::to_string(contido));
+        }
         if (e.tipo == Tipo::Heap && contido == 1) {
             auto& h = static_cast<CHeap&>(t);
+            CObservadorPassos* o = h.Observador;
+            h.Observador = nullptr;
             const CNo* x = h.Procura(k); // the node its deletion by key takes
+            h.Observador = o;
             if (x != h.Raiz && x != h.Ultimo)
                 e.heapOrdem = false;
         }
@@ -358,14 +440,17 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
         if (t.Marcado != nullptr)
             Falha(e, "Desmarca left a mark");
         const int contido = t.EstaContido(k);
-        const bool tem = e.chaves.count(Como16(k)) > 0;
-        if (BuscaExata(e.tipo) ? contido != (tem ? 1 : 0) : (contido == 1 && !tem))
+        const bool tem = e.tipo == Tipo::Prefix ? FolhaDe(e, k) != nullptr
+                                                : e.chaves.count(Como16(k)) > 0;
+        if (contido != (tem ? 1 : 0))
             Falha(e, "EstaContido(" + std::to_string(k) + ") is " + std::to_string(contido));
         if (contido == 1) {
             t.Marca(dc, k, s);
             if (t.Marcado == nullptr)
                 Falha(e, "Marca marked nothing");
             bool segura = t.Marcado->Chave == Como16(k);
+            if (e.tipo == Tipo::Prefix)
+                segura = t.Marcado == FolhaDe(e, k);
             if (e.tipo == Tipo::BTree) {
                 const auto* no = static_cast<const CNoBTree*>(t.Marcado);
                 segura = false;

@@ -158,8 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int y = 0; y < kAltura; ++y)
                 for (int x = 0; x < kLargura; ++x)
                     if (GetDevicePixel(normal, x, y) != GetDevicePixel(tocado, x, y)) {
-                        std::fprintf(stderr, "kind %d: the last step differs at (%d, %d)\n",
-                                     tipo, x, y);
+                        std::fprintf(stderr, "kind %d: the last step differs at (%d, %d)\n", tipo,
+                                     x, y);
                         std::abort();
                     }
         }

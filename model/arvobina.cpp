@@ -83,7 +83,7 @@ void CNo::Coordenadas(RECT& r) {
     Coord.Coluna = col;
     std::int16_t w = W16(W16(QtdChaves * 30) / 2);
     if (LarguraTexto > 2 * w)
-        w = W16(std::min((LarguraTexto + 1) / 2, MeiaLarguraMaxima));
+        w = W16(std::min((LarguraTexto + 2 * FolgaTexto + 1) / 2, MeiaLarguraMaxima));
     r.left = W16(col - w);
     r.right = W16(col + w);
     r.top = W16(Coord.Linha - 10);
@@ -203,10 +203,15 @@ CNo* CArvoreBinaria::Insere(int Chave) {
     // Not Busca: that descent stops at an equal key, and hanging the new node there would cut
     // off the equal node's right subtree. An equal key goes right like any greater one.
     const std::int16_t k = W16(Chave);
+    const bool contar = Observador != nullptr;
     CNo* o = Raiz;
     for (;;) {
+        // Both children are asked for before the comparison picks one: the next node's line
+        // is on its way whichever way the branch goes.
+        __builtin_prefetch(o->FilhoEsq);
+        __builtin_prefetch(o->FilhoDir);
         if (o->Chave > k) {
-            if (Observador != nullptr) [[unlikely]]
+            if (contar) [[unlikely]]
                 ContaPasso({EPasso::Compara, {o}, k, -1, 0, LegendaCompara(k, o, -1), {}});
             if (o->FilhoEsq == nullptr) {
                 o->FilhoEsq = n;
@@ -214,7 +219,7 @@ CNo* CArvoreBinaria::Insere(int Chave) {
             }
             o = o->FilhoEsq;
         } else {
-            if (Observador != nullptr) [[unlikely]]
+            if (contar) [[unlikely]]
                 ContaPasso({EPasso::Compara, {o}, k, 1, 0, LegendaCompara(k, o, 1), {}});
             if (o->FilhoDir == nullptr) {
                 o->FilhoDir = n;

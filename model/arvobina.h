@@ -26,6 +26,9 @@ struct SSatelite {
 // labels included) stays below MargemDesenho, and the widest drawing the tree window lays
 // out, LarguraMaximaDesenho, keeps every coordinate, scrolled or not, within 16 bits.
 constexpr int MeiaLarguraMaxima = 1536;
+// A box that widens keeps this many pixels clear on each side of its text, for the outline and
+// the text's shadow; a box whose text fits is not touched.
+constexpr int FolgaTexto = 3;
 constexpr int MargemDesenho = MeiaLarguraMaxima + 64;
 constexpr int LarguraMaximaDesenho = 32767 - MargemDesenho;
 
@@ -76,17 +79,20 @@ public:
     int TemEsq() const;
     int TemDir() const;
 
-    std::int16_t Chave;
-    SSatelite Satelite;
-    CNo* Pai = nullptr;
-    CNo* FilhoEsq = nullptr;
-    CNo* FilhoDir = nullptr;
+    // In this order for the searches: the key and the links a descent reads lie together
+    // (usually in one cache line), what only the drawing reads comes before them, the satellite
+    // after, and a kind's own fields (a green-yellow node's colour) follow close behind.
+    SCoord Coord;               // meaningful once a drawing pass has laid the node out
     std::int16_t Marcado = 0;   // 1 while this node is its tree's marked node
     std::int16_t QtdChaves = 1; // keys the box shows; 30 pixels of width each
-    SCoord Coord;               // meaningful once a drawing pass has laid the node out
     // The box width the text needs, as the last drawing pass measured it (0 before the first):
     // the hit test widens the box as the drawing did.
     std::int16_t LarguraTexto = 0;
+    std::int16_t Chave;
+    CNo* Pai = nullptr;
+    CNo* FilhoEsq = nullptr;
+    CNo* FilhoDir = nullptr;
+    SSatelite Satelite;
 };
 
 class CArvoreBinaria {

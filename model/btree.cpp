@@ -297,18 +297,19 @@ void CBTree::Split(CNoBTree* x, int i, CNoBTree* y) {
 
 CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
     const std::int16_t k = W16(Chave);
+    // Read once: the node edits below write through pointers the compiler cannot tell from
+    // the tree's own fields.
+    const bool contar = Observador != nullptr;
     for (;;) {
         if (x->Folha) {
             x->Insere(k);
-            if (Observador != nullptr) [[unlikely]]
-                ContaPasso(EPasso::InsereFolha,
-                           legenda::Texto("Coloca ", k, " na folha: ", TextoDoNo(x)), x, nullptr,
-                           nullptr, k, k);
+            if (contar) [[unlikely]]
+                ContaPasso(EPasso::InsereFolha, k, x);
             return x;
         }
         x->Busca(k);
-        if (Observador != nullptr) [[unlikely]]
-            ContaPasso({EPasso::Compara, {x}, k, 1, x->Pos, LegendaDescida(k, x, x->Pos), {}});
+        if (contar) [[unlikely]]
+            ContaPasso(EPasso::Compara, k, x);
         CNoBTree* filho = x->Filhos[x->Pos];
         if (filho->QtdChaves == 2 * GrauMinimo - 1) {
             Split(x, x->Pos, filho);
@@ -316,12 +317,21 @@ CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
             if (x->ChaveAt(x->Pos) < k)
                 ++x->Pos;
             // The median now in x decides between the two halves.
-            if (Observador != nullptr) [[unlikely]]
-                ContaPasso(
-                    {EPasso::Compara, {x}, k, 1, x->Pos, LegendaDescida(k, x, x->Pos), {}});
+            if (contar) [[unlikely]]
+                ContaPasso(EPasso::Compara, k, x);
         }
         x = x->Filhos[x->Pos];
     }
+}
+
+void CBTree::ContaPasso(EPasso Tipo, std::int16_t Chave, CNoBTree* x) {
+    if (Tipo == EPasso::Compara)
+        CArvoreBinaria::ContaPasso(
+            {EPasso::Compara, {x}, Chave, 1, x->Pos, LegendaDescida(Chave, x, x->Pos), {}});
+    else
+        CArvoreBinaria::ContaPasso(EPasso::InsereFolha,
+                                   legenda::Texto("Coloca ", Chave, " na folha: ", TextoDoNo(x)),
+                                   x, nullptr, nullptr, Chave, Chave);
 }
 
 int CBTree::Minimo(CNoBTree* x) {

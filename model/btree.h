@@ -200,6 +200,10 @@ private:
     void RegraRaiz(CNoBTree* x);
     // Frees a node that a merge or root shrink dropped; a mark on it goes with it.
     void Libera(CNoBTree* x);
+    // "compara" at x (its Pos the child taken) or "insere-folha" of Chave in x, for the
+    // insertion's descent; out of line, so that the loop stays small.
+    [[gnu::cold, gnu::noinline]] void ContaPasso(EPasso Tipo, std::int16_t Chave, CNoBTree* x);
+    using CArvoreBinaria::ContaPasso;
     // "junta" of the children merged into Destino with Chave from Pai (null when the root went
     // with its last key; then "raiz" follows).
     void ContaJunta(std::string Legenda, int Chave, CNoBTree* Destino, CNoBTree* Pai);

@@ -245,20 +245,22 @@ CNo* CHeap::AncestralComDireito(CNo* No) {
 void CHeap::HeapFySobe(CNo* No) {
     if (No == nullptr)
         return;
+    // Read once: the exchanges write through node pointers, which the compiler cannot tell
+    // from the tree's own fields.
+    const bool contar = Observador != nullptr;
     for (;;) {
         CNo* Pai = No->Pai;
         if (Pai == nullptr || Pai->Chave <= No->Chave)
             return;
         TrocaConteudo(Pai, No);
-        if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Troca,
-                       legenda::Texto(Pai->Chave, " < ", No->Chave, ": sobe, troca com o pai"),
-                       Pai, No, nullptr, Pai->Chave);
+        if (contar) [[unlikely]]
+            ContaTroca(Pai, No, true);
         No = Pai;
     }
 }
 
 void CHeap::HeapFyDesce(CNo* x) {
+    const bool contar = Observador != nullptr;
     while (x != nullptr) {
         CNo* Esq = x->FilhoEsq;
         CNo* Dir = x->FilhoDir;
@@ -270,13 +272,20 @@ void CHeap::HeapFyDesce(CNo* x) {
         // Equal children send the key down to the left.
         CNo* Filho = Menor(Esq, Dir) ? Esq : Dir;
         TrocaConteudo(x, Filho);
-        if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Troca,
-                       legenda::Texto(Filho->Chave, " > ", x->Chave,
-                                      ": desce, troca com o filho menor"),
-                       x, Filho, nullptr, Filho->Chave);
+        if (contar) [[unlikely]]
+            ContaTroca(x, Filho, false);
         x = Filho;
     }
+}
+
+void CHeap::ContaTroca(const CNo* Acima, const CNo* Abaixo, bool Sobe) {
+    // After the exchange the smaller key is above.
+    ContaPasso(EPasso::Troca,
+               Sobe ? legenda::Texto(Acima->Chave, " < ", Abaixo->Chave,
+                                     ": sobe, troca com o pai")
+                    : legenda::Texto(Abaixo->Chave, " > ", Acima->Chave,
+                                     ": desce, troca com o filho menor"),
+               Acima, Abaixo, nullptr, Sobe ? Acima->Chave : Abaixo->Chave);
 }
 
 CNo* CHeap::PrimeiraVaga(bool& Esquerda) {

@@ -79,6 +79,9 @@ public:
     CNo* Ultimo = nullptr; // last node in level order; null when the heap is empty
 
 private:
+    // "troca" of a sift step, Acima now holding the smaller key; out of line, so that the sift
+    // loops stay small.
+    [[gnu::cold, gnu::noinline]] void ContaTroca(const CNo* Acima, const CNo* Abaixo, bool Sobe);
     // Procura's walk; Contar tells its steps.
     template <bool Contar>
     CNo* ProcuraEmNivel(std::int16_t Chave);

@@ -51,8 +51,12 @@ std::string Descreve(const CArvoreBinaria& Arvore, const CNo* No) {
     if (dynamic_cast<const CBTree*>(&Arvore) != nullptr) {
         const auto* b = static_cast<const CNoBTree*>(No);
         std::string s = "[";
-        for (int i = 0; i < b->QtdChaves; ++i)
-            s += (i > 0 ? " " : "") + std::to_string(b->ChaveAt(i));
+        // Piece by piece: "" or " " plus a temporary trips GCC 12's -Wrestrict at -O3.
+        for (int i = 0; i < b->QtdChaves; ++i) {
+            if (i > 0)
+                s += ' ';
+            s += std::to_string(b->ChaveAt(i));
+        }
         return s + "]";
     }
     if (dynamic_cast<const CPrefix*>(&Arvore) != nullptr && No->EFolha())

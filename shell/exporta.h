@@ -74,3 +74,25 @@ struct SResultadoFigura {
 SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& opcoes,
                                EFormatoFigura formato, const std::string& caminho, int escala = 1,
                                const FProgressoFigura& progresso = {});
+
+// ---- The tree window's commands -----------------------------------------------------------
+
+// What the export dialog answered.
+struct SPedidoFigura {
+    std::string Caminho; // UTF-8
+    EFormatoFigura Formato = EFormatoFigura::Png;
+    int Escala = 1;
+    bool Fundo = false;
+};
+
+// "Exportar Figura ...", "Exportar Figura com Fundo ..." and "Copiar Figura" (Ctrl+C, from the
+// menu resource) on the window. Called by the window's constructor.
+// The export asks with Qt's save dialog "Exportar Figura": the four filters, and the choices
+// "PNG com o dobro de pixels" and "Manter o fundo da janela" (checked for the second item).
+void InstalaComandosDeFigura(CQuelvoArvore& janela);
+
+// The copy: the figure as an image and as SVG ("image/svg+xml") on the clipboard.
+void CopiaFiguraDaJanela(CQuelvoArvore& janela);
+// The export, with a progress dialog after half a second that can cancel it; a failure is told
+// in a message box naming the file. Returns what happened.
+SResultadoFigura ExportaFiguraDaJanela(CQuelvoArvore& janela, const SPedidoFigura& pedido);

@@ -1,9 +1,130 @@
-// The figure of a tree window, as its Paint draws it.
+// The figure of a tree window, as its Paint draws it: the export and copy commands, Qt's save
+// dialog with the scale and background choices, the progress dialog and the failure message.
 #include "exporta.h"
 
 #include "ambiente.h"
+#include "comandos.h"
+#include "geral.h"
+#include "messagebox.h"
 #include "quelvo.h"
+#include "window_qt.h"
 #include "winmain.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressDialog>
+
+#include <limits>
+
+namespace {
+
+struct SFiltro {
+    const char* Texto;
+    EFormatoFigura Formato;
+    const char* Extensao;
+};
+
+constexpr SFiltro kFiltros[] = {{"PNG (*.png)", EFormatoFigura::Png, "png"},
+                                {"SVG (*.svg)", EFormatoFigura::Svg, "svg"},
+                                {"PDF (*.pdf)", EFormatoFigura::Pdf, "pdf"},
+                                {"TikZ (*.tex)", EFormatoFigura::Tikz, "tex"}};
+
+// The name gets the chosen filter's extension when it has none of the four, whether the filter
+// was chosen before or after the name was typed.
+class CDialogoFigura : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const auto i = nameFilters().indexOf(selectedNameFilter());
+        if (i >= 0)
+            setDefaultSuffix(QString::fromLatin1(kFiltros[i].Extensao));
+        QFileDialog::accept();
+    }
+};
+
+// Qt's save dialog with the four filters, and below them the 2x choice for PNG and the
+// background choice. The format follows the name's extension, else the chosen filter, whose
+// extension the name then gets.
+std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
+    CDialogoFigura dialogo(pai, QStringLiteral("Exportar Figura"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    // Qt's own dialog, so that the two choices can sit in it.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList filtros;
+    for (const SFiltro& f : kFiltros)
+        filtros << QString::fromLatin1(f.Texto);
+    dialogo.setNameFilters(filtros);
+    dialogo.selectFile(QStringLiteral("arvore.png"));
+    // Choosing another filter changes the extension of the name typed so far, when it is one of
+    // the four: "arvore.png" becomes "arvore.svg".
+    if (auto* nome = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        QObject::connect(
+            &dialogo, &QFileDialog::filterSelected, nome, [nome, filtros](const QString& filtro) {
+                const auto i = filtros.indexOf(filtro);
+                const QString texto = nome->text();
+                const auto ponto = texto.lastIndexOf('.');
+                if (i < 0 || ponto < 0 || !FormatoDoNome(texto.toStdString()))
+                    return;
+                nome->setText(texto.left(ponto + 1) + QString::fromLatin1(kFiltros[i].Extensao));
+            });
+    }
+
+    auto* dobro =
+        new QCheckBox(QStringLiteral("PNG com o dobro de pixels (2×), para impressão"), &dialogo);
+    auto* comFundo = new QCheckBox(QStringLiteral("Manter o fundo da janela"), &dialogo);
+    comFundo->setChecked(fundo);
+    if (auto* grade = qobject_cast<QGridLayout*>(dialogo.layout())) {
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(dobro);
+        linha->addWidget(comFundo);
+        linha->addStretch();
+        grade->addLayout(linha, grade->rowCount(), 0, 1, grade->columnCount());
+    }
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+
+    SPedidoFigura pedido;
+    const QString caminho = dialogo.selectedFiles().first();
+    const auto i = std::max<qsizetype>(0, filtros.indexOf(dialogo.selectedNameFilter()));
+    pedido.Caminho = caminho.toStdString();
+    // A name with another extension ("arvore.txt") is written in the chosen filter's format.
+    pedido.Formato = FormatoDoNome(pedido.Caminho).value_or(kFiltros[i].Formato);
+    pedido.Escala = dobro->isChecked() ? 2 : 1;
+    pedido.Fundo = comFundo->isChecked();
+    return pedido;
+}
+
+QWidget* JanelaPrincipal(const CQuelvoArvore& janela) {
+    return janela.Parent != nullptr ? TopWidgetOf(janela.Parent->HWindow) : nullptr;
+}
+
+void Avisa(CQuelvoArvore& janela, const std::string& utf8) {
+    static const std::string titulo = Cp1252FromUtf8("Quelvo de Árvores");
+    janela.GetModule()->ExecDialog(new TMessageBox(&janela, Cp1252FromUtf8(utf8).c_str(),
+                                                   titulo.c_str(), MB_OK | MB_ICONEXCLAMATION));
+}
+
+void PerguntaEExporta(CQuelvoArvore& janela, bool fundo) {
+    if (janela.ArvoreBinaria == nullptr)
+        return;
+    if (Ambiente == nullptr)
+        CriaAmbiente(janela.HWindow);
+    const std::optional<SPedidoFigura> pedido = Pergunta(JanelaPrincipal(janela), fundo);
+    if (pedido)
+        ExportaFiguraDaJanela(janela, *pedido);
+}
+
+} // namespace
 
 SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo) {
     SOpcoesFigura o;
@@ -16,4 +137,57 @@ SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo) {
     if (fundo && janela.Timbrado == 1 && Ambiente != nullptr && Ambiente->PermiteTimbrado == 1)
         o.Figura = GLFundo;
     return o;
+}
+
+SResultadoFigura ExportaFiguraDaJanela(CQuelvoArvore& janela, const SPedidoFigura& pedido) {
+    if (janela.ArvoreBinaria == nullptr)
+        return {EResultadoFigura::Falhou, "Não há árvore para exportar."};
+    QProgressDialog andamento(QStringLiteral("Exportando a figura ..."), QStringLiteral("Cancelar"),
+                              0, 1000, JanelaPrincipal(janela));
+    andamento.setWindowTitle(QStringLiteral("Exportar Figura"));
+    andamento.setWindowModality(Qt::WindowModal);
+    // Shown here after half a second, not when Qt's estimate of the whole passes it, so that an
+    // export that ends sooner never flashes a dialog.
+    andamento.setMinimumDuration(std::numeric_limits<int>::max());
+    andamento.setAutoClose(false);
+    andamento.setAutoReset(false);
+    QElapsedTimer relogio;
+    relogio.start();
+    const SResultadoFigura r = ExportaFigura(
+        *janela.ArvoreBinaria, OpcoesDaJanela(janela, pedido.Fundo), pedido.Formato, pedido.Caminho,
+        pedido.Escala, [&andamento, &relogio](std::size_t feito, std::size_t total) {
+            if (!andamento.isVisible() && relogio.elapsed() >= 500)
+                andamento.show();
+            if (total > 0)
+                andamento.setValue(static_cast<int>(feito * 1000 / total));
+            // Once shown, its cancel button is heard between two steps even while the value
+            // stands still; before, the user's input waits, so the tree cannot change meanwhile.
+            if (andamento.isVisible())
+                QCoreApplication::processEvents();
+            return !andamento.wasCanceled();
+        });
+    andamento.close();
+    if (r.Resultado == EResultadoFigura::Falhou)
+        Avisa(janela, r.Mensagem);
+    return r;
+}
+
+void CopiaFiguraDaJanela(CQuelvoArvore& janela) {
+    if (janela.ArvoreBinaria == nullptr)
+        return;
+    if (Ambiente == nullptr)
+        CriaAmbiente(janela.HWindow);
+    const SOpcoesFigura o = OpcoesDaJanela(janela, false);
+    auto* dados = new QMimeData;
+    dados->setImageData(ImagemDaFigura(*janela.ArvoreBinaria, o));
+    dados->setData(QStringLiteral("image/svg+xml"), SvgDaFigura(*janela.ArvoreBinaria, o));
+    QGuiApplication::clipboard()->setMimeData(dados);
+}
+
+void InstalaComandosDeFigura(CQuelvoArvore& janela) {
+    CQuelvoArvore* j = &janela;
+    janela.RespondTo(CM_FIRST + cm::ExportaFigura, [j](TMessage&) { PerguntaEExporta(*j, false); });
+    janela.RespondTo(CM_FIRST + cm::ExportaFiguraComFundo,
+                     [j](TMessage&) { PerguntaEExporta(*j, true); });
+    janela.RespondTo(CM_FIRST + cm::CopiaFigura, [j](TMessage&) { CopiaFiguraDaJanela(*j); });
 }

@@ -50,9 +50,10 @@ void TFerramentas::SetupWindow() {
 
 void TFerramentas::WMLButtonDown(TMessage& Msg) {
     const unsigned x = Msg.LoLParam();
+    const unsigned y = Msg.HiLParam();
     const unsigned Qual = x / LarguraBotao;
-    // Past the thirteenth cell there is no button to press.
-    if (Qual >= QtdBotoes)
+    // Past the thirteenth cell there is no button to press, nor below the row of icons.
+    if (Qual >= QtdBotoes || y >= static_cast<unsigned>(LarguraBotao))
         return;
 
     RECT Tela;
@@ -135,6 +136,9 @@ void TFerramentas::WMMouseMove(TMessage& Msg) {
 }
 
 void TFerramentas::MostraDescricao(int Qual) {
+    // The band whole, as the toolbar paints it: a shorter text must not leave a longer one's
+    // end behind.
+    LimpaFaixa();
     SetTextColor(DC, RGB(50, 50, 50));
     SetBkMode(DC, TRANSPARENT);
     TextOut(DC, 2, 34, DescricoesBotoes[Qual],
@@ -142,5 +146,12 @@ void TFerramentas::MostraDescricao(int Qual) {
 }
 
 void TFerramentas::ApagaDescricao(int /*Qual*/) {
-    BitBlt(DC, 2, 34, 50, 20, DC, 52, 34, SRCCOPY);
+    LimpaFaixa();
+}
+
+void TFerramentas::LimpaFaixa() {
+    // Up to the first dip line of the panel, above the entry field.
+    const RECT faixa{2, 34, 176, 54};
+    InvalidateRect(HWindow, &faixa, TRUE);
+    UpdateWindow(HWindow);
 }

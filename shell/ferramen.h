@@ -34,6 +34,8 @@ public:
     void MostraDescricao(int Qual);
     // Covers the description band with a piece of the empty panel.
     void ApagaDescricao(int Qual);
+    // Paints the description band anew from the toolbar's template.
+    void LimpaFaixa();
 
     static constexpr int QtdBotoes = 13;
     static constexpr int LarguraBotao = 32;

@@ -55,8 +55,9 @@ struct SOpcoes {
                               "dobro, para impressão).",
                               "N"};
     QCommandLineOption Passos{"passos",
-                              "Monta a árvore, executa o COMANDO e imprime os passos, um por "
-                              "linha.",
+                              "Monta a árvore, executa o COMANDO (inserir K, deletar K, buscar "
+                              "K, rotacionar-esq K ou rotacionar-dir K) e imprime os passos, um "
+                              "por linha.",
                               "COMANDO"};
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
@@ -88,6 +89,22 @@ bool PedeModoSemJanelas(const QStringList& argumentos, const SOpcoes& opcoes) {
     return false;
 }
 
+// The text in lines of at most `largura` characters, each indented by `recuo`.
+std::string Quebrado(const QString& texto, int recuo, int largura) {
+    std::string out;
+    QString linha;
+    for (const QString& palavra : texto.split(' ', Qt::SkipEmptyParts)) {
+        if (!linha.isEmpty() && recuo + linha.size() + 1 + palavra.size() > largura) {
+            out += std::string(static_cast<std::size_t>(recuo), ' ') + Utf8(linha) + "\n";
+            linha.clear();
+        }
+        linha += (linha.isEmpty() ? "" : " ") + palavra;
+    }
+    if (!linha.isEmpty())
+        out += std::string(static_cast<std::size_t>(recuo), ' ') + Utf8(linha) + "\n";
+    return out;
+}
+
 std::string TextoDeAjuda(const SOpcoes& opcoes) {
     std::string out = "Uso: quelvo [opções]\n\n"
                       "Sem opções, abre o Quelvo de Árvores com suas janelas. Com --exportar ou "
@@ -101,7 +118,7 @@ std::string TextoDeAjuda(const SOpcoes& opcoes) {
             nomes += (nomes.isEmpty() ? "" : ", ") + QString(n.size() == 1 ? "-" : "--") + n;
         if (!o.valueName().isEmpty())
             nomes += ' ' + o.valueName();
-        out += "  " + Utf8(nomes) + "\n      " + Utf8(o.description()) + "\n";
+        out += "  " + Utf8(nomes) + "\n" + Quebrado(o.description(), 6, 96);
     }
     out += "\nSaída: 0 quando tudo deu certo, 1 quando a figura não pôde ser gravada, 2 quando "
            "os argumentos estão errados.\n";

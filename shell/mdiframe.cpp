@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QWidget>
 
 #include <chrono>
@@ -71,7 +72,8 @@ void TrataTimbradoFilho(void* Filho, void* par) {
 
 CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(), "MENUMDI") {
     ChildMenuPos = 0;
-    Timbrado = 1;
+    // The background switch as the user left it; on the first start, on.
+    Timbrado = QSettings().value(QStringLiteral("timbrado"), 1).toInt() == 0 ? 0 : 1;
     ArvoreSelecionada = cm::Binaria;
     Attr.X = 0;
     Attr.Y = 0;
@@ -107,6 +109,9 @@ CMDIFrame::~CMDIFrame() {
 void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
     GroupMenuItems(GetMenu(HWindow), cm::Binaria, cm::BTree);
+    if (Timbrado == 0)
+        ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
+                   "Ativa Arvores Timbradas");
     Barra = new CBarraEstado(*this);
     CriaAmbiente(HWindow);
     if (QPlainTextEdit* editor = EditorDa(Ferramentas)) {
@@ -126,7 +131,8 @@ TWindowsObject* CMDIFrame::CreateChild() {
     CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
     const int numero = GetChildCount() + 1;
     TWindowsObject* filho = GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
-    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho); janela != nullptr && MostraPassosLigado())
+    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho);
+        janela != nullptr && MostraPassosLigado())
         PainelSegue(&TocadorDe(*janela));
     return filho;
 }
@@ -264,6 +270,7 @@ void CMDIFrame::TrataBusca() {
 
 void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {
     Timbrado = Timbrado == 0 ? 1 : 0;
+    QSettings().setValue(QStringLiteral("timbrado"), static_cast<int>(Timbrado));
     ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
                Timbrado == 1 ? "Desativa Arvores Timbradas" : "Ativa Arvores Timbradas");
     int Conta = 1;

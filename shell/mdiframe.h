@@ -47,6 +47,9 @@ public:
     // The save dialog on FileName: 1 when confirmed (FileName then holds the chosen path, with
     // ".txt" added when the file's own name has no '.'), 0 when cancelled (FileName unchanged).
     int LeNomeArquivo();
+    // The input file's dialogs start in the folder each was last in (remembered under `chave`).
+    std::string NaPastaLembrada(const std::string& nome, const QString& chave) const;
+    void LembraPastaDe(const std::string& arquivo, const QString& chave) const;
     // 211: "Mostrar Passos" on or off, with the player's panel; off ends every playback.
     void TrataMostraPassos(TMessage& Msg);
     // 250: the About box, modal.

@@ -8,6 +8,11 @@
 #include "messagebox.h"
 #include "quelvo.h"
 #include "tfiledialog.h"
+#include "gdi_qt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 
 #include <sys/stat.h>
 
@@ -91,15 +96,39 @@ bool CQuelvoArvore::SalvarEntrada(const char* nome) {
     return SalvaEntradaNoArquivo(Entrada, nome);
 }
 
+namespace {
+
+// Each dialog remembers its own folder.
+const QString PastaDeAbrir = QStringLiteral("pastas/abrir");
+const QString PastaDeSalvar = QStringLiteral("pastas/salvar");
+
+} // namespace
+
+// A name without a folder goes to the folder the file dialogs were last in, remembered across
+// runs; the first time, the current folder as always.
+std::string CMDIFrame::NaPastaLembrada(const std::string& nome, const QString& chave) const {
+    const QString pasta = QSettings().value(chave).toString();
+    if (pasta.isEmpty() || nome.find_first_of("/\\") != std::string::npos)
+        return nome;
+    return Cp1252FromQString(QDir(pasta).filePath(QStringFromCp1252(nome)));
+}
+
+void CMDIFrame::LembraPastaDe(const std::string& arquivo, const QString& chave) const {
+    QSettings().setValue(chave,
+                         QFileInfo(QStringFromCp1252(arquivo)).absolutePath());
+}
+
 void CMDIFrame::TrataAbrir(TMessage& /*Msg*/) {
     // The dialog starts on the text files of the current folder; Cancel brings the current
     // name back.
     const std::string atual = FileName;
-    FileName = "*.txt";
-    if (GetModule()->ExecDialog(new TFileDialog(this, SD_FILEOPEN, FileName)) == IDOK)
+    FileName = NaPastaLembrada("*.txt", PastaDeAbrir);
+    if (GetModule()->ExecDialog(new TFileDialog(this, SD_FILEOPEN, FileName)) == IDOK) {
+        LembraPastaDe(FileName, PastaDeAbrir);
         CarregaArquivo(*this);
-    else
+    } else {
         FileName = atual;
+    }
 }
 
 void CMDIFrame::TrataSalvar(TMessage& /*Msg*/) {
@@ -114,9 +143,10 @@ void CMDIFrame::TrataSalvarComo(TMessage& /*Msg*/) {
 }
 
 int CMDIFrame::LeNomeArquivo() {
-    std::string nome = FileName;
+    std::string nome = NaPastaLembrada(FileName, PastaDeSalvar);
     if (GetModule()->ExecDialog(new TFileDialog(this, SD_FILESAVE, nome)) != IDOK)
         return 0;
+    LembraPastaDe(nome, PastaDeSalvar);
     // The file's own name decides, not the folders above it.
     const std::size_t barra = nome.find_last_of("/\\");
     if (nome.find('.', barra == std::string::npos ? 0 : barra + 1) == std::string::npos)

@@ -2,11 +2,11 @@
 
 #include "arvoreva.h"
 #include "btree.h"
+#include "chaves.h"
 #include "heap.h"
 #include "prefix.h"
 
 #include <cctype>
-#include <charconv>
 
 namespace {
 
@@ -29,15 +29,14 @@ std::optional<std::vector<std::int16_t>> ChavesDaLista(std::string_view lista,
         while (fim < lista.size() && !std::isspace(static_cast<unsigned char>(lista[fim])))
             ++fim;
         const std::string_view palavra = lista.substr(i, fim - i);
-        std::int16_t chave = 0;
-        const auto [resto, erro] =
-            std::from_chars(palavra.data(), palavra.data() + palavra.size(), chave);
-        if (erro != std::errc{} || resto != palavra.data() + palavra.size()) {
+        // Read as the tree window reads a token, so that a list gives the keys the field would.
+        const std::optional<std::int16_t> chave = ChaveDoToken(palavra);
+        if (!chave) {
             if (invalida != nullptr)
                 *invalida = std::string(palavra);
             return std::nullopt;
         }
-        chaves.push_back(chave);
+        chaves.push_back(*chave);
         i = fim;
     }
     return chaves;

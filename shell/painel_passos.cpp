@@ -52,8 +52,8 @@ public:
         };
         botao("Inicio", QStyle::SP_MediaSkipBackward, "Primeiro passo (Home)", &CTocador::Inicio);
         botao("Volta", QStyle::SP_MediaSeekBackward, "Passo anterior (←)", &CTocador::Volta);
-        Toca = botao("Toca", QStyle::SP_MediaPlay, "Reproduz / pausa (Espaço)",
-                     &CTocador::TocaPausa);
+        Toca =
+            botao("Toca", QStyle::SP_MediaPlay, "Reproduz / pausa (Espaço)", &CTocador::TocaPausa);
         botao("Avanca", QStyle::SP_MediaSeekForward, "Próximo passo (→)", &CTocador::Avanca);
         botao("Fim", QStyle::SP_MediaSkipForward, "Último passo (End)", &CTocador::Fim);
         botoes->addSpacing(12);
@@ -111,14 +111,13 @@ public:
             b->setEnabled(ativo);
         if (!ativo) {
             Contador->setText(QString::fromUtf8("Nenhum passo"));
-            Legenda->setText(QString::fromUtf8(
-                "Os passos do próximo comando da janela aparecem aqui."));
+            Legenda->setText(
+                QString::fromUtf8("Os passos do próximo comando da janela aparecem aqui."));
             Toca->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
             return;
         }
-        Contador->setText(QString::fromUtf8("Passo %1 de %2")
-                              .arg(Tocador->Atual() + 1)
-                              .arg(Tocador->Total()));
+        Contador->setText(
+            QString::fromUtf8("Passo %1 de %2").arg(Tocador->Atual() + 1).arg(Tocador->Total()));
         Legenda->setText(QString::fromStdString(Tocador->Legenda()));
         Toca->setIcon(style()->standardIcon(Tocador->Tocando() ? QStyle::SP_MediaPause
                                                                : QStyle::SP_MediaPlay));
@@ -157,11 +156,10 @@ void MostraPainel(HWND frame, bool mostra) {
         g_painel = new CPainel(dono);
         // The panel shows the player of the active tree window.
         if (auto* area = dono != nullptr ? dono->findChild<QMdiArea*>() : nullptr)
-            QObject::connect(area, &QMdiArea::subWindowActivated, g_painel,
-                             [](QMdiSubWindow* sub) {
-                                 if (sub != nullptr && g_painel)
-                                     g_painel->Segue(TocadorDoTopo(sub));
-                             });
+            QObject::connect(area, &QMdiArea::subWindowActivated, g_painel, [](QMdiSubWindow* sub) {
+                if (sub != nullptr && g_painel)
+                    g_painel->Segue(TocadorDoTopo(sub));
+            });
     }
     if (!g_painel->Posto) {
         // Near the frame's bottom edge, clear of the toolbar at its top.

@@ -5,12 +5,12 @@
 #include "arvobina.h"
 #include "arvoreva.h"
 #include "btree.h"
+#include "chaves.h"
 #include "gdi.h"
 #include "heap.h"
 #include "passos.h"
 #include "prefix.h"
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -66,14 +66,13 @@ std::optional<std::vector<std::int16_t>> Chaves(std::string_view texto, std::str
     std::istringstream in{std::string(texto)};
     std::string token;
     while (in >> token) {
-        int v = 0;
-        const char* fim = token.data() + token.size();
-        const auto [p, ec] = std::from_chars(token.data(), fim, v);
-        if (ec != std::errc() || p != fim || v < -32768 || v > 32767) {
+        // Read as the tree window reads a token.
+        const std::optional<std::int16_t> chave = ChaveDoToken(token);
+        if (!chave) {
             ruim = token;
             return std::nullopt;
         }
-        chaves.push_back(static_cast<std::int16_t>(v));
+        chaves.push_back(*chave);
     }
     return chaves;
 }

@@ -5,6 +5,7 @@
 #include "chaves.h"
 #include "comparacao.h"
 #include "comandos.h"
+#include "exporta.h"
 #include "ferramen.h"
 #include "geral.h"
 #include "mdiframe.h"
@@ -92,7 +93,7 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     FatorLargura = 1.0f;
     Timbrado = frame != nullptr ? frame->Timbrado : 1;
     Attr.Style |= WS_HSCROLL | WS_VSCROLL;
-    Scroller = new TScroller(this, 20, 20, 0, 20);
+    Scroller = new TScroller(this, 20, 20, 0, 0);
     ArvoreBinaria = nullptr;
     ArvoreSelecionada = frame != nullptr ? frame->ArvoreSelecionada : cm::Binaria;
     if (frame != nullptr)
@@ -122,6 +123,7 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(CM_FIRST + cm::Desfazer, &CQuelvoArvore::TrataDesfazer);
     RespondTo(CM_FIRST + cm::Refazer, &CQuelvoArvore::TrataRefazer);
     RespondTo(CM_FIRST + cm::FechaJanela, &CQuelvoArvore::TrataFechaJanela);
+    InstalaComandosDeFigura(*this);
 
     // The kind chosen last in any window: its command makes the tree, the caption and the
     // menu marks, as if it had just been chosen here.
@@ -193,22 +195,39 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
         return;
     r.left = static_cast<std::int16_t>(r.left + 10);
     r.right = static_cast<std::int16_t>(r.right - 25);
+    // What the layout drew tells how far the view must scroll to reach all of it.
+    SetRecording(DC, true);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->Mostra(DC, r);
+    bool vazio = true;
+    const RECT limites = RecordedBounds(Recorded(DC), &vazio);
+    SetRecording(DC, false);
     DesenhaResumo(DC, *this);
+    const int fundo = vazio ? 0 : limites.bottom;
+    if (fundo != FundoDesenhado) {
+        FundoDesenhado = fundo;
+        AjustaAlcance();
+    }
 }
 
 void CQuelvoArvore::AdjustScroller() {
+    AjustaAlcance();
+    Scroller->ScrollTo(0, 0);
+}
+
+void CQuelvoArvore::AjustaAlcance() {
     RECT r;
     GetClientRect(HWindow, &r);
     const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
     // Whole units, rounded up, so that the view scrolled to the end shows the drawing's last
-    // column too.
-    const int unidade = std::max<int>(1, Scroller->XUnit);
-    const int alem = LarguraDesenho(w) - w;
-    const long XRange = alem > 0 ? (alem + unidade - 1) / unidade : 0;
-    Scroller->SetRange(XRange, 20);
-    Scroller->ScrollTo(0, 0);
+    // column and row too.
+    auto unidades = [](long alem, int unidade) {
+        unidade = std::max(1, unidade);
+        return alem > 0 ? (alem + unidade - 1) / unidade : 0L;
+    };
+    Scroller->SetRange(unidades(LarguraDesenho(w) - w, Scroller->XUnit),
+                       unidades(FundoDesenhado + 1L - h, Scroller->YUnit));
 }
 
 void CQuelvoArvore::AjustaMenu(int PArvoreSelecionada) {

@@ -30,9 +30,11 @@ public:
     // client width times FatorLargura.
     void Paint(HDC DC, PAINTSTRUCT& ps) override;
 
-    // Horizontal range: the units of 20 pixels by which the drawing is wider than the window;
-    // vertical range 20; back to the origin.
+    // The ranges, in units of 20 pixels, by which the drawing goes past the window: its width
+    // to the right, the last layout's bottom edge below; back to the origin.
     void AdjustScroller();
+    // The same ranges, keeping the position where they allow.
+    void AjustaAlcance();
     // Checks the kind's menu item and makes it the kind new windows start with.
     void AjustaMenu(int PArvoreSelecionada);
     // The frame's background switch: flips this window's Timbrado and repaints without erase.
@@ -104,6 +106,8 @@ public:
     CHistorico Historico;
     float FatorLargura;
     std::int16_t Timbrado;
+    // The bottom edge of what the last paint drew of the tree, drawing coordinates.
+    int FundoDesenhado = 0;
     std::int16_t NumeroDaJanela;
     std::int16_t ArvoreSelecionada;
     CEntrada* Entrada;

@@ -80,6 +80,8 @@ void CQuelvoArvore::RestauraEstado(const SEstadoJanela& estado) {
     // fault of ours, and the window then keeps what it has rather than lose it.
     if (arvore == nullptr)
         return;
+    // The steps shown are of the tree that goes.
+    EncerraPassos();
     delete ArvoreBinaria;
     ArvoreBinaria = arvore;
     FatorLargura = estado.Fator;

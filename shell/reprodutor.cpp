@@ -23,9 +23,7 @@ bool Cruza(RECT a, RECT b) {
 
 COLORREF Mistura(COLORREF c, COLORREF fundo, double a) {
     // a = 1: c itself; a = 0: the background.
-    auto canal = [a](int x, int y) {
-        return static_cast<int>(std::lround(y + (x - y) * a));
-    };
+    auto canal = [a](int x, int y) { return static_cast<int>(std::lround(y + (x - y) * a)); };
     return RGB(canal(GetRValue(c), GetRValue(fundo)), canal(GetGValue(c), GetGValue(fundo)),
                canal(GetBValue(c), GetBValue(fundo)));
 }
@@ -184,6 +182,10 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
         q.Indice.emplace_back(q.Nos[i].No, static_cast<std::int32_t>(i));
     std::sort(q.Indice.begin(), q.Indice.end());
     if (passo != nullptr) {
+        if (passo->Tipo == EPasso::Troca) {
+            q.Trocados[0] = passo->Nos[0];
+            q.Trocados[1] = passo->Nos[1];
+        }
         q.Identificador = IdentificadorDoPasso(passo->Tipo);
         q.Legenda = passo->Legenda;
         for (int i = 0; i < 3; ++i) {
@@ -306,6 +308,8 @@ struct SDesloc {
 // How one node is drawn at this moment.
 struct SModo {
     SDesloc Proprio, DoPai;
+    SDesloc Aresta; // the lower end of the edge to the parent: the box's own place, even when
+                    // the box shows a key coming from another node
     double Opacidade = 1.0; // 1: as recorded; towards 0: faded into the background
     bool Destaque = false;
     bool SemAresta = false; // the node's picture: the edge is drawn apart
@@ -399,7 +403,7 @@ void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
                 break;
             SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
             MoveTo(DC, p.X1 + m.DoPai.dx, p.Y1 + m.DoPai.dy);
-            LineTo(DC, p.X2 + dx, p.Y2 + dy);
+            LineTo(DC, p.X2 + m.Aresta.dx, p.Y2 + m.Aresta.dy);
             break;
         case DrawOp::DrawText:
         case DrawOp::TextOut: {
@@ -434,7 +438,7 @@ void CDesenho::Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, REC
             continue;
         SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, p.Caneta));
         MoveTo(DC, p.X1 + m.DoPai.dx, p.Y1 + m.DoPai.dy);
-        LineTo(DC, p.X2 + m.Proprio.dx, p.Y2 + m.Proprio.dy);
+        LineTo(DC, p.X2 + m.Aresta.dx, p.Y2 + m.Aresta.dy);
     }
 }
 
@@ -538,17 +542,29 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
     CDesenho d(DC, g, fundo, pinceis);
 
     // Where a node of `b` stood in `a`, relative to where it stands now.
-    auto desloc = [&](std::int32_t i) {
+    // Into a heap exchange, or back out of one, each of the two keys comes from the other box.
+    const CNo* const* trocados = nullptr;
+    if (a != nullptr && de + 1 == para && b.Trocados[0] != nullptr)
+        trocados = b.Trocados;
+    else if (a != nullptr && de == para + 1 && a->Trocados[0] != nullptr)
+        trocados = a->Trocados;
+    auto desloc = [&](std::int32_t i, bool chave) {
         SDesloc s;
         if (a == nullptr || i < 0)
             return s;
         const SNoGravado& nb = b.Nos[static_cast<std::size_t>(i)];
-        const std::int32_t j = a->Procura(nb.No);
+        const CNo* origem = nb.No;
+        if (chave && trocados != nullptr)
+            origem = origem == trocados[0]   ? trocados[1]
+                     : origem == trocados[1] ? trocados[0]
+                                             : origem;
+        const std::int32_t j = a->Procura(origem);
         if (j < 0)
             return s;
         const RECT& ca = a->Nos[static_cast<std::size_t>(j)].Caixa;
         s.dx = static_cast<int>(std::lround((Centro(ca, true) - Centro(nb.Caixa, true)) * (1 - e)));
-        s.dy = static_cast<int>(std::lround((Centro(ca, false) - Centro(nb.Caixa, false)) * (1 - e)));
+        s.dy =
+            static_cast<int>(std::lround((Centro(ca, false) - Centro(nb.Caixa, false)) * (1 - e)));
         return s;
     };
 
@@ -566,8 +582,9 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
     for (std::size_t i = 0; i < b.Nos.size(); ++i) {
         const SNoGravado& nb = b.Nos[i];
         SModo m;
-        m.Proprio = desloc(static_cast<std::int32_t>(i));
-        m.DoPai = desloc(nb.Pai);
+        m.Proprio = desloc(static_cast<std::int32_t>(i), true);
+        m.Aresta = desloc(static_cast<std::int32_t>(i), false);
+        m.DoPai = desloc(nb.Pai, false);
         m.Destaque = nb.Destaque;
         const bool novo = a != nullptr && a->Procura(nb.No) < 0;
         if (novo)

@@ -32,11 +32,11 @@ struct SPrimitiva {
 // the edge to its parent among them.
 struct SNoGravado {
     const CNo* No = nullptr;
-    RECT Caixa;                    // the box, its last rectangle
-    RECT Extensao;                 // what its primitives cover, the edge left out
-    std::int32_t Pai = -1;         // the parent's index in the same step, -1 when not drawn
-    bool Destaque = false;         // a node the step acts on
-    bool Marcado = false;          // drawn with the mark's exchanged colours already
+    RECT Caixa;            // the box, its last rectangle
+    RECT Extensao;         // what its primitives cover, the edge left out
+    std::int32_t Pai = -1; // the parent's index in the same step, -1 when not drawn
+    bool Destaque = false; // a node the step acts on
+    bool Marcado = false;  // drawn with the mark's exchanged colours already
     std::uint32_t Primeira = 0, Quantas = 0; // range in SQuadro::Primitivas
 };
 
@@ -46,6 +46,9 @@ struct SQuadro {
     std::vector<SPrimitiva> Primitivas;
     // (node, index into Nos), sorted, to find a node of another step.
     std::vector<std::pair<const CNo*, std::int32_t>> Indice;
+    // A heap exchange: the two nodes whose keys changed places, so that a move into or out of
+    // this step carries each key from the other's box.
+    const CNo* Trocados[2] = {nullptr, nullptr};
     std::string Identificador; // "compara", ...; empty for the final tree
     std::string Legenda;       // UTF-8
     bool Final = false;        // the tree after the command, as the window paints it

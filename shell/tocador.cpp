@@ -270,8 +270,7 @@ bool CTocador::Desenha(HDC DC) {
                        static_cast<std::int16_t>(std::clamp(y, -32768L, 32767L)),
                        static_cast<std::int16_t>(std::clamp(x + c.right, -32768L, 32767L)),
                        static_cast<std::int16_t>(std::clamp(y + c.bottom, -32768L, 32767L))};
-    DesenhaMomento(DC, *Passos, t < 1.0 ? De : -1, Indice, t, Ambiente->CorFundo, visivel,
-                   Pinceis);
+    DesenhaMomento(DC, *Passos, t < 1.0 ? De : -1, Indice, t, Ambiente->CorFundo, visivel, Pinceis);
     return true;
 }
 

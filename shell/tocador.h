@@ -70,8 +70,8 @@ private:
     CQuelvoArvore& Janela;
     std::unique_ptr<CGravador> Passos;
     int Indice = 0;
-    int De = -1;                    // the step the movement comes from, -1 for none
-    std::int64_t InicioPasso = 0;   // when the current step began to show
+    int De = -1;                  // the step the movement comes from, -1 for none
+    std::int64_t InicioPasso = 0; // when the current step began to show
     bool Tocar = false;
     double PassosPorSegundo = 1.0;
     CPinceis Pinceis;

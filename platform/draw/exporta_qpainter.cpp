@@ -72,8 +72,10 @@ bool SombraDeTexto(const DrawRecord& r, const DrawRecord* seguinte) {
 void SombraComoContorno(QPainter& p, const DrawRecord& r) {
     const QFont fonte = FonteDoRegistro(r);
     QString texto = QStringFromCp1252(r.text);
-    if ((r.format & DT_NOPREFIX) == 0) // "&x" shows x, "&&" one '&'
-        texto.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    if ((r.format & DT_NOPREFIX) == 0 && texto.contains('&')) { // "&x" shows x, "&&" one '&'
+        static const QRegularExpression prefixo(QStringLiteral("&(.)"));
+        texto.replace(prefixo, QStringLiteral("\\1"));
+    }
     const QFontMetricsF m(fonte);
     const QRectF caixa(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
     const int flags = Alinhamento(r);

@@ -17,6 +17,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QStaticText>
 
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -37,7 +39,7 @@
 struct GdiTextMask {
     qreal fractionX = 0, fractionY = 0, ratio = 1;
     struct Run {
-        int y, x0, x1; // [x0, x1) on row y
+        std::int16_t y, x0, x1; // [x0, x1) on row y
     };
     std::vector<Run> runs;
 };
@@ -45,7 +47,9 @@ struct GdiTextMask {
 // One text laid out once in one font: QStaticText keeps the glyphs and their positions, so a
 // label drawn again costs no shaping, and the masks made from it cost no rasterising either.
 struct GdiTextLayout {
-    QStaticText glyphs;
+    // Made when a mask or Qt's drawing needs it, and let go once the masks stand for it: a
+    // window of the largest trees lays out tens of thousands of labels.
+    std::optional<QStaticText> glyphs;
     qreal width = 0; // advance of the whole line
     int advance = 0; // the same in whole pixels, as QFontMetrics answers it
     std::vector<GdiTextMask> masks; // a box width's parity makes one or two of these
@@ -68,8 +72,24 @@ struct GdiFontImpl {
     GdiTextLayout* lastLayout = nullptr;
 };
 
+// A picture from the resources is read when it is first drawn or copied, not when it is loaded:
+// a program loads every picture at start and may show some of them only much later, or never.
 struct GdiBitmapImpl {
     QImage image;
+    QString pending; // the resource still to read into `image`; empty once read
+    QSize size;      // the picture's size while it is pending
+
+    QImage& Pixels() {
+        if (!pending.isEmpty()) {
+            QImage read(pending);
+            image = read.isNull() ? QImage(size, QImage::Format_RGB32)
+                                  : read.convertToFormat(QImage::Format_RGB32);
+            if (read.isNull())
+                image.fill(Qt::black);
+            pending.clear();
+        }
+        return image;
+    }
 };
 
 namespace {
@@ -229,16 +249,21 @@ GdiTextLayout& LayoutFor(GdiFontImpl* impl, std::string_view text) {
         impl->layouts.clear();
     const QString s = QStringFromCp1252(text);
     GdiTextLayout laid;
-    laid.glyphs = QStaticText(s);
-    laid.glyphs.setTextFormat(Qt::PlainText);
-    laid.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-    laid.glyphs.prepare(QTransform(), font);
     laid.width = QFontMetricsF(font).horizontalAdvance(s);
     laid.advance = QFontMetrics(font).horizontalAdvance(s);
     auto made = impl->layouts.emplace(std::move(key), std::move(laid)).first;
     impl->lastText = made->first;
     impl->lastLayout = &made->second;
     return made->second;
+}
+
+const QStaticText& GlyphsFor(GdiTextLayout& laid, const QFont& font, std::string_view text) {
+    if (!laid.glyphs) {
+        laid.glyphs.emplace(QStringFromCp1252(text));
+        laid.glyphs->setTextFormat(Qt::PlainText);
+        laid.glyphs->prepare(QTransform(), font);
+    }
+    return *laid.glyphs;
 }
 
 } // namespace
@@ -383,8 +408,8 @@ bool TouchesImage(const DeviceContext* dc, const QRect& r) {
 
 // The mask of `laid` drawn with its top-left corner `fraction` past a whole logical pixel, on
 // an image of `ratio` device pixels per logical pixel; null when the glyphs are blended.
-const GdiTextMask* MaskFor(GdiTextLayout& laid, const QFont& font, qreal lineHeight,
-                           QPointF fraction, qreal ratio) {
+const GdiTextMask* MaskFor(GdiTextLayout& laid, std::string_view text, const QFont& font,
+                           qreal lineHeight, QPointF fraction, qreal ratio) {
     for (const GdiTextMask& m : laid.masks)
         if (m.fractionX == fraction.x() && m.fractionY == fraction.y() && m.ratio == ratio)
             return &m;
@@ -401,7 +426,8 @@ const GdiTextMask* MaskFor(GdiTextLayout& laid, const QFont& font, qreal lineHei
         QPainter p(&image);
         p.setFont(font);
         p.setPen(QColor(0, 0, 0));
-        p.drawStaticText(QPointF(pad + fraction.x(), pad + fraction.y()), laid.glyphs);
+        p.drawStaticText(QPointF(pad + fraction.x(), pad + fraction.y()),
+                         GlyphsFor(laid, font, text));
     }
     GdiTextMask mask;
     mask.fractionX = fraction.x();
@@ -428,10 +454,14 @@ const GdiTextMask* MaskFor(GdiTextLayout& laid, const QFont& font, qreal lineHei
                 laid.maskable = false;
                 return nullptr;
             }
-            mask.runs.push_back({y - origin, start - origin, x - origin});
+            mask.runs.push_back({static_cast<std::int16_t>(y - origin),
+                                 static_cast<std::int16_t>(start - origin),
+                                 static_cast<std::int16_t>(x - origin)});
         }
     }
+    mask.runs.shrink_to_fit();
     laid.masks.push_back(std::move(mask));
+    laid.glyphs.reset();
     return &laid.masks.back();
 }
 
@@ -566,30 +596,40 @@ void CopyBlock(QImage* dst, int dx, int dy, int dw, int dh, const QImage* src, i
     }
     const QRgb* lastRow = nullptr; // the destination row made from `lastSource`, when fast
     int lastSource = -1;
+    const int dstW = dst->width();
+    const int dstH = dst->height();
+    const int srcW = src->width();
+    const int srcH = src->height();
+    // The destination columns that lie in the image.
+    const int j0 = std::max(0, -dx);
+    const int j1 = std::min(dw, dstW - dx);
+    if (j0 >= j1)
+        return;
+    uchar* dbits = fast ? dst->bits() : nullptr;
+    const uchar* sbits = fast ? src->constBits() : nullptr;
+    const qsizetype dbpl = dst->bytesPerLine();
+    const qsizetype sbpl = src->bytesPerLine();
     for (int i = 0; i < dh; ++i) {
         const int y = dy + i;
-        if (y < 0 || y >= dst->height())
+        if (y < 0 || y >= dstH)
             continue;
         const int srow = sy + static_cast<int>(static_cast<long long>(i) * sh / dh);
-        if (srow < 0 || srow >= src->height())
+        if (srow < 0 || srow >= srcH)
             continue;
-        auto* d = fast ? reinterpret_cast<QRgb*>(dst->scanLine(y)) : nullptr;
+        auto* d = fast ? reinterpret_cast<QRgb*>(dbits + y * dbpl) : nullptr;
         if (fast && srow == lastSource) {
             // A repeated source row: the row just made is the answer.
-            const int x0 = std::max(0, dx);
-            const int x1 = std::min(dst->width(), dx + dw);
-            if (x0 < x1)
-                std::memcpy(d + x0, lastRow + x0, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+            const int x0 = dx + j0;
+            const int x1 = dx + j1;
+            std::memcpy(d + x0, lastRow + x0, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
             continue;
         }
-        const auto* s = fast ? reinterpret_cast<const QRgb*>(src->constScanLine(srow)) : nullptr;
+        const auto* s = fast ? reinterpret_cast<const QRgb*>(sbits + srow * sbpl) : nullptr;
         bool whole = true; // every column of the row found its source
-        for (int j = 0; j < dw; ++j) {
+        for (int j = j0; j < j1; ++j) {
             const int x = dx + j;
-            if (x < 0 || x >= dst->width())
-                continue;
             const int scol = columns[static_cast<std::size_t>(j)];
-            if (scol >= 0 && scol < src->width()) {
+            if (scol >= 0 && scol < srcW) {
                 if (fast)
                     d[x] = s[scol] | opaque;
                 else
@@ -703,9 +743,13 @@ GdiBitmap::~GdiBitmap() {
     delete impl;
 }
 int GdiBitmap::Width() const {
+    if (!impl->pending.isEmpty())
+        return impl->size.width();
     return qRound(impl->image.deviceIndependentSize().width());
 }
 int GdiBitmap::Height() const {
+    if (!impl->pending.isEmpty())
+        return impl->size.height();
     return qRound(impl->image.deviceIndependentSize().height());
 }
 
@@ -745,9 +789,15 @@ HBITMAP LoadBitmap(HINSTANCE /*instance*/, const char* name) {
         return nullptr;
     const QString base = QStringLiteral(":/bitmaps/") + QStringFromCp1252(name);
     for (const char* ext : {".bmp", ".png"}) {
-        QImage image(base + QLatin1String(ext));
-        if (!image.isNull())
-            return CreateBitmapFromImage(image);
+        // Only the header now; the pixels on first use.
+        const QString path = base + QLatin1String(ext);
+        const QSize size = QImageReader(path).size();
+        if (size.isValid() && !size.isEmpty()) {
+            auto* bitmap = new GdiBitmap(0, 0);
+            bitmap->impl->pending = path;
+            bitmap->impl->size = size;
+            return bitmap;
+        }
     }
     return nullptr;
 }
@@ -789,7 +839,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
         if (next != dc->bitmap)
             EndPainter(dc); // the surface now draws on another image
         HGDIOBJ previous = swap(dc->bitmap, next);
-        dc->image = &dc->bitmap->impl->image;
+        dc->image = &dc->bitmap->impl->Pixels();
         return previous;
     }
     }
@@ -899,7 +949,7 @@ QImage* GdiSurfaceImage(HDC dc) {
     return dc != nullptr ? dc->image : nullptr;
 }
 QImage* GdiBitmapImage(HBITMAP bitmap) {
-    return bitmap != nullptr ? &bitmap->impl->image : nullptr;
+    return bitmap != nullptr ? &bitmap->impl->Pixels() : nullptr;
 }
 
 // ---- State ------------------------------------------------------------------------------------
@@ -1119,7 +1169,7 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
         const GdiTextMask* mask = nullptr;
         if (dc->image->depth() == 32 && ratio == std::floor(ratio) && ratio >= 1) {
             const QPointF whole(std::floor(bounds.x()), std::floor(bounds.y()));
-            mask = MaskFor(laid, ResolvedFont(impl), h, bounds.topLeft() - whole, ratio);
+            mask = MaskFor(laid, view, ResolvedFont(impl), h, bounds.topLeft() - whole, ratio);
             if (mask != nullptr) {
                 const QRect limit = cut ? ToDevice(box, ratio) & dc->image->rect()
                                         : dc->image->rect();
@@ -1144,7 +1194,7 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
         if (mask == nullptr) {
             if (cut)
                 p->setClipRect(box);
-            p->drawStaticText(bounds.topLeft(), laid.glyphs);
+            p->drawStaticText(bounds.topLeft(), GlyphsFor(laid, ResolvedFont(impl), view));
             if (cut)
                 p->setClipping(false);
         }

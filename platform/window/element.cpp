@@ -7,6 +7,8 @@
 #include "twindow.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -17,7 +19,6 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -36,8 +37,20 @@ LPARAM PackPoint(int x, int y) {
            (static_cast<LPARAM>(static_cast<WORD>(y)) << 16);
 }
 
+// The backing image holds device pixels; the client area is measured in logical ones.
+QSize LogicalSize(const QImage& image) {
+    return image.deviceIndependentSize().toSize();
+}
+
 QRect ClientRectOf(const Element* e) {
-    return QRect(QPoint(0, 0), e->image.size());
+    return QRect(QPoint(0, 0), LogicalSize(e->image));
+}
+
+QRect LogicalRect(const QRect& device, qreal ratio) {
+    return ratio == 1.0 ? device
+                        : QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                                 device.height() / ratio)
+                              .toAlignedRect();
 }
 
 void FillImage(Element* e, const QRect& rect, COLORREF colour) {
@@ -101,8 +114,20 @@ Element* ElementOf(HWND window) {
 }
 
 void Element::Damaged(const QRect& deviceRect) {
+    // Drawing through a surface from GetDC, outside painting: on screen before the drawing
+    // call returns, so that a button pressed before a long command shows while it runs.
+    if (!surface)
+        return;
+    const QRect r = LogicalRect(deviceRect, image.devicePixelRatio());
+    if (painting || !surface->isVisible())
+        surface->update(r);
+    else
+        surface->repaint(r);
+}
+
+void Element::Painted(const QRect& deviceRect) {
     if (surface)
-        surface->update(deviceRect);
+        surface->update(LogicalRect(deviceRect, image.devicePixelRatio()));
 }
 
 void Element::Invalidate(const QRect* rect, bool erase) {
@@ -140,17 +165,24 @@ void Element::Flush() {
 }
 
 void Element::ClientResized(const QSize& size) {
-    const QSize old = image.size();
+    const QSize old = LogicalSize(image);
     const QSize next(std::max(size.width(), 1), std::max(size.height(), 1));
-    if (next != old) {
+    const qreal ratio = surface ? surface->devicePixelRatioF() : 1.0;
+    const bool newRatio = ratio != image.devicePixelRatio();
+    if (next != old || newRatio) {
         GdiReleaseImage(&image);
-        QImage fresh(next, QImage::Format_RGB32);
+        QImage fresh((QSizeF(next) * ratio).toSize(), QImage::Format_RGB32);
+        fresh.setDevicePixelRatio(ratio);
         fresh.fill(Qt::white);
-        {
+        if (!newRatio) {
             QPainter p(&fresh);
             p.drawImage(0, 0, image);
         }
         image = fresh;
+    }
+    if (newRatio && owner != nullptr && !firstSize) {
+        // Another screen or scale: everything is drawn again at the new detail.
+        Invalidate(nullptr, true);
     }
     if (owner == nullptr)
         return;
@@ -240,10 +272,16 @@ SurfaceWidget::SurfaceWidget(Element* e, QWidget* parent) : QWidget(parent), ele
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
+    if (devicePixelRatioF() != element->image.devicePixelRatio())
+        element->ClientResized(size());
+    element->painting = true;
     element->Flush();
+    element->painting = false;
     QPainter p(this);
     const QRect r = event->rect();
-    p.drawImage(r.topLeft(), element->image, r);
+    const qreal ratio = element->image.devicePixelRatio();
+    p.drawImage(QRectF(r), element->image,
+                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event) {
@@ -271,6 +309,46 @@ void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
     }
     element->Send(WM_KEYDOWN, vk, 0);
 }
+
+ScrollHost::ScrollHost(Element* e, QWidget* parent) : QAbstractScrollArea(parent), element(e) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool ScrollHost::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Wheel)
+        return QAbstractScrollArea::viewportEvent(event);
+    return false;
+}
+
+void ScrollHost::wheelEvent(QWheelEvent* event) {
+    // Shift turns the vertical wheel into a horizontal one, as in most desktop programs.
+    if ((event->modifiers() & Qt::ShiftModifier) && event->angleDelta().x() == 0) {
+        QScrollBar* bar = horizontalScrollBar();
+        const int lines = QApplication::wheelScrollLines() * event->angleDelta().y() / 120;
+        bar->setValue(bar->value() - lines * bar->singleStep());
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+void ScrollHost::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+    QScrollBar* bar = ctrl ? verticalScrollBar() : horizontalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Home:
+        bar->setValue(bar->minimum());
+        return;
+    case Qt::Key_End:
+        bar->setValue(bar->maximum());
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void ScrollHost::scrollContentsBy(int /*dx*/, int /*dy*/) {}
 
 LimitedEdit::LimitedEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -354,25 +432,14 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
     PostClose(element);
 }
 
-void FrameWidget::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (fitted_)
-        return;
-    fitted_ = true;
-    QTimer::singleShot(200, this, [this] {
-        auto* window = dynamic_cast<TWindow*>(element->owner);
-        if (window == nullptr || window->Attr.W == CW_USEDEFAULT || isMaximized())
-            return;
-        const QSize extra = frameGeometry().size() - geometry().size();
-        if (extra.width() <= 0 && extra.height() <= 0)
-            return;
-        move(window->Attr.X, window->Attr.Y);
-        resize(std::max(window->Attr.W - extra.width(), 1),
-               std::max(window->Attr.H - extra.height(), 1));
-    });
+ChildFrameWidget::ChildFrameWidget(Element* e) : QMdiSubWindow(nullptr), element(e) {
+    // The system menu's own shortcuts (Ctrl+W, Ctrl+F4 and the like) would make the program's
+    // menu shortcuts ambiguous while a child has the focus, and then neither would run; the
+    // program's menu carries the ones it wants.
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions())
+            action->setShortcuts({});
 }
-
-ChildFrameWidget::ChildFrameWidget(Element* e) : QMdiSubWindow(nullptr), element(e) {}
 
 void ChildFrameWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
@@ -450,7 +517,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     paint->rcPaint.top = static_cast<std::int16_t>(r.top());
     paint->rcPaint.right = static_cast<std::int16_t>(r.isEmpty() ? r.left() : r.right() + 1);
     paint->rcPaint.bottom = static_cast<std::int16_t>(r.isEmpty() ? r.top() : r.bottom() + 1);
-    paint->hdc = CreateDCOnImage(&e->image, [e](const QRect& d) { e->Damaged(d); });
+    paint->hdc = CreateDCOnImage(&e->image, [e](const QRect& d) { e->Painted(d); });
     return paint->hdc;
 }
 

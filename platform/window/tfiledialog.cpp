@@ -18,8 +18,9 @@ int TFileDialog::Execute() {
     const QString start = QStringFromCp1252(FilePath);
     const bool pattern = start.contains(QChar('*')) || start.contains(QChar('?'));
     const QFileInfo info(QDir::current(), start);
+    // A pattern alone lists the current folder; one after a folder lists that folder.
     QFileDialog dialog(OwnerWidget(this), QStringFromCp1252(Title),
-                       start.isEmpty() || pattern ? QDir::currentPath() : info.absolutePath(),
+                       start.isEmpty() ? QDir::currentPath() : info.absolutePath(),
                        QStringLiteral("Arquivos de texto (*.txt)"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Any name is taken, so that a name that is not there can be told instead of the button

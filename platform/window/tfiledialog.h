@@ -11,7 +11,8 @@ constexpr int SD_FILESAVE = 32513;
 class TFileDialog : public TDialog {
 public:
     // `filePath` (Windows-1252) is what the dialog starts from: a file, whose folder it opens
-    // and whose name it offers, or a pattern such as "*.txt", which opens the current folder.
+    // and whose name it offers, or a pattern such as "*.txt", which opens the current folder
+    // (or the folder before it: "/home/ana/*.txt").
     // After OK it holds the chosen file's full path; after Cancel it is unchanged. Opening
     // takes only a file that exists; the process's working folder never changes.
     TFileDialog(TWindowsObject* AParent, int resourceId, std::string& filePath,

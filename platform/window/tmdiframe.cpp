@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -68,6 +70,12 @@ BOOL TMDIFrame::Create() {
         }
     });
 
+    // F1 opens the help wherever the keyboard is: a tree window, the entry field, the frame.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), widget);
+    help->setContext(Qt::ApplicationShortcut);
+    QObject::connect(help, &QShortcut::activated, widget,
+                     [this] { WinHelp(HWindow, "", HELP_INDEX, 0); });
+
     if (Menu == nullptr && !menuName_.empty())
         Menu = LoadMenu(GetModule()->hInstance, menuName_.c_str());
     e->menu = Menu;
@@ -80,6 +88,11 @@ BOOL TMDIFrame::Create() {
         widget->resize(std::max(Attr.W, 1), std::max(Attr.H, 1));
     else
         widget->resize(640, 480);
+    // A frame asked to cover the screen is maximised: the window manager then fits its
+    // decorations and panels in, which no size given beforehand can know.
+    if (Attr.X == 0 && Attr.Y == 0 && Attr.W == GetSystemMetrics(SM_CXSCREEN) &&
+        Attr.H == GetSystemMetrics(SM_CYSCREEN))
+        widget->setWindowState(widget->windowState() | Qt::WindowMaximized);
     // Lay the frame out now so that windows placed in its client area find it in place.
     widget->ensurePolished();
     if (QLayout* layout = widget->layout())
@@ -186,8 +199,40 @@ void TMDIFrame::TileChildren() {
 }
 
 void TMDIFrame::CascadeChildren() {
-    if (QMdiArea* area = MdiAreaOf(HWindow))
-        area->cascadeSubWindows();
+    // Qt's cascade leaves each window at its smallest size; the desktop's convention is each as
+    // large as the area allows after the offsets, in window-list order, the active one in
+    // front.
+    QMdiArea* area = MdiAreaOf(HWindow);
+    if (area == nullptr)
+        return;
+    QList<QMdiSubWindow*> subs;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
+        if (!sub->isMinimized() && !sub->isHidden())
+            subs.push_back(sub);
+    if (subs.isEmpty())
+        return;
+    QMdiSubWindow* active = area->activeSubWindow();
+    const QSize room = area->viewport()->size();
+    const int step = std::max(subs.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                  nullptr, subs.front()),
+                              16);
+    // Past half the area the offsets start again from the corner, so no window gets small.
+    const int fit = std::max(1, std::min(room.width(), room.height()) / 2 / step + 1);
+    const int rows = std::min(static_cast<int>(subs.size()), fit);
+    const QSize size(std::max(room.width() - step * (rows - 1), 1),
+                     std::max(room.height() - step * (rows - 1), 1));
+    for (int i = 0; i < subs.size(); ++i) {
+        QMdiSubWindow* sub = subs[i];
+        if (sub->isMaximized())
+            sub->showNormal();
+        const int offset = step * (i % rows);
+        sub->setGeometry(offset, offset, size.width(), size.height());
+        sub->raise();
+    }
+    if (active != nullptr) {
+        active->raise();
+        area->setActiveSubWindow(active);
+    }
 }
 
 void TMDIFrame::ArrangeIcons() {

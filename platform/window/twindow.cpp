@@ -11,11 +11,7 @@
 namespace {
 
 void SyncScrollBar(QScrollBar* bar, long range, long pos, int page) {
-    if (bar == nullptr)
-        return;
-    const QSignalBlocker block(bar);
     // A range of zero or less offers no scrolling: the bar goes away, as on the platform.
-    bar->setVisible(range > 0);
     bar->setRange(0, static_cast<int>(std::max(range, 0L)));
     bar->setValue(static_cast<int>(pos));
     bar->setPageStep(std::max(page, 1));
@@ -75,28 +71,25 @@ BOOL TWindow::Create() {
 
     auto* grid = new QGridLayout(host);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    e->surface = new SurfaceWidget(e, host);
-    grid->addWidget(e->surface, 0, 0);
-    if (Attr.Style & WS_VSCROLL) {
-        e->vbar = new QScrollBar(Qt::Vertical, host);
-        grid->addWidget(e->vbar, 0, 1);
-    }
-    if (Attr.Style & WS_HSCROLL) {
-        e->hbar = new QScrollBar(Qt::Horizontal, host);
-        grid->addWidget(e->hbar, 1, 0);
-    }
+    auto* scroll = new ScrollHost(e, host);
+    e->scrollArea = scroll;
+    e->surface = new SurfaceWidget(e, nullptr);
+    scroll->setViewport(e->surface);
+    scroll->setHorizontalScrollBarPolicy((Attr.Style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
+    // The vertical bar stays, greyed while there is nothing below: a drawing that grows
+    // deeper must not change the client width it is laid out in.
+    scroll->setVerticalScrollBarPolicy((Attr.Style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAlwaysOff);
+    grid->addWidget(scroll, 0, 0);
     host->setFocusProxy(e->surface);
-    for (QScrollBar* bar : {e->hbar.data(), e->vbar.data()}) {
-        if (bar == nullptr)
-            continue;
-        QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, e](int) {
-            if (e->owner == nullptr || Scroller == nullptr)
+    for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
+        QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, e, scroll](int) {
+            if (e->owner == nullptr || Scroller == nullptr || scroll->syncing)
                 return;
-            Scroller->ScrollTo(e->hbar ? e->hbar->value() : Scroller->XPos,
-                               e->vbar ? e->vbar->value() : Scroller->YPos);
+            Scroller->ScrollTo(scroll->horizontalScrollBar()->value(),
+                               scroll->verticalScrollBar()->value());
         });
-    }
     e->top->setWindowTitle(QStringFromCp1252(Title));
 
     if (sub != nullptr) {
@@ -167,10 +160,16 @@ void TWindow::ScrollerChanged(TScroller& scroller) {
     if (e == nullptr)
         return;
     const QSize client = e->ClientSize();
-    SyncScrollBar(e->hbar, scroller.XRange, scroller.XPos,
-                  scroller.XUnit > 0 ? client.width() / scroller.XUnit : 1);
-    SyncScrollBar(e->vbar, scroller.YRange, scroller.YPos,
-                  scroller.YUnit > 0 ? client.height() / scroller.YUnit : 1);
+    if (e->scrollArea) {
+        // The bars show and hide themselves as their ranges change; what they say while they
+        // follow the scroller is no news for it.
+        e->scrollArea->syncing = true;
+        SyncScrollBar(e->scrollArea->horizontalScrollBar(), scroller.XRange, scroller.XPos,
+                      scroller.XUnit > 0 ? client.width() / scroller.XUnit : 1);
+        SyncScrollBar(e->scrollArea->verticalScrollBar(), scroller.YRange, scroller.YPos,
+                      scroller.YUnit > 0 ? client.height() / scroller.YUnit : 1);
+        e->scrollArea->syncing = false;
+    }
     if (scroller.XPos != e->shownXPos || scroller.YPos != e->shownYPos) {
         // The picture moved: paint it anew at the new origin.
         e->shownXPos = scroller.XPos;

@@ -9,6 +9,7 @@
 #include "user.h"
 #include "widgets.h"
 
+#include <QAbstractScrollArea>
 #include <QDialog>
 #include <QImage>
 #include <QMenu>
@@ -32,6 +33,7 @@ class TDialog;
 class QMenuBar;
 class SurfaceWidget;
 class LimitedEdit;
+class ScrollHost;
 
 // ---- Menus ------------------------------------------------------------------------------------
 
@@ -102,7 +104,10 @@ public:
     ~Element() override;
 
     QImage* BackingImage() override { return &image; }
+    // Drawn outside painting: repainted on screen at once.
     void Damaged(const QRect& deviceRect) override;
+    // Drawn by a paint: shown when the paint is over.
+    void Painted(const QRect& deviceRect);
 
     // Records a part to paint (the whole client area when null) and has the paint run soon.
     void Invalidate(const QRect* rect, bool erase);
@@ -123,8 +128,7 @@ public:
     TWindowsObject* owner; // null once the object is going away
     QPointer<QWidget> top;
     QPointer<SurfaceWidget> surface;
-    QPointer<QScrollBar> hbar;
-    QPointer<QScrollBar> vbar;
+    QPointer<ScrollHost> scrollArea; // a window's: holds the surface as its viewport
     QPointer<LimitedEdit> edit;
     QPointer<QMdiArea> mdiArea; // the frame's client area
     QImage image;
@@ -137,6 +141,7 @@ public:
     bool queued = false;
     QRegion dirty; // what the due paint covers
     bool firstSize = true;
+    bool painting = false; // the paint event is running the owner's paint
     // A dialog's controls from its template: the edit controls by id, and the items the
     // dialog draws itself (icons, shaded panels).
     std::map<int, QPointer<LimitedEdit>> edits;
@@ -167,6 +172,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A window's client area with its scroll bars: Qt's scroll area, whose viewport is the surface.
+// The wheel (Shift+wheel and a horizontal wheel across), the arrow keys, Page Up/Down and
+// Home/End (Ctrl+Home/End: top and bottom) move the bars as in any Qt program; the bars tell
+// the window's scroller, which repaints the view.
+class ScrollHost : public QAbstractScrollArea {
+public:
+    ScrollHost(Element* element, QWidget* parent);
+    Element* element;
+    bool syncing = false; // the bars are being set from the scroller
+
+protected:
+    // The surface paints and takes the mouse and keys itself; only the wheel scrolls here.
+    bool viewportEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The scroller repaints: nothing is moved on screen by hand.
+    void scrollContentsBy(int dx, int dy) override;
+};
+
 // The edit control: plain text with a limit on what the user types or pastes.
 class LimitedEdit : public QPlainTextEdit {
 public:
@@ -195,12 +219,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The frame's size is its outer size: once the window manager has added its decorations,
-    // the inside shrinks by them.
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool fitted_ = false;
 };
 
 // An MDI child's frame.

@@ -3,10 +3,34 @@
 #include "window_qt.h"
 
 #include <QPointer>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 
 namespace {
+
+// Esc and Ctrl+W close the help window, ahead of the frame's shortcuts of the same keys.
+class HelpBrowser : public QTextBrowser {
+protected:
+    static bool Closes(const QKeyEvent* key) {
+        return key->matches(QKeySequence::Cancel) || key->matches(QKeySequence::Close) ||
+               (key->key() == Qt::Key_W && key->modifiers() == Qt::ControlModifier);
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && Closes(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return QTextBrowser::event(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (Closes(event)) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
 
 QPointer<QTextBrowser>& Browser() {
     static QPointer<QTextBrowser> browser;
@@ -29,11 +53,12 @@ BOOL WinHelp(HWND window, const char* /*file*/, UINT command, DWORD /*data*/) {
         return FALSE;
     if (!browser) {
         // A window of its own, like the platform's help engine, so the program stays usable.
-        browser = new QTextBrowser;
+        browser = new HelpBrowser;
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->setWindowTitle(QStringLiteral("Ajuda do Quelvo de Árvores"));
         browser->setOpenExternalLinks(true);
         browser->resize(640, 560);
+
     }
     const QUrl index(QStringLiteral("qrc:/help/index.html"));
     browser->setSource(index);

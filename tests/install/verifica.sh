@@ -116,6 +116,12 @@ pacote)
     for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
         grep -qxF "$lib" <<<"$nomes" || falha "Depends lacks $lib: $depende"
     done
+    # What the program loads by name at run time, which no tool finds in the executable: the
+    # platform plugins it cannot start without, and Qt's Portuguese texts.
+    grep -qxF qt6-qpa-plugins <<<"$nomes" || falha "Depends lacks qt6-qpa-plugins: $depende"
+    recomenda=$(dpkg-deb -f "$deb" Recommends)
+    grep -qw qt6-translations-l10n <<<"$recomenda" ||
+        falha "Recommends lacks qt6-translations-l10n: $recomenda"
     ;;
 
 instalado)

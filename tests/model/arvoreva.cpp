@@ -337,7 +337,7 @@ TEST(DesenhoVA, ParesDeCoresVerdeAmareloMarcadoOuNao) {
             EXPECT_EQ(caixas[1].brushColor, c.fundo);
             // -32768 is wider than 30 pixels: the box grows evenly about its centre, 100, until
             // the text fits.
-            const int meia = (LarguraDoTexto(dc, "-32768", 16) + 1) / 2;
+            const int meia = (LarguraDoTexto(dc, "-32768", 16) + 2 * FolgaTexto + 1) / 2;
             ASSERT_GT(meia, 15);
             EXPECT_EQ(caixas[1].x1, 100 - meia);
             EXPECT_EQ(caixas[1].y1, 20);

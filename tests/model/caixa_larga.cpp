@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(CaixaLarga, BinaryKeysThatFitKeepThirtyPixelsAndWideOnesGrowEvenly) {
-    for (const int chave : {5, -7, 999, -13825, -25536, -32768}) {
+    for (const int chave : {5, -7, 999, 9999, -999, -13825, -25536, -32768}) {
         SCOPED_TRACE(chave);
         SetRecording(dc, true);
         CNo no(chave);
@@ -66,25 +66,25 @@ TEST_F(CaixaLarga, BinaryKeysThatFitKeepThirtyPixelsAndWideOnesGrowEvenly) {
             EXPECT_EQ(caixa.x1, 85);
             EXPECT_EQ(caixa.x2, 115);
         } else {
-            // Just wide enough: one pixel narrower on each side would cut the text.
-            EXPECT_GE(caixa.x2 - caixa.x1, precisa);
-            EXPECT_LT(caixa.x2 - caixa.x1 - 2, precisa);
+            // The text and the room on both sides, no more.
+            EXPECT_GE(caixa.x2 - caixa.x1, precisa + 2 * FolgaTexto);
+            EXPECT_LT(caixa.x2 - caixa.x1 - 2, precisa + 2 * FolgaTexto);
         }
         EXPECT_EQ(texto.x1, caixa.x1);
         EXPECT_EQ(texto.x2, caixa.x2);
         EXPECT_EQ(caixa.y1, 20);
         EXPECT_EQ(caixa.y2, 40);
     }
-    // The shipped node font: five digits and a sign do not fit in 30 pixels, one digit does.
+    // The shipped node font: five digits and a sign do not fit in 30 pixels, three digits do.
     EXPECT_GT(LarguraDoTexto(dc, "-13825", 16), 30);
-    EXPECT_LE(LarguraDoTexto(dc, "5", 16), 30);
+    EXPECT_LE(LarguraDoTexto(dc, "999", 16) + 2 * FolgaTexto, 30);
 }
 
 TEST_F(CaixaLarga, TheHitTestUsesTheWidenedBox) {
     CNo no(-25536);
     no.SetaCoord(0, 200, 30);
     no.Mostra(dc, nullptr);
-    const int meia = (LarguraDoTexto(dc, "-25536", 16) + 1) / 2;
+    const int meia = (LarguraDoTexto(dc, "-25536", 16) + 2 * FolgaTexto + 1) / 2;
     ASSERT_GT(meia, 16);
     // Outside the 30-pixel box, inside the widened one; the right edge stays outside.
     EXPECT_EQ(no.CursorContido(100 - meia, 25), 1);
@@ -143,7 +143,8 @@ TEST_F(CaixaLarga, BTreeStripsWidenTheirBoxUntilEveryKeyShows) {
         const int nominal = 30 * static_cast<int>(c.chaves.size());
         const int precisa = LarguraDoTexto(dc, texto.text.c_str(), 14);
         EXPECT_EQ(caixa.x1 + caixa.x2, 300);
-        EXPECT_EQ(caixa.x2 - caixa.x1, precisa <= nominal ? nominal : precisa + (precisa & 1));
+        const int larga = precisa + 2 * FolgaTexto;
+        EXPECT_EQ(caixa.x2 - caixa.x1, precisa <= nominal ? nominal : larga + (larga & 1));
         EXPECT_GE(caixa.x2 - caixa.x1, precisa);
         EXPECT_EQ(no.CursorContido(caixa.x1, 25), 1);
         EXPECT_EQ(no.CursorContido(caixa.x2, 25), 0);

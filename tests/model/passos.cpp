@@ -168,8 +168,12 @@ TEST(PrefixBuildSteps, ShowTheForestInTheOrderTheHeapYieldsIt) {
     std::vector<std::string> florestas;
     for (const SPasso& p : g.Passos) {
         std::string f;
-        for (const CNo* No : p.Floresta)
-            f += (f.empty() ? "" : " ") + NoDaFloresta(No);
+        for (const CNo* No : p.Floresta) {
+            // Piece by piece: "" or " " plus a temporary trips GCC 12's -Wrestrict at -O3.
+            if (!f.empty())
+                f += ' ';
+            f += NoDaFloresta(No);
+        }
         florestas.push_back(f);
     }
     EXPECT_EQ(florestas, (std::vector<std::string>{

@@ -3,9 +3,14 @@
 #include "twindow.h"
 #include "window_qt.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -186,17 +191,61 @@ TEST_F(WindowPaint, ScrollBarsFollowTheScrollerAndHideWithoutRange) {
     ASSERT_TRUE(w.Create());
     Pump();
     Element* e = ElementOf(w.HWindow);
-    ASSERT_TRUE(e->hbar && e->vbar);
-    EXPECT_FALSE(e->hbar->isVisible());
-    EXPECT_TRUE(e->vbar->isVisible());
-    EXPECT_EQ(e->vbar->maximum(), 20);
+    ASSERT_TRUE(e->scrollArea);
+    QScrollBar* hbar = e->scrollArea->horizontalScrollBar();
+    QScrollBar* vbar = e->scrollArea->verticalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hbar->isVisible() && vbar->isVisible(); }));
+    EXPECT_EQ(vbar->maximum(), 20);
     w.Scroller->SetRange(30, 20);
-    EXPECT_TRUE(e->hbar->isVisible());
-    EXPECT_EQ(e->hbar->maximum(), 30);
-    e->vbar->setValue(4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hbar->isVisible(); }));
+    EXPECT_EQ(hbar->maximum(), 30);
+    vbar->setValue(4);
     EXPECT_EQ(w.Scroller->YPos, 4);
+    EXPECT_EQ(w.Scroller->XPos, 0);
     w.Scroller->SetRange(-5, 20);
-    EXPECT_FALSE(e->hbar->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hbar->isVisible(); }));
+}
+
+// The wheel, Shift+wheel, a horizontal wheel and the keys move the scroller by its units.
+TEST_F(WindowPaint, WheelAndKeysScrollTheView) {
+    Painted w;
+    w.Attr.Style |= WS_HSCROLL | WS_VSCROLL;
+    w.Scroller = new TScroller(&w, 20, 20, 50, 40);
+    ASSERT_TRUE(w.Create());
+    Pump();
+    QWidget* surface = ClientWidgetOf(w.HWindow);
+    const int lines = QApplication::wheelScrollLines();
+    auto wheel = [surface](QPoint delta, Qt::KeyboardModifiers mods) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, surface->mapToGlobal(at), QPoint(), delta, Qt::NoButton, mods,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(surface, &event);
+    };
+    struct Passo {
+        const char* nome;
+        std::function<void()> faz;
+        long x, y;
+    };
+    const Passo passos[] = {
+        {"wheel down", [&] { wheel({0, -120}, Qt::NoModifier); }, 0, lines},
+        {"shift+wheel", [&] { wheel({0, -120}, Qt::ShiftModifier); }, lines, lines},
+        {"horizontal wheel", [&] { wheel({120, 0}, Qt::NoModifier); }, 0, lines},
+        {"down arrow", [&] { QTest::keyClick(surface, Qt::Key_Down); }, 0, lines + 1},
+        {"right arrow", [&] { QTest::keyClick(surface, Qt::Key_Right); }, 1, lines + 1},
+        {"page down",
+         [&] { QTest::keyClick(surface, Qt::Key_PageDown); }, 1,
+         lines + 1 + surface->height() / 20},
+        {"end", [&] { QTest::keyClick(surface, Qt::Key_End); }, 50, lines + 1 + surface->height() / 20},
+        {"ctrl+end", [&] { QTest::keyClick(surface, Qt::Key_End, Qt::ControlModifier); }, 50, 40},
+        {"home", [&] { QTest::keyClick(surface, Qt::Key_Home); }, 0, 40},
+        {"ctrl+home", [&] { QTest::keyClick(surface, Qt::Key_Home, Qt::ControlModifier); }, 0, 0},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        p.faz();
+        EXPECT_EQ(w.Scroller->XPos, p.x);
+        EXPECT_EQ(w.Scroller->YPos, p.y);
+    }
 }
 
 TEST_F(WindowPaint, DestroyedWindowRefusesServices) {

@@ -505,3 +505,23 @@ TEST_F(ArquivoJanela, WithNoTreeWindowOpenTheCommandsStillWorkOnTheEntryField) {
 }
 
 } // namespace
+
+// Each file dialog starts in the folder it was last used in, across runs; the first time in
+// the working folder, as always.
+TEST_F(ArquivoJanela, CadaDialogoComecaNaPastaEmQueFoiUsado) {
+    fs::create_directories(pasta / "lidos");
+    Grava(pasta / "lidos" / "a.txt", std::string("1 2", 4));
+    Escolhe({pasta / "salvo.txt", pasta / "lidos" / "a.txt", std::nullopt, std::nullopt});
+    Menu(222);
+    Menu(220);
+    Menu(220);
+    // As after a new start: no file name yet, only the remembered folders.
+    frame->FileName = "SemNome.txt";
+    Menu(222);
+    ASSERT_EQ(dialogos.size(), 4u);
+    EXPECT_EQ(dialogos[0].pasta, fs::current_path());
+    EXPECT_EQ(dialogos[1].pasta, fs::current_path()) << "Abrir has a folder of its own";
+    EXPECT_EQ(dialogos[2].pasta, pasta / "lidos");
+    EXPECT_EQ(dialogos[3].pasta, pasta);
+    EXPECT_EQ(dialogos[3].nome, "SemNome.txt");
+}

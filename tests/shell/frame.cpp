@@ -176,17 +176,28 @@ TEST_F(Frame, TileAndCascadeArrangeTheWindows) {
         for (int k = i + 1; k < subs.size(); ++k)
             EXPECT_FALSE(subs[i]->geometry().intersects(subs[k]->geometry()));
 
+    QMdiSubWindow* active = subs[1];
+    area->setActiveSubWindow(active);
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 24337));
     Pump();
-    // Cascaded: each one further right and down, all overlapping.
-    QList<QRect> rects;
-    for (QMdiSubWindow* s : area->subWindowList())
-        rects.push_back(s->geometry());
-    std::sort(rects.begin(), rects.end(),
-              [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
-    EXPECT_LT(rects[0].y(), rects[1].y());
-    EXPECT_LT(rects[1].y(), rects[2].y());
-    EXPECT_TRUE(rects[0].intersects(rects[2]));
+    // Cascaded in window-list order, each further right and down and as large as the area
+    // allows after its offset: the last one ends at the area's corner.
+    const auto order = area->subWindowList(QMdiArea::CreationOrder);
+    const QSize room = area->viewport()->size();
+    for (int i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect r = order[i]->geometry();
+        EXPECT_EQ(r.size(), order[0]->size());
+        if (i > 0) {
+            EXPECT_GT(r.x(), order[i - 1]->x());
+            EXPECT_EQ(r.topLeft() - order[i - 1]->pos(), order[1]->pos() - order[0]->pos());
+        }
+        EXPECT_GT(r.width(), room.width() / 2);
+        EXPECT_GT(r.height(), room.height() / 2);
+    }
+    EXPECT_EQ(order.back()->geometry().bottomRight(), QPoint(room.width() - 1, room.height() - 1));
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), active) << "active in front";
+    EXPECT_EQ(area->activeSubWindow(), active);
 }
 
 // The menu used to be rebuilt after every change, which closed the popup the user had open.

@@ -225,7 +225,8 @@ TEST_F(Largura, AtTheWidestDrawingBothEndsShowWhereTheLayoutPutsThem) {
 TEST_F(Largura, AScrolledViewShowsTheSameDrawingMovedWithThePictureOn) {
     ASSERT_EQ(janela->Timbrado, 1);
     ASSERT_EQ(Ambiente->PermiteTimbrado, 1);
-    Escreve("50 30 70 20 40 60 80 -13825");
+    // Deep enough for the view to scroll down: a chain below 80.
+    Escreve("50 30 70 20 40 60 80 -13825 81 82 83 84 85 86 87 88 89 90 91 92 93 94 95 96");
     Comando(janela, cm::Insere);
     Fator({"2.5"});
     const QImage antes = quelvo_test::Image(janela->HWindow);

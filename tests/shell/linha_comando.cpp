@@ -182,7 +182,7 @@ TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
         {{"--tipo", "va", "--grau", "3", "--exportar", "@a.svg"}, "--grau vale só com"},
         {{"--chaves", "1 dois 3", "--exportar", "@a.svg"}, "\"dois\""},
         {{"--chaves", "1 40000", "--exportar", "@a.svg"}, "\"40000\""},
-        {{"--chaves", "+1", "--exportar", "@a.svg"}, "\"+1\""},
+        {{"--chaves", "1.5", "--exportar", "@a.svg"}, "\"1.5\""},
         {{"--chaves", "1 2", "--deletar", "x", "--exportar", "@a.svg"}, "--deletar"},
         {{"--chaves", "1 2", "--marcar", "1 2", "--exportar", "@a.svg"}, "--marcar"},
         {{"--chaves", "1 2", "--marcar", "7", "--exportar", "@a.svg"}, "não está na árvore"},

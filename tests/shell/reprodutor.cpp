@@ -283,7 +283,7 @@ TEST(Momento, NosSeMovemEntreDoisPassosEOsNovosAparecemAosPoucos) {
     CGravador g(Vista());
     g.Termina(arvore);
     CNo* x = arvore.Busca(arvore.Raiz, 30);
-    arvore.Insere(45); // hangs under 40: new, and 40 keeps its place
+    arvore.Insere(45);               // hangs under 40: new, and 40 keeps its place
     arvore.RightRotate(arvore.Raiz); // 30 becomes the root
     g.Termina(arvore);
     ASSERT_EQ(g.Quadros.size(), 2u);
@@ -301,13 +301,12 @@ TEST(Momento, NosSeMovemEntreDoisPassosEOsNovosAparecemAosPoucos) {
         HDC dc = Superficie();
         SetRecording(dc, true);
         CPinceis pinceis;
-        DesenhaMomento(dc, g, 0, 1, m.t, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
-                       pinceis);
+        DesenhaMomento(dc, g, 0, 1, m.t, Ambiente->CorFundo, RECT{0, 0, Largura, Altura}, pinceis);
         // The box of 30 where the move has brought it: its fill inside, its black outline.
         const int x = depois.left +
                       static_cast<int>(std::lround((antes.left - depois.left) * (1 - m.fracao)));
-        const int y = depois.top +
-                      static_cast<int>(std::lround((antes.top - depois.top) * (1 - m.fracao)));
+        const int y =
+            depois.top + static_cast<int>(std::lround((antes.top - depois.top) * (1 - m.fracao)));
         EXPECT_EQ(GetDevicePixel(dc, x + 2, y + 2), Ambiente->CorBinariaF) << x << "," << y;
         EXPECT_EQ(GetDevicePixel(dc, x + 27, y + 17), Ambiente->CorBinariaF);
         EXPECT_EQ(GetDevicePixel(dc, x, y + 5), RGB(0, 0, 0));
@@ -319,8 +318,8 @@ TEST(Momento, NosSeMovemEntreDoisPassosEOsNovosAparecemAosPoucos) {
         const COLORREF proprio = g.Quadros[1].Primitivas[novo->Primeira + 1].Pincel;
         COLORREF visto = 0xFFFFFFFF;
         for (const DrawRecord& r : Recorded(dc))
-            if (r.op == DrawOp::Rectangle && r.x1 == novo->Caixa.left &&
-                r.y1 == novo->Caixa.top && r.brushColor != 0)
+            if (r.op == DrawOp::Rectangle && r.x1 == novo->Caixa.left && r.y1 == novo->Caixa.top &&
+                r.brushColor != 0)
                 visto = r.brushColor;
         if (m.t == 1.0)
             EXPECT_EQ(visto, proprio);
@@ -339,11 +338,47 @@ TEST(Momento, NosSeMovemEntreDoisPassosEOsNovosAparecemAosPoucos) {
     CPinceis pinceis;
     DesenhaMomento(quase, g, 0, 1, 0.99999, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
                    pinceis);
-    DesenhaMomento(parado, g, 0, 1, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
-                   pinceis);
+    DesenhaMomento(parado, g, 0, 1, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura}, pinceis);
     EXPECT_EQ(Diferencas(quase, parado), "");
     DeleteDC(quase);
     DeleteDC(parado);
+}
+
+// A heap exchange moves the two keys: on the way into the step, each box travels from the
+// other's place, while the edges stay where the nodes are.
+TEST(Momento, TrocaDoHeapLevaCadaChaveDaOutraCaixa) {
+    GaranteAmbiente();
+    CHeap heap;
+    tree_dump::InsertKeys(heap, "1 4 7 9 8");
+    CGravador g(Vista());
+    g.Comeca(heap);
+    CAmbos ambos(g);
+    heap.Observador = &ambos;
+    heap.Insere(0);
+    heap.Observador = nullptr;
+    g.Termina(heap);
+    int k = -1;
+    for (std::size_t i = 0; i < g.Quadros.size(); ++i)
+        if (g.Quadros[i].Identificador == "troca") {
+            k = static_cast<int>(i);
+            break;
+        }
+    ASSERT_GT(k, 0);
+    const SQuadro& q = g.Quadros[static_cast<std::size_t>(k)];
+    const RECT a = NoDe(q, q.Trocados[0])->Caixa;
+    const RECT b = NoDe(q, q.Trocados[1])->Caixa;
+    ASSERT_NE(a.top, b.top);
+    HDC dc = Superficie();
+    CPinceis pinceis;
+    DesenhaMomento(dc, g, k - 1, k, 0.5, Ambiente->CorFundo, RECT{0, 0, Largura, Altura}, pinceis);
+    // Half way both boxes meet in the middle, highlighted (the exchanged colours).
+    const int x = (a.left + b.left) / 2, y = (a.top + b.top) / 2;
+    EXPECT_EQ(GetDevicePixel(dc, x + 2, y + 2), Ambiente->CorBinariaT);
+    EXPECT_EQ(GetDevicePixel(dc, x + 27, y + 17), Ambiente->CorBinariaT);
+    // Neither box is at its own place yet.
+    EXPECT_NE(GetDevicePixel(dc, a.left + 2, a.top + 2), Ambiente->CorBinariaT);
+    EXPECT_NE(GetDevicePixel(dc, b.left + 2, b.top + 2), Ambiente->CorBinariaT);
+    DeleteDC(dc);
 }
 
 // The node pictures kept between frames belong to one recording: a later recording made at the
@@ -364,8 +399,8 @@ TEST(Momento, FigurasSaoDaGravacaoQueAsFez) {
         g->Termina(arvore);
         HDC quase = Superficie();
         HDC parado = Superficie();
-        DesenhaMomento(quase, *g, 0, 1, 0.99999, Ambiente->CorFundo,
-                       RECT{0, 0, Largura, Altura}, pinceis);
+        DesenhaMomento(quase, *g, 0, 1, 0.99999, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                       pinceis);
         DesenhaMomento(parado, *g, 0, 1, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
                        pinceis);
         EXPECT_EQ(Diferencas(quase, parado), "");
@@ -542,12 +577,12 @@ TEST_F(Reprodutor, BotoesDoPainelAndamPelosPassos) {
         bool tocando;
     };
     const Clique cliques[] = {
-        {"Toca", 0, false},   // pauses the playback that started by itself
+        {"Toca", 0, false}, // pauses the playback that started by itself
         {"Avanca", 1, false}, {"Avanca", 2, false}, {"Volta", 1, false},
         {"Fim", 5, false},    {"Avanca", 5, false}, // nothing past the end
         {"Inicio", 0, false}, {"Volta", 0, false},  // nor before the start
-        {"Toca", 0, true},    {"Toca", 0, false},
-        {"Fim", 5, false},    {"Toca", 0, true}, // from the end it starts over
+        {"Toca", 0, true},    {"Toca", 0, false},   {"Fim", 5, false},
+        {"Toca", 0, true}, // from the end it starts over
     };
     std::string anterior;
     for (const Clique& c : cliques) {
@@ -602,8 +637,8 @@ TEST_F(Reprodutor, VelocidadeDitaODuracaoDeCadaPasso) {
         double velocidade;
         std::int64_t duracao; // ms
     };
-    const Caso casos[] = {{1.0, 1000}, {4.0, 250}, {0.25, 4000}, {2.0, 500},
-                          {10.0, 250}, {0.01, 4000}}; // outside the range: its ends
+    const Caso casos[] = {{1.0, 1000}, {4.0, 250},  {0.25, 4000},
+                          {2.0, 500},  {10.0, 250}, {0.01, 4000}}; // outside the range: its ends
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.velocidade);
         Tocador().MudaVelocidade(c.velocidade);
@@ -707,6 +742,7 @@ TEST_F(Reprodutor, TipoLarguraETamanhoEncerramAReproducao) {
          }},
         {"tamanho", [this] { TamanhoCliente(janela, Largura - 50, Altura); }},
         {"clique", [this] { Clica(janela, 5, 300); }},
+        {"desfazer", [this] { Comando(janela, 111); }},
         {"desliga", [this] { ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 211)); }},
     };
     for (const Caso& c : casos) {
@@ -766,6 +802,9 @@ TEST_F(Reprodutor, ArvoreEnormeFicaNoOrcamentoEDizQueFicou) {
     std::shuffle(chaves.begin(), chaves.end(), rng);
     for (int k : chaves)
         janela->ArvoreBinaria->Insere(k);
+    // Shown once, as the user sees it: the scroll range follows what was laid out.
+    InvalidateRect(janela->HWindow, nullptr, TRUE);
+    Pump();
     Liga();
     Escreve("15000 15001 15002 15003 15004 15005 15006 15007 15008 15009");
     Comando(janela, 101);

@@ -1,6 +1,9 @@
 // Start-up: what the program shows before the user has done anything.
 #include "support/quelvo_app.h"
 
+#include <QScreen>
+#include <QTest>
+
 #include <QMdiArea>
 
 using quelvo_test::QuelvoApp;
@@ -25,6 +28,10 @@ const std::vector<Popup> MenuEsperado = {
       {"Abrir ...\tCtrl+O", 220},
       {"Salvar\tCtrl+S", 221},
       {"Salvar Como ... \tCtrl+Shift+S", 222},
+      {"", 0, MF_SEPARATOR},
+      {"Exportar Figura ...", 223},
+      {"Exportar Figura com Fundo ...", 224},
+      {"Copiar Figura\tCtrl+C", 225},
       {"", 0, MF_SEPARATOR},
       {"Abrir Sessão ...", 227},
       {"Salvar Sessão ...", 226},
@@ -101,6 +108,12 @@ TEST_F(QuelvoApp, FrameCoversTheScreenAndOwnsTheToolbarAsItsFirstChild) {
     EXPECT_EQ(frame->Attr.Y, 0);
     EXPECT_EQ(frame->Attr.W, GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(frame->Attr.H, GetSystemMetrics(SM_CYSCREEN));
+    // The platform's maximised state, not a size guessed before the decorations are known.
+    QWidget* top = TopWidgetOf(frame->HWindow);
+    EXPECT_TRUE(top->isMaximized());
+    EXPECT_TRUE(QTest::qWaitFor([top] {
+        return top->frameGeometry() == top->screen()->availableGeometry();
+    })) << top->frameGeometry().width() << "x" << top->frameGeometry().height();
     ASSERT_FALSE(frame->ChildList().empty());
     EXPECT_EQ(frame->ChildList().front(), ferramentas);
 

@@ -3,14 +3,17 @@
 #include "support/quelvo_app.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QDialog>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 
 #include <cstring>
+#include <functional>
 
 using quelvo_test::Pump;
 using quelvo_test::QuelvoApp;
@@ -41,15 +44,6 @@ protected:
         TextOut(dc, 2, 34, texto, static_cast<int>(std::strlen(texto)));
         QImage out = GdiSurfaceImage(dc)->copy();
         DeleteDC(dc);
-        return out;
-    }
-
-    // The band after ApagaDescricao: 50 x 20 pixels from (52, 34) copied to (2, 34).
-    static QImage Erased(const QImage& shown) {
-        QImage out = shown.copy();
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 50; ++x)
-                out.setPixel(2 + x, 34 + y, shown.pixel(52 + x, 34 + y));
         return out;
     }
 
@@ -105,11 +99,24 @@ TEST_F(Toolbar, BandDescribesTheButtonAtTheCentreOfItsCell) {
         // Moving again inside the zone writes the same text over itself: nothing changes.
         Move(32 * botao + 17, 17);
         EXPECT_EQ(quelvo_test::Image(Window()), shown);
-        // Leaving the zone covers the band with the empty panel piece beside it.
+        // Leaving the zone empties the band.
         Move(32 * botao + 2, 16);
-        EXPECT_EQ(quelvo_test::Image(Window()), Erased(shown));
+        EXPECT_EQ(quelvo_test::Image(Window()), pristine);
     }
     ExpectOnlyPictures();
+}
+
+// The pointer jumping from one button's zone straight into another's: the band shows only the
+// new description.
+TEST_F(Toolbar, BandShowsOnlyTheNewDescriptionWhenThePointerJumps) {
+    const QImage pristine = quelvo_test::Image(Window());
+    const int saltos[][2] = {{1, 0}, {0, 2}, {2, 12}, {12, 1}, {1, 5}};
+    for (const auto& salto : saltos) {
+        SCOPED_TRACE(std::to_string(salto[0]) + " to " + std::to_string(salto[1]));
+        Move(32 * salto[0] + 16, 16);
+        Move(32 * salto[1] + 16, 16);
+        EXPECT_EQ(quelvo_test::Image(Window()), WithDescription(pristine, Descricoes[salto[1]]));
+    }
 }
 
 TEST_F(Toolbar, InnerZoneOfACellRunsFrom6To24AcrossAnd8To28Down) {
@@ -204,6 +211,62 @@ TEST_F(Toolbar, EntryFieldKeepsTheWindows1252Text) {
     // A character the 8-bit set has not reads as '?'.
     Type(QStringLiteral("\u4e2d"));
     EXPECT_EQ(Texto(), "ação?");
+}
+
+namespace {
+
+// What the screen shows of a widget: its window's backing store, the pixels the window system
+// gets, not the program's own image.
+QImage OnScreen(QWidget* widget, const QRect& part) {
+    auto* store = dynamic_cast<QImage*>(widget->window()->backingStore()->paintDevice());
+    if (store == nullptr)
+        return {};
+    const qreal ratio = store->devicePixelRatio();
+    const QPoint at = widget->mapTo(widget->window(), part.topLeft());
+    return store->copy(QRectF(at * ratio, QSizeF(part.size()) * ratio).toRect());
+}
+
+// Runs `act` when a help window is shown: the help button's command is still running then.
+class WhenHelpShows : public QObject {
+public:
+    explicit WhenHelpShows(std::function<void()> act) : act_(std::move(act)) {
+        qApp->installEventFilter(this);
+    }
+    ~WhenHelpShows() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QTextBrowser*>(watched) != nullptr)
+            act_();
+        return false;
+    }
+
+private:
+    std::function<void()> act_;
+};
+
+} // namespace
+
+TEST_F(Toolbar, ThePressedButtonIsOnScreenWhileItsCommandRuns) {
+    QWidget* barra = ClientWidgetOf(Window());
+    const QRect celula(32 * 12, 0, 32, 32); // "Ajuda"
+    Pump();
+    const QImage solto = OnScreen(barra, celula);
+    ASSERT_FALSE(solto.isNull());
+    QImage durante, desenhado;
+    {
+        WhenHelpShows quando([&] {
+            durante = OnScreen(barra, celula);
+            desenhado = quelvo_test::Image(Window()).copy(celula);
+        });
+        ClicaFerramenta(celula.x() + 16, 16);
+    }
+    ASSERT_FALSE(durante.isNull()) << "the help button opened no help";
+    EXPECT_NE(desenhado, solto.convertToFormat(desenhado.format())) << "the press was drawn";
+    EXPECT_EQ(durante.convertToFormat(desenhado.format()), desenhado)
+        << "what was drawn is what the screen shows";
+    Pump();
+    EXPECT_EQ(OnScreen(barra, celula), solto) << "released again";
 }
 
 TEST_F(Toolbar, UndoAndRedoButtonsTakeTheLastCommandBackAndForth) {

@@ -3,6 +3,9 @@
 #include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include "barra_estado.h"
 #include "geral.h"
 #include "tinputdialog.h"
@@ -78,16 +81,25 @@ TEST_F(TreeWindow, InsertFromTheFirstButtonDrawsTheBoxesWhereTheLayoutPutsThem) 
     ExpectOnlyPictures();
 }
 
-TEST_F(TreeWindow, AnyClickInTheFirstColumnInserts) {
-    // Whatever the height, wherever the entry field does not cover the toolbar.
-    const QPoint pontos[] = {{0, 0}, {31, 40}, {2, 70}, {16, 98}};
+TEST_F(TreeWindow, OnlyTheIconRowOfTheFirstColumnInserts) {
+    // The row of icons presses its buttons; the description band below it and the rest of the
+    // toolbar press none.
+    struct Ponto {
+        int x, y;
+        bool insere;
+    };
+    const Ponto pontos[] = {{0, 0, true},   {31, 31, true},  {16, 16, true},
+                            {31, 40, false}, {16, 33, false}, {2, 70, false}, {16, 98, false}};
     std::string esperado;
-    for (const QPoint& p : pontos) {
-        SCOPED_TRACE(p.y());
+    for (const Ponto& p : pontos) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
         Escreve("1");
-        ClicaFerramenta(p.x(), p.y());
-        esperado += esperado.empty() ? "1" : " 1";
+        const QImage antes = quelvo_test::Image(ferramentas->HWindow);
+        ClicaFerramenta(p.x, p.y);
+        if (p.insere)
+            esperado += esperado.empty() ? "1" : " 1";
         EXPECT_EQ(InOrder(Arvore().Raiz), esperado);
+        EXPECT_EQ(quelvo_test::Image(ferramentas->HWindow), antes);
     }
 }
 
@@ -137,6 +149,35 @@ TEST_F(TreeWindow, HelpButtonAndF1OpenTheHelpDocument) {
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(ClientWidgetOf(janela->HWindow), &f1);
     EXPECT_NE(HelpWindow(), nullptr);
+}
+
+// F1 wherever the keyboard is; the help window goes with Esc or Ctrl+W.
+TEST_F(TreeWindow, F1OpensTheHelpFromAnyFocusAndEscOrCtrlWCloseIt) {
+    struct Foco {
+        const char* nome;
+        QWidget* widget;
+    };
+    const Foco focos[] = {
+        {"entry field", EditWidgetOf(EntradaWindow())},
+        {"tree window", ClientWidgetOf(janela->HWindow)},
+        {"frame", TopWidgetOf(frame->HWindow)},
+    };
+    const QKeySequence fecha[] = {QKeySequence(Qt::Key_Escape),
+                                  QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const Foco& foco : focos)
+        for (const QKeySequence& tecla : fecha) {
+            SCOPED_TRACE(std::string(foco.nome) + " " + tecla.toString().toStdString());
+            ASSERT_EQ(HelpWindow(), nullptr);
+            QApplication::setActiveWindow(foco.widget->window());
+            foco.widget->setFocus();
+            QTest::keyClick(foco.widget, Qt::Key_F1);
+            QPointer<QWidget> ajuda = HelpWindow();
+            ASSERT_NE(ajuda, nullptr);
+            EXPECT_TRUE(ajuda->isVisible());
+            QApplication::setActiveWindow(ajuda);
+            QTest::keySequence(ajuda, tecla);
+            EXPECT_TRUE(QTest::qWaitFor([&ajuda] { return ajuda.isNull(); }));
+        }
 }
 
 TEST_F(TreeWindow, SearchAnswersInTheEntryFieldAndMarksWhatItFinds) {
@@ -381,4 +422,34 @@ TEST_F(TreeWindow, HeapDeletionByKeyRemovesTheNodeWhereverItIs) {
     EXPECT_EQ(InOrder(Arvore().Raiz), "60 20 50 10 30");
     EXPECT_EQ(Arvore().EstaContido(70), 0);
     EXPECT_EQ(Arvore().EstaContido(40), 0);
+}
+
+// The vertical range follows the last layout: a chain 1 .. 45 can be scrolled down to its
+// deepest node, and no further than one unit past it; an empty tree offers no range.
+TEST_F(TreeWindow, TheVerticalRangeReachesTheDeepestNodeOfTheLastLayout) {
+    std::string chaves;
+    for (int k = 1; k <= 45; ++k)
+        chaves += std::to_string(k) + " ";
+    Escreve(chaves.c_str());
+    ClicaFerramenta(16, 16);
+    const CNo* fundo = Arvore().Maximo(Arvore().Raiz);
+    ASSERT_EQ(fundo->Chave, 45);
+    const int baixo = fundo->Coord.Linha + 10 + 3; // the box, then its shadow
+    ASSERT_GT(baixo, 400);
+    RECT c;
+    GetClientRect(janela->HWindow, &c);
+    const long unidade = janela->Scroller->YUnit;
+    const long alcance = janela->Scroller->YRange * unidade;
+    EXPECT_GE(c.bottom + alcance, baixo);
+    EXPECT_LT(c.bottom + alcance - unidade, baixo);
+
+    janela->Scroller->ScrollTo(0, janela->Scroller->YRange);
+    Pump();
+    const int y = fundo->Coord.Linha - static_cast<int>(janela->Scroller->YPos * unidade);
+    ASSERT_LT(y, c.bottom);
+    EXPECT_EQ(Pixel(janela->HWindow, fundo->Coord.Coluna, y), Ambiente->CorBinariaF);
+
+    Comando(janela, cm::Binaria); // a new, empty tree
+    EXPECT_EQ(janela->Scroller->YRange, 0);
+    EXPECT_EQ(janela->Scroller->YPos, 0);
 }

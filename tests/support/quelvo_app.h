@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,6 +73,8 @@ protected:
     void SetUp() override {
         objectsBefore_ = GdiLiveObjects();
         surfacesBefore_ = GdiLiveSurfaces();
+        // Every test starts as the first start on a machine.
+        QSettings().clear();
         static ModuleHandle instance{"quelvo", cm::Nomes};
         app = std::make_unique<TMyApp>("Tree Quelvo", &instance, nullptr, "", SW_SHOWNORMAL);
         app->InitInstance();
