@@ -88,13 +88,10 @@ void TFerramentas::WMLButtonDown(TMessage& Msg) {
             break;
         }
         default:
-            // As from the menu: the active tree window's handler first, else the frame's.
-            if (const UINT comando = ComandosBotoes[Qual]; comando != 0) {
-                if (frame->ActiveChild != nullptr)
-                    frame->ActiveChild->RouteCommand(comando);
-                else
-                    frame->RouteCommand(comando);
-            }
+            // As from the menu: the active tree window's handler first, else the frame's; then
+            // the status bar and the code tables catch up.
+            if (const UINT comando = ComandosBotoes[Qual]; comando != 0)
+                frame->MenuCommand(comando);
             break;
         }
     }

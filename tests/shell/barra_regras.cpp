@@ -215,6 +215,16 @@ TEST_F(Barra, ChecksRunOnlyWhenATreeMayHaveChanged) {
     EXPECT_EQ(Mostrado(), "Árvore de Busca Binária — 1 nó, altura 1 — ✔ em ordem");
 }
 
+// The toolbar's buttons after the first three run their commands as the menu does, and the
+// bar follows: here "Desfazer", the fourth button.
+TEST_F(Barra, FollowsAnUndoFromTheToolbar) {
+    Insere("5 3 8");
+    Insere("1");
+    EXPECT_EQ(Mostrado(), "Árvore de Busca Binária — 4 nós, altura 3 — ✔ em ordem");
+    ClicaFerramenta(32 * 3 + 16, 16);
+    EXPECT_EQ(Mostrado(), "Árvore de Busca Binária — 3 nós, altura 2 — ✔ em ordem");
+}
+
 // Another part of the program may show a passing message on the bar; the rules stay in view.
 TEST_F(Barra, APassingMessageLeavesTheRulesInView) {
     auto* principal = qobject_cast<QMainWindow*>(TopWidgetOf(frame->HWindow));
