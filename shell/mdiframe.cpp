@@ -125,6 +125,10 @@ void CMDIFrame::SetupWindow() {
     }
     CreateChild();
     AtualizaDesfazer();
+    // "Mostrar Passos" as the user left it; off the first time.
+    LigaMostraPassos(false);
+    if (QSettings().value(QStringLiteral("passos/mostrar"), false).toBool())
+        AplicaMostraPassos(true);
 }
 
 TWindowsObject* CMDIFrame::CreateChild() {
@@ -282,8 +286,12 @@ void CMDIFrame::TrataSobre(TMessage& /*Msg*/) {
 }
 
 void CMDIFrame::TrataMostraPassos(TMessage& /*Msg*/) {
-    const bool ligado = !MostraPassosLigado();
+    AplicaMostraPassos(!MostraPassosLigado());
+}
+
+void CMDIFrame::AplicaMostraPassos(bool ligado) {
     LigaMostraPassos(ligado);
+    QSettings().setValue(QStringLiteral("passos/mostrar"), ligado);
     CheckMenuItem(GetMenu(HWindow), cm::MostraPassos,
                   MF_BYCOMMAND | (ligado ? MF_CHECKED : MF_UNCHECKED));
     for (TWindowsObject* filho : ChildList())

@@ -52,6 +52,7 @@ public:
     void LembraPastaDe(const std::string& arquivo, const QString& chave) const;
     // 211: "Mostrar Passos" on or off, with the player's panel; off ends every playback.
     void TrataMostraPassos(TMessage& Msg);
+    void AplicaMostraPassos(bool ligado);
     // 250: the About box, modal.
     void TrataSobre(TMessage& Msg);
 

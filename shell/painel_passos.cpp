@@ -10,12 +10,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSettings>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -67,7 +69,10 @@ public:
         Velocidade->setObjectName(QStringLiteral("Velocidade"));
         Velocidade->setRange(0, static_cast<int>(Velocidades.size()) - 1);
         Velocidade->setPageStep(1);
-        Velocidade->setValue(3);
+        // The speed the user left, 1 step a second the first time.
+        Velocidade->setValue(std::clamp(
+            QSettings().value(QStringLiteral("passos/velocidade"), 3).toInt(), 0,
+            static_cast<int>(Velocidades.size()) - 1));
         Velocidade->setFixedWidth(140);
         Velocidade->setFocusPolicy(Qt::NoFocus);
         Velocidade->setToolTip(QString::fromUtf8("Passos por segundo"));
@@ -78,6 +83,7 @@ public:
         connect(Velocidade, &QSlider::valueChanged, this, [this](int i) {
             const double v = Velocidades[static_cast<std::size_t>(i)];
             TextoVelocidade->setText(Vezes(v));
+            QSettings().setValue(QStringLiteral("passos/velocidade"), i);
             if (Tocador != nullptr)
                 Tocador->MudaVelocidade(v);
         });

@@ -2,6 +2,11 @@
 // left things.
 #include "support/quelvo_app.h"
 
+#include "tocador.h"
+
+#include <QApplication>
+#include <QSlider>
+
 using quelvo_test::QuelvoApp;
 
 namespace {
@@ -45,4 +50,31 @@ TEST_F(Ajustes, FundoLigadoOuDesligadoComoFicou) {
     Reinicia();
     EXPECT_EQ(frame->Timbrado, 1);
     EXPECT_EQ(TextoDoItem(cm::Timbrado), "Desativa Arvores Timbradas");
+}
+
+TEST_F(Ajustes, MostrarPassosEVelocidadeComoFicaram) {
+    ASSERT_FALSE(MostraPassosLigado());
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    quelvo_test::Pump();
+    auto* velocidade = qApp->findChild<QSlider*>(QStringLiteral("Velocidade"));
+    if (velocidade == nullptr)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if ((velocidade = w->findChild<QSlider*>(QStringLiteral("Velocidade"))) != nullptr)
+                break;
+    ASSERT_NE(velocidade, nullptr);
+    velocidade->setValue(velocidade->maximum());
+    Reinicia();
+    EXPECT_TRUE(MostraPassosLigado());
+    EXPECT_EQ(GetMenuState(GetMenu(frame->HWindow), cm::MostraPassos, MF_BYCOMMAND) & MF_CHECKED,
+              static_cast<UINT>(MF_CHECKED));
+    QSlider* nova = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if ((nova = w->findChild<QSlider*>(QStringLiteral("Velocidade"))) != nullptr &&
+            nova != velocidade)
+            break;
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(nova->value(), nova->maximum());
+    // Off again for the tests that follow in this program.
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    quelvo_test::Pump();
 }
