@@ -196,16 +196,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string why;
     if (!Cumpre(VerificaPrefix(p, contagens), &why))
         Falha(texto, "prefix: " + why);
-    // Its search takes the first character as a signed 8-bit value.
-    const int primeiro = static_cast<signed char>(texto.empty() ? 0 : texto[0]);
-    if (p.EstaContido(primeiro) == 1) {
-        // Only counts and their sums are keys here: a hit must name one of them.
-        bool achou = false;
-        for (const CNo* n : tree_dump::PreOrder(p.Raiz))
-            achou = achou || n->Chave == primeiro;
-        if (!achou)
-            Falha(texto, "prefix: EstaContido found a key no node holds");
-    }
+    // Its search looks for the leaf of the first character, as the window's does: it must
+    // answer 1 exactly when such a leaf exists, which the text's own first character ensures.
+    const int primeiro = texto.empty() ? 0 : static_cast<unsigned char>(texto[0]);
+    bool folha = false;
+    for (const CNo* n : tree_dump::PreOrder(p.Raiz))
+        folha = folha || (n->EFolha() && n->Satelite.Indice == primeiro);
+    if (folha != !texto.empty())
+        Falha(texto, "prefix: the leaf of the first character is missing or found in no text");
+    if (p.EstaContido(primeiro) != (folha ? 1 : 0))
+        Falha(texto, "prefix: EstaContido(" + std::to_string(primeiro) + ") is " +
+                         std::to_string(p.EstaContido(primeiro)));
     for (std::int16_t k : chaves)
         p.Deleta(k);
     why = tree_dump::CheckLinks(p);
