@@ -227,7 +227,7 @@ QString Element::Text() const {
         return ToControlText(shown);
     }
     if (top)
-        return top->windowTitle();
+        return captionSet && top->windowTitle() == captionShown ? caption : top->windowTitle();
     return {};
 }
 
@@ -239,8 +239,17 @@ void Element::SetText(const QString& text) {
         programTextSet = true;
         return;
     }
-    if (top)
-        top->setWindowTitle(text);
+    if (top) {
+        // A caption's trailing blanks are the program's, not the screen's: a maximised MDI
+        // child's title would otherwise end in "(4) ]".
+        caption = text;
+        captionSet = true;
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == QChar(' '))
+            --end;
+        captionShown = text.left(end);
+        top->setWindowTitle(captionShown);
+    }
 }
 
 QSize Element::ClientSize() const {

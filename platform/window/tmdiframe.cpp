@@ -185,7 +185,9 @@ void TMDIFrame::RefreshWindowList() {
         item.text = "&";
         item.text += std::to_string(list.size());
         item.text += ' ';
-        item.text += Cp1252FromQString(sub->windowTitle());
+        item.text += Cp1252FromQString(ElementOf(child->HWindow) != nullptr
+                                           ? ElementOf(child->HWindow)->Text()
+                                           : sub->windowTitle());
         item.flags = child == ActiveChild ? MF_CHECKED : 0;
         list.push_back(std::move(item));
     }

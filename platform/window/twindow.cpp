@@ -90,7 +90,7 @@ BOOL TWindow::Create() {
             Scroller->ScrollTo(scroll->horizontalScrollBar()->value(),
                                scroll->verticalScrollBar()->value());
         });
-    e->top->setWindowTitle(QStringFromCp1252(Title));
+    e->SetText(QStringFromCp1252(Title));
 
     if (sub != nullptr) {
         const QSize size = area->size();

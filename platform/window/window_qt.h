@@ -149,6 +149,10 @@ public:
     // An edit control shows every line end as a paragraph break, but reads back the text the
     // program set exactly as it was given (a lone "\n" or "\r" included) until what it shows
     // changes; after that its line ends read as "\r\n".
+    // A window's caption as the program gave it; the title on screen drops trailing blanks.
+    QString caption;
+    QString captionShown;
+    bool captionSet = false;
     QString programText;
     QString programShown;
     bool programTextSet = false;

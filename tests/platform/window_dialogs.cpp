@@ -67,7 +67,7 @@ TEST_F(WindowDialogs, TemplateDialogRunsModallyAndEscCancels) {
     EXPECT_EQ(module.ExecDialog(new Counted(&gone)), IDCANCEL);
     EXPECT_TRUE(gone);
     EXPECT_EQ(title, QStringLiteral("Sobre o Quelvo"));
-    EXPECT_EQ(size, QSize(388, 298));
+    EXPECT_EQ(size, QSize(400, 300));
 }
 
 TEST_F(WindowDialogs, InputDialogFillsTheBufferOnOkOnly) {

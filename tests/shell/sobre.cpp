@@ -13,14 +13,14 @@ using quelvo_test::QuelvoApp;
 
 namespace {
 
-// The About picture's pixels where the box's client area shows them one to one.
+// The About picture, whole, shown one to one from the client area's corner.
 bool ShowsThePicture(HWND window) {
-    RECT r;
-    GetClientRect(window, &r);
     const QImage* picture = GdiBitmapImage(GLSobre);
     const QImage shown = quelvo_test::Image(window);
-    for (int y = 0; y < r.bottom; ++y)
-        for (int x = 0; x < r.right; ++x)
+    if (shown.width() < picture->width() || shown.height() < picture->height())
+        return false;
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x)
             if ((shown.pixel(x, y) & 0xFFFFFF) != (picture->pixel(x, y) & 0xFFFFFF))
                 return false;
     return true;
@@ -45,8 +45,8 @@ TEST_F(QuelvoApp, AboutBoxPaintsItsPictureOneToOne) {
             EXPECT_STREQ(caption, "Sobre o Quelvo");
             RECT r;
             GetClientRect(box, &r);
-            EXPECT_EQ(r.right, 388); // 194 x 149 dialog units
-            EXPECT_EQ(r.bottom, 298);
+            EXPECT_EQ(r.right, 400); // 200 x 150 dialog units: the 399 x 299 picture fits
+            EXPECT_EQ(r.bottom, 300);
             // The first paint comes from the dialog's own loop.
             EXPECT_TRUE(QTest::qWaitFor([box] { return ShowsThePicture(box); }));
 
@@ -54,7 +54,7 @@ TEST_F(QuelvoApp, AboutBoxPaintsItsPictureOneToOne) {
             HDC dc = GetDC(box);
             HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
             HBRUSH before = SelectObject(dc, red);
-            Rectangle(dc, 0, 0, 388, 298);
+            Rectangle(dc, 0, 0, 400, 300);
             SelectObject(dc, before);
             DeleteObject(red);
             ReleaseDC(box, dc);

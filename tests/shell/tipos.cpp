@@ -158,6 +158,11 @@ TEST_F(Tipos, EachKindCommandMakesItsTreeCaptionAndMarksAndNewWindowsFollow) {
                     janela->ArvoreBinaria->Raiz->QtdChaves == 0);
         EXPECT_EQ(janela->ArvoreBinaria->Marcado, nullptr);
         EXPECT_EQ(WindowText(janela->HWindow), t.legenda);
+        // On screen without the caption's trailing blank.
+        std::string titulo = t.legenda;
+        while (!titulo.empty() && titulo.back() == ' ')
+            titulo.pop_back();
+        EXPECT_EQ(TopWidgetOf(janela->HWindow)->windowTitle().toStdString(), titulo);
         EXPECT_EQ(Marcados(), std::vector<UINT>{t.id});
         EXPECT_EQ(janela->ArvoreSelecionada, static_cast<int>(t.id));
         EXPECT_EQ(frame->ArvoreSelecionada, static_cast<int>(t.id));
