@@ -583,7 +583,9 @@ void CBTree::PreOrderMostra(HDC DC, CNo* x) {
 
 CNo* CBTree::PreOrderCursorContido(int x, int y, CNo* No) {
     CNoBTree* n = static_cast<CNoBTree*>(No);
-    if (n == nullptr)
+    // An empty node (the root leaf of an emptied tree) is not drawn, so its box still has the
+    // width of its last measure: it must not be hit where it used to show keys.
+    if (n == nullptr || n->QtdChaves <= 0)
         return nullptr;
     if (n->CursorContido(x, y))
         return n;

@@ -154,7 +154,8 @@ public:
     // Slot 4: pre-order over multi-key nodes; a node without keys (the empty root) draws
     // nothing. Each child's Pai is set to its parent right before it is drawn.
     void PreOrderMostra(HDC DC, CNo* x) override;
-    // Slot 7: the first node in pre-order whose box of the last layout contains (x, y).
+    // Slot 7: the first node in pre-order whose box of the last layout contains (x, y); a node
+    // without keys is never hit.
     CNo* PreOrderCursorContido(int x, int y, CNo* No) override;
     // Slot 8: 1 when some node holds Chave.
     int EstaContido(int Chave) override;

@@ -1,5 +1,6 @@
 // Faults the operation-sequence fuzzing found, each reduced to the few steps that show it.
 #include "ambiente.h"
+#include "btree.h"
 #include "heap.h"
 #include "support/gdi_leaks.h"
 #include "support/tree_dump.h"
@@ -38,6 +39,29 @@ TEST_F(RegressaoFuzz, HeapDeletionWhileAnotherNodeIsMarkedLeavesNoStrayFlag) {
     h.Desmarca(dc, nullptr);
     h.Marca(dc, 2, nullptr);
     EXPECT_EQ(tree_dump::FlaggedNodes(h.Raiz), std::vector<const CNo*>{h.Marcado});
+    DeleteDC(dc);
+}
+
+// Deleting the last keys leaves the B-tree's empty root leaf, which is no longer drawn and so
+// keeps the width its last measure gave it: a click where its box used to be marked a node
+// that shows nothing.
+TEST_F(RegressaoFuzz, BTreeEmptiedRootIsNotHitWhereItsOldBoxWas) {
+    CBTree t(2);
+    tree_dump::InsertKeys(t, "-8 -1");
+    HDC dc = CreateRasterDC(400, 300);
+    t.Mostra(dc, RECT{10, 0, 375, 300});
+    const int x = t.Raiz->Coord.Coluna;
+    const int y = t.Raiz->Coord.Linha;
+    ASSERT_EQ(t.PreOrderCursorContido(x, y, t.Raiz), t.Raiz); // the drawn box is hit
+
+    t.Deleta(-8);
+    t.Deleta(-1);
+    ASSERT_EQ(t.RaizB()->QtdChaves, 0);
+    t.Mostra(dc, RECT{10, 0, 375, 300});
+    EXPECT_EQ(t.PreOrderCursorContido(x, y, t.Raiz), nullptr);
+    t.MarcaApontado(dc, x, y, nullptr);
+    EXPECT_EQ(t.Marcado, nullptr);
+    EXPECT_EQ(tree_dump::FlaggedNodes(t.Raiz), std::vector<const CNo*>{});
     DeleteDC(dc);
 }
 
