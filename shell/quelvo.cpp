@@ -187,7 +187,14 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     const int w = r.right - r.left;
     const int w2 = LarguraDesenho(w);
     r.right = static_cast<std::int16_t>(r.left + w2);
-    Retangulo(DC, r.left, r.top, r.left + w2, r.bottom + 400, Ambiente->CorFundo,
+    // A drawing that reaches left of 0 or past w2 has its background under the view there too.
+    const long vistaX = static_cast<long>(Scroller->XPos) * Scroller->XUnit;
+    const int fundoEsq =
+        EsquerdaDesenhada < r.left ? static_cast<int>(std::clamp(vistaX, -32768L, 0L)) : r.left;
+    const int fundoDir = DireitaDesenhada >= r.left + w2
+                             ? static_cast<int>(std::clamp(vistaX + w, 0L + r.left + w2, 32767L))
+                             : r.left + w2;
+    Retangulo(DC, fundoEsq, r.top, fundoDir, r.bottom + 400, Ambiente->CorFundo,
               Ambiente->CorFundo);
     if (Timbrado == 1 && Ambiente->PermiteTimbrado == 1 && GLFundo != nullptr)
         MostraBitMapS(DC, GLFundo, r.left, r.top, w2, h, 0, 0);
@@ -204,8 +211,15 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     SetRecording(DC, false);
     DesenhaResumo(DC, *this);
     const int fundo = vazio ? 0 : limites.bottom;
-    if (fundo != FundoDesenhado) {
+    const int esquerda = vazio ? 0 : limites.left;
+    const int direita = vazio ? -1 : limites.right;
+    const int topo = vazio ? 0 : limites.top;
+    if (fundo != FundoDesenhado || esquerda != EsquerdaDesenhada ||
+        direita != DireitaDesenhada || topo != TopoDesenhado) {
         FundoDesenhado = fundo;
+        EsquerdaDesenhada = esquerda;
+        DireitaDesenhada = direita;
+        TopoDesenhado = topo;
         AjustaAlcance();
     }
 }
@@ -226,7 +240,12 @@ void CQuelvoArvore::AjustaAlcance() {
         unidade = std::max(1, unidade);
         return alem > 0 ? (alem + unidade - 1) / unidade : 0L;
     };
-    Scroller->SetRange(unidades(LarguraDesenho(w) - w, Scroller->XUnit),
+    // Left of 0 and above it, as far as the drawing reaches; to the right, the drawing width
+    // or the drawing's right edge, whichever lies further.
+    const long direita = std::max<long>(LarguraDesenho(w), DireitaDesenhada + 1L);
+    Scroller->SetRange(-unidades(-static_cast<long>(EsquerdaDesenhada), Scroller->XUnit),
+                       unidades(direita - w, Scroller->XUnit),
+                       -unidades(-static_cast<long>(TopoDesenhado), Scroller->YUnit),
                        unidades(FundoDesenhado + 1L - h, Scroller->YUnit));
 }
 

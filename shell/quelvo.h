@@ -108,6 +108,11 @@ public:
     std::int16_t Timbrado;
     // The bottom edge of what the last paint drew of the tree, drawing coordinates.
     int FundoDesenhado = 0;
+    // Its left and right edges and its top: a wide node reaches left of 0 or past the drawing
+    // width, and the scroll ranges go that far. Right edge -1: nothing drawn.
+    int EsquerdaDesenhada = 0;
+    int DireitaDesenhada = -1;
+    int TopoDesenhado = 0;
     std::int16_t NumeroDaJanela;
     std::int16_t ArvoreSelecionada;
     CEntrada* Entrada;

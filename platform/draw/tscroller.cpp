@@ -5,12 +5,16 @@
 
 namespace {
 
-std::int32_t Clamp(long value, std::int32_t high) {
-    return static_cast<std::int32_t>(std::clamp<long>(value, 0, high));
+std::int32_t Clamp(long value, std::int32_t low, std::int32_t high) {
+    return static_cast<std::int32_t>(std::clamp<long>(value, low, high));
 }
 
 std::int32_t RangeOf(long range) {
     return static_cast<std::int32_t>(std::clamp<long>(range, 0, INT32_MAX));
+}
+
+std::int32_t MinOf(long min) {
+    return static_cast<std::int32_t>(std::clamp<long>(min, INT32_MIN, 0));
 }
 
 } // namespace
@@ -20,12 +24,20 @@ TScroller::TScroller(TScrollerHost* window, int xUnit, int yUnit, long xRange, l
       XUnit(static_cast<std::int16_t>(xUnit)), YUnit(static_cast<std::int16_t>(yUnit)) {}
 
 void TScroller::SetRange(long xRange, long yRange) {
+    SetRange(0, xRange, 0, yRange);
+}
+
+void TScroller::SetRange(long xMin, long xRange, long yMin, long yRange) {
+    const std::int32_t xm = MinOf(xMin);
+    const std::int32_t ym = MinOf(yMin);
     const std::int32_t xr = RangeOf(xRange);
     const std::int32_t yr = RangeOf(yRange);
-    const std::int32_t xp = std::min(XPos, xr);
-    const std::int32_t yp = std::min(YPos, yr);
-    if (xr == XRange && yr == YRange && xp == XPos && yp == YPos)
+    const std::int32_t xp = std::clamp(XPos, xm, xr);
+    const std::int32_t yp = std::clamp(YPos, ym, yr);
+    if (xm == XMin && ym == YMin && xr == XRange && yr == YRange && xp == XPos && yp == YPos)
         return;
+    XMin = xm;
+    YMin = ym;
     XRange = xr;
     YRange = yr;
     XPos = xp;
@@ -35,8 +47,8 @@ void TScroller::SetRange(long xRange, long yRange) {
 }
 
 void TScroller::ScrollTo(long x, long y) {
-    const std::int32_t xp = Clamp(x, XRange);
-    const std::int32_t yp = Clamp(y, YRange);
+    const std::int32_t xp = Clamp(x, XMin, XRange);
+    const std::int32_t yp = Clamp(y, YMin, YRange);
     if (xp == XPos && yp == YPos)
         return;
     XPos = xp;

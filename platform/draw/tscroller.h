@@ -24,9 +24,12 @@ public:
     TScroller(TScrollerHost* window, int xUnit, int yUnit, long xRange, long yRange);
     virtual ~TScroller() = default;
 
-    // New ranges; the position is kept within them.
+    // New ranges from 0; the position is kept within them.
     void SetRange(long xRange, long yRange);
-    // New position, kept within 0 .. range. Each of these calls Window->ScrollerChanged when the
+    // New ranges from xMin, yMin (zero or below: a drawing that reaches left of or above the
+    // origin) to xRange, yRange; the position is kept within them.
+    void SetRange(long xMin, long xRange, long yMin, long yRange);
+    // New position, kept within min .. range. Each of these calls Window->ScrollerChanged when the
     // range or the position actually changes (and Window is set).
     void ScrollTo(long x, long y);
     void ScrollBy(long dx, long dy);
@@ -41,6 +44,9 @@ public:
     std::int32_t YPos = 0;
     std::int32_t XRange = 0;
     std::int32_t YRange = 0;
+    // The lowest positions, never above 0.
+    std::int32_t XMin = 0;
+    std::int32_t YMin = 0;
     std::int16_t XUnit = 0;
     std::int16_t YUnit = 0;
 

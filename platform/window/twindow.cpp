@@ -10,9 +10,11 @@
 
 namespace {
 
-void SyncScrollBar(QScrollBar* bar, long range, long pos, int page) {
-    // A range of zero or less offers no scrolling: the bar goes away, as on the platform.
-    bar->setRange(0, static_cast<int>(std::max(range, 0L)));
+void SyncScrollBar(QScrollBar* bar, long min, long range, long pos, int page) {
+    // A range from 0 to zero or less offers no scrolling: the bar goes away, as on the
+    // platform. A minimum below 0 reaches what lies left of (or above) the origin.
+    min = std::min(min, 0L);
+    bar->setRange(static_cast<int>(min), static_cast<int>(std::max(range, 0L)));
     bar->setValue(static_cast<int>(pos));
     bar->setPageStep(std::max(page, 1));
     bar->setSingleStep(1);
@@ -164,9 +166,11 @@ void TWindow::ScrollerChanged(TScroller& scroller) {
         // The bars show and hide themselves as their ranges change; what they say while they
         // follow the scroller is no news for it.
         e->scrollArea->syncing = true;
-        SyncScrollBar(e->scrollArea->horizontalScrollBar(), scroller.XRange, scroller.XPos,
+        SyncScrollBar(e->scrollArea->horizontalScrollBar(), scroller.XMin, scroller.XRange,
+                      scroller.XPos,
                       scroller.XUnit > 0 ? client.width() / scroller.XUnit : 1);
-        SyncScrollBar(e->scrollArea->verticalScrollBar(), scroller.YRange, scroller.YPos,
+        SyncScrollBar(e->scrollArea->verticalScrollBar(), scroller.YMin, scroller.YRange,
+                      scroller.YPos,
                       scroller.YUnit > 0 ? client.height() / scroller.YUnit : 1);
         e->scrollArea->syncing = false;
     }

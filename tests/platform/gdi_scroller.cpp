@@ -106,3 +106,57 @@ TEST_F(TScrollerView, UnitsOfTheTwoDirectionsApplyEachToItsOwn) {
 }
 
 } // namespace
+
+namespace {
+
+// A drawing that reaches left of (or above) the origin: the position goes below 0 down to the
+// minimum and no further, the range setter pulls it in from both sides, and the view shifts the
+// other way.
+TEST(TScroller, AMinimumBelowZeroLetsThePositionGoThere) {
+    struct Row {
+        long xMin, yMin; // asked for
+        long x, y;       // scrolled to
+        int minX, minY, wantX, wantY;
+    };
+    for (const Row& row : {Row{-4, -2, -3, -1, -4, -2, -3, -1}, Row{-4, -2, -9, -9, -4, -2, -4, -2},
+                           Row{3, 5, -1, -1, 0, 0, 0, 0}, Row{-4, 0, 12, 25, -4, 0, 10, 20}}) {
+        SCOPED_TRACE(testing::Message() << row.xMin << "," << row.yMin);
+        Host host;
+        TScroller s(&host, 20, 20, 10, 20);
+        s.SetRange(row.xMin, 10, row.yMin, 20);
+        EXPECT_EQ(s.XMin, row.minX);
+        EXPECT_EQ(s.YMin, row.minY);
+        s.ScrollTo(row.x, row.y);
+        EXPECT_EQ(s.XPos, row.wantX);
+        EXPECT_EQ(s.YPos, row.wantY);
+    }
+    TScroller s(nullptr, 20, 20, 10, 20);
+    s.SetRange(-6, 10, -6, 20);
+    s.ScrollTo(-5, -5);
+    // A narrower minimum pulls the position up to it; the plain setter back to 0.
+    s.SetRange(-2, 10, -3, 20);
+    EXPECT_EQ(s.XPos, -2);
+    EXPECT_EQ(s.YPos, -3);
+    s.SetRange(10, 20);
+    EXPECT_EQ(s.XMin, 0);
+    EXPECT_EQ(s.XPos, 0);
+    EXPECT_EQ(s.YPos, 0);
+}
+
+TEST_F(TScrollerView, APositionBelowZeroMovesTheOriginRight) {
+    HDC dc = CreateRasterDC(100, 60);
+    TScroller s(nullptr, 7, 13, 10, 10);
+    s.SetRange(-3, 10, -2, 10);
+    s.ScrollTo(-3, -2);
+    s.BeginView(dc);
+    EXPECT_EQ(GetViewportOrg(dc).x, 21);
+    EXPECT_EQ(GetViewportOrg(dc).y, 26);
+    // Logical (-21, -26) is the image's corner.
+    Rectangle(dc, -21, -26, -18, -23);
+    EXPECT_EQ(GetDevicePixel(dc, 0, 0), RGB(0, 0, 0));
+    s.EndView(dc);
+    EXPECT_EQ(GetViewportOrg(dc).x, 0);
+    DeleteDC(dc);
+}
+
+} // namespace

@@ -7,10 +7,13 @@
 #include <QTest>
 
 #include "barra_estado.h"
+#include "btree.h"
 #include "geral.h"
 #include "tinputdialog.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using quelvo_test::InOrder;
 using quelvo_test::Pixel;
@@ -452,4 +455,107 @@ TEST_F(TreeWindow, TheVerticalRangeReachesTheDeepestNodeOfTheLastLayout) {
     Comando(janela, cm::Binaria); // a new, empty tree
     EXPECT_EQ(janela->Scroller->YRange, 0);
     EXPECT_EQ(janela->Scroller->YPos, 0);
+}
+
+namespace {
+
+// Every node of a B-tree with the box its last layout drew.
+std::vector<std::pair<CNo*, RECT>> CaixasDaBTree(CArvoreBinaria& arvore) {
+    std::vector<std::pair<CNo*, RECT>> caixas;
+    std::vector<CNoBTree*> pilha{dynamic_cast<CNoBTree*>(arvore.Raiz)};
+    while (!pilha.empty()) {
+        CNoBTree* no = pilha.back();
+        pilha.pop_back();
+        if (no == nullptr)
+            continue;
+        RECT r;
+        no->Coordenadas(r);
+        caixas.emplace_back(no, no->CaixaVisivel(r));
+        if (no->Folha == 0)
+            for (int i = 0; i <= no->QtdChaves; ++i)
+                pilha.push_back(no->Filhos[i]);
+    }
+    return caixas;
+}
+
+struct CasoLargo {
+    const char* nome;
+    int chaves; // 1 .. chaves inserted into a B-tree of minimum degree 20
+};
+
+// 39 keys: one full root strip, wider than the window and centred in it; 60 keys: three wide
+// leaves, the first running off the left, the last off the right.
+const CasoLargo CasosLargos[] = {{"a_full_root", 39}, {"three_wide_leaves", 60}};
+
+} // namespace
+
+// The horizontal range reaches the whole drawing: scrolled fully left the leftmost box is on
+// screen and a click marks it, scrolled fully right the rightmost.
+TEST_F(TreeWindow, TheHorizontalRangeReachesBoxesLeftOfZeroAndPastTheRight) {
+    QScrollBar* horizontal = nullptr;
+    for (QScrollBar* b : TopWidgetOf(janela->HWindow)->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Horizontal)
+            horizontal = b;
+    ASSERT_NE(horizontal, nullptr);
+    RECT c;
+    GetClientRect(janela->HWindow, &c);
+    for (const CasoLargo& caso : CasosLargos) {
+        SCOPED_TRACE(caso.nome);
+        janela->TrocaPorBTree(20);
+        std::string chaves;
+        for (int k = 1; k <= caso.chaves; ++k)
+            chaves += std::to_string(k) + " ";
+        Escreve(chaves.c_str());
+        Comando(janela, 101);
+        const auto caixas = CaixasDaBTree(Arvore());
+        ASSERT_FALSE(caixas.empty());
+        auto esquerda = caixas.front(), direita = caixas.front();
+        for (const auto& c2 : caixas) {
+            if (c2.second.left < esquerda.second.left)
+                esquerda = c2;
+            if (c2.second.right > direita.second.right)
+                direita = c2;
+        }
+        ASSERT_LT(esquerda.second.left, 0);
+        ASSERT_GT(direita.second.right, c.right);
+        const long unidade = janela->Scroller->XUnit;
+
+        struct Lado {
+            const char* nome;
+            std::pair<CNo*, RECT> caixa;
+            int valor; // the bar's end
+        };
+        for (const Lado& lado : {Lado{"left", esquerda, horizontal->minimum()},
+                                 Lado{"right", direita, horizontal->maximum()}}) {
+            SCOPED_TRACE(lado.nome);
+            horizontal->setValue(lado.valor);
+            Pump();
+            const long desloc = janela->Scroller->XPos * unidade;
+            const RECT& r = lado.caixa.second;
+            // No more than a unit of empty room beyond the box (on the right, beyond its
+            // shadow, 3 pixels wide, whose far corner the recording holds).
+            const bool aEsquerda = lado.valor == horizontal->minimum();
+            if (aEsquerda) {
+                EXPECT_GE(r.left - desloc, 0);
+                EXPECT_LT(r.left - desloc, unidade);
+            } else {
+                EXPECT_LE(r.right + 3 - desloc, c.right);
+                EXPECT_GE(r.right + 3 - desloc, c.right - unidade);
+            }
+            // Just inside the box's frame, above its text.
+            const int x = static_cast<int>(aEsquerda ? r.left + 1 - desloc : r.right - 2 - desloc);
+            const int y = r.top + 1;
+            // The full root is still marked from its left end.
+            EXPECT_EQ(Pixel(janela->HWindow, x, y), Arvore().Marcado == lado.caixa.first
+                                                        ? Ambiente->CorBTreeT
+                                                        : Ambiente->CorBTreeF);
+            Clica(janela, x, y + 6);
+            EXPECT_EQ(Arvore().Marcado, lado.caixa.first);
+            EXPECT_EQ(Pixel(janela->HWindow, x, y), Ambiente->CorBTreeT);
+        }
+    }
+    // With nothing left of 0 the bar starts at 0 again.
+    Comando(janela, cm::Binaria);
+    EXPECT_EQ(janela->Scroller->XMin, 0);
+    EXPECT_EQ(horizontal->minimum(), 0);
 }
