@@ -45,6 +45,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -192,6 +193,7 @@ protected:
             if (campo != nullptr) {
                 campo->setText(QString::fromStdString(caminho));
                 caminhoDado_ = true;
+                abriuArquivo_ = abriuArquivo_ || arquivo->acceptMode() == QFileDialog::AcceptOpen;
                 static_cast<QDialog*>(arquivo)->accept();
             } else {
                 arquivo->reject();
@@ -293,6 +295,7 @@ protected:
         respostas_.seed(p.Valor ^ 0x9E3779B9u);
         dialogosNoPasso_ = 0;
         caminhoDado_ = false;
+        abriuArquivo_ = false;
         std::ostringstream o;
         switch (p.Tipo) {
         case PDigita: {
@@ -495,11 +498,17 @@ protected:
                              std::to_string(superficiesAntes_) + "), " +
                              std::to_string(tocadores) + " janelas com passos");
 
-        // The entry field holds at most 149 characters.
+        // Typing never takes the entry field past 149 characters. A file opened fills it with
+        // up to 999, and undo may bring such a text back; typing into it only shortens it.
         char campo[1000];
         GetWindowText(EntradaWindow(), campo, sizeof campo);
-        if (std::strlen(campo) > 149)
-            Falha("entrada", "o campo tem " + std::to_string(std::strlen(campo)) + " caracteres");
+        const std::string texto = campo;
+        if (texto.size() > 149 && !abriuArquivo_ && !longos_.count(texto) &&
+            texto.size() > campoAntes_.size())
+            Falha("entrada", "o campo tem " + std::to_string(texto.size()) + " caracteres");
+        if (texto.size() > 149 && longos_.size() < 1000)
+            longos_.insert(texto);
+        campoAntes_ = texto;
 
         // Every tree keeps its kind's rules unless a rotation made it what it is.
         std::set<CQuelvoArvore*> vivas;
@@ -581,6 +590,11 @@ protected:
     std::mt19937 respostas_;
     int dialogosNoPasso_ = 0;
     bool caminhoDado_ = false;
+    bool abriuArquivo_ = false;
+    // The entry field's text after the last step, and the long texts it has held (UTF-8 aside,
+    // as the program reads them).
+    std::string campoAntes_;
+    std::set<std::string> longos_;
     bool fimDoTeste_ = false;
     std::map<CQuelvoArvore*, bool> conhecidas_;
     bool houveRotacao_ = false;
@@ -682,6 +696,18 @@ SResultado RodaFilho(std::uint32_t semente, double segundos, const std::vector<S
 SResultado Encolhe(std::uint32_t semente, SResultado falha, double segundos) {
     QElapsedTimer relogio;
     relogio.start();
+    // Most faults need only the last few steps: the shortest tail that fails first, cheaply.
+    for (std::size_t cauda = 1; cauda < falha.Passos.size() &&
+                                relogio.elapsed() < segundos * 1000;
+         cauda *= 2) {
+        const std::vector<SGesto> fim(falha.Passos.end() - static_cast<std::ptrdiff_t>(cauda),
+                                      falha.Passos.end());
+        SResultado r = RodaFilho(semente, 0, fim);
+        if (r.Falhou && r.Categoria == falha.Categoria) {
+            falha = std::move(r);
+            break;
+        }
+    }
     std::size_t pedaco = std::max<std::size_t>(1, falha.Passos.size() / 2);
     while (relogio.elapsed() < segundos * 1000) {
         bool encolheu = false;
@@ -737,8 +763,10 @@ TEST_F(Macaco, RandomUseKeepsEveryRuleOfTheProgram) {
     if (!r.Falhou)
         return;
     const std::size_t antes = r.Passos.size();
+    std::cout << "macaco: falhou no passo " << antes << ": " << r.Detalhe << "\nmacaco: passos "
+              << Codifica(r.Passos) << std::endl;
     if (passos.empty() || passos.size() > 1)
-        r = Encolhe(semente, r, std::max(90.0, 2 * segundos));
+        r = Encolhe(semente, r, std::clamp(segundos, 90.0, 600.0));
     std::ostringstream sequencia;
     for (std::size_t i = 0; i < r.Passos.size(); ++i)
         sequencia << "  " << i + 1 << ". "
