@@ -35,12 +35,13 @@ constexpr int16_t KindPrefix = cm::Prefix;
 constexpr float LarguraMaxima = static_cast<float>(LarguraMaximaDesenho);
 constexpr float LarguraMinima = -32768.0f + 35.0f;
 
-// The largest factor worth keeping: past it every window width is at the clamp already.
-constexpr double FatorMaximo = LarguraMaximaDesenho;
+// The largest factor worth keeping: past it even a window one pixel wide draws at the widest.
+constexpr double FatorMaximo = LarguraMaxima;
 
 // A typed width factor: the whole text (white space around it allowed) a decimal number greater
-// than 0, with a point or a comma; none otherwise. Beyond FatorMaximo it is cut there, so that it fits a float;
-// a positive number too small for a float is refused like 0.
+// than 0, with a point or a comma; none otherwise. Beyond FatorMaximo it is cut there, so that it
+// fits a float and a session can keep it; a positive number too small for a float is refused
+// like 0. The factor is bounded here only; ProdutoLargura bounds the width, not the factor.
 std::optional<float> FatorDoTexto(const char* texto) {
     const char* p = texto;
     while (*p != '\0' && SeparaToken(*p))
@@ -73,10 +74,9 @@ std::optional<float> FatorDoTexto(const char* texto) {
 }
 
 // Client width times the factor, in float as the layout has always computed it, kept within the
-// 16-bit drawing range.
+// 16-bit drawing range. A factor that is not finite gives a product that is not finite either
+// (or 0 times it, not a number): such a drawing has no width.
 float ProdutoLargura(int largura, float fator) {
-    if (!std::isfinite(fator))
-        fator = 0.0f;
     const float produto = static_cast<float>(largura) * fator;
     if (!std::isfinite(produto))
         return 0.0f;
