@@ -391,17 +391,6 @@ void CQuelvoArvore::TrataLimpa(TMessage& /*Msg*/) {
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
-void CQuelvoArvore::TrataBinaria(TMessage& /*Msg*/) {
-    EncerraPassos();
-    delete ArvoreBinaria;
-    ArvoreBinaria = new CArvoreBinaria;
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
-    SetCaption(titulo);
-    AjustaMenu(cm::Binaria);
-    InvalidateRect(HWindow, nullptr, TRUE);
-}
-
 void CQuelvoArvore::TrataFatorLargura(TMessage& /*Msg*/) {
     static const std::string Titulo = Cp1252FromUtf8("Largura da Arvore em Relaçao á Janela");
     static const std::string Pergunta =

@@ -1,5 +1,6 @@
-// The tree window's other kinds (green-yellow, heap, prefix code, B-tree), the rotations about
-// the marked node, and the deletion of a marked node that knows the B-tree's multi-key nodes.
+// The tree window's kinds (binary search tree, green-yellow, heap, prefix code, B-tree), the
+// rotations about the marked node, and the deletion of a marked node that knows the B-tree's
+// multi-key nodes.
 #include "quelvo.h"
 
 #include "arvoreva.h"
@@ -42,8 +43,8 @@ std::optional<int> PerguntaGrauMinimo(TWindowsObject& janela, const char* Sugeri
 
 namespace {
 
-// What every kind command does, as command 203 does: the old tree goes with its nodes and its
-// mark, the new empty one takes its place, then the caption, the menu marks and a repaint.
+// What every kind command does: the old tree goes with its nodes and its mark, the new empty
+// one takes its place, then the caption, the menu marks and a repaint (with erase when Apaga).
 void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const char* Titulo,
                  BOOL Apaga) {
     janela.EncerraPassos();
@@ -55,6 +56,12 @@ void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const
 }
 
 } // namespace
+
+void CQuelvoArvore::TrataBinaria(TMessage& /*Msg*/) {
+    char titulo[64];
+    std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
+    TrocaArvore(*this, new CArvoreBinaria, cm::Binaria, titulo, TRUE);
+}
 
 void CQuelvoArvore::TrataVA(TMessage& /*Msg*/) {
     char titulo[64];
