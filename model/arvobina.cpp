@@ -3,6 +3,7 @@
 #include "ambiente.h"
 #include "geral.h"
 #include "legenda.h"
+#include "w16.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,11 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Every layout value is a 16-bit signed pixel: results wrap as 16-bit arithmetic does.
-constexpr std::int16_t W16(long long v) {
-    return static_cast<std::int16_t>(v);
-}
 
 // XPos * XUnit and YPos * YUnit of a scroller, each taken as a 16-bit value. The product is
 // formed in 64 bits so that a large position cannot overflow before the truncation.

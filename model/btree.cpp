@@ -3,6 +3,7 @@
 #include "ambiente.h"
 #include "geral.h"
 #include "legenda.h"
+#include "w16.h"
 
 #include <algorithm>
 #include <cassert>
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int16_t W16(long long v) {
-    return static_cast<std::int16_t>(v);
-}
 
 int GrauDoNo(int Grau) {
     return std::clamp(Grau, 2, (CNoBTree::MaxElementos + 1) / 2);

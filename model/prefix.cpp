@@ -3,6 +3,7 @@
 #include "ambiente.h"
 #include "geral.h"
 #include "legenda.h"
+#include "w16.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -11,10 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::int16_t W16(int v) {
-    return static_cast<std::int16_t>(v);
-}
 
 // A character code (Windows-1252) as a caption shows it: the character itself in UTF-8, the
 // blank by name, control codes by number.
