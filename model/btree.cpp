@@ -16,7 +16,7 @@
 namespace {
 
 int GrauDoNo(int Grau) {
-    return std::clamp(Grau, 2, (CNoBTree::MaxElementos + 1) / 2);
+    return std::clamp(Grau, CBTree::GrauMinimoMin, CBTree::GrauMinimoMax);
 }
 
 // Room for 2t - 1 elements followed by 2t children; the children stay aligned since an element
@@ -55,6 +55,10 @@ std::string LegendaDescida(std::int16_t k, const CNoBTree* x, int Pos) {
 } // namespace
 
 // ---- CNoBTree ---------------------------------------------------------------------------------
+
+// Defined here rather than as a default argument: CBTree, whose constant it takes, is declared
+// after the node.
+CNoBTree::CNoBTree(int PFolha) : CNoBTree(PFolha, CBTree::GrauMinimoMax, nullptr) {}
 
 CNoBTree::CNoBTree(int PFolha, int Grau) : CNoBTree(PFolha, Grau, nullptr) {}
 

@@ -44,9 +44,10 @@ public:
     static constexpr int MaxFilhos = MaxElementos + 1;
 
     // A node without keys; PFolha 1 makes a leaf, 0 an inner node. Grau (brought into 2 .. 20)
-    // sizes the arrays; without it the node has room for the largest degree. The arrays live in
-    // a block of their own.
-    explicit CNoBTree(int PFolha, int Grau = (MaxElementos + 1) / 2);
+    // sizes the arrays; without it the node has room for the largest degree,
+    // CBTree::GrauMinimoMax. The arrays live in a block of their own.
+    explicit CNoBTree(int PFolha);
+    CNoBTree(int PFolha, int Grau);
     // The same node on the heap with its arrays right behind it in one allocation, as the tree
     // makes its nodes: a search step then reads one block instead of two. Free it with delete.
     static CNoBTree* Cria(int PFolha, int Grau);
