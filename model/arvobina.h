@@ -145,9 +145,6 @@ public:
     // Releases x and its whole subtree (children before their parent). Touches neither Raiz
     // nor Marcado.
     void LimpaTudo(CNo* x);
-    // Releases one node already unlinked from this tree, clearing Marcado first when it names
-    // that node, so that Marcado never points to a released node. For the kinds' own deletion.
-    void LiberaNo(CNo* No);
 
     // Rotations about x using nothing but Raiz and the binary links, so the tree window can
     // apply them to a tree of any kind. Nothing happens when x is null or lacks the child the
@@ -161,6 +158,9 @@ public:
     CObservadorPassos* Observador = nullptr;
 
 protected:
+    // Releases one node already unlinked from this tree, clearing Marcado first when it names
+    // that node, so that Marcado never points to a released node. For the kinds' own deletion.
+    void LiberaNo(CNo* No);
     // Tells one step to Observador. Called only where Observador is set, so that no caption is
     // built while nobody listens.
     void ContaPasso(const SPasso& Passo);
