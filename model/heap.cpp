@@ -146,23 +146,24 @@ void CHeap::ColocaNaUltimaPosicao(CNo* No) {
     // taken.
     CNo* Vaga = nullptr;
     bool Esquerda = true;
-    if (Ultimo == nullptr) {
-        // Only a tree not built by this heap gets here; the fallback below finds a place.
-    } else if (Ultimo->Pai == nullptr) {
-        if (Ultimo->FilhoEsq == nullptr)
-            Vaga = Ultimo;
-    } else if (Ultimo == Ultimo->Pai->FilhoEsq) {
-        if (Ultimo->Pai->FilhoDir == nullptr) {
-            Vaga = Ultimo->Pai;
-            Esquerda = false;
+    // Only a tree not built by this heap lacks Ultimo; the fallback below finds it a place.
+    if (Ultimo != nullptr) {
+        if (Ultimo->Pai == nullptr) {
+            if (Ultimo->FilhoEsq == nullptr)
+                Vaga = Ultimo;
+        } else if (Ultimo == Ultimo->Pai->FilhoEsq) {
+            if (Ultimo->Pai->FilhoDir == nullptr) {
+                Vaga = Ultimo->Pai;
+                Esquerda = false;
+            }
+        } else {
+            // Ultimo is a right child, so its parent is full: the next place is below the
+            // leftmost node of the subtree to the right of the nearest turn, or a new level.
+            CNo* Ancestral = AncestralComEsquerdo(Ultimo->Pai);
+            CNo* Inicio = Ancestral != nullptr ? Ancestral->FilhoDir : Raiz;
+            if (Inicio != nullptr)
+                Vaga = Minimo(Inicio);
         }
-    } else {
-        // Ultimo is a right child, so its parent is full: the next place is below the leftmost
-        // node of the subtree to the right of the nearest turn, or a new level.
-        CNo* Ancestral = AncestralComEsquerdo(Ultimo->Pai);
-        CNo* Inicio = Ancestral != nullptr ? Ancestral->FilhoDir : Raiz;
-        if (Inicio != nullptr)
-            Vaga = Minimo(Inicio);
     }
     if (Vaga == nullptr)
         Vaga = PrimeiraVaga(Esquerda);
