@@ -8,7 +8,7 @@ namespace {
 
 QMainWindow* FrameWidgetOf(HWND frame) {
     Element* e = ElementOf(frame);
-    return e != nullptr ? qobject_cast<QMainWindow*>(e->top.data()) : nullptr;
+    return e != nullptr ? qobject_cast<QMainWindow*>(e->widgets.top.data()) : nullptr;
 }
 
 } // namespace

@@ -54,13 +54,13 @@ BOOL TMDIFrame::Create() {
     GetWindowClass(e->windowClass);
     e->windowClass.lpszClassName = GetClassName();
     auto* widget = new FrameWidget(e);
-    e->top = widget;
+    e->widgets.top = widget;
     widget->setWindowTitle(QStringFromCp1252(Title));
     auto* area = new QMdiArea(widget);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     widget->setCentralWidget(area);
-    e->mdiArea = area;
+    e->widgets.mdiArea = area;
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
         // Losing the keyboard to another top-level window deactivates nothing here: the
         // active child stays active while the frame is not.
@@ -135,7 +135,7 @@ void TMDIFrame::ChildCreated(TWindow* child) {
     Element* e = ElementOf(child->HWindow);
     QMdiArea* area = MdiAreaOf(HWindow);
     if (e != nullptr && area != nullptr)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(e->top.data())) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(e->widgets.top.data())) {
             area->setActiveSubWindow(sub);
             QObject::connect(sub, &QWidget::windowTitleChanged, sub,
                              [this] { RefreshWindowList(); });
@@ -255,6 +255,6 @@ void TMDIFrame::ArrangeIcons() {
 void TMDIFrame::CloseChildren() {
     for (TWindowsObject* child : std::vector<TWindowsObject*>(ChildList()))
         if (dynamic_cast<TWindow*>(child) != nullptr && ElementOf(child->HWindow) != nullptr &&
-            qobject_cast<QMdiSubWindow*>(ElementOf(child->HWindow)->top.data()) != nullptr)
+            qobject_cast<QMdiSubWindow*>(ElementOf(child->HWindow)->widgets.top.data()) != nullptr)
             child->CloseWindow();
 }
