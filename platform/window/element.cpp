@@ -103,8 +103,7 @@ Element::Element(TWindowsObject* o) : owner(o), paint(*this) {
 Element::~Element() {
     LiveElements().erase(this);
     owner = nullptr;
-    if (widgets.top)
-        delete widgets.top.data();
+    delete widgets.top.data();
 }
 
 Element* ElementOf(HWND window) {
@@ -127,10 +126,8 @@ QString Element::Text() const {
         const QString shown = widgets.edit->document()->toRawText();
         return shown == text.shown ? text.given : ToControlText(shown);
     }
-    if (widgets.top) {
-        const QString title = widgets.top->windowTitle();
-        return title == text.shown ? text.given : title;
-    }
+    if (widgets.top)
+        return widgets.top->windowTitle() == text.shown ? text.given : widgets.top->windowTitle();
     return {};
 }
 
@@ -171,17 +168,6 @@ QWidget* ElementWidgets::ClientWidget() const {
     return top.data();
 }
 
-// ---- Paint ------------------------------------------------------------------------------------
-
-ClientPaint::ClientPaint(Element& element)
-    : image(1, 1, QImage::Format_RGB32), element_(element) {
-    image.fill(Qt::white);
-}
-
-ClientPaint::~ClientPaint() {
-    GdiReleaseImage(&image);
-}
-
 void ClientPaint::Damaged(const QRect& deviceRect) {
     // Drawing through a surface from GetDC, outside painting: on screen before the drawing
     // call returns, so that a button pressed before a long command shows while it runs.
@@ -219,12 +205,11 @@ void ClientPaint::Invalidate(const QRect* rect, bool erase) {
 }
 
 void ClientPaint::Flush() {
-    TWindowsObject* owner = element_.owner;
-    if (!pending || owner == nullptr)
+    if (!pending || element_.owner == nullptr)
         return;
     TMessage msg;
     msg.Message = WM_PAINT;
-    if (!owner->DispatchAMessage(WM_PAINT, msg)) {
+    if (!element_.owner->DispatchAMessage(WM_PAINT, msg)) {
         PAINTSTRUCT ps;
         BeginPaint(&element_, &ps);
         EndPaint(&element_, &ps);

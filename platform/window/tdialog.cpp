@@ -227,8 +227,7 @@ int TDialog::Execute() {
         executing_ = false;
         return IDCANCEL;
     }
-    Element* e = ElementOf(HWindow);
-    auto* w = e != nullptr ? qobject_cast<QDialog*>(e->widgets.top.data()) : nullptr;
+    auto* w = qobject_cast<QDialog*>(TopWidgetOf(HWindow));
     int result = IDCANCEL;
     if (w != nullptr) {
         w->setWindowModality(Qt::ApplicationModal);
@@ -264,8 +263,7 @@ void TDialog::SetupWindow() {
 }
 
 void TDialog::CloseWindow(int result) {
-    Element* e = ElementOf(HWindow);
-    auto* w = e != nullptr ? qobject_cast<QDialog*>(e->widgets.top.data()) : nullptr;
+    auto* w = qobject_cast<QDialog*>(TopWidgetOf(HWindow));
     if (executing_) {
         if (w != nullptr)
             w->done(result);

@@ -132,10 +132,8 @@ void TMDIFrame::MenuCommand(UINT id) {
 }
 
 void TMDIFrame::ChildCreated(TWindow* child) {
-    Element* e = ElementOf(child->HWindow);
-    QMdiArea* area = MdiAreaOf(HWindow);
-    if (e != nullptr && area != nullptr)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(e->widgets.top.data())) {
+    if (QMdiArea* area = MdiAreaOf(HWindow))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(TopWidgetOf(child->HWindow))) {
             area->setActiveSubWindow(sub);
             QObject::connect(sub, &QWidget::windowTitleChanged, sub,
                              [this] { RefreshWindowList(); });
@@ -143,8 +141,7 @@ void TMDIFrame::ChildCreated(TWindow* child) {
     // The new child is the active one, whether or not the frame is on screen yet.
     ActiveChild = child;
     RefreshWindowList();
-    if (e != nullptr)
-        SetFocus(child->HWindow);
+    SetFocus(child->HWindow); // nothing for a child without a window
 }
 
 void TMDIFrame::ChildGone() {
@@ -254,7 +251,7 @@ void TMDIFrame::ArrangeIcons() {
 
 void TMDIFrame::CloseChildren() {
     for (TWindowsObject* child : std::vector<TWindowsObject*>(ChildList()))
-        if (dynamic_cast<TWindow*>(child) != nullptr && ElementOf(child->HWindow) != nullptr &&
-            qobject_cast<QMdiSubWindow*>(ElementOf(child->HWindow)->widgets.top.data()) != nullptr)
+        if (dynamic_cast<TWindow*>(child) != nullptr &&
+            qobject_cast<QMdiSubWindow*>(TopWidgetOf(child->HWindow)) != nullptr)
             child->CloseWindow();
 }

@@ -104,7 +104,6 @@ struct ElementWidgets {
     QPointer<ScrollHost> scrollArea; // a window's: holds the surface as its viewport
     QPointer<LimitedEdit> edit;
     QPointer<QMdiArea> mdiArea; // the frame's client area
-
     QSize ClientSize() const;
     QWidget* ClientWidget() const;
 };
@@ -112,8 +111,8 @@ struct ElementWidgets {
 // The backing image of an element's client area and the paint that is due on it.
 class ClientPaint {
 public:
-    explicit ClientPaint(Element& element);
-    ~ClientPaint();
+    explicit ClientPaint(Element& element) : element_(element) { image.fill(Qt::white); }
+    ~ClientPaint() { GdiReleaseImage(&image); }
 
     // Drawn outside painting: repainted on screen at once.
     void Damaged(const QRect& deviceRect);
@@ -121,15 +120,14 @@ public:
     void Invalidate(const QRect* rect, bool erase);
     // Runs the due paint now, if any.
     void Flush();
-    // BeginPaint: takes the due paint, erased first if asked, and a surface on the image whose
-    // drawing is shown when the paint is over.
+    // BeginPaint's part: takes the due paint, erased first if asked, and a surface on the image.
     HDC Begin(PAINTSTRUCT& ps);
     // The client area has a new size: the image follows (keeping what overlaps), WM_SIZE is
     // sent and the uncovered part, or all of it for a class that redraws on resize, is
     // invalidated.
     void ClientResized(const QSize& size);
 
-    QImage image;
+    QImage image{1, 1, QImage::Format_RGB32};
     long shownXPos = 0, shownYPos = 0; // scroller position the image shows
     bool painting = false;             // the paint event is running the owner's paint
     bool pending = false;
@@ -137,20 +135,16 @@ public:
     QRegion dirty; // what the due paint covers
 
 private:
-    QRect ClientRect() const;
-
     Element& element_;
     bool queued = false; // a Flush is on its way
     bool firstSize = true;
 };
 
-// A window's caption or an edit control's text as the program gave it, and as it went on
-// screen: a caption drops trailing blanks, an edit control shows every line end as a
-// paragraph break. It reads back exactly as given (a lone "\n" or "\r" included) until what
-// is shown changes; after that an edit control's line ends read as "\r\n".
+// A caption or an edit control's text as the program gave it and as it went on screen (without
+// trailing blanks; line ends as paragraph breaks): it reads back exactly as given, a lone "\n"
+// or "\r" included, until what is shown changes; then an edit control's line ends read "\r\n".
 struct GivenText {
-    QString given;
-    QString shown;
+    QString given, shown;
 };
 
 // A dialog's controls from its template: the edit controls by id, and the items the dialog
