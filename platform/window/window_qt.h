@@ -130,9 +130,9 @@ public:
     QImage image{1, 1, QImage::Format_RGB32};
     long shownXPos = 0, shownYPos = 0; // scroller position the image shows
     bool painting = false;             // the paint event is running the owner's paint
-    bool pending = false;
-    bool pendingErase = false;
-    QRegion dirty; // what the due paint covers
+    bool pending = false;              // a paint is due,
+    bool pendingErase = false;         // erasing the background first
+    QRegion dirty;                     // what the due paint covers
 
 private:
     Element& element_;
@@ -165,7 +165,7 @@ public:
     // Sends a message to the owner's dispatch table.
     void Send(UINT message, WPARAM wParam, LPARAM lParam);
     QString Text() const;
-    void SetText(const QString& text);
+    void SetText(const QString& given);
 
     TWindowsObject* owner; // null once the object is going away
     WNDCLASS windowClass;
