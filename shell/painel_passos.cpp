@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -39,15 +40,15 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         auto* botoes = new QHBoxLayout;
         auto botao = [&](const char* nome, QStyle::StandardPixmap icone, const char* dica,
-                         void (CTocador::*acao)()) {
+                         std::function<void(CTocador&)> acao) {
             auto* b = new QToolButton(this);
             b->setObjectName(QString::fromLatin1(nome));
             b->setIcon(style()->standardIcon(icone));
             b->setToolTip(QString::fromUtf8(dica));
             b->setFocusPolicy(Qt::NoFocus);
-            connect(b, &QToolButton::clicked, this, [this, acao] {
+            connect(b, &QToolButton::clicked, this, [this, acao = std::move(acao)] {
                 if (Tocador != nullptr)
-                    (Tocador->*acao)();
+                    acao(*Tocador);
             });
             botoes->addWidget(b);
             return b;
