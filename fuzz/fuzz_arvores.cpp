@@ -62,7 +62,6 @@ struct Estado {
     std::multiset<std::int16_t> chaves; // what the tree must hold
     bool coresValidas = true;           // green-yellow: no rotation since the tree was made
     bool heapForma = true;              // heap: no rotation since the tree was made
-    bool heapOrdem = true;              // heap: nor a deletion of a node other than the root
     bool layoutValido = false;          // the last drawing pass laid out the current shape
     bool prefixMontado = false;         // prefix: built just now, nothing changed since
     std::array<int, 256> contagens{};   // prefix: codes counted since the last build
@@ -198,7 +197,7 @@ void Novo(Estado& e, Tipo tipo, int grau) {
         e.arvore->Observador = e.vigia.get();
     }
     e.chaves.clear();
-    e.coresValidas = e.heapForma = e.heapOrdem = true;
+    e.coresValidas = e.heapForma = true;
     e.layoutValido = false;
     e.prefixMontado = false;
     e.contagens.fill(0);
@@ -231,9 +230,8 @@ void Verifica(Estado& e, int objetos, int superficies) {
         // After a rotation only the structure holds: every node linked, Ultimo one of them, not
         // necessarily the last even once the shape is complete again.
         const SVerificacao v = VerificaHeap(static_cast<CHeap&>(t), e.heapForma);
-        const bool cumpre = !e.heapForma  ? Cumpre(v, &why, {regra::OrdemHeap, regra::Completa})
-                            : e.heapOrdem ? Cumpre(v, &why)
-                                          : Cumpre(v, &why, {regra::OrdemHeap});
+        const bool cumpre =
+            e.heapForma ? Cumpre(v, &why) : Cumpre(v, &why, {regra::OrdemHeap, regra::Completa});
         if (!cumpre)
             Falha(e, why);
         break;
@@ -389,15 +387,6 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
             if (contido != (tem ? 1 : 0))
                 Falha(e, "EstaContido(" + std::to_string(k) + ") is " + std::to_string(contido));
         }
-        if (e.tipo == Tipo::Heap && contido == 1) {
-            auto& h = static_cast<CHeap&>(t);
-            CObservadorPassos* o = h.Observador;
-            h.Observador = nullptr;
-            const CNo* x = h.Procura(k); // the node its deletion by key takes
-            h.Observador = o;
-            if (x != h.Raiz && x != h.Ultimo)
-                e.heapOrdem = false;
-        }
         t.Deleta(k);
         if (contido == 1)
             Tira(e, k);
@@ -423,8 +412,6 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
         } else {
             CNo* x = t.Marcado;
             const int k = x->Chave;
-            if (e.tipo == Tipo::Heap && x != t.Raiz && x != static_cast<CHeap&>(t).Ultimo)
-                e.heapOrdem = false;
             t.Deleta(x);
             t.Marcado = nullptr;
             Tira(e, k);
@@ -473,7 +460,9 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
             CNo* alvo = nos[d.ConsumeIntegralInRange<std::size_t>(0, nos.size() - 1)];
             cx = alvo->Coord.Coluna;
             cy = alvo->Coord.Linha;
-            acerta = e.layoutValido && alvo->CursorContido(cx, cy);
+            // An empty B-tree root is not drawn, so its stale box is never hit.
+            const bool vazio = e.tipo == Tipo::BTree && alvo->QtdChaves <= 0;
+            acerta = e.layoutValido && !vazio && alvo->CursorContido(cx, cy);
         } else {
             cx = d.ConsumeIntegralInRange<int>(-2000, 4000);
             cy = d.ConsumeIntegralInRange<int>(-100, 1000);
@@ -508,7 +497,6 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
         if (muda) {
             e.coresValidas = false;
             e.heapForma = false;
-            e.heapOrdem = false;
             e.prefixMontado = false;
             e.layoutValido = false;
         }

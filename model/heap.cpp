@@ -60,9 +60,14 @@ void CHeap::Deleta(CNo* x) {
         DeletaUltimaPosicao();
         return;
     }
-    // The node destroyed is always the one at Ultimo, never x, so x can be sifted from.
+    // The node destroyed is always the one at Ultimo, never x, so x can be sifted from. The
+    // last key may be smaller than x's parent (x below the root, reached by key or by the mark):
+    // then it goes up, else down, so that the heap keeps its order.
     DeletaUltimaPosicao();
-    HeapFyDesce(x);
+    if (x->Pai != nullptr && x->Chave < x->Pai->Chave)
+        HeapFySobe(x);
+    else
+        HeapFyDesce(x);
 }
 
 CNo* CHeap::ExtractMin() {

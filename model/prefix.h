@@ -68,10 +68,9 @@ public:
     // The text of the current tree: the codes counted for its build, in the order they came.
     // The rule checks and the code table read it; a build from no character leaves it empty.
     std::string Texto;
+    std::string Recebido; // the codes counted since the last build, in the order they came
 
 private:
     template <bool Contar>
     CNo* ProcuraFolha(int Codigo);
-
-    std::string Recebido; // the codes counted since the last build
 };

@@ -302,6 +302,13 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
             FalhaEstrutura(v, "node " + Num(n->Chave) + " is not a CNoPrefix");
         if (n->EFolha()) {
             const int c = static_cast<unsigned char>(n->Satelite.Indice);
+            if (n->Satelite.Indice == 0 && n->Satelite.Ponteiro == n) {
+                // An inner node whose children were deleted: a leaf of no character.
+                Quebra(folhas, n, Num(n->Chave) + " é folha sem caractere");
+                pesos.push_back(n->Chave);
+                comprimento += static_cast<long long>(n->Chave) * it.Prof;
+                continue;
+            }
             if (n->Satelite.Indice != c || c == 0 || n->Satelite.Ponteiro != nullptr) {
                 FalhaEstrutura(v, "leaf " + Num(n->Chave) + " carries (" + Num(n->Satelite.Indice) +
                                       ", a pointer or null)");
@@ -318,13 +325,14 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
             comprimento += static_cast<long long>(n->Chave) * it.Prof;
             continue;
         }
-        if (n->FilhoEsq == nullptr || n->FilhoDir == nullptr)
-            FalhaEstrutura(v, "inner node " + Num(n->Chave) + " has one child");
         if (n->Satelite.Indice != 0 || n->Satelite.Ponteiro != n)
             FalhaEstrutura(v, "inner node " + Num(n->Chave) + " does not carry (0, itself)");
+        // Deleting a leaf leaves its parent with one child: the count is not of two children.
         const int soma = (n->FilhoEsq != nullptr ? n->FilhoEsq->Chave : 0) +
                          (n->FilhoDir != nullptr ? n->FilhoDir->Chave : 0);
-        if (n->Chave != static_cast<std::int16_t>(soma))
+        if (n->FilhoEsq == nullptr || n->FilhoDir == nullptr)
+            Quebra(somas, n, Num(n->Chave) + " tem um filho só");
+        else if (n->Chave != static_cast<std::int16_t>(soma))
             Quebra(somas, n, Num(n->Chave) + " não é a soma " + Num(soma) + " dos filhos");
     }
     for (int c = 1; c < 256; ++c)

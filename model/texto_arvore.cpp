@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,40 @@ namespace {
 // More nodes than any window could draw: a larger text is refused rather than allowed to eat
 // the memory.
 constexpr std::size_t MaximoDeNos = 200000;
+// Far more than the entry field holds (999 characters), as a limit for the same reason.
+constexpr std::size_t MaximoDoTexto = 65536;
+
+// A text of character codes 1..255 as `nome` and two hexadecimal digits a character, on a line
+// of its own; nothing for an empty text.
+void EscreveHex(std::string& s, const char* nome, const std::string& texto) {
+    if (texto.empty())
+        return;
+    static constexpr char Hex[] = "0123456789abcdef";
+    s += nome;
+    for (const char ch : texto) {
+        const auto c = static_cast<unsigned char>(ch);
+        s += Hex[c >> 4];
+        s += Hex[c & 15];
+    }
+    s += '\n';
+}
+
+bool LeHex(std::string_view hex, std::string& texto) {
+    if (hex.empty() || hex.size() % 2 != 0 || hex.size() > 2 * MaximoDoTexto)
+        return false;
+    const auto digito = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
+    texto.clear();
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int alto = digito(hex[i]), baixo = digito(hex[i + 1]);
+        // Code 0 ends a text: it is never one of its characters.
+        if (alto < 0 || baixo < 0 || alto * 16 + baixo == 0)
+            return false;
+        texto += static_cast<char>(alto * 16 + baixo);
+    }
+    return true;
+}
 
 constexpr const char* Nomes[] = {"bst", "va", "heap", "prefix", "btree"};
 
@@ -237,6 +272,18 @@ CArvoreBinaria* CLeitor::Le() {
         }
         if (!ProximaLinha(linha))
             return Falha("a árvore não termina com \"fim\"");
+    }
+    if (tipo == ETipoArvore::Prefix) {
+        auto* prefix = static_cast<CPrefix*>(arvore.get());
+        for (const auto& [nome, destino] : {std::pair{"recebido ", &prefix->Recebido},
+                                            std::pair{"texto ", &prefix->Texto}}) {
+            if (!linha.starts_with(nome))
+                continue;
+            if (!LeHex(linha.substr(std::strlen(nome)), *destino))
+                return Falha("texto malformado");
+            if (!ProximaLinha(linha))
+                return Falha("a árvore não termina com \"fim\"");
+        }
     }
     if (tipo == ETipoArvore::BTree)
         return LeBTree(std::unique_ptr<CBTree>(static_cast<CBTree*>(arvore.release())), linha);
@@ -463,6 +510,9 @@ std::string EscreveArvore(const CArvoreBinaria& arvore) {
                 contas += ' ' + std::to_string(c) + ':' + std::to_string(prefix.Freq[c]);
         if (!contas.empty())
             s += "freq" + contas + '\n';
+        // The texts the rule checks and the code table read: a tree alone cannot tell them.
+        EscreveHex(s, "recebido ", prefix.Recebido);
+        EscreveHex(s, "texto ", prefix.Texto);
     }
     if (tipo == ETipoArvore::BTree)
         EscreveBTree(s, static_cast<const CBTree&>(arvore));

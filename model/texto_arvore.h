@@ -1,10 +1,14 @@
 // A tree of any kind as text and back, exactly: shape, keys, colours, characters, the mark, the
-// heap's last position, the counts of a prefix-code text not yet built, the B-tree's degree.
+// heap's last position, a prefix-code tree's text and the counts of one not yet built, the
+// B-tree's degree.
 // Undo keeps a tree this way, and a saved session holds its trees in this form.
 //
 // The text is one line per item, words separated by one blank:
 //   arvore TIPO [GRAU]            TIPO: bst, va, heap, prefix, btree (GRAU for btree, 2 to 20)
 //   freq C:N ...                  prefix only, the counts since the last build (optional)
+//   recebido HEX                  prefix only, the characters counted since the last build,
+//                                 two hexadecimal digits each (optional: none when empty)
+//   texto HEX                     prefix only, the text of the last build, the same way
 //   n CHAVE FILHOS [FLAGS]        a node of a binary kind, in pre-order; FILHOS is "-", "e",
 //                                 "d" or "ed" (the children that follow); FLAGS, glued
 //                                 together: "v"/"a" colour (va), "m" marked, "u" the heap's

@@ -237,15 +237,28 @@ TEST(ExtracaoHeap, CopiaSimplesDeCadaCampo) {
     EXPECT_EQ(h.Marcado, nullptr);
 }
 
-TEST(DeletaHeap, NoDoMeioSoDesce) {
-    CHeap h;
-    tree_dump::InsertKeys(h, "1 10 2 11 12 3");
-    h.Deleta(NoComChave(h, 11));
-    // The 3 moved into the place of 11 and stays below the 10: only a sift-down follows.
-    EXPECT_EQ(Niveis(h.Raiz), "[1] [10 2] [3 12]");
-    EXPECT_EQ(h.Ultimo->Chave, 12);
-    std::string why;
-    EXPECT_TRUE(Cumpre(VerificaHeap(h), &why, {regra::OrdemHeap})) << why;
+// The last key moved into a node below the root goes up when it is smaller than the parent
+// there, and down otherwise: the heap keeps its order either way.
+TEST(DeletaHeap, NoDoMeioSobeOuDesce) {
+    struct Caso {
+        const char* nome;
+        const char* chaves;
+        int apagada;
+        const char* niveis;
+    } casos[] = {
+        {"sobe", "1 10 2 11 12 3", 11, "[1] [3 2] [10 12]"},
+        {"desce", "1 2 10 3 4 11 12", 2, "[1] [3 10] [12 4 11]"},
+        {"fica", "1 2 10 3 4 11 12", 11, "[1] [2 10] [3 4 12]"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CHeap h;
+        tree_dump::InsertKeys(h, c.chaves);
+        h.Deleta(NoComChave(h, c.apagada));
+        EXPECT_EQ(Niveis(h.Raiz), c.niveis);
+        std::string why;
+        EXPECT_TRUE(Cumpre(VerificaHeap(h), &why)) << why;
+    }
 }
 
 TEST(DeletaHeap, ODoMarcadoDesfazAMarca) {

@@ -401,6 +401,30 @@ TEST(RegrasPrefix, RotationBreaksTheSums) {
     EXPECT_TRUE(v.Regra(regra::Folhas)->Cumprida);
 }
 
+// A deleted leaf (the window deletes a prefix-code tree's nodes as a search tree's) leaves its
+// parent with one child, and both deleted leave a leaf of no character: broken rules the status
+// bar names in Portuguese, not a broken structure.
+TEST(RegrasPrefix, DeletionsBreakRulesNotTheStructure) {
+    CPrefix p;
+    Monta(p, "abracadabra");
+    CNo* c = FolhaDe(p, 'c');
+    CNo* pai = c->Pai;
+    CNo* irmao = pai->FilhoEsq == c ? pai->FilhoDir : pai->FilhoEsq;
+    ASSERT_TRUE(irmao->EFolha());
+    p.Deleta(c);
+    SVerificacao v = VerificaPrefix(p);
+    EXPECT_EQ(v.Estrutura, "");
+    EXPECT_EQ(v.Regra(regra::Somas)->No, pai);
+    EXPECT_NE(v.Regra(regra::Somas)->Detalhe.find("um filho"), std::string::npos);
+
+    p.Deleta(irmao);
+    v = VerificaPrefix(p);
+    EXPECT_EQ(v.Estrutura, "");
+    EXPECT_TRUE(pai->EFolha());
+    EXPECT_EQ(v.Regra(regra::Folhas)->No, pai);
+    EXPECT_NE(v.Regra(regra::Folhas)->Detalhe.find("sem caractere"), std::string::npos);
+}
+
 TEST(RegrasPrefix, OneCharacterAndEmptyText) {
     CPrefix p;
     Monta(p, "aaaa");

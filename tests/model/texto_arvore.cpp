@@ -46,6 +46,8 @@ std::string DumpExato(const CArvoreBinaria& t) {
         for (int c = 0; c < 256; ++c)
             if (p->Freq[c] != 0)
                 s += "freq " + std::to_string(c) + ":" + std::to_string(p->Freq[c]) + "\n";
+    if (const auto* p = dynamic_cast<const CPrefix*>(&t))
+        s += "recebido " + p->Recebido + "\ntexto " + p->Texto + "\n";
     return s;
 }
 
@@ -92,7 +94,8 @@ TEST_P(TextoArvore, RelidaEhAMesmaArvoreEContinuaIgual) {
         std::unique_ptr<CArvoreBinaria> original(NovaArvore(c.tipo, c.grau));
         std::mt19937 rng(partida);
         if (c.tipo == ETipoArvore::Prefix) {
-            for (const char ch : std::string("abracadabra"))
+            // A line end, a blank and a character past 127 in the text, kept exactly.
+            for (const char ch : std::string("abra\ncada \xE9" "bra"))
                 original->Insere(static_cast<unsigned char>(ch));
             original->Insere(0);
             original->Insere('x'); // counts of a text not yet built
@@ -192,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         Malformado{"heap_sem_ultimo", "arvore heap\nn 5 -\nfim\n"},
         Malformado{"caractere_zero", "arvore prefix\nn 5 - c0\nfim\n"},
         Malformado{"freq_fora", "arvore prefix\nfreq 300:1\nfim\n"},
+        Malformado{"texto_impar", "arvore prefix\ntexto 616\nfim\n"},
+        Malformado{"texto_com_zero", "arvore prefix\ntexto 6100\nfim\n"},
+        Malformado{"texto_nao_hexadecimal", "arvore prefix\ntexto 6g\nfim\n"},
         Malformado{"btree_sem_grau", "arvore btree\nb - 0\nfim\n"},
         Malformado{"btree_grau_21", "arvore btree 21\nb - 0\nfim\n"},
         Malformado{"btree_no_cheio_demais", "arvore btree 2\nb 1/2/3/4 0\nfim\n"},

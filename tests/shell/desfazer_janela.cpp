@@ -3,6 +3,8 @@
 // Ctrl+Z takes the latest typing in the entry field first.
 #include "support/quelvo_app.h"
 
+#include "prefix.h"
+#include "regras.h"
 #include "texto_arvore.h"
 
 #include <QApplication>
@@ -134,6 +136,23 @@ TEST_F(QuelvoApp, DesfazerCadaJanelaTemOSeu) {
     quelvo_test::Pump();
     ASSERT_EQ(Ativa(), um);
     EXPECT_EQ(Menu(frame->HWindow, cm::Desfazer), "Desfazer Inserção de 10 20\tCtrl+Z");
+}
+
+// The prefix-code tree that comes back carries the text it was built from, so its rule checks
+// and its code table are those of that text, not of the text built after it.
+TEST_F(QuelvoApp, DesfazerArvoreDeCodigosVoltaComOSeuTexto) {
+    CQuelvoArvore* j = Ativa();
+    Comando(j, cm::Prefix);
+    Escreve("abracadabra");
+    Comando(j, cm::Insere);
+    Escreve("xyzzy");
+    Comando(j, cm::Insere);
+    Comando(j, cm::Desfazer);
+    const auto* p = dynamic_cast<const CPrefix*>(j->ArvoreBinaria);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Texto, "abracadabra");
+    const SVerificacao v = Verifica(*p);
+    EXPECT_TRUE(v.Valida()) << v.Falha();
 }
 
 TEST_F(QuelvoApp, DesfazerHistoricoTemLimiteDePassos) {

@@ -10,6 +10,7 @@
 // QUELVO_MACACO_PASSOS    a sequence printed by a failure, replayed instead of a session
 #include "support/quelvo_app.h"
 
+#include "prefix.h"
 #include "regras.h"
 #include "tocador.h"
 #include "widgets.h"
@@ -500,9 +501,19 @@ protected:
 
         // Typing never takes the entry field past 149 characters. A file opened fills it with
         // up to 999, and undo may bring such a text back; typing into it only shortens it.
+        // A file's lone line ends read back as "\r\n" once the text is edited: compare with
+        // every line end as the field counts it, two characters.
         char campo[1000];
         GetWindowText(EntradaWindow(), campo, sizeof campo);
-        const std::string texto = campo;
+        std::string texto;
+        for (const char* c = campo; *c != '\0'; ++c) {
+            if (*c == '\r' || *c == '\n') {
+                texto += "\r\n";
+                c += c[0] == '\r' && c[1] == '\n' ? 1 : 0;
+            } else {
+                texto += *c;
+            }
+        }
         if (texto.size() > 149 && !abriuArquivo_ && !longos_.count(texto) &&
             texto.size() > campoAntes_.size())
             Falha("entrada", "o campo tem " + std::to_string(texto.size()) + " caracteres");
@@ -518,8 +529,13 @@ protected:
                 conhecidas_[j] = sessaoComRotacao_ && caminhoDado_;
             const QUndoStack& h = j->Historico;
             bool rodada = conhecidas_[j];
-            for (int i = 0; i < h.index() && !rodada; ++i)
-                rodada = h.command(i)->text().startsWith(QStringLiteral("Rotação"));
+            // A prefix-code tree's nodes are deleted as a search tree's, which breaks the code.
+            const bool codigo = dynamic_cast<const CPrefix*>(j->ArvoreBinaria) != nullptr;
+            for (int i = 0; i < h.index() && !rodada; ++i) {
+                const QString feito = h.command(i)->text();
+                rodada = feito.startsWith(QStringLiteral("Rotação")) ||
+                         (codigo && feito.startsWith(QStringLiteral("Deleção")));
+            }
             if (rodada && h.count() >= LimiteDePassos - 2)
                 conhecidas_[j] = true; // its oldest steps may drop out of the history
             if (rodada)
