@@ -6,30 +6,10 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QThreadPool>
-#include <QTimer>
 #include <QTranslator>
 
 namespace {
 TApplication* g_application = nullptr;
-
-// Qt's raster engine splits a fill of more than about a hundred rows (the style's gradient on a
-// window-high scroll bar) across the global thread pool, starting one thread per part on first
-// use. For the first paint of the start-up windows, starting those threads costs several times
-// the fills themselves, and every started thread is joined again at exit; so the pool keeps a
-// single thread until the start-up windows are long on screen, then gets its usual count back.
-// The pixels are the same either way.
-constexpr int kStartupPoolMs = 2000;
-
-void HoldThreadPoolForStartup() {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int usual = pool->maxThreadCount();
-    if (usual <= 1)
-        return;
-    pool->setMaxThreadCount(1);
-    QTimer::singleShot(kStartupPoolMs, qApp,
-                       [usual] { QThreadPool::globalInstance()->setMaxThreadCount(usual); });
-}
 } // namespace
 
 TApplication* GetApplicationObject() {
@@ -97,7 +77,6 @@ void TApplication::ShutDown() {
 }
 
 int TApplication::Run() {
-    HoldThreadPoolForStartup();
     InitInstance();
     if (Status == 0)
         MessageLoop();
