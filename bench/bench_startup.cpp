@@ -3,7 +3,7 @@
 // (the program when QUELVO_SAIR_APOS_PRIMEIRA_PINTURA=1), so the time until each process exits
 // is its start-up plus its shutdown. Every iteration starts both, in alternating order, so that
 // a slow moment of the machine weighs on both alike. After the run it prints the ratio of the
-// medians; the goal is at most 1.3x.
+// medians, and the middle half of each program's times; the goal is at most 1.3x.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -93,10 +93,19 @@ double Executa(const std::string& programa) {
     return duracao.count();
 }
 
-double Mediana(std::vector<double> v) {
+// The value below which the fraction q of v lies (0.5: the median), between neighbours.
+double Quantil(std::vector<double> v, double q) {
+    if (v.empty())
+        return 0.0;
     std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0.0 : n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+    const double pos = q * static_cast<double>(v.size() - 1);
+    const std::size_t i = static_cast<std::size_t>(pos);
+    const double resto = pos - static_cast<double>(i);
+    return i + 1 < v.size() ? v[i] + resto * (v[i + 1] - v[i]) : v[i];
+}
+
+double Mediana(const std::vector<double>& v) {
+    return Quantil(v, 0.5);
 }
 
 std::vector<double> tempoQuelvo;
@@ -138,7 +147,8 @@ void BM_PartidaAlternada(benchmark::State& state) {
     state.counters["quelvo_ms"] = Mediana(tempoQuelvo) * 1e3;
     state.counters["qt_puro_ms"] = Mediana(tempoQt) * 1e3;
 }
-BENCHMARK(BM_PartidaAlternada)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+// Forty pairs: on a shared machine twenty left the ratio of the medians wandering by a tenth.
+BENCHMARK(BM_PartidaAlternada)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -153,8 +163,11 @@ int main(int argc, char** argv) {
         const double b = Mediana(tempoQt);
         const double razao = a / b;
         std::printf("\nstart-up to the first painted tree window (median of %zu, alternating):\n"
-                    "  quelvo %.1f ms, bare Qt MDI %.1f ms: %.2fx  [<= 1.3x] %s\n",
-                    tempoQuelvo.size(), a * 1e3, b * 1e3, razao, razao <= 1.3 ? "ok" : "OVER");
+                    "  quelvo %.1f ms, bare Qt MDI %.1f ms: %.2fx  [<= 1.3x] %s\n"
+                    "  middle half: quelvo %.1f-%.1f ms, bare Qt MDI %.1f-%.1f ms\n",
+                    tempoQuelvo.size(), a * 1e3, b * 1e3, razao, razao <= 1.3 ? "ok" : "OVER",
+                    Quantil(tempoQuelvo, 0.25) * 1e3, Quantil(tempoQuelvo, 0.75) * 1e3,
+                    Quantil(tempoQt, 0.25) * 1e3, Quantil(tempoQt, 0.75) * 1e3);
     }
     return 0;
 }

@@ -460,7 +460,9 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
             CNo* alvo = nos[d.ConsumeIntegralInRange<std::size_t>(0, nos.size() - 1)];
             cx = alvo->Coord.Coluna;
             cy = alvo->Coord.Linha;
-            acerta = e.layoutValido && alvo->CursorContido(cx, cy);
+            // An empty B-tree root is not drawn, so its stale box is never hit.
+            const bool vazio = e.tipo == Tipo::BTree && alvo->QtdChaves <= 0;
+            acerta = e.layoutValido && !vazio && alvo->CursorContido(cx, cy);
         } else {
             cx = d.ConsumeIntegralInRange<int>(-2000, 4000);
             cy = d.ConsumeIntegralInRange<int>(-100, 1000);

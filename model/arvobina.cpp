@@ -43,6 +43,21 @@ RECT Entre(POINT a, POINT b) {
                 limita(std::max(a.y, b.y) + 1)};
 }
 
+// The node under which a new key k hangs, from the non-null o down: a key less than a node's
+// goes left, any other right. The descent of an insertion that nobody listens to, with nothing
+// else in its loop. Both children are asked for before the comparison picks one: the next
+// node's line is on its way whichever way the branch goes.
+CNo* PaiDaInsercao(CNo* o, std::int16_t k) {
+    for (;;) {
+        __builtin_prefetch(o->FilhoEsq);
+        __builtin_prefetch(o->FilhoDir);
+        CNo* prox = o->Chave > k ? o->FilhoEsq : o->FilhoDir;
+        if (prox == nullptr)
+            return o;
+        o = prox;
+    }
+}
+
 // "35 < 50: desce à esquerda"; where the side has no node, says so instead.
 std::string LegendaCompara(std::int16_t k, const CNo* No, int Lado) {
     const char* sinal = k < No->Chave ? " < " : (k > No->Chave ? " > " : " = ");
@@ -56,10 +71,6 @@ std::string LegendaCompara(std::int16_t k, const CNo* No, int Lado) {
 } // namespace
 
 // ---- CNo --------------------------------------------------------------------------------------
-
-CNo::CNo(int PChave) : Chave(W16(PChave)) {}
-
-CNo::CNo(int PChave, SSatelite PSatelite) : Chave(W16(PChave)), Satelite(PSatelite) {}
 
 void CNo::SetaCoord(int ColEsq, int ColDir, int Linha) {
     Coord.ColEsq = W16(ColEsq);
@@ -199,37 +210,29 @@ CNo* CArvoreBinaria::Insere(int Chave) {
     // Not Busca: that descent stops at an equal key, and hanging the new node there would cut
     // off the equal node's right subtree. An equal key goes right like any greater one.
     const std::int16_t k = W16(Chave);
-    const bool contar = Observador != nullptr;
+    if (Observador == nullptr) [[likely]] {
+        CNo* o = PaiDaInsercao(Raiz, k);
+        (o->Chave > k ? o->FilhoEsq : o->FilhoDir) = n;
+        n->Pai = o;
+        return n;
+    }
+    // The same descent, telling each comparison.
     CNo* o = Raiz;
     for (;;) {
-        // Both children are asked for before the comparison picks one: the next node's line
-        // is on its way whichever way the branch goes.
-        __builtin_prefetch(o->FilhoEsq);
-        __builtin_prefetch(o->FilhoDir);
-        if (o->Chave > k) {
-            if (contar) [[unlikely]]
-                ContaPasso({EPasso::Compara, {o}, k, -1, 0, LegendaCompara(k, o, -1), {}});
-            if (o->FilhoEsq == nullptr) {
-                o->FilhoEsq = n;
-                break;
-            }
-            o = o->FilhoEsq;
-        } else {
-            if (contar) [[unlikely]]
-                ContaPasso({EPasso::Compara, {o}, k, 1, 0, LegendaCompara(k, o, 1), {}});
-            if (o->FilhoDir == nullptr) {
-                o->FilhoDir = n;
-                break;
-            }
-            o = o->FilhoDir;
+        const int lado = o->Chave > k ? -1 : 1;
+        ContaPasso({EPasso::Compara, {o}, k, lado, 0, LegendaCompara(k, o, lado), {}});
+        CNo*& filho = lado < 0 ? o->FilhoEsq : o->FilhoDir;
+        if (filho == nullptr) {
+            filho = n;
+            break;
         }
+        o = filho;
     }
     n->Pai = o;
-    if (Observador != nullptr) [[unlikely]]
-        ContaPasso(EPasso::Liga,
-                   legenda::Texto("Liga ", k, n == o->FilhoEsq ? " à esquerda de " : " à direita de ",
-                                  o->Chave),
-                   n, o, nullptr, k);
+    ContaPasso(EPasso::Liga,
+               legenda::Texto("Liga ", k, n == o->FilhoEsq ? " à esquerda de " : " à direita de ",
+                              o->Chave),
+               n, o, nullptr, k);
     return n;
 }
 

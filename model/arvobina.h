@@ -95,6 +95,11 @@ public:
     SSatelite Satelite;
 };
 
+// Inline: a tree makes one node per insertion, and the call would cost more than the stores.
+inline CNo::CNo(int PChave) : Chave(static_cast<std::int16_t>(PChave)) {}
+inline CNo::CNo(int PChave, SSatelite PSatelite)
+    : Chave(static_cast<std::int16_t>(PChave)), Satelite(PSatelite) {}
+
 class CArvoreBinaria {
 public:
     CArvoreBinaria() = default;

@@ -26,8 +26,6 @@ void EmOrdem(CNoVA*& A, CNoVA*& B) {
 
 } // namespace
 
-CNoVA::CNoVA(int Chave) : CNo(Chave) {}
-
 void CNoVA::DesenhaNo(HDC DC, const char* Str, RECT r) {
     const COLORREF claro = Cor == VERDE ? Ambiente->CorVF : Ambiente->CorAF;
     const COLORREF escuro = Cor == VERDE ? Ambiente->CorVT : Ambiente->CorAT;

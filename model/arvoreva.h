@@ -35,6 +35,8 @@ public:
     ECor Cor = VERDE;
 };
 
+inline CNoVA::CNoVA(int Chave) : CNo(Chave) {}
+
 // The colour of No; a missing node is AMARELO.
 ECor Cor(const CNoVA* No);
 

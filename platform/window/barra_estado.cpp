@@ -4,17 +4,8 @@
 
 #include <QStatusBar>
 
-namespace {
-
-QMainWindow* FrameWidgetOf(HWND frame) {
-    Element* e = ElementOf(frame);
-    return e != nullptr ? qobject_cast<QMainWindow*>(e->top.data()) : nullptr;
-}
-
-} // namespace
-
 void MostraMensagemEstado(HWND frame, const std::string& texto) {
-    QMainWindow* widget = FrameWidgetOf(frame);
+    QMainWindow* widget = MainWindowOf(frame);
     if (widget == nullptr)
         return;
     // Clearing needs no bar: statusBar() would make one.
@@ -27,7 +18,7 @@ void MostraMensagemEstado(HWND frame, const std::string& texto) {
 }
 
 std::string MensagemEstado(HWND frame) {
-    QMainWindow* widget = FrameWidgetOf(frame);
+    QMainWindow* widget = MainWindowOf(frame);
     auto* bar = widget != nullptr
                     ? widget->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)
                     : nullptr;

@@ -42,8 +42,8 @@ QSize LogicalSize(const QImage& image) {
     return image.deviceIndependentSize().toSize();
 }
 
-QRect ClientRectOf(const Element* e) {
-    return QRect(QPoint(0, 0), LogicalSize(e->image));
+QRect ClientRectOf(const QImage& image) {
+    return QRect(QPoint(0, 0), LogicalSize(image));
 }
 
 QRect LogicalRect(const QRect& device, qreal ratio) {
@@ -53,11 +53,11 @@ QRect LogicalRect(const QRect& device, qreal ratio) {
                               .toAlignedRect();
 }
 
-void FillImage(Element* e, const QRect& rect, COLORREF colour) {
+void FillImage(QImage& image, const QRect& rect, COLORREF colour) {
     if (rect.isEmpty())
         return;
-    GdiReleaseImage(&e->image);
-    QPainter p(&e->image);
+    GdiReleaseImage(&image);
+    QPainter p(&image);
     p.fillRect(rect, QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
 }
 
@@ -96,27 +96,83 @@ WORD VirtualKey(int key) {
 
 // ---- Element ----------------------------------------------------------------------------------
 
-Element::Element(TWindowsObject* o) : owner(o), image(1, 1, QImage::Format_RGB32) {
-    image.fill(Qt::white);
+Element::Element(TWindowsObject* o) : owner(o), paint(*this) {
     LiveElements().insert(this);
 }
 
 Element::~Element() {
     LiveElements().erase(this);
     owner = nullptr;
-    GdiReleaseImage(&image);
-    if (top)
-        delete top.data();
+    delete widgets.top.data();
 }
 
 Element* ElementOf(HWND window) {
     return LiveElements().count(window) != 0 ? static_cast<Element*>(window) : nullptr;
 }
 
-void Element::Damaged(const QRect& deviceRect) {
+void Element::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (owner == nullptr)
+        return;
+    TMessage msg;
+    msg.Message = message;
+    msg.WParam = wParam;
+    msg.LParam = lParam;
+    owner->DispatchAMessage(message, msg);
+}
+
+QString Element::Text() const {
+    if (widgets.edit) {
+        // The raw text: toPlainText would turn a no-break space into a blank.
+        const QString shown = widgets.edit->document()->toRawText();
+        return shown == text.shown ? text.given : ToControlText(shown);
+    }
+    if (widgets.top)
+        return widgets.top->windowTitle() == text.shown ? text.given : widgets.top->windowTitle();
+    return {};
+}
+
+void Element::SetText(const QString& given) {
+    if (widgets.edit) {
+        widgets.edit->setPlainText(FromControlText(given));
+        text = {given, widgets.edit->document()->toRawText()};
+        return;
+    }
+    if (widgets.top) {
+        // A caption's trailing blanks are the program's, not the screen's: a maximised MDI
+        // child's title would otherwise end in "(4) ]".
+        qsizetype end = given.size();
+        while (end > 0 && given[end - 1] == QChar(' '))
+            --end;
+        text = {given, given.left(end)};
+        widgets.top->setWindowTitle(text.shown);
+    }
+}
+
+QSize ElementWidgets::ClientSize() const {
+    if (surface)
+        return surface->size();
+    if (mdiArea)
+        return mdiArea->size();
+    if (top)
+        return top->size();
+    return {};
+}
+
+QWidget* ElementWidgets::ClientWidget() const {
+    if (surface)
+        return surface.data();
+    if (mdiArea)
+        return mdiArea.data();
+    if (edit)
+        return edit.data();
+    return top.data();
+}
+
+void ClientPaint::Damaged(const QRect& deviceRect) {
     // Drawing through a surface from GetDC, outside painting: on screen before the drawing
     // call returns, so that a button pressed before a long command shows while it runs.
-    if (!surface)
+    SurfaceWidget* surface = element_.widgets.surface;
+    if (surface == nullptr)
         return;
     const QRect r = LogicalRect(deviceRect, image.devicePixelRatio());
     if (painting || !surface->isVisible())
@@ -125,15 +181,11 @@ void Element::Damaged(const QRect& deviceRect) {
         surface->repaint(r);
 }
 
-void Element::Painted(const QRect& deviceRect) {
-    if (surface)
-        surface->update(LogicalRect(deviceRect, image.devicePixelRatio()));
-}
-
-void Element::Invalidate(const QRect* rect, bool erase) {
-    if (!surface)
+void ClientPaint::Invalidate(const QRect* rect, bool erase) {
+    SurfaceWidget* surface = element_.widgets.surface;
+    if (surface == nullptr)
         return;
-    const QRect r = (rect != nullptr ? *rect : ClientRectOf(this)) & ClientRectOf(this);
+    const QRect r = (rect != nullptr ? *rect : ClientRectOf(image)) & ClientRectOf(image);
     if (r.isEmpty() && !pending)
         return;
     dirty |= r;
@@ -142,7 +194,7 @@ void Element::Invalidate(const QRect* rect, bool erase) {
     if (!queued) {
         queued = true;
         QMetaObject::invokeMethod(
-            surface.data(),
+            surface,
             [this] {
                 queued = false;
                 Flush();
@@ -152,22 +204,44 @@ void Element::Invalidate(const QRect* rect, bool erase) {
     surface->update();
 }
 
-void Element::Flush() {
-    if (!pending || owner == nullptr)
+void ClientPaint::Flush() {
+    if (!pending || element_.owner == nullptr)
         return;
     TMessage msg;
     msg.Message = WM_PAINT;
-    if (!owner->DispatchAMessage(WM_PAINT, msg)) {
+    if (!element_.owner->DispatchAMessage(WM_PAINT, msg)) {
         PAINTSTRUCT ps;
-        BeginPaint(this, &ps);
-        EndPaint(this, &ps);
+        BeginPaint(&element_, &ps);
+        EndPaint(&element_, &ps);
     }
 }
 
-void Element::ClientResized(const QSize& size) {
+HDC ClientPaint::Begin(PAINTSTRUCT& ps) {
+    const QRect r = dirty.boundingRect();
+    if (pendingErase)
+        for (const QRect& part : dirty)
+            FillImage(image, part, element_.windowClass.background);
+    pending = false;
+    pendingErase = false;
+    dirty = QRegion();
+    ps.fErase = FALSE;
+    ps.rcPaint.left = static_cast<std::int16_t>(r.left());
+    ps.rcPaint.top = static_cast<std::int16_t>(r.top());
+    ps.rcPaint.right = static_cast<std::int16_t>(r.isEmpty() ? r.left() : r.right() + 1);
+    ps.rcPaint.bottom = static_cast<std::int16_t>(r.isEmpty() ? r.top() : r.bottom() + 1);
+    // Drawn by the paint: shown when the paint is over.
+    ps.hdc = CreateDCOnImage(&image, [this](const QRect& d) {
+        if (SurfaceWidget* surface = element_.widgets.surface)
+            surface->update(LogicalRect(d, image.devicePixelRatio()));
+    });
+    return ps.hdc;
+}
+
+void ClientPaint::ClientResized(const QSize& size) {
     const QSize old = LogicalSize(image);
     const QSize next(std::max(size.width(), 1), std::max(size.height(), 1));
-    const qreal ratio = surface ? surface->devicePixelRatioF() : 1.0;
+    const SurfaceWidget* surface = element_.widgets.surface;
+    const qreal ratio = surface != nullptr ? surface->devicePixelRatioF() : 1.0;
     const bool newRatio = ratio != image.devicePixelRatio();
     if (next != old || newRatio) {
         GdiReleaseImage(&image);
@@ -180,16 +254,16 @@ void Element::ClientResized(const QSize& size) {
         }
         image = fresh;
     }
-    if (newRatio && owner != nullptr && !firstSize) {
+    if (newRatio && element_.owner != nullptr && !firstSize) {
         // Another screen or scale: everything is drawn again at the new detail.
         Invalidate(nullptr, true);
     }
-    if (owner == nullptr)
+    if (element_.owner == nullptr)
         return;
     if (next != old || firstSize) {
-        const bool redrawAll = firstSize ||
-                               ((windowClass.style & CS_HREDRAW) && next.width() != old.width()) ||
-                               ((windowClass.style & CS_VREDRAW) && next.height() != old.height());
+        const auto style = element_.windowClass.style;
+        const bool redrawAll = firstSize || ((style & CS_HREDRAW) && next.width() != old.width()) ||
+                               ((style & CS_VREDRAW) && next.height() != old.height());
         if (redrawAll) {
             Invalidate(nullptr, true);
         } else {
@@ -204,72 +278,8 @@ void Element::ClientResized(const QSize& size) {
             }
         }
         firstSize = false;
-        Send(WM_SIZE, 0, PackPoint(size.width(), size.height()));
+        element_.Send(WM_SIZE, 0, PackPoint(size.width(), size.height()));
     }
-}
-
-void Element::Send(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (owner == nullptr)
-        return;
-    TMessage msg;
-    msg.Message = message;
-    msg.WParam = wParam;
-    msg.LParam = lParam;
-    owner->DispatchAMessage(message, msg);
-}
-
-QString Element::Text() const {
-    if (edit) {
-        // The raw text: toPlainText would turn a no-break space into a blank.
-        const QString shown = edit->document()->toRawText();
-        if (programTextSet && shown == programShown)
-            return programText;
-        return ToControlText(shown);
-    }
-    if (top)
-        return captionSet && top->windowTitle() == captionShown ? caption : top->windowTitle();
-    return {};
-}
-
-void Element::SetText(const QString& text) {
-    if (edit) {
-        edit->setPlainText(FromControlText(text));
-        programText = text;
-        programShown = edit->document()->toRawText();
-        programTextSet = true;
-        return;
-    }
-    if (top) {
-        // A caption's trailing blanks are the program's, not the screen's: a maximised MDI
-        // child's title would otherwise end in "(4) ]".
-        caption = text;
-        captionSet = true;
-        qsizetype end = text.size();
-        while (end > 0 && text[end - 1] == QChar(' '))
-            --end;
-        captionShown = text.left(end);
-        top->setWindowTitle(captionShown);
-    }
-}
-
-QSize Element::ClientSize() const {
-    if (surface)
-        return surface->size();
-    if (mdiArea)
-        return mdiArea->size();
-    if (top)
-        return top->size();
-    return {};
-}
-
-QWidget* Element::ClientWidget() const {
-    if (surface)
-        return surface.data();
-    if (mdiArea)
-        return mdiArea.data();
-    if (edit)
-        return edit.data();
-    return top.data();
 }
 
 // ---- Widgets ----------------------------------------------------------------------------------
@@ -281,20 +291,21 @@ SurfaceWidget::SurfaceWidget(Element* e, QWidget* parent) : QWidget(parent), ele
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
-    if (devicePixelRatioF() != element->image.devicePixelRatio())
-        element->ClientResized(size());
-    element->painting = true;
-    element->Flush();
-    element->painting = false;
+    ClientPaint& paint = element->paint;
+    if (devicePixelRatioF() != paint.image.devicePixelRatio())
+        paint.ClientResized(size());
+    paint.painting = true;
+    paint.Flush();
+    paint.painting = false;
     QPainter p(this);
     const QRect r = event->rect();
-    const qreal ratio = element->image.devicePixelRatio();
-    p.drawImage(QRectF(r), element->image,
+    const qreal ratio = paint.image.devicePixelRatio();
+    p.drawImage(QRectF(r), paint.image,
                 QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event) {
-    element->ClientResized(event->size());
+    element->paint.ClientResized(event->size());
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
@@ -480,7 +491,7 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
 }
 
 void PostClose(Element* element) {
-    QPointer<QWidget> guard = element->top;
+    QPointer<QWidget> guard = element->widgets.top;
     QMetaObject::invokeMethod(
         qApp,
         [guard, element] {
@@ -494,15 +505,15 @@ QWidget* ParentClientWidget(TWindowsObject* object) {
     if (object == nullptr || object->Parent == nullptr)
         return nullptr;
     Element* p = ElementOf(object->Parent->HWindow);
-    return p != nullptr ? p->ClientWidget() : nullptr;
+    return p != nullptr ? p->widgets.ClientWidget() : nullptr;
 }
 
 QWidget* OwnerWidget(TWindowsObject* object) {
     for (TWindowsObject* o = object != nullptr ? object->Parent : nullptr; o != nullptr;
          o = o->Parent) {
         Element* e = ElementOf(o->HWindow);
-        if (e != nullptr && e->top)
-            return e->top->window();
+        if (e != nullptr && e->widgets.top)
+            return e->widgets.top->window();
     }
     return nullptr;
 }
@@ -511,23 +522,7 @@ QWidget* OwnerWidget(TWindowsObject* object) {
 
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     Element* e = ElementOf(window);
-    if (e == nullptr || paint == nullptr)
-        return nullptr;
-    const QRegion region = e->dirty;
-    const QRect r = region.boundingRect();
-    if (e->pendingErase)
-        for (const QRect& part : region)
-            FillImage(e, part, e->windowClass.background);
-    e->pending = false;
-    e->pendingErase = false;
-    e->dirty = QRegion();
-    paint->fErase = FALSE;
-    paint->rcPaint.left = static_cast<std::int16_t>(r.left());
-    paint->rcPaint.top = static_cast<std::int16_t>(r.top());
-    paint->rcPaint.right = static_cast<std::int16_t>(r.isEmpty() ? r.left() : r.right() + 1);
-    paint->rcPaint.bottom = static_cast<std::int16_t>(r.isEmpty() ? r.top() : r.bottom() + 1);
-    paint->hdc = CreateDCOnImage(&e->image, [e](const QRect& d) { e->Painted(d); });
-    return paint->hdc;
+    return e != nullptr && paint != nullptr ? e->paint.Begin(*paint) : nullptr;
 }
 
 void EndPaint(HWND /*window*/, const PAINTSTRUCT* paint) {
@@ -540,33 +535,33 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     if (e == nullptr)
         return FALSE;
     if (rect == nullptr) {
-        e->Invalidate(nullptr, erase != FALSE);
+        e->paint.Invalidate(nullptr, erase != FALSE);
     } else {
         const QRect r(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
-        e->Invalidate(&r, erase != FALSE);
+        e->paint.Invalidate(&r, erase != FALSE);
     }
     return TRUE;
 }
 
 void UpdateWindow(HWND window) {
     if (Element* e = ElementOf(window))
-        e->Flush();
+        e->paint.Flush();
 }
 
 BOOL GetClientRect(HWND window, RECT* rect) {
     Element* e = ElementOf(window);
     if (e == nullptr || rect == nullptr)
         return FALSE;
-    const QSize s = e->ClientSize();
+    const QSize s = e->widgets.ClientSize();
     *rect = RECT{0, 0, static_cast<std::int16_t>(s.width()), static_cast<std::int16_t>(s.height())};
     return TRUE;
 }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL /*repaint*/) {
     Element* e = ElementOf(window);
-    if (e == nullptr || !e->top)
+    if (e == nullptr || !e->widgets.top)
         return FALSE;
-    QWidget* w = e->top;
+    QWidget* w = e->widgets.top;
     if (w->isWindow()) {
         // The size given is the outer frame's; Qt sizes the inside.
         const QSize extra = w->frameGeometry().size() - w->geometry().size();
@@ -586,7 +581,7 @@ HWND SetFocus(HWND window) {
     Element* e = ElementOf(window);
     if (e == nullptr)
         return nullptr;
-    if (QWidget* w = e->ClientWidget())
+    if (QWidget* w = e->widgets.ClientWidget())
         w->setFocus(Qt::OtherFocusReason);
     return window;
 }
@@ -630,20 +625,20 @@ int GetSystemMetrics(int index) {
 
 QWidget* TopWidgetOf(HWND window) {
     Element* e = ElementOf(window);
-    return e != nullptr ? e->top.data() : nullptr;
+    return e != nullptr ? e->widgets.top.data() : nullptr;
 }
 
 QWidget* ClientWidgetOf(HWND window) {
     Element* e = ElementOf(window);
-    return e != nullptr ? e->ClientWidget() : nullptr;
+    return e != nullptr ? e->widgets.ClientWidget() : nullptr;
 }
 
 QPlainTextEdit* EditWidgetOf(HWND window) {
     Element* e = ElementOf(window);
-    return e != nullptr ? e->edit.data() : nullptr;
+    return e != nullptr ? e->widgets.edit.data() : nullptr;
 }
 
 QMdiArea* MdiAreaOf(HWND frame) {
     Element* e = ElementOf(frame);
-    return e != nullptr ? e->mdiArea.data() : nullptr;
+    return e != nullptr ? e->widgets.mdiArea.data() : nullptr;
 }

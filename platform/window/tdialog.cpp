@@ -174,21 +174,20 @@ BOOL TDialog::CreateFromTemplate() {
     auto* e = new Element(this);
     HWindow = e;
     e->windowClass.background = DialogBackground;
-    e->drawnItems.clear();
     const bool modal = IsModal;
     auto* w = new DialogWidget(e, OwnerWidget(this), DialogFlags(t.style, !modal));
-    e->top = w;
+    e->widgets.top = w;
     if (Title.empty())
         Title = t.caption;
     w->setWindowTitle(QStringFromCp1252(Title));
     const QSize client(t.w * DialogUnit, t.h * DialogUnit);
     w->setFixedSize(client);
-    e->surface = new SurfaceWidget(e, w);
-    e->surface->setGeometry(QRect(QPoint(0, 0), client));
+    e->widgets.surface = new SurfaceWidget(e, w);
+    e->widgets.surface->setGeometry(QRect(QPoint(0, 0), client));
 
     for (const DialogItem& item : t.items) {
         if (item.kind == DialogItem::Edit) {
-            auto* edit = new LimitedEdit(e->surface);
+            auto* edit = new LimitedEdit(e->widgets.surface);
             edit->setGeometry(item.x * DialogUnit, item.y * DialogUnit, item.w * DialogUnit,
                               item.h * DialogUnit);
             edit->multiLine = (item.style & ES_MULTILINE) != 0;
@@ -196,9 +195,9 @@ BOOL TDialog::CreateFromTemplate() {
                 edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             if (!(item.style & WS_BORDER))
                 edit->setFrameShape(QFrame::NoFrame);
-            e->edits[item.id] = edit;
+            e->dialog.edits[item.id] = edit;
         } else {
-            e->drawnItems.push_back(item);
+            e->dialog.drawnItems.push_back(item);
         }
     }
 
@@ -228,8 +227,7 @@ int TDialog::Execute() {
         executing_ = false;
         return IDCANCEL;
     }
-    Element* e = ElementOf(HWindow);
-    auto* w = e != nullptr ? qobject_cast<QDialog*>(e->top.data()) : nullptr;
+    auto* w = qobject_cast<QDialog*>(TopWidgetOf(HWindow));
     int result = IDCANCEL;
     if (w != nullptr) {
         w->setWindowModality(Qt::ApplicationModal);
@@ -249,12 +247,12 @@ void TDialog::SetupWindow() {
             auto* edit = dynamic_cast<TEdit*>(child);
             if (edit == nullptr || edit->HWindow != nullptr)
                 continue;
-            const auto it = e->edits.find(edit->Id);
-            if (it == e->edits.end() || !it->second)
+            const auto it = e->dialog.edits.find(edit->Id);
+            if (it == e->dialog.edits.end() || !it->second)
                 continue;
             auto* element = new Element(edit);
-            element->top = it->second.data();
-            element->edit = it->second.data();
+            element->widgets.top = it->second.data();
+            element->widgets.edit = it->second.data();
             it->second->limit = edit->TextLen > 0 ? static_cast<int>(edit->TextLen) - 1 : -1;
             edit->HWindow = element;
             if (!edit->Title.empty())
@@ -265,8 +263,7 @@ void TDialog::SetupWindow() {
 }
 
 void TDialog::CloseWindow(int result) {
-    Element* e = ElementOf(HWindow);
-    auto* w = e != nullptr ? qobject_cast<QDialog*>(e->top.data()) : nullptr;
+    auto* w = qobject_cast<QDialog*>(TopWidgetOf(HWindow));
     if (executing_) {
         if (w != nullptr)
             w->done(result);
@@ -291,7 +288,7 @@ void TDialog::WMPaint(TMessage& /*Msg*/) {
     if (dc == nullptr)
         return;
     if (Element* e = ElementOf(HWindow)) {
-        for (const DialogItem& item : e->drawnItems) {
+        for (const DialogItem& item : e->dialog.drawnItems) {
             if (item.kind == DialogItem::Icon)
                 DrawIconItem(dc, item);
             else if (item.className == "BorShade")

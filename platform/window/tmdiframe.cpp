@@ -54,13 +54,13 @@ BOOL TMDIFrame::Create() {
     GetWindowClass(e->windowClass);
     e->windowClass.lpszClassName = GetClassName();
     auto* widget = new FrameWidget(e);
-    e->top = widget;
+    e->widgets.top = widget;
     widget->setWindowTitle(QStringFromCp1252(Title));
     auto* area = new QMdiArea(widget);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     widget->setCentralWidget(area);
-    e->mdiArea = area;
+    e->widgets.mdiArea = area;
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
         // Losing the keyboard to another top-level window deactivates nothing here: the
         // active child stays active while the frame is not.
@@ -132,10 +132,8 @@ void TMDIFrame::MenuCommand(UINT id) {
 }
 
 void TMDIFrame::ChildCreated(TWindow* child) {
-    Element* e = ElementOf(child->HWindow);
-    QMdiArea* area = MdiAreaOf(HWindow);
-    if (e != nullptr && area != nullptr)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(e->top.data())) {
+    if (QMdiArea* area = MdiAreaOf(HWindow))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(TopWidgetOf(child->HWindow))) {
             area->setActiveSubWindow(sub);
             QObject::connect(sub, &QWidget::windowTitleChanged, sub,
                              [this] { RefreshWindowList(); });
@@ -143,8 +141,7 @@ void TMDIFrame::ChildCreated(TWindow* child) {
     // The new child is the active one, whether or not the frame is on screen yet.
     ActiveChild = child;
     RefreshWindowList();
-    if (e != nullptr)
-        SetFocus(child->HWindow);
+    SetFocus(child->HWindow); // nothing for a child without a window
 }
 
 void TMDIFrame::ChildGone() {
@@ -254,7 +251,7 @@ void TMDIFrame::ArrangeIcons() {
 
 void TMDIFrame::CloseChildren() {
     for (TWindowsObject* child : std::vector<TWindowsObject*>(ChildList()))
-        if (dynamic_cast<TWindow*>(child) != nullptr && ElementOf(child->HWindow) != nullptr &&
-            qobject_cast<QMdiSubWindow*>(ElementOf(child->HWindow)->top.data()) != nullptr)
+        if (dynamic_cast<TWindow*>(child) != nullptr &&
+            qobject_cast<QMdiSubWindow*>(TopWidgetOf(child->HWindow)) != nullptr)
             child->CloseWindow();
 }

@@ -61,22 +61,22 @@ BOOL TWindow::Create() {
         host = new QWidget;
         sub->setWidget(host);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        e->top = sub;
+        e->widgets.top = sub;
     } else if (QWidget* parentClient = ParentClientWidget(this);
                parentClient != nullptr && (Attr.Style & WS_CHILD)) {
         host = new QWidget(parentClient);
-        e->top = host;
+        e->widgets.top = host;
     } else {
         host = new TopWidget(e);
-        e->top = host;
+        e->widgets.top = host;
     }
 
     auto* grid = new QGridLayout(host);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new ScrollHost(e, host);
-    e->scrollArea = scroll;
-    e->surface = new SurfaceWidget(e, nullptr);
-    scroll->setViewport(e->surface);
+    e->widgets.scrollArea = scroll;
+    e->widgets.surface = new SurfaceWidget(e, nullptr);
+    scroll->setViewport(e->widgets.surface);
     scroll->setHorizontalScrollBarPolicy((Attr.Style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);
     // The vertical bar stays, greyed while there is nothing below: a drawing that grows
@@ -84,7 +84,7 @@ BOOL TWindow::Create() {
     scroll->setVerticalScrollBarPolicy((Attr.Style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
                                                                : Qt::ScrollBarAlwaysOff);
     grid->addWidget(scroll, 0, 0);
-    host->setFocusProxy(e->surface);
+    host->setFocusProxy(e->widgets.surface);
     for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
         QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, e, scroll](int) {
             if (e->owner == nullptr || Scroller == nullptr || scroll->syncing)
@@ -106,9 +106,9 @@ BOOL TWindow::Create() {
         sub->setGeometry(x, y, w, h);
     } else {
         if (Attr.X != CW_USEDEFAULT)
-            e->top->move(Attr.X, Attr.Y);
+            e->widgets.top->move(Attr.X, Attr.Y);
         if (Attr.W != CW_USEDEFAULT)
-            e->top->resize(std::max(Attr.W, 1), std::max(Attr.H, 1));
+            e->widgets.top->resize(std::max(Attr.W, 1), std::max(Attr.H, 1));
     }
 
     SetupWindow();
@@ -118,7 +118,7 @@ BOOL TWindow::Create() {
         sub->show();
         frame->ChildCreated(this);
     } else if (Attr.Style & WS_VISIBLE) {
-        e->top->show();
+        e->widgets.top->show();
     }
     return TRUE;
 }
@@ -133,7 +133,7 @@ void TWindow::Destroy() {
     if (frame->ActiveChild == this)
         frame->ActiveChild = nullptr;
     if (QMdiArea* area = MdiAreaOf(frame->HWindow))
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(e->top.data()))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(e->widgets.top.data()))
             area->removeSubWindow(sub);
     TWindowsObject::Destroy();
     frame->ChildGone();
@@ -161,23 +161,23 @@ void TWindow::ScrollerChanged(TScroller& scroller) {
     Element* e = ElementOf(HWindow);
     if (e == nullptr)
         return;
-    const QSize client = e->ClientSize();
-    if (e->scrollArea) {
+    const QSize client = e->widgets.ClientSize();
+    if (e->widgets.scrollArea) {
         // The bars show and hide themselves as their ranges change; what they say while they
         // follow the scroller is no news for it.
-        e->scrollArea->syncing = true;
-        SyncScrollBar(e->scrollArea->horizontalScrollBar(), scroller.XMin, scroller.XRange,
+        e->widgets.scrollArea->syncing = true;
+        SyncScrollBar(e->widgets.scrollArea->horizontalScrollBar(), scroller.XMin, scroller.XRange,
                       scroller.XPos,
                       scroller.XUnit > 0 ? client.width() / scroller.XUnit : 1);
-        SyncScrollBar(e->scrollArea->verticalScrollBar(), scroller.YMin, scroller.YRange,
+        SyncScrollBar(e->widgets.scrollArea->verticalScrollBar(), scroller.YMin, scroller.YRange,
                       scroller.YPos,
                       scroller.YUnit > 0 ? client.height() / scroller.YUnit : 1);
-        e->scrollArea->syncing = false;
+        e->widgets.scrollArea->syncing = false;
     }
-    if (scroller.XPos != e->shownXPos || scroller.YPos != e->shownYPos) {
+    if (scroller.XPos != e->paint.shownXPos || scroller.YPos != e->paint.shownYPos) {
         // The picture moved: paint it anew at the new origin.
-        e->shownXPos = scroller.XPos;
-        e->shownYPos = scroller.YPos;
-        e->Invalidate(nullptr, true);
+        e->paint.shownXPos = scroller.XPos;
+        e->paint.shownYPos = scroller.YPos;
+        e->paint.Invalidate(nullptr, true);
     }
 }

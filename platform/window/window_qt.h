@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+class Element;
 class QMdiArea;
 class TDialog;
 class QMenuBar;
@@ -96,66 +97,83 @@ constexpr int DialogUnit = 2;
 
 // ---- Screen elements --------------------------------------------------------------------------
 
-// What stands behind an HWND: the widgets on screen, the backing image of the client area and
-// the paint that is due.
+// The widgets on screen behind an element; each is null where the element has none.
+struct ElementWidgets {
+    QPointer<QWidget> top;
+    QPointer<SurfaceWidget> surface; // the client area, showing the backing image
+    QPointer<ScrollHost> scrollArea; // a window's: holds the surface as its viewport
+    QPointer<LimitedEdit> edit;
+    QPointer<QMdiArea> mdiArea; // the frame's client area
+    QSize ClientSize() const;
+    QWidget* ClientWidget() const;
+};
+
+// The backing image of an element's client area and the paint that is due on it.
+class ClientPaint {
+public:
+    explicit ClientPaint(Element& element) : element_(element) { image.fill(Qt::white); }
+    ~ClientPaint() { GdiReleaseImage(&image); }
+
+    // Drawn outside painting: repainted on screen at once.
+    void Damaged(const QRect& deviceRect);
+    // Records a part to paint (the whole client area when null) and has the paint run soon.
+    void Invalidate(const QRect* rect, bool erase);
+    // Runs the due paint now, if any.
+    void Flush();
+    // BeginPaint's part: takes the due paint, erased first if asked, and a surface on the image.
+    HDC Begin(PAINTSTRUCT& ps);
+    // The client area has a new size: the image follows (keeping what overlaps), WM_SIZE is
+    // sent and the uncovered part, or all of it for a class that redraws on resize, is
+    // invalidated.
+    void ClientResized(const QSize& size);
+
+    QImage image{1, 1, QImage::Format_RGB32};
+    long shownXPos = 0, shownYPos = 0; // scroller position the image shows
+    bool painting = false;             // the paint event is running the owner's paint
+    bool pending = false;              // a paint is due,
+    bool pendingErase = false;         // erasing the background first
+    QRegion dirty;                     // what the due paint covers
+
+private:
+    Element& element_;
+    bool queued = false; // a Flush is on its way
+    bool firstSize = true;
+};
+
+// A caption or an edit control's text as the program gave it and as it went on screen (without
+// trailing blanks; line ends as paragraph breaks): it reads back exactly as given, a lone "\n"
+// or "\r" included, until what is shown changes; then an edit control's line ends read "\r\n".
+struct GivenText {
+    QString given, shown;
+};
+
+// A dialog's controls from its template: the edit controls by id, and the items the dialog
+// draws itself (icons, shaded panels).
+struct DialogControls {
+    std::map<int, QPointer<LimitedEdit>> edits;
+    std::vector<DialogItem> drawnItems;
+};
+
+// What stands behind an HWND: the object it belongs to, its class and menu, and its parts.
 class Element : public WindowHandle {
 public:
     explicit Element(TWindowsObject* owner);
     ~Element() override;
 
-    QImage* BackingImage() override { return &image; }
-    // Drawn outside painting: repainted on screen at once.
-    void Damaged(const QRect& deviceRect) override;
-    // Drawn by a paint: shown when the paint is over.
-    void Painted(const QRect& deviceRect);
-
-    // Records a part to paint (the whole client area when null) and has the paint run soon.
-    void Invalidate(const QRect* rect, bool erase);
-    // Runs the due paint now, if any.
-    void Flush();
-    // The client area has a new size: the image follows (keeping what overlaps), WM_SIZE is
-    // sent and the uncovered part, or all of it for a class that redraws on resize, is
-    // invalidated.
-    void ClientResized(const QSize& size);
+    QImage* BackingImage() override { return &paint.image; }
+    void Damaged(const QRect& deviceRect) override { paint.Damaged(deviceRect); }
     // Sends a message to the owner's dispatch table.
     void Send(UINT message, WPARAM wParam, LPARAM lParam);
-
     QString Text() const;
-    void SetText(const QString& text);
-    QSize ClientSize() const;
-    QWidget* ClientWidget() const;
+    void SetText(const QString& given);
 
     TWindowsObject* owner; // null once the object is going away
-    QPointer<QWidget> top;
-    QPointer<SurfaceWidget> surface;
-    QPointer<ScrollHost> scrollArea; // a window's: holds the surface as its viewport
-    QPointer<LimitedEdit> edit;
-    QPointer<QMdiArea> mdiArea; // the frame's client area
-    QImage image;
     WNDCLASS windowClass;
     HMENU menu = nullptr;
-    long shownXPos = 0, shownYPos = 0; // scroller position the image shows
-
-    bool pending = false;
-    bool pendingErase = false;
-    bool queued = false;
-    QRegion dirty; // what the due paint covers
-    bool firstSize = true;
-    bool painting = false; // the paint event is running the owner's paint
-    // A dialog's controls from its template: the edit controls by id, and the items the
-    // dialog draws itself (icons, shaded panels).
-    std::map<int, QPointer<LimitedEdit>> edits;
-    std::vector<DialogItem> drawnItems;
-    // An edit control shows every line end as a paragraph break, but reads back the text the
-    // program set exactly as it was given (a lone "\n" or "\r" included) until what it shows
-    // changes; after that its line ends read as "\r\n".
-    // A window's caption as the program gave it; the title on screen drops trailing blanks.
-    QString caption;
-    QString captionShown;
-    bool captionSet = false;
-    QString programText;
-    QString programShown;
-    bool programTextSet = false;
+    ElementWidgets widgets;
+    ClientPaint paint;
+    GivenText text;
+    DialogControls dialog;
 };
 
 // The element behind `window`, or null for a window that does not exist (any more).

@@ -65,8 +65,8 @@ BOOL WinHelp(HWND window, const char* /*file*/, UINT command, DWORD /*data*/) {
     if (browser->document()->isEmpty())
         browser->setHtml(QStringLiteral("<h1>Ajuda</h1><p>O documento de ajuda não foi "
                                         "encontrado.</p>"));
-    if (Element* e = ElementOf(window); e != nullptr && e->top)
-        browser->move(e->top->window()->geometry().topLeft() + QPoint(40, 40));
+    if (Element* e = ElementOf(window); e != nullptr && e->widgets.top)
+        browser->move(e->widgets.top->window()->geometry().topLeft() + QPoint(40, 40));
     browser->show();
     browser->raise();
     return TRUE;

@@ -23,7 +23,7 @@ void Pump() {
 }
 
 COLORREF Pixel(HWND w, int x, int y) {
-    const QRgb p = ElementOf(w)->image.pixel(x, y);
+    const QRgb p = ElementOf(w)->paint.image.pixel(x, y);
     return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
@@ -191,9 +191,9 @@ TEST_F(WindowPaint, ScrollBarsFollowTheScrollerAndHideWithoutRange) {
     ASSERT_TRUE(w.Create());
     Pump();
     Element* e = ElementOf(w.HWindow);
-    ASSERT_TRUE(e->scrollArea);
-    QScrollBar* hbar = e->scrollArea->horizontalScrollBar();
-    QScrollBar* vbar = e->scrollArea->verticalScrollBar();
+    ASSERT_TRUE(e->widgets.scrollArea);
+    QScrollBar* hbar = e->widgets.scrollArea->horizontalScrollBar();
+    QScrollBar* vbar = e->widgets.scrollArea->verticalScrollBar();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !hbar->isVisible() && vbar->isVisible(); }));
     EXPECT_EQ(vbar->maximum(), 20);
     w.Scroller->SetRange(30, 20);

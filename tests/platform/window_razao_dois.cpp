@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override { janela.Destroy(); }
 
-    const QImage& Imagem() const { return ElementOf(janela.HWindow)->image; }
+    const QImage& Imagem() const { return ElementOf(janela.HWindow)->paint.image; }
 
     Desenhada janela;
     QWidget* surface = nullptr;

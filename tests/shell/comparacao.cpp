@@ -183,7 +183,8 @@ TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
     Pump();
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Insere));
     for (CQuelvoArvore* j : janelas)
-        EXPECT_TRUE(ElementOf(j->HWindow)->pending) << "window " << j->NumeroDaJanela << " repaints";
+        EXPECT_TRUE(ElementOf(j->HWindow)->paint.pending)
+            << "window " << j->NumeroDaJanela << " repaints";
     Pump();
     for (auto& s : sozinhas)
         InsereSozinha(*s, chaves);

@@ -101,7 +101,7 @@ protected:
         Pump();
         janela->RouteCommand(id);
         const Element* e = ElementOf(janela->HWindow);
-        Pintura p{e->pending, e->pendingErase};
+        Pintura p{e->paint.pending, e->paint.pendingErase};
         Pump();
         return p;
     }

@@ -41,11 +41,11 @@ inline COLORREF PixelOf(const QImage& image, int x, int y) {
 
 // A pixel of a window's backing image, in client coordinates.
 inline COLORREF Pixel(HWND window, int x, int y) {
-    return PixelOf(ElementOf(window)->image, x, y);
+    return PixelOf(ElementOf(window)->paint.image, x, y);
 }
 
 inline QImage Image(HWND window) {
-    return ElementOf(window)->image.copy();
+    return ElementOf(window)->paint.image.copy();
 }
 
 // The keys of a tree in order, as a blank-separated text.
