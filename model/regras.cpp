@@ -325,7 +325,11 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
             comprimento += static_cast<long long>(n->Chave) * it.Prof;
             continue;
         }
-        if (n->Satelite.Indice != 0 || n->Satelite.Ponteiro != n)
+        const int c = static_cast<unsigned char>(n->Satelite.Indice);
+        if (n->Satelite.Indice == c && c != 0 && n->Satelite.Ponteiro == nullptr)
+            // A leaf a rotation moved above another node.
+            Quebra(folhas, n, Caractere(c) + " não é mais folha");
+        else if (n->Satelite.Indice != 0 || n->Satelite.Ponteiro != n)
             FalhaEstrutura(v, "inner node " + Num(n->Chave) + " does not carry (0, itself)");
         // Deleting a leaf leaves its parent with one child: the count is not of two children.
         const int soma = (n->FilhoEsq != nullptr ? n->FilhoEsq->Chave : 0) +

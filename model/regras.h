@@ -93,11 +93,12 @@ SVerificacao VerificaHeap(const CHeap& Arvore, bool UltimoNoFim = true);
 // first inner node in pre-order whose count is not the sum of its two children's (or that has
 // one child, as a deletion leaves it); "folhas = texto", failing at the first leaf in pre-order
 // whose character the text lacks, or counted otherwise, or met twice, or that is an inner node
-// left without children (no node when a character of the text has no leaf); "código mínimo":
-// the total code length (count x depth over the leaves) equals that of an independent Huffman
+// left without children, or at the first node of a character that has children (a rotation
+// moved that leaf up; no node when a character of the text has no leaf); "código mínimo": the
+// total code length (count x depth over the leaves) equals that of an independent Huffman
 // computation (CustoHuffman), failing at the root. Structure: parent links; every node a
-// CNoPrefix; a leaf carries (character code 1..255, null) or, childless inner node, (0, itself);
-// an inner node (0, itself); no heap left and no count pending, as after every build.
+// CNoPrefix carrying (character code 1..255, null) or (0, itself); no heap left and no count
+// pending, as after every build.
 SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& Contagens);
 // The same for the text the tree was built from (CPrefix::Texto).
 SVerificacao VerificaPrefix(const CPrefix& Arvore);

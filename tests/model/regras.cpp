@@ -425,6 +425,21 @@ TEST(RegrasPrefix, DeletionsBreakRulesNotTheStructure) {
     EXPECT_NE(v.Regra(regra::Folhas)->Detalhe.find("sem caractere"), std::string::npos);
 }
 
+// A rotation about a node whose child is a leaf lifts that leaf above it: a character node
+// with a child, a broken rule and not a broken structure.
+TEST(RegrasPrefix, RotationLiftingALeafBreaksTheLeavesRule) {
+    CPrefix p;
+    Monta(p, "abracadabra");
+    CNo* a = p.Raiz->FilhoEsq;
+    ASSERT_TRUE(a->EFolha());
+    p.RightRotate(p.Raiz);
+    ASSERT_EQ(p.Raiz, a);
+    const SVerificacao v = VerificaPrefix(p);
+    EXPECT_EQ(v.Estrutura, "");
+    EXPECT_EQ(v.Regra(regra::Folhas)->No, a);
+    EXPECT_NE(v.Regra(regra::Folhas)->Detalhe.find("não é mais folha"), std::string::npos);
+}
+
 TEST(RegrasPrefix, OneCharacterAndEmptyText) {
     CPrefix p;
     Monta(p, "aaaa");

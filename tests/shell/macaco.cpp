@@ -503,7 +503,9 @@ protected:
         // up to 999, and undo may bring such a text back; typing into it only shortens it.
         // A file's lone line ends read back as "\r\n" once the text is edited: compare with
         // every line end as the field counts it, two characters.
-        char campo[1000];
+        // Read whole: after an edit the line ends of a long file text read as two characters,
+        // which can take it past the 999 the program reads.
+        char campo[4096];
         GetWindowText(EntradaWindow(), campo, sizeof campo);
         std::string texto;
         for (const char* c = campo; *c != '\0'; ++c) {
