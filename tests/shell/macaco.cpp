@@ -5,7 +5,7 @@
 // behind; the parent then replays ever shorter sequences of them to find the shortest that
 // still fails, and prints it with the starting value.
 //
-// QUELVO_MACACO_SEMENTE   the starting value (else one from the clock, printed)
+// QUELVO_MACACO_SEMENTE   the starting value (1 unless given; "aleatoria": one from the system)
 // QUELVO_MACACO_SEGUNDOS  how long the random session runs (60 under the sanitizers, else 10)
 // QUELVO_MACACO_PASSOS    a sequence printed by a failure, replayed instead of a session
 #include "support/quelvo_app.h"
@@ -71,6 +71,7 @@ constexpr int SegundosPadrao = 60;
 #else
 constexpr int SegundosPadrao = 10;
 #endif
+constexpr std::uint32_t SementePadrao = 1;
 
 // A step: what kind of thing the monkey does, and one value from which all its details (and
 // the answers to the dialogs it brings up) follow, so that a step replays alone.
@@ -759,9 +760,12 @@ SResultado Encolhe(std::uint32_t semente, SResultado falha, double segundos) {
 
 TEST_F(Macaco, RandomUseKeepsEveryRuleOfTheProgram) {
     const std::string sementeDada = Variavel("QUELVO_MACACO_SEMENTE");
+    // The test command runs the same session every time, so that a red run is never luck;
+    // other starting values, or "aleatoria" for one from the system, explore further.
     const std::uint32_t semente =
-        sementeDada.empty() ? static_cast<std::uint32_t>(std::random_device{}())
-                            : static_cast<std::uint32_t>(std::stoul(sementeDada));
+        sementeDada.empty()           ? SementePadrao
+        : sementeDada == "aleatoria"  ? static_cast<std::uint32_t>(std::random_device{}())
+                                      : static_cast<std::uint32_t>(std::stoul(sementeDada));
     const std::string segundosDados = Variavel("QUELVO_MACACO_SEGUNDOS");
     const double segundos = segundosDados.empty() ? SegundosPadrao : std::stod(segundosDados);
     const std::vector<SGesto> passos = Decodifica(Variavel("QUELVO_MACACO_PASSOS"));
