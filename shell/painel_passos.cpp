@@ -1,7 +1,7 @@
 #include "painel_passos.h"
 
 #include "tocador.h"
-#include "widgets_of.h"
+#include "widgets.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

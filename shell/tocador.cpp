@@ -3,7 +3,7 @@
 #include "ambiente.h"
 #include "painel_passos.h"
 #include "quelvo.h"
-#include "widgets_of.h"
+#include "widgets.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

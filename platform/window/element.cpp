@@ -47,10 +47,7 @@ QRect ClientRectOf(const QImage& image) {
 }
 
 QRect LogicalRect(const QRect& device, qreal ratio) {
-    return ratio == 1.0 ? device
-                        : QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
-                                 device.height() / ratio)
-                              .toAlignedRect();
+    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
 }
 
 void FillImage(QImage& image, const QRect& rect, COLORREF colour) {
@@ -78,15 +75,10 @@ QString FromControlText(QString text) {
 WORD VirtualKey(int key) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return static_cast<WORD>(VK_F1 + (key - Qt::Key_F1));
-    switch (key) {
-    case Qt::Key_Escape:
+    if (key == Qt::Key_Escape)
         return VK_ESCAPE;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return VK_RETURN;
-    default:
-        break;
-    }
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
         return static_cast<WORD>(key);
     return 0;
@@ -149,13 +141,8 @@ void Element::SetText(const QString& given) {
 }
 
 QSize ElementWidgets::ClientSize() const {
-    if (surface)
-        return surface->size();
-    if (mdiArea)
-        return mdiArea->size();
-    if (top)
-        return top->size();
-    return {};
+    const QWidget* client = ClientWidget();
+    return client != nullptr ? client->size() : QSize();
 }
 
 QWidget* ElementWidgets::ClientWidget() const {
@@ -445,14 +432,7 @@ void LimitedEdit::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-FrameWidget::FrameWidget(Element* e) : QMainWindow(nullptr), element(e) {}
-
-void FrameWidget::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    PostClose(element);
-}
-
-ChildFrameWidget::ChildFrameWidget(Element* e) : QMdiSubWindow(nullptr), element(e) {
+ChildFrameWidget::ChildFrameWidget(Element* e) : ClosedByOwner(e) {
     // The system menu's own shortcuts (Ctrl+W, Ctrl+F4 and the like) would make the program's
     // menu shortcuts ambiguous while a child has the focus, and then neither would run; the
     // program's menu carries the ones it wants.
@@ -461,23 +441,10 @@ ChildFrameWidget::ChildFrameWidget(Element* e) : QMdiSubWindow(nullptr), element
             action->setShortcuts({});
 }
 
-void ChildFrameWidget::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    PostClose(element);
-}
-
-TopWidget::TopWidget(Element* e) : QWidget(nullptr), element(e) {}
-
-void TopWidget::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    PostClose(element);
-}
-
 DialogWidget::DialogWidget(Element* e, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), element(e) {}
 
 void DialogWidget::reject() {
-    // Esc and the close box: the dialog's own Cancel decides.
     if (element->owner == nullptr)
         return;
     TMessage msg;
@@ -485,17 +452,12 @@ void DialogWidget::reject() {
         dialog->Cancel(msg);
 }
 
-void DialogWidget::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    reject();
-}
-
 void PostClose(Element* element) {
-    QPointer<QWidget> guard = element->widgets.top;
+    // Dropped with the widget, should it go first.
     QMetaObject::invokeMethod(
-        qApp,
-        [guard, element] {
-            if (guard && element->owner != nullptr)
+        element->widgets.top.data(),
+        [element] {
+            if (element->owner != nullptr)
                 element->owner->CloseWindow();
         },
         Qt::QueuedConnection);
@@ -519,6 +481,13 @@ QWidget* OwnerWidget(TWindowsObject* object) {
 }
 
 // ---- Services on an HWND ----------------------------------------------------------------------
+
+int CopyText(const std::string& s, char* text, int maxCount) {
+    const int n = std::min(static_cast<int>(s.size()), maxCount - 1);
+    std::memcpy(text, s.data(), static_cast<std::size_t>(n));
+    text[n] = '\0';
+    return n;
+}
 
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     Element* e = ElementOf(window);
@@ -590,11 +559,7 @@ int GetWindowText(HWND window, char* text, int maxCount) {
     if (text == nullptr || maxCount <= 0)
         return 0;
     Element* e = ElementOf(window);
-    const std::string s = e != nullptr ? Cp1252FromQString(e->Text()) : std::string();
-    const int n = std::min(static_cast<int>(s.size()), maxCount - 1);
-    std::memcpy(text, s.data(), static_cast<std::size_t>(n));
-    text[n] = '\0';
-    return n;
+    return CopyText(e != nullptr ? Cp1252FromQString(e->Text()) : std::string(), text, maxCount);
 }
 
 int GetWindowTextLength(HWND window) {
@@ -609,16 +574,9 @@ void SetWindowText(HWND window, const char* text) {
 
 int GetSystemMetrics(int index) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
+    if (screen == nullptr || (index != SM_CXSCREEN && index != SM_CYSCREEN))
         return 0;
-    switch (index) {
-    case SM_CXSCREEN:
-        return screen->geometry().width();
-    case SM_CYSCREEN:
-        return screen->geometry().height();
-    default:
-        return 0;
-    }
+    return index == SM_CXSCREEN ? screen->geometry().width() : screen->geometry().height();
 }
 
 // ---- For tests --------------------------------------------------------------------------------
@@ -626,6 +584,10 @@ int GetSystemMetrics(int index) {
 QWidget* TopWidgetOf(HWND window) {
     Element* e = ElementOf(window);
     return e != nullptr ? e->widgets.top.data() : nullptr;
+}
+
+QMainWindow* MainWindowOf(HWND frame) {
+    return qobject_cast<QMainWindow*>(TopWidgetOf(frame));
 }
 
 QWidget* ClientWidgetOf(HWND window) {

@@ -8,8 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <algorithm>
-#include <cstring>
 
 MenuHandle::~MenuHandle() {
     for (MenuItem& item : items)
@@ -196,19 +194,17 @@ int GetMenuItemCount(HMENU menu) {
     return menu != nullptr ? static_cast<int>(menu->items.size()) : -1;
 }
 
+// A negative position turns into one past any menu's end.
 HMENU GetSubMenu(HMENU menu, int position) {
-    if (menu == nullptr || position < 0 || position >= static_cast<int>(menu->items.size()))
-        return nullptr;
-    return menu->items[static_cast<std::size_t>(position)].popup;
+    const MenuItem* it = FindItem(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    return it != nullptr ? it->popup : nullptr;
 }
 
 UINT GetMenuItemID(HMENU menu, int position) {
-    if (menu == nullptr || position < 0 || position >= static_cast<int>(menu->items.size()))
+    const MenuItem* it = FindItem(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    if (it == nullptr || it->popup != nullptr)
         return static_cast<UINT>(-1);
-    const MenuItem& item = menu->items[static_cast<std::size_t>(position)];
-    if (item.popup != nullptr)
-        return static_cast<UINT>(-1);
-    return (item.flags & MF_SEPARATOR) ? 0 : item.id;
+    return (it->flags & MF_SEPARATOR) ? 0 : it->id;
 }
 
 int GetMenuString(HMENU menu, UINT item, char* text, int maxCount, UINT flags) {
@@ -220,10 +216,7 @@ int GetMenuString(HMENU menu, UINT item, char* text, int maxCount, UINT flags) {
     }
     if (text == nullptr || maxCount <= 0)
         return static_cast<int>(it->text.size());
-    const int n = std::min(static_cast<int>(it->text.size()), maxCount - 1);
-    std::memcpy(text, it->text.data(), static_cast<std::size_t>(n));
-    text[n] = '\0';
-    return n;
+    return CopyText(it->text, text, maxCount);
 }
 
 UINT GetMenuState(HMENU menu, UINT item, UINT flags) {

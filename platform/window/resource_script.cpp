@@ -143,9 +143,16 @@ DWORD ReadStyle(Lexer& lx) {
     }
 }
 
-long ReadNumber(Lexer& lx) {
-    if (lx.Peek().text == ",")
+bool SkipComma(Lexer& lx) {
+    if (lx.Peek().text == ",") {
         lx.Next();
+        return true;
+    }
+    return false;
+}
+
+long ReadNumber(Lexer& lx) {
+    SkipComma(lx);
     const Token t = lx.Next();
     return t.kind == Token::Number ? t.number : 0;
 }
@@ -153,8 +160,7 @@ long ReadNumber(Lexer& lx) {
 // A menu item's command: a number, a CM_... id of the window layer, or one of the program's
 // names; false for a name nobody gave.
 bool ReadCommand(Lexer& lx, std::span<const CommandName> names, UINT& id) {
-    if (lx.Peek().text == ",")
-        lx.Next();
+    SkipComma(lx);
     const Token t = lx.Next();
     if (t.kind == Token::Number) {
         id = static_cast<UINT>(t.number);
@@ -174,14 +180,6 @@ bool ReadCommand(Lexer& lx, std::span<const CommandName> names, UINT& id) {
             id = n.id;
             return true;
         }
-    return false;
-}
-
-bool SkipComma(Lexer& lx) {
-    if (lx.Peek().text == ",") {
-        lx.Next();
-        return true;
-    }
     return false;
 }
 
@@ -232,6 +230,13 @@ bool FindResource(Lexer& lx, const std::string& name, const char* kind) {
         previous = t;
     }
     return false;
+}
+
+std::string ReadResourceText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
 }
 
 } // namespace
@@ -319,17 +324,6 @@ bool ParseDialogScript(const std::string& script, const std::string& name, Dialo
     out = d;
     return true;
 }
-
-namespace {
-
-std::string ReadResourceText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().toStdString();
-}
-
-} // namespace
 
 bool LoadDialogTemplate(const std::string& name, DialogTemplate& out) {
     const QString upper = QString::fromStdString(name).toUpper();

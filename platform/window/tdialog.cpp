@@ -16,29 +16,26 @@ constexpr COLORREF DialogBackground = RGB(192, 192, 192);
 constexpr COLORREF Shadow = RGB(128, 128, 128);
 constexpr COLORREF Light = RGB(255, 255, 255);
 
-// Shows a window once its owner has been shown.
+// Shows a window once its owner has been shown. The window is the watcher's parent and the
+// context of the queued show: if it goes first, neither runs.
 class OwnerShowWatcher : public QObject {
 public:
     OwnerShowWatcher(QWidget* window, QWidget* owner, std::function<void()> place)
-        : QObject(window), window_(window), place_(std::move(place)) {
+        : QObject(window), place_(std::move(place)) {
         owner->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && window_) {
+        if (event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
-            QPointer<QWidget> w = window_;
-            auto place = place_;
+            auto* window = static_cast<QWidget*>(parent());
             // After the owner is in place on screen.
             QMetaObject::invokeMethod(
-                w.data(),
-                [w, place] {
-                    if (!w)
-                        return;
-                    if (place)
-                        place();
-                    w->show();
+                window,
+                [window, place = place_] {
+                    place();
+                    window->show();
                 },
                 Qt::QueuedConnection);
             deleteLater();
@@ -47,7 +44,6 @@ protected:
     }
 
 private:
-    QPointer<QWidget> window_;
     std::function<void()> place_;
 };
 
@@ -129,8 +125,7 @@ void DrawShadeItem(HDC dc, const DialogItem& item) {
 
 void ShowWithOwner(QWidget* window, QWidget* owner, std::function<void()> place) {
     if (owner == nullptr || owner->isVisible()) {
-        if (place)
-            place();
+        place();
         window->show();
         return;
     }

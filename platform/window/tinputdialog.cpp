@@ -5,9 +5,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
-#include <algorithm>
-#include <cstring>
-
 TInputDialog::TInputDialog(TWindowsObject* AParent, const char* ATitle, const char* APrompt,
                            char* buffer, int bufferSize, TModule* AModule)
     : TDialog(AParent, "", AModule), Prompt(APrompt != nullptr ? APrompt : ""), Buffer(buffer),
@@ -26,11 +23,7 @@ int TInputDialog::Execute() {
         field->setMaxLength(BufferSize - 1);
     if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;
-    if (Buffer != nullptr && BufferSize > 0) {
-        const std::string text = Cp1252FromQString(dialog.textValue());
-        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(BufferSize - 1));
-        std::memcpy(Buffer, text.data(), n);
-        Buffer[n] = '\0';
-    }
+    if (Buffer != nullptr && BufferSize > 0)
+        CopyText(Cp1252FromQString(dialog.textValue()), Buffer, BufferSize);
     return IDOK;
 }

@@ -104,10 +104,6 @@ BOOL TMDIFrame::Create() {
     return TRUE;
 }
 
-void TMDIFrame::SetupWindow() {
-    TWindow::SetupWindow();
-}
-
 TWindowsObject* TMDIFrame::CreateChild() {
     return GetModule()->MakeWindow(new TWindow(this, ""));
 }
@@ -179,12 +175,9 @@ void TMDIFrame::RefreshWindowList() {
         }
         MenuItem item;
         item.id = IDM_FIRSTCHILD + static_cast<UINT>(list.size() - 1);
-        item.text = "&";
-        item.text += std::to_string(list.size());
-        item.text += ' ';
-        item.text += Cp1252FromQString(ElementOf(child->HWindow) != nullptr
-                                           ? ElementOf(child->HWindow)->Text()
-                                           : sub->windowTitle());
+        const Element* e = ElementOf(child->HWindow);
+        item.text = "&" + std::to_string(list.size()) + ' ' +
+                    Cp1252FromQString(e != nullptr ? e->Text() : sub->windowTitle());
         item.flags = child == ActiveChild ? MF_CHECKED : 0;
         list.push_back(std::move(item));
     }

@@ -13,8 +13,6 @@ public:
     ~TMDIFrame() override;
 
     BOOL Create() override;
-    // Creates the MDI client area, then the children marked for automatic creation.
-    void SetupWindow() override;
     // Command 24339 ("new child"): by default makes a plain window as a new child.
     virtual TWindowsObject* CreateChild();
 

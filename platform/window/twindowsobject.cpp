@@ -14,8 +14,6 @@ TModule::TModule(const char* name, HINSTANCE instance, const char* cmdLine)
     : Name(name != nullptr ? name : ""), hInstance(instance),
       lpCmdLine(cmdLine != nullptr ? cmdLine : "") {}
 
-TModule::~TModule() = default;
-
 TModule* DefaultModule() {
     if (TApplication* app = GetApplicationObject())
         return app;

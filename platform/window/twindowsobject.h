@@ -42,7 +42,7 @@ struct TMessage {
 class TModule {
 public:
     TModule(const char* name, HINSTANCE instance, const char* cmdLine);
-    virtual ~TModule();
+    virtual ~TModule() = default;
     TModule(const TModule&) = delete;
     TModule& operator=(const TModule&) = delete;
 

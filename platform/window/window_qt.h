@@ -10,6 +10,7 @@
 #include "widgets.h"
 
 #include <QAbstractScrollArea>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QImage>
 #include <QMenu>
@@ -233,34 +234,33 @@ private:
     QString Fitting(const QString& text) const;
 };
 
-// The frame's top-level widget.
-class FrameWidget : public QMainWindow {
+// Copies `s` into `text`, at most maxCount - 1 characters, terminated; returns the length.
+int CopyText(const std::string& s, char* text, int maxCount);
+// Asks the owner to close itself once the current event is over.
+void PostClose(Element* element);
+
+// A top-level window or MDI child frame whose close box asks the owner.
+template <class Base> class ClosedByOwner : public Base {
 public:
-    explicit FrameWidget(Element* element);
+    explicit ClosedByOwner(Element* e) : Base(nullptr), element(e) {}
     Element* element;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        PostClose(element);
+    }
 };
+
+// The frame's top-level widget.
+using FrameWidget = ClosedByOwner<QMainWindow>;
+// A top-level window that is not a frame.
+using TopWidget = ClosedByOwner<QWidget>;
 
 // An MDI child's frame.
-class ChildFrameWidget : public QMdiSubWindow {
+class ChildFrameWidget : public ClosedByOwner<QMdiSubWindow> {
 public:
     explicit ChildFrameWidget(Element* element);
-    Element* element;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-};
-
-// A top-level window that is not a frame.
-class TopWidget : public QWidget {
-public:
-    explicit TopWidget(Element* element);
-    Element* element;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 };
 
 // Every dialog's widget, modal or not.
@@ -269,10 +269,8 @@ public:
     DialogWidget(Element* element, QWidget* parent, Qt::WindowFlags flags);
     Element* element;
 
+    // Esc and the close box (through QDialog's closeEvent): the dialog's own Cancel decides.
     void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 };
 
 // The widget under which a window's element goes: the client widget of its parent, the
@@ -280,9 +278,6 @@ protected:
 QWidget* ParentClientWidget(TWindowsObject* object);
 // The nearest widget a new top-level window should be owned by.
 QWidget* OwnerWidget(TWindowsObject* object);
-// Asks the owner to close itself once the current event is over.
-void PostClose(Element* element);
-
 // Shows `window` now, or when `owner` is shown if it is not yet; `place` runs just before.
 void ShowWithOwner(QWidget* window, QWidget* owner, std::function<void()> place);
 // Dialog window flags: a caption without close box for a dialog without WS_SYSMENU.
@@ -290,6 +285,7 @@ Qt::WindowFlags DialogFlags(DWORD style, bool tool);
 
 // ---- For tests --------------------------------------------------------------------------------
 
+// The frame's MDI client area; null for another window.
 QMdiArea* MdiAreaOf(HWND frame);
 // Triggers the menu item `id` on screen, as a user choosing it would.
 bool ChooseMenuItem(HWND frame, UINT id);

@@ -58,7 +58,6 @@ BOOL WinHelp(HWND window, const char* /*file*/, UINT command, DWORD /*data*/) {
         browser->setWindowTitle(QStringLiteral("Ajuda do Quelvo de Árvores"));
         browser->setOpenExternalLinks(true);
         browser->resize(640, 560);
-
     }
     const QUrl index(QStringLiteral("qrc:/help/index.html"));
     browser->setSource(index);
