@@ -255,14 +255,9 @@ void ClientPaint::ClientResized(const QSize& size) {
             Invalidate(nullptr, true);
         } else {
             // Only what was not there before needs painting.
-            if (next.width() > old.width()) {
-                const QRect right(old.width(), 0, next.width() - old.width(), next.height());
-                Invalidate(&right, true);
-            }
-            if (next.height() > old.height()) {
-                const QRect below(0, old.height(), next.width(), next.height() - old.height());
-                Invalidate(&below, true);
-            }
+            const QRegion uncovered = QRegion(QRect(QPoint(), next)) - QRect(QPoint(), old);
+            for (const QRect& part : uncovered)
+                Invalidate(&part, true);
         }
         firstSize = false;
         element_.Send(WM_SIZE, 0, PackPoint(size.width(), size.height()));
@@ -343,16 +338,12 @@ void ScrollHost::wheelEvent(QWheelEvent* event) {
 void ScrollHost::keyPressEvent(QKeyEvent* event) {
     const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
     QScrollBar* bar = ctrl ? verticalScrollBar() : horizontalScrollBar();
-    switch (event->key()) {
-    case Qt::Key_Home:
-        bar->setValue(bar->minimum());
-        return;
-    case Qt::Key_End:
-        bar->setValue(bar->maximum());
-        return;
-    default:
+    if (event->key() == Qt::Key_Home)
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    else if (event->key() == Qt::Key_End)
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    else
         QAbstractScrollArea::keyPressEvent(event);
-    }
 }
 
 void ScrollHost::scrollContentsBy(int /*dx*/, int /*dy*/) {}
@@ -386,8 +377,7 @@ QString LimitedEdit::Fitting(const QString& text) const {
 }
 
 void LimitedEdit::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (!multiLine) {
             event->ignore();
             return;

@@ -148,10 +148,7 @@ int CheckMenuItem(HMENU menu, UINT item, UINT flags) {
     if (it == nullptr)
         return -1;
     const int previous = (it->flags & MF_CHECKED) ? static_cast<int>(MF_CHECKED) : 0;
-    if (flags & MF_CHECKED)
-        it->flags |= MF_CHECKED;
-    else
-        it->flags &= ~MF_CHECKED;
+    it->flags = (it->flags & ~MF_CHECKED) | (flags & MF_CHECKED);
     Show(*it);
     return previous;
 }

@@ -22,14 +22,13 @@ TApplication::TApplication(const char* AName, HINSTANCE AnInstance, HINSTANCE AP
     g_application = this;
     // Qt's own texts (the buttons of its dialogs, the file dialog) in Portuguese, when the
     // translation is installed; in English otherwise.
-    static QTranslator* translator = [] {
+    [[maybe_unused]] static QTranslator* translator = [] {
         auto* t = new QTranslator(qApp);
         if (t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(t);
         return t;
     }();
-    (void)translator;
 }
 
 TApplication::~TApplication() {

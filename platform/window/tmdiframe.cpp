@@ -84,10 +84,8 @@ BOOL TMDIFrame::Create() {
 
     if (Attr.X != CW_USEDEFAULT)
         widget->move(Attr.X, Attr.Y);
-    if (Attr.W != CW_USEDEFAULT)
-        widget->resize(std::max(Attr.W, 1), std::max(Attr.H, 1));
-    else
-        widget->resize(640, 480);
+    widget->resize(Attr.W != CW_USEDEFAULT ? QSize(std::max(Attr.W, 1), std::max(Attr.H, 1))
+                                           : QSize(640, 480));
     // A frame asked to cover the screen is maximised: the window manager then fits its
     // decorations and panels in, which no size given beforehand can know.
     if (Attr.X == 0 && Attr.Y == 0 && Attr.W == GetSystemMetrics(SM_CXSCREEN) &&

@@ -61,15 +61,13 @@ BOOL TWindow::Create() {
         host = new QWidget;
         sub->setWidget(host);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        e->widgets.top = sub;
     } else if (QWidget* parentClient = ParentClientWidget(this);
                parentClient != nullptr && (Attr.Style & WS_CHILD)) {
         host = new QWidget(parentClient);
-        e->widgets.top = host;
     } else {
         host = new TopWidget(e);
-        e->widgets.top = host;
     }
+    e->widgets.top = sub != nullptr ? static_cast<QWidget*>(sub) : host;
 
     auto* grid = new QGridLayout(host);
     grid->setContentsMargins(0, 0, 0, 0);

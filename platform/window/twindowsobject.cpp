@@ -76,10 +76,6 @@ void TWindowsObject::SetupWindow() {
             child->Create();
 }
 
-BOOL TWindowsObject::CanClose() {
-    return TRUE;
-}
-
 void TWindowsObject::CloseWindow() {
     if (CanClose() == FALSE)
         return;
@@ -103,8 +99,6 @@ void TWindowsObject::Destroy() {
     }
 }
 
-void TWindowsObject::Paint(HDC /*DC*/, PAINTSTRUCT& /*ps*/) {}
-
 void TWindowsObject::SetCaption(const char* ATitle) {
     Title = ATitle != nullptr ? ATitle : "";
     if (HWindow != nullptr)
@@ -120,10 +114,6 @@ void TWindowsObject::ForEach(TActionFunc action, void* param) {
     const std::vector<TWindowsObject*> children = children_;
     for (TWindowsObject* child : children)
         action(child, param);
-}
-
-void TWindowsObject::EnableAutoCreate() {
-    autoCreate_ = true;
 }
 
 void TWindowsObject::RespondTo(UINT id, Handler handler) {

@@ -80,21 +80,21 @@ public:
     // Called once the element exists: creates the elements of the children marked for
     // automatic creation, in creation order.
     virtual void SetupWindow();
-    virtual BOOL CanClose();
+    virtual BOOL CanClose() { return TRUE; }
     // Closing as the user asks it: when CanClose agrees, the window goes away; a child window
     // deletes its object, the main window ends the application's loop.
     virtual void CloseWindow();
     // Destroys the screen element and keeps the object.
     virtual void Destroy();
     // Painting of the client area between BeginPaint and EndPaint; nothing by default.
-    virtual void Paint(HDC DC, PAINTSTRUCT& ps);
+    virtual void Paint(HDC /*DC*/, PAINTSTRUCT& /*ps*/) {}
 
     void SetCaption(const char* ATitle);
     TModule* GetModule();
     // Calls `action` with every child object, in creation order.
     void ForEach(TActionFunc action, void* param);
     // Marks this object so that its element is created with its parent's.
-    void EnableAutoCreate();
+    void EnableAutoCreate() { autoCreate_ = true; }
     bool IsAutoCreate() const { return autoCreate_; }
     const std::vector<TWindowsObject*>& ChildList() const { return children_; }
 

@@ -31,7 +31,6 @@
 
 class Element;
 class QMdiArea;
-class TDialog;
 class QMenuBar;
 class SurfaceWidget;
 class LimitedEdit;

@@ -32,19 +32,15 @@ protected:
     }
 };
 
-QPointer<QTextBrowser>& Browser() {
-    static QPointer<QTextBrowser> browser;
-    return browser;
-}
+QPointer<QTextBrowser> browser;
 
 } // namespace
 
 QWidget* HelpWindow() {
-    return Browser().data();
+    return browser.data();
 }
 
 BOOL WinHelp(HWND window, const char* /*file*/, UINT command, DWORD /*data*/) {
-    QPointer<QTextBrowser>& browser = Browser();
     if (command == HELP_QUIT) {
         delete browser.data();
         return TRUE;
