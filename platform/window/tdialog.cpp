@@ -169,8 +169,7 @@ BOOL TDialog::CreateFromTemplate() {
     auto* e = new Element(this);
     HWindow = e;
     e->windowClass.background = DialogBackground;
-    const bool modal = IsModal;
-    auto* w = new DialogWidget(e, OwnerWidget(this), DialogFlags(t.style, !modal));
+    auto* w = new DialogWidget(e, OwnerWidget(this), DialogFlags(t.style, !IsModal));
     e->widgets.top = w;
     if (Title.empty())
         Title = t.caption;
@@ -211,7 +210,7 @@ BOOL TDialog::CreateFromTemplate() {
     if (executing_)
         place(); // the modal loop shows it
     else
-        ShowWithOwner(w, modal ? nullptr : OwnerWidget(this), place);
+        ShowWithOwner(w, IsModal ? nullptr : OwnerWidget(this), place);
     return TRUE;
 }
 

@@ -17,7 +17,6 @@ void SyncScrollBar(QScrollBar* bar, long min, long range, long pos, int page) {
     bar->setRange(static_cast<int>(min), static_cast<int>(std::max(range, 0L)));
     bar->setValue(static_cast<int>(pos));
     bar->setPageStep(std::max(page, 1));
-    bar->setSingleStep(1);
 }
 
 } // namespace

@@ -105,19 +105,11 @@ void TWindowsObject::SetCaption(const char* ATitle) {
         SetWindowText(HWindow, Title.c_str());
 }
 
-TModule* TWindowsObject::GetModule() {
-    return Module != nullptr ? Module : DefaultModule();
-}
-
 void TWindowsObject::ForEach(TActionFunc action, void* param) {
     // A copy: the action may close children.
     const std::vector<TWindowsObject*> children = children_;
     for (TWindowsObject* child : children)
         action(child, param);
-}
-
-void TWindowsObject::RespondTo(UINT id, Handler handler) {
-    table_[id] = std::move(handler);
 }
 
 bool TWindowsObject::DispatchAMessage(UINT id, TMessage& msg) {

@@ -90,7 +90,7 @@ public:
     virtual void Paint(HDC /*DC*/, PAINTSTRUCT& /*ps*/) {}
 
     void SetCaption(const char* ATitle);
-    TModule* GetModule();
+    TModule* GetModule() { return Module != nullptr ? Module : DefaultModule(); }
     // Calls `action` with every child object, in creation order.
     void ForEach(TActionFunc action, void* param);
     // Marks this object so that its element is created with its parent's.
@@ -100,7 +100,7 @@ public:
 
     // Binds a window message (WM_...) or a command (CM_FIRST + n) to a handler; replaces an
     // earlier binding of the same id.
-    void RespondTo(UINT id, Handler handler);
+    void RespondTo(UINT id, Handler handler) { table_[id] = std::move(handler); }
     template <class T> void RespondTo(UINT id, void (T::*member)(TMessage&)) {
         T* self = static_cast<T*>(this);
         RespondTo(id, [self, member](TMessage& msg) { (self->*member)(msg); });
