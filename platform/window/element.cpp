@@ -102,14 +102,14 @@ Element* ElementOf(HWND window) {
     return LiveElements().count(window) != 0 ? static_cast<Element*>(window) : nullptr;
 }
 
-void Element::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+bool Element::Send(UINT message, WPARAM wParam, LPARAM lParam) {
     if (owner == nullptr)
-        return;
+        return false;
     TMessage msg;
     msg.Message = message;
     msg.WParam = wParam;
     msg.LParam = lParam;
-    owner->DispatchAMessage(message, msg);
+    return owner->DispatchAMessage(message, msg);
 }
 
 QString Element::Text() const {
@@ -194,9 +194,7 @@ void ClientPaint::Invalidate(const QRect* rect, bool erase) {
 void ClientPaint::Flush() {
     if (!pending || element_.owner == nullptr)
         return;
-    TMessage msg;
-    msg.Message = WM_PAINT;
-    if (!element_.owner->DispatchAMessage(WM_PAINT, msg)) {
+    if (!element_.Send(WM_PAINT, 0, 0)) {
         PAINTSTRUCT ps;
         BeginPaint(&element_, &ps);
         EndPaint(&element_, &ps);

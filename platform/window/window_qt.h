@@ -162,8 +162,8 @@ public:
 
     QImage* BackingImage() override { return &paint.image; }
     void Damaged(const QRect& deviceRect) override { paint.Damaged(deviceRect); }
-    // Sends a message to the owner's dispatch table.
-    void Send(UINT message, WPARAM wParam, LPARAM lParam);
+    // Sends a message to the owner's dispatch table; false when nothing there takes it.
+    bool Send(UINT message, WPARAM wParam, LPARAM lParam);
     QString Text() const;
     void SetText(const QString& given);
 
