@@ -173,9 +173,12 @@ void TMDIFrame::RefreshWindowList() {
         }
         MenuItem item;
         item.id = IDM_FIRSTCHILD + static_cast<UINT>(list.size() - 1);
-        const Element* e = ElementOf(child->HWindow);
-        item.text = "&" + std::to_string(list.size()) + ' ' +
-                    Cp1252FromQString(e != nullptr ? e->Text() : sub->windowTitle());
+        item.text = "&";
+        item.text += std::to_string(list.size());
+        item.text += ' ';
+        item.text += Cp1252FromQString(ElementOf(child->HWindow) != nullptr
+                                           ? ElementOf(child->HWindow)->Text()
+                                           : sub->windowTitle());
         item.flags = child == ActiveChild ? MF_CHECKED : 0;
         list.push_back(std::move(item));
     }
