@@ -571,26 +571,44 @@ void CopyIndexed(QImage* dst, int dx, int dy, int dw, int dh, const QImage* src,
             }
         }
     }
-    const int j0 = std::max(0, -dx);
-    const int j1 = std::min(dw, dst->width() - dx);
+    // The destination columns on the image whose source column lies in the picture: the
+    // source columns only grow with j, so they form one run.
+    const int srcW = src->width();
+    const int srcH = src->height();
+    const int dstH = dst->height();
+    int j0 = std::max(0, -dx);
+    int j1 = std::min(dw, dst->width() - dx);
+    while (j0 < j1 && columns[static_cast<std::size_t>(j0)] < 0)
+        ++j0;
+    while (j1 > j0 && columns[static_cast<std::size_t>(j1 - 1)] >= srcW)
+        --j1;
     if (j0 >= j1)
         return;
     uchar* dbits = dst->bits();
     const qsizetype dbpl = dst->bytesPerLine();
+    const int* col = columns.data();
+    const QRgb* lastRow = nullptr; // the destination row made from source row `lastSource`
+    int lastSource = -1;
     for (int i = 0; i < dh; ++i) {
         const int y = dy + i;
-        if (y < 0 || y >= dst->height())
+        if (y < 0 || y >= dstH)
             continue;
         const int srow = sy + static_cast<int>(static_cast<long long>(i) * sh / dh);
-        if (srow < 0 || srow >= src->height())
+        if (srow < 0 || srow >= srcH)
             continue;
-        auto* d = reinterpret_cast<QRgb*>(dbits + y * dbpl);
-        const uchar* s = src->constScanLine(srow);
-        for (int j = j0; j < j1; ++j) {
-            const int scol = columns[static_cast<std::size_t>(j)];
-            if (scol >= 0 && scol < src->width())
-                d[dx + j] = table[s[scol]];
+        // The run starts at column dx + j0, which lies on the image.
+        auto* d = reinterpret_cast<QRgb*>(dbits + y * dbpl) + (dx + j0);
+        const int n = j1 - j0;
+        if (srow == lastSource) {
+            std::memcpy(d, lastRow, static_cast<std::size_t>(n) * sizeof(QRgb));
+            continue;
         }
+        const uchar* s = src->constScanLine(srow);
+        const int* c = col + j0;
+        for (int k = 0; k < n; ++k)
+            d[k] = table[s[c[k]]];
+        lastSource = srow;
+        lastRow = d;
     }
 }
 
