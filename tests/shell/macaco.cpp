@@ -414,6 +414,12 @@ protected:
             case 0: {
                 const int w = static_cast<int>(r() % 1400), h = static_cast<int>(r() % 1000);
                 o << "tamanho " << w << 'x' << h;
+                // A minimised window has no edges to drag and its menu offers no size (and
+                // Qt's area can go on rearranging its icons for ever when one is resized).
+                if (sub->isMinimized()) {
+                    o << " (minimizada: nada)";
+                    break;
+                }
                 sub->resize(w, h);
                 break;
             }
