@@ -106,11 +106,7 @@ void MostraBitMap(HINSTANCE hInstance, HDC DC, const char* Arquivo, int x, int y
 
 void MostraBitMapS(HDC DC, HBITMAP BmpFundo, int x, int y, int w, int h, int /*fontex*/,
                    int /*fontey*/) {
-    HDC Memoria = CreateCompatibleDC(DC);
-    const bool Selecionado = SelectObject(Memoria, BmpFundo) != nullptr;
     SetStretchBltMode(DC, COLORONCOLOR); // not restored
     // Always the whole background picture, whatever the source position asked for.
-    if (Selecionado)
-        StretchBlt(DC, x, y, w, h, Memoria, 0, 0, 640, 480, SRCCOPY);
-    DeleteDC(Memoria);
+    StretchBitmap(DC, x, y, w, h, BmpFundo, 0, 0, 640, 480);
 }

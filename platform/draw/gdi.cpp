@@ -78,10 +78,24 @@ struct GdiBitmapImpl {
     QImage image;
     QString pending; // the resource still to read into `image`; empty once read
     QSize size;      // the picture's size while it is pending
+    // An 8-bit picture as read, while only copies have been taken from it: the background is
+    // stretched onto a window at start, and its 32-bit version would be four times as large.
+    QImage eight;
+
+    // The pixels to copy from: the 8-bit picture while nothing has needed more.
+    const QImage& Source() {
+        if (!pending.isEmpty() && eight.isNull()) {
+            eight = QImage(pending);
+            if (eight.format() != QImage::Format_Indexed8)
+                return Pixels();
+        }
+        return pending.isEmpty() ? image : eight;
+    }
 
     QImage& Pixels() {
         if (!pending.isEmpty()) {
-            QImage read(pending);
+            QImage read = eight.isNull() ? QImage(pending) : std::move(eight);
+            eight = QImage();
             image = read.isNull() ? QImage(size, QImage::Format_RGB32)
                                   : read.convertToFormat(QImage::Format_RGB32);
             if (read.isNull())
@@ -528,14 +542,88 @@ void DestroySurface(DeviceContext* dc) {
 // Copies (or stretches, nearest pixel) a block of `src` onto `dst`, device coordinates, clipped
 // to both images. Direct pixel access: exact, no blending, and correct when both are the same
 // image.
+// An 8-bit picture onto a 32-bit image, as CopyBlock does it (whole pixels, sizes one to one
+// or stretched), each index through the colour that the picture's 32-bit version would hold:
+// the table is made by that same conversion, so the pixels are the same.
+void CopyIndexed(QImage* dst, int dx, int dy, int dw, int dh, const QImage* src, int sx, int sy,
+                 int sw, int sh, QRgb opaque) {
+    QImage indices(256, 1, QImage::Format_Indexed8);
+    indices.setColorTable(src->colorTable());
+    for (int i = 0; i < 256; ++i)
+        indices.scanLine(0)[i] = static_cast<uchar>(i);
+    const QImage colours = indices.convertToFormat(QImage::Format_RGB32);
+    std::array<QRgb, 256> table{};
+    const auto* converted = reinterpret_cast<const QRgb*>(colours.constScanLine(0));
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = converted[i] | opaque;
+    // Destination column j reads source column sx + j * sw / dw, as the 32-bit stretch counts
+    // it (one to one when the sizes agree); rows likewise.
+    std::vector<int> columns(static_cast<std::size_t>(dw));
+    {
+        long long acc = 0;
+        int scol = sx;
+        for (int j = 0; j < dw; ++j) {
+            columns[static_cast<std::size_t>(j)] = scol;
+            acc += sw;
+            while (acc >= dw) {
+                acc -= dw;
+                ++scol;
+            }
+        }
+    }
+    // The destination columns on the image whose source column lies in the picture: the
+    // source columns only grow with j, so they form one run.
+    const int srcW = src->width();
+    const int srcH = src->height();
+    const int dstH = dst->height();
+    int j0 = std::max(0, -dx);
+    int j1 = std::min(dw, dst->width() - dx);
+    while (j0 < j1 && columns[static_cast<std::size_t>(j0)] < 0)
+        ++j0;
+    while (j1 > j0 && columns[static_cast<std::size_t>(j1 - 1)] >= srcW)
+        --j1;
+    if (j0 >= j1)
+        return;
+    uchar* dbits = dst->bits();
+    const qsizetype dbpl = dst->bytesPerLine();
+    const int* col = columns.data();
+    const QRgb* lastRow = nullptr; // the destination row made from source row `lastSource`
+    int lastSource = -1;
+    for (int i = 0; i < dh; ++i) {
+        const int y = dy + i;
+        if (y < 0 || y >= dstH)
+            continue;
+        const int srow = sy + static_cast<int>(static_cast<long long>(i) * sh / dh);
+        if (srow < 0 || srow >= srcH)
+            continue;
+        // The run starts at column dx + j0, which lies on the image.
+        auto* d = reinterpret_cast<QRgb*>(dbits + y * dbpl) + (dx + j0);
+        const int n = j1 - j0;
+        if (srow == lastSource) {
+            std::memcpy(d, lastRow, static_cast<std::size_t>(n) * sizeof(QRgb));
+            continue;
+        }
+        const uchar* s = src->constScanLine(srow);
+        const int* c = col + j0;
+        for (int k = 0; k < n; ++k)
+            d[k] = table[s[c[k]]];
+        lastSource = srow;
+        lastRow = d;
+    }
+}
+
 void CopyBlock(QImage* dst, int dx, int dy, int dw, int dh, const QImage* src, int sx, int sy,
                int sw, int sh) {
     if (dst == nullptr || src == nullptr || dst->isNull() || src->isNull())
         return;
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
         return;
-    const bool fast = dst->depth() == 32 && src->depth() == 32;
     const QRgb opaque = dst->hasAlphaChannel() ? 0 : 0xFF000000u;
+    if (src->format() == QImage::Format_Indexed8 && dst->depth() == 32 && dw > 0) {
+        CopyIndexed(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, opaque);
+        return;
+    }
+    const bool fast = dst->depth() == 32 && src->depth() == 32;
 
     if (dw == sw && dh == sh) {
         // One to one: clip against both images, then move whole rows.
@@ -1244,10 +1332,10 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
 namespace {
 
 // Both copies: SRCCOPY, nearest pixel when the sizes differ (COLORONCOLOR).
-BOOL Blit(DrawOp op, HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
-          int sourceY, int sourceWidth, int sourceHeight) {
-    if (dest == nullptr || source == nullptr)
-        return FALSE;
+// `image` at offset (originX, originY) and of ratio `ratio` copied onto `dest`.
+BOOL BlitImage(DrawOp op, HDC dest, int x, int y, int width, int height, const QImage* image,
+               int originX, int originY, qreal ratio, int sourceX, int sourceY, int sourceWidth,
+               int sourceHeight) {
     if (dest->recording) {
         DrawRecord& r = Record(dest, op, x, y, width, height);
         r.sourceX = sourceX;
@@ -1256,18 +1344,26 @@ BOOL Blit(DrawOp op, HDC dest, int x, int y, int width, int height, HDC source, 
         r.sourceH = sourceHeight;
     }
     const QRect to(Dispositivo(x, dest->orgX), Dispositivo(y, dest->orgY), width, height);
-    const QRect from(Dispositivo(sourceX, source->orgX), Dispositivo(sourceY, source->orgY),
-                     sourceWidth, sourceHeight);
+    const QRect from(Dispositivo(sourceX, originX), Dispositivo(sourceY, originY), sourceWidth,
+                     sourceHeight);
     if (!TouchesImage(dest, to))
         return TRUE;
     // In device pixels of each image: a picture of a finer ratio keeps its detail, a coarser
     // one is enlarged by whole pixels.
     const QRect d = ToDevice(to, Ratio(dest));
-    const QRect s = ToDevice(from, Ratio(source));
-    CopyBlock(dest->image, d.x(), d.y(), d.width(), d.height(), source->image, s.x(), s.y(),
-              s.width(), s.height());
+    const QRect s = ToDevice(from, ratio);
+    CopyBlock(dest->image, d.x(), d.y(), d.width(), d.height(), image, s.x(), s.y(), s.width(),
+              s.height());
     Damage(dest, to);
     return TRUE;
+}
+
+BOOL Blit(DrawOp op, HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
+          int sourceY, int sourceWidth, int sourceHeight) {
+    if (dest == nullptr || source == nullptr)
+        return FALSE;
+    return BlitImage(op, dest, x, y, width, height, source->image, source->orgX, source->orgY,
+                     Ratio(source), sourceX, sourceY, sourceWidth, sourceHeight);
 }
 
 } // namespace
@@ -1281,6 +1377,17 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
                 int sourceWidth, int sourceHeight, DWORD /*rop*/) {
     return Blit(DrawOp::StretchBlt, dest, x, y, width, height, source, sourceX, sourceY,
                 sourceWidth, sourceHeight);
+}
+
+BOOL StretchBitmap(HDC dest, int x, int y, int width, int height, HBITMAP source, int sourceX,
+                   int sourceY, int sourceWidth, int sourceHeight) {
+    if (dest == nullptr || source == nullptr)
+        return FALSE;
+    // Only a 32-bit surface takes the 8-bit picture as it is; any other needs its 32-bit pixels.
+    const bool eight = dest->image != nullptr && dest->image->depth() == 32;
+    const QImage& image = eight ? source->impl->Source() : source->impl->Pixels();
+    return BlitImage(DrawOp::StretchBlt, dest, x, y, width, height, &image, 0, 0,
+                     image.devicePixelRatio(), sourceX, sourceY, sourceWidth, sourceHeight);
 }
 
 BOOL RectVisible(HDC dc, const RECT* rect) {

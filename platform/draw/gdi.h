@@ -237,6 +237,10 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
 // whose source lies outside the source image are left unchanged.
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
                 int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
+// The same copy straight from a bitmap, as if selected into a fresh memory surface; a picture
+// loaded from the resources is then copied without being made 32-bit first.
+BOOL StretchBitmap(HDC dest, int x, int y, int width, int height, HBITMAP source, int sourceX,
+                   int sourceY, int sourceWidth, int sourceHeight);
 
 // TRUE when some part of `rect` (logical coordinates) can show on the surface, that is lies in
 // its image. Lets a caller skip the work of making primitives that could not touch a pixel. A

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -431,6 +432,71 @@ TEST_F(GdiTest, LoadBitmapLoadsTheProgramsPictures) {
 TEST_F(GdiTest, LoadBitmapOfAMissingPictureIsNull) {
     EXPECT_EQ(LoadBitmap(nullptr, "NaoExiste"), nullptr);
     EXPECT_EQ(LoadBitmap(nullptr, ""), nullptr);
+}
+
+// The loaded background copied straight from its 8-bit pixels gives the very pixels that its
+// 32-bit copy, selected into a memory surface, gives: one to one, stretched either way, clipped
+// by the surface's edges, from a part of the picture.
+TEST_F(GdiTest, StretchBitmapOfALoadedPictureMatchesTheCopyFromAMemorySurface) {
+    struct Row {
+        const char* name;
+        int x, y, w, h, sx, sy, sw, sh;
+    };
+    const Row rows[] = {
+        {"OneToOne", 0, 0, 640, 480, 0, 0, 640, 480},
+        {"Halved", 3, 2, 320, 240, 0, 0, 640, 480},
+        {"Enlarged", -5, -7, 1001, 733, 0, 0, 640, 480},
+        {"OddSizePastTheEdges", -11, 9, 517, 701, 0, 0, 640, 480},
+        {"PartOfThePicture", 4, 4, 300, 200, 100, 50, 250, 190},
+        {"PartReachingPastThePicture", 0, 0, 200, 200, 600, 400, 100, 100},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Canvas straight(700, 520);
+        Canvas selected(700, 520);
+        HBITMAP fresh = LoadBitmap(nullptr, "Fundo");
+        HBITMAP other = LoadBitmap(nullptr, "Fundo");
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_NE(other, nullptr);
+        EXPECT_TRUE(StretchBitmap(straight.dc(), r.x, r.y, r.w, r.h, fresh, r.sx, r.sy, r.sw,
+                                  r.sh));
+        HDC memory = CreateCompatibleDC(selected.dc());
+        HGDIOBJ before = SelectObject(memory, other);
+        StretchBlt(selected.dc(), r.x, r.y, r.w, r.h, memory, r.sx, r.sy, r.sw, r.sh, SRCCOPY);
+        SelectObject(memory, before);
+        DeleteDC(memory);
+        const QImage* a = GdiSurfaceImage(straight.dc());
+        const QImage* b = GdiSurfaceImage(selected.dc());
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        int differ = 0;
+        for (int y = 0; y < a->height(); ++y)
+            for (int x = 0; x < a->width(); ++x)
+                differ += a->pixel(x, y) != b->pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differ, 0);
+        // The picture did reach the surface: near its first corner on the surface the canvas's
+        // white is gone.
+        EXPECT_NE(GetDevicePixel(straight.dc(), std::max(r.x, 0) + 1, std::max(r.y, 0) + 1),
+                  kWhite);
+        // Its 32-bit pixels, made afterwards, are the same picture.
+        const QImage* late = GdiBitmapImage(fresh);
+        const QImage* early = GdiBitmapImage(other);
+        ASSERT_NE(late, nullptr);
+        EXPECT_TRUE(*late == *early);
+        EXPECT_EQ(fresh->Width(), 640);
+        EXPECT_EQ(fresh->Height(), 480);
+        DeleteObject(fresh);
+        DeleteObject(other);
+    }
+}
+
+TEST_F(GdiTest, StretchBitmapWithoutASurfaceOrABitmapDrawsNothing) {
+    Canvas canvas(8, 8);
+    HBITMAP picture = LoadBitmap(nullptr, "Fundo");
+    EXPECT_FALSE(StretchBitmap(nullptr, 0, 0, 8, 8, picture, 0, 0, 640, 480));
+    EXPECT_FALSE(StretchBitmap(canvas.dc(), 0, 0, 8, 8, nullptr, 0, 0, 640, 480));
+    EXPECT_EQ(GetDevicePixel(canvas.dc(), 4, 4), kWhite);
+    DeleteObject(picture);
 }
 
 // ---- Recording --------------------------------------------------------------------------------
