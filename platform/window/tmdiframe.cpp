@@ -57,8 +57,12 @@ BOOL TMDIFrame::Create() {
     e->widgets.top = widget;
     widget->setWindowTitle(QStringFromCp1252(Title));
     auto* area = new QMdiArea(widget);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // No scroll bars on the area: shown as needed, they and the minimised windows' row at the
+    // bottom can push each other in and out for ever (a maximised window minimised among many,
+    // found by the monkey test), and the program stops answering. A window out of sight comes
+    // back with Lado a Lado or Em Cascata.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget->setCentralWidget(area);
     e->widgets.mdiArea = area;
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
