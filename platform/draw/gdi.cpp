@@ -332,6 +332,23 @@ struct DeviceContext {
 
 namespace {
 
+// The source column of each of `dw` destination columns when `sw` columns from `sx` are
+// stretched over them, counted as the nearest-pixel copy does (one to one when they agree).
+std::vector<int> SourceColumns(int sx, int sw, int dw) {
+    std::vector<int> columns(static_cast<std::size_t>(dw));
+    long long acc = 0;
+    int scol = sx;
+    for (int j = 0; j < dw; ++j) {
+        columns[static_cast<std::size_t>(j)] = scol;
+        acc += sw;
+        while (acc >= dw) {
+            acc -= dw;
+            ++scol;
+        }
+    }
+    return columns;
+}
+
 // Surfaces whose painter is active. At most one painter is active on an image at a time.
 std::vector<DeviceContext*>& Painting() {
     static std::vector<DeviceContext*> painting;
@@ -558,19 +575,7 @@ void CopyIndexed(QImage* dst, int dx, int dy, int dw, int dh, const QImage* src,
         table[i] = converted[i] | opaque;
     // Destination column j reads source column sx + j * sw / dw, as the 32-bit stretch counts
     // it (one to one when the sizes agree); rows likewise.
-    std::vector<int> columns(static_cast<std::size_t>(dw));
-    {
-        long long acc = 0;
-        int scol = sx;
-        for (int j = 0; j < dw; ++j) {
-            columns[static_cast<std::size_t>(j)] = scol;
-            acc += sw;
-            while (acc >= dw) {
-                acc -= dw;
-                ++scol;
-            }
-        }
-    }
+    const std::vector<int> columns = SourceColumns(sx, sw, dw);
     // The destination columns on the image whose source column lies in the picture: the
     // source columns only grow with j, so they form one run.
     const int srcW = src->width();
@@ -669,19 +674,7 @@ void CopyBlock(QImage* dst, int dx, int dy, int dw, int dh, const QImage* src, i
         sy = 0;
     }
     // The source column of every destination column, once for all rows.
-    std::vector<int> columns(static_cast<std::size_t>(dw));
-    {
-        long long acc = 0;
-        int scol = sx;
-        for (int j = 0; j < dw; ++j) {
-            columns[static_cast<std::size_t>(j)] = scol;
-            acc += sw;
-            while (acc >= dw) {
-                acc -= dw;
-                ++scol;
-            }
-        }
-    }
+    const std::vector<int> columns = SourceColumns(sx, sw, dw);
     const QRgb* lastRow = nullptr; // the destination row made from `lastSource`, when fast
     int lastSource = -1;
     const int dstW = dst->width();

@@ -294,7 +294,7 @@ protected:
     // Runs one step and says what it did.
     std::string Executa(const SGesto& p) {
         std::mt19937 r(p.Valor);
-        respostas_.seed(p.Valor ^ 0x9E3779B9u);
+        respostas_ = std::mt19937(p.Valor ^ 0x9E3779B9u);
         dialogosNoPasso_ = 0;
         caminhoDado_ = false;
         abriuArquivo_ = false;
@@ -323,7 +323,7 @@ protected:
                 }
                 break;
             }
-            respostas_.seed(r());
+            respostas_ = std::mt19937(r());
             const std::string texto = TextoAoAcaso(modo == 3 ? 400 : 30);
             o << "digita \"" << texto << '"';
             for (const QChar c : QString::fromStdString(texto))
