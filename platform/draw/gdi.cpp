@@ -72,6 +72,31 @@ struct GdiFontImpl {
     GdiTextLayout* lastLayout = nullptr;
 };
 
+namespace {
+
+// Left to guess, Qt's reader would load every image plugin installed (the SVG one brings the
+// whole SVG module) to ask each whether it reads the file, before taking its own reader of
+// the format; our pictures' names say their format.
+void ReaderOfOwnFormat(QImageReader& reader, const QString& path) {
+    reader.setFileName(path);
+    reader.setFormat(path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "png" : "bmp");
+    reader.setAutoDetectImageFormat(false);
+}
+
+} // namespace
+
+QImage ReadResourceImage(const QString& path) {
+    QImageReader reader;
+    ReaderOfOwnFormat(reader, path);
+    return reader.read();
+}
+
+QSize ResourceImageSize(const QString& path) {
+    QImageReader reader;
+    ReaderOfOwnFormat(reader, path);
+    return reader.size();
+}
+
 // A picture from the resources is read when it is first drawn or copied, not when it is loaded:
 // a program loads every picture at start and may show some of them only much later, or never.
 struct GdiBitmapImpl {
@@ -85,7 +110,7 @@ struct GdiBitmapImpl {
     // The pixels to copy from: the 8-bit picture while nothing has needed more.
     const QImage& Source() {
         if (!pending.isEmpty() && eight.isNull()) {
-            eight = QImage(pending);
+            eight = ReadResourceImage(pending);
             if (eight.format() != QImage::Format_Indexed8)
                 return Pixels();
         }
@@ -94,7 +119,7 @@ struct GdiBitmapImpl {
 
     QImage& Pixels() {
         if (!pending.isEmpty()) {
-            QImage read = eight.isNull() ? QImage(pending) : std::move(eight);
+            QImage read = eight.isNull() ? ReadResourceImage(pending) : std::move(eight);
             eight = QImage();
             image = read.isNull() ? QImage(size, QImage::Format_RGB32)
                                   : read.convertToFormat(QImage::Format_RGB32);
@@ -872,7 +897,7 @@ HBITMAP LoadBitmap(HINSTANCE /*instance*/, const char* name) {
     for (const char* ext : {".bmp", ".png"}) {
         // Only the header now; the pixels on first use.
         const QString path = base + QLatin1String(ext);
-        const QSize size = QImageReader(path).size();
+        const QSize size = ResourceImageSize(path);
         if (size.isValid() && !size.isEmpty()) {
             auto* bitmap = new GdiBitmap(0, 0);
             bitmap->impl->pending = path;

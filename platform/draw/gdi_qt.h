@@ -46,6 +46,11 @@ QImage* GdiSurfaceImage(HDC dc);
 QImage* GdiBitmapImage(HBITMAP bitmap);
 // A new bitmap holding a copy of `image`; counted, deleted with DeleteObject.
 HBITMAP CreateBitmapFromImage(const QImage& image);
+// A picture of the resources (":/..." ending in .bmp or .png), read by Qt's own reader of the
+// format its name gives; null when it is missing or unreadable.
+QImage ReadResourceImage(const QString& path);
+// The size of that picture from its header alone; invalid when it is missing or unreadable.
+QSize ResourceImageSize(const QString& path);
 
 // The QFont a font object draws with, resolved as the surface resolves it (fallback face, cell
 // height fitted).

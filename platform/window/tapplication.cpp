@@ -1,5 +1,6 @@
 #include "tapplication.h"
 
+#include "style.h"
 #include "twindow.h"
 #include "window_qt.h"
 
@@ -20,6 +21,7 @@ TApplication::TApplication(const char* AName, HINSTANCE AnInstance, HINSTANCE AP
                            const char* ACmdLine, int ACmdShow)
     : TModule(AName, AnInstance, ACmdLine), hPrevInstance(APrevInstance), nCmdShow(ACmdShow) {
     g_application = this;
+    InstallApplicationStyle();
     // Qt's own texts (the buttons of its dialogs, the file dialog) in Portuguese, when the
     // translation is installed; in English otherwise.
     [[maybe_unused]] static QTranslator* translator = [] {

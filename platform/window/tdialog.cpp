@@ -54,7 +54,7 @@ const QImage& IconImage(const std::string& name) {
     if (it == cache.end()) {
         QImage image;
         for (const char* ext : {".png", ".bmp"}) {
-            image = QImage(QStringLiteral(":/icons/") + key + QLatin1String(ext));
+            image = ReadResourceImage(QStringLiteral(":/icons/") + key + QLatin1String(ext));
             if (!image.isNull())
                 break;
         }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -427,6 +429,34 @@ TEST_F(GdiTest, LoadBitmapLoadsTheProgramsPictures) {
         EXPECT_EQ(bitmap->Height(), row.h);
         EXPECT_TRUE(DeleteObject(bitmap));
     }
+}
+
+// The program's pictures are read by Qt's own reader of their format: asked to guess, Qt
+// would first load every image plugin installed (the SVG one with the whole SVG module).
+TEST_F(GdiTest, ProgramsPicturesReadWithoutLoadingImagePlugins) {
+    auto pluginsLoaded = [] {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line))
+            if (line.find("imageformats") != std::string::npos)
+                return true;
+        return false;
+    };
+    if (pluginsLoaded())
+        GTEST_SKIP() << "an earlier test of this process loaded them; run this test alone";
+    HBITMAP fundo = LoadBitmap(nullptr, "Fundo");
+    ASSERT_NE(fundo, nullptr);
+    const QImage pixels = *GdiBitmapImage(fundo);
+    const QImage icon = ReadResourceImage(QStringLiteral(":/icons/INovo.bmp"));
+    EXPECT_FALSE(pluginsLoaded());
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_TRUE(ReadResourceImage(QStringLiteral(":/icons/NaoExiste.png")).isNull());
+    EXPECT_FALSE(ResourceImageSize(QStringLiteral(":/bitmaps/NaoExiste.bmp")).isValid());
+
+    // The very pixels Qt's guessing reader gives.
+    EXPECT_EQ(pixels, QImage(QStringLiteral(":/bitmaps/Fundo.bmp")).convertToFormat(pixels.format()));
+    EXPECT_EQ(icon, QImage(QStringLiteral(":/icons/INovo.bmp")));
+    DeleteObject(fundo);
 }
 
 TEST_F(GdiTest, LoadBitmapOfAMissingPictureIsNull) {

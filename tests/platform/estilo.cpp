@@ -1,0 +1,112 @@
+// The application's style: a tall scroll bar looks exactly as the base style draws it, and
+// painting it starts no thread.
+#include "style.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QStyle> Fusion() {
+    return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+// A vertical scroll bar as the tree window has it, much taller than a band.
+std::unique_ptr<QScrollBar> Barra(int altura, int valor, int pagina) {
+    auto barra = std::make_unique<QScrollBar>(Qt::Vertical);
+    barra->setRange(0, 1000);
+    barra->setPageStep(pagina);
+    barra->setValue(valor);
+    barra->resize(16, altura);
+    return barra;
+}
+
+// The scroll bar drawn by `estilo` into an image of the given device pixel ratio.
+QImage Pinta(QScrollBar& barra, QStyle& estilo, qreal razao) {
+    barra.setStyle(&estilo);
+    QImage imagem(barra.size() * razao, QImage::Format_ARGB32_Premultiplied);
+    imagem.setDevicePixelRatio(razao);
+    imagem.fill(Qt::magenta);
+    barra.render(&imagem);
+    barra.setStyle(nullptr);
+    return imagem;
+}
+
+std::size_t Linhas() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& tarefa :
+         std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+}
+
+TEST(EstiloDaAplicacao, BarraAltaPintadaSemIniciarLinhasDeExecucao) {
+    auto barra = Barra(900, 300, 200);
+    BandedScrollBarStyle faixas(Fusion().release());
+    const std::size_t antes = Linhas();
+    for (const qreal razao : {1.0, 2.0, 1.5, 3.0})
+        Pinta(*barra, faixas, razao);
+    EXPECT_EQ(Linhas(), antes);
+
+    // The same bar through the base style alone starts Qt's threads, which the test above
+    // could otherwise not tell apart from a machine with one processor.
+    auto base = Fusion();
+    Pinta(*barra, *base, 1.0);
+    if (Linhas() == antes)
+        GTEST_SKIP() << "Qt filled the gradient on one thread here: the base style proves nothing";
+}
+
+// The pixels of `a` and `b` that differ, outside the device columns left of `desdeColuna`.
+int Diferentes(const QImage& a, const QImage& b, int desdeColuna = 0) {
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = desdeColuna; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+TEST(EstiloDaAplicacao, BarraAltaIgualAoEstiloBase) {
+    struct Caso {
+        int altura, valor, pagina;
+        qreal razao;
+    };
+    for (const Caso c : {Caso{900, 0, 100, 1.0}, Caso{900, 700, 100, 1.0}, Caso{640, 0, 1000, 1.0},
+                         Caso{130, 500, 50, 1.0}, Caso{900, 300, 200, 2.0},
+                         Caso{700, 1000, 10, 1.5}, Caso{500, 20, 300, 1.25},
+                         Caso{400, 400, 400, 4.0}}) {
+        auto barra = Barra(c.altura, c.valor, c.pagina);
+        auto base = Fusion();
+        BandedScrollBarStyle faixas(Fusion().release());
+        EXPECT_EQ(Diferentes(Pinta(*barra, faixas, c.razao), Pinta(*barra, *base, c.razao)), 0)
+            << "altura " << c.altura << ", valor " << c.valor << ", razão " << c.razao;
+    }
+}
+
+// At ratio 3 Qt rasterises the groove's three-pixel left edge one device column apart when
+// the line is cut by a band's edge; nothing else may differ.
+TEST(EstiloDaAplicacao, BarraAltaARazaoTresDifereSoNaBordaEsquerda) {
+    auto barra = Barra(600, 300, 200);
+    auto base = Fusion();
+    BandedScrollBarStyle faixas(Fusion().release());
+    EXPECT_EQ(Diferentes(Pinta(*barra, faixas, 3.0), Pinta(*barra, *base, 3.0), 3), 0);
+}
+
+TEST(EstiloDaAplicacao, InstaladaUmaVezSobreODaAreaDeTrabalho) {
+    const QString daAreaDeTrabalho = QApplication::style()->name();
+    InstallApplicationStyle();
+    auto* estilo = dynamic_cast<BandedScrollBarStyle*>(QApplication::style());
+    ASSERT_NE(estilo, nullptr);
+    EXPECT_EQ(estilo->baseStyle()->name(), daAreaDeTrabalho);
+    InstallApplicationStyle();
+    EXPECT_EQ(QApplication::style(), estilo);
+}
+
+} // namespace
