@@ -13,6 +13,7 @@
 // dropped when its rectangle misses the image, before any text is laid out.
 #include "gdi_qt.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -86,12 +87,17 @@ void ReaderOfOwnFormat(QImageReader& reader, const QString& path) {
 } // namespace
 
 QImage ReadResourceImage(const QString& path) {
+    // A reader told the format warns of a missing file; a missing picture is no news here.
+    if (!QFile::exists(path))
+        return {};
     QImageReader reader;
     ReaderOfOwnFormat(reader, path);
     return reader.read();
 }
 
 QSize ResourceImageSize(const QString& path) {
+    if (!QFile::exists(path))
+        return {};
     QImageReader reader;
     ReaderOfOwnFormat(reader, path);
     return reader.size();

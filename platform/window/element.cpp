@@ -278,10 +278,17 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     paint.Flush();
     paint.painting = false;
     QPainter p(this);
-    const QRect r = event->rect();
     const qreal ratio = paint.image.devicePixelRatio();
-    p.drawImage(QRectF(r), paint.image,
-                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    // Rectangle by rectangle: under a clip of one rectangle Qt copies the rows of the image;
+    // under the clip of a ragged region (the child controls of a dialog cut out of it) it
+    // blends the image row by row, handing a tall one to a pool of new threads.
+    const QRegion& region = event->region();
+    for (const QRect& r : region) {
+        if (region.rectCount() > 1)
+            p.setClipRect(r);
+        p.drawImage(QRectF(r), paint.image,
+                    QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    }
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event) {
