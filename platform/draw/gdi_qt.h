@@ -5,6 +5,7 @@
 
 #include "gdi.h"
 
+#include <QByteArrayView>
 #include <QFont>
 #include <QImage>
 #include <QRect>
@@ -51,6 +52,9 @@ HBITMAP CreateBitmapFromImage(const QImage& image);
 QImage ReadResourceImage(const QString& path);
 // The size of that picture from its header alone; invalid when it is missing or unreadable.
 QSize ResourceImageSize(const QString& path);
+// An uncompressed 8-bit Windows bitmap held in `bytes`, as Qt's reader of the format reads it;
+// null for anything else, or when a part of it would lie outside `bytes`.
+QImage DecodeIndexedBitmap(QByteArrayView bytes);
 
 // The QFont a font object draws with, resolved as the surface resolves it (fallback face, cell
 // height fitted).

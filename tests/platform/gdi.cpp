@@ -3,12 +3,14 @@
 #include "gdi_qt.h"
 #include "support/gdi_leaks.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -455,8 +457,59 @@ TEST_F(GdiTest, ProgramsPicturesReadWithoutLoadingImagePlugins) {
 
     // The very pixels Qt's guessing reader gives.
     EXPECT_EQ(pixels, QImage(QStringLiteral(":/bitmaps/Fundo.bmp")).convertToFormat(pixels.format()));
-    EXPECT_EQ(icon, QImage(QStringLiteral(":/icons/INovo.bmp")));
     DeleteObject(fundo);
+    int pictures = 0;
+    for (const char* folder : {":/bitmaps/", ":/icons/"})
+        for (const QString& name : QDir(QString::fromLatin1(folder)).entryList()) {
+            SCOPED_TRACE(folder + name.toStdString());
+            const QImage qt(folder + name);
+            EXPECT_EQ(ReadResourceImage(folder + name), qt);
+            EXPECT_EQ(ResourceImageSize(folder + name), qt.size());
+            ++pictures;
+        }
+    EXPECT_GT(pictures, 10);
+}
+
+// The program's own reader of 8-bit bitmaps takes nothing it cannot check: a bitmap cut short,
+// of another depth, packed, or with parts pointing past its end is left to Qt's reader.
+TEST_F(GdiTest, DecodeIndexedBitmapRefusesWhatItCannotRead) {
+    QFile file(QStringLiteral(":/icons/INovo.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    ASSERT_FALSE(DecodeIndexedBitmap(good).isNull());
+    auto with = [&good](int at, std::uint32_t value, int bytes) {
+        QByteArray b = good;
+        for (int i = 0; i < bytes; ++i)
+            b[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+        return b;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"header only", good.left(54)},
+        {"last row cut", good.left(good.size() - 1)},
+        {"not BM", with(0, 'X', 1)},
+        {"24 bits", with(28, 24, 2)},
+        {"run-length packed", with(30, 1, 4)},
+        {"pixels past the end", with(10, 0x7fffffff, 4)},
+        {"palette over the pixels", with(10, 100, 4)},
+        {"info header past the end", with(14, 0x10000000, 4)},
+        {"no width", with(18, 0, 4)},
+        {"no height", with(22, 0, 4)},
+        {"width past 16 bits", with(18, 40000, 4)},
+        {"300 colours", with(46, 300, 4)},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(DecodeIndexedBitmap(c.bytes).isNull()) << c.what;
+
+    // A top-down bitmap (negative height) keeps its rows in order.
+    const QImage upsideDown = DecodeIndexedBitmap(good);
+    const QImage topDown = DecodeIndexedBitmap(with(22, static_cast<std::uint32_t>(-32), 4));
+    ASSERT_FALSE(topDown.isNull());
+    EXPECT_EQ(topDown.mirrored(false, true), upsideDown);
 }
 
 TEST_F(GdiTest, LoadBitmapOfAMissingPictureIsNull) {
