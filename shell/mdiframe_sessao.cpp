@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -77,11 +79,17 @@ bool CMDIFrame::SalvaSessao(const QString& arquivo) {
         s.Numero = j->NumeroDaJanela;
         s.Fator = j->FatorLargura;
         s.Timbrado = j->Timbrado;
-        if (QWidget* w = TopWidgetOf(j->HWindow)) {
-            s.X = w->x();
-            s.Y = w->y();
-            s.Largura = w->width();
-            s.Altura = w->height();
+        // Where a minimised or maximised window goes back to, not the place it has now.
+        WINDOWPLACEMENT lugar;
+        if (GetWindowPlacement(j->HWindow, &lugar)) {
+            const RECT& r = lugar.rcNormalPosition;
+            s.X = r.left;
+            s.Y = r.top;
+            s.Largura = r.right - r.left;
+            s.Altura = r.bottom - r.top;
+            s.Estado = lugar.showCmd == SW_SHOWMINIMIZED   ? SJanelaSessao::EEstado::Minimizada
+                       : lugar.showCmd == SW_SHOWMAXIMIZED ? SJanelaSessao::EEstado::Maximizada
+                                                           : SJanelaSessao::EEstado::Normal;
         }
         s.Vista = j->ArvoreBinaria;
         sessao.Janelas.push_back(std::move(s));
@@ -135,6 +143,7 @@ bool CMDIFrame::AbreSessao(const QString& arquivo) {
     for (CQuelvoArvore* j : JanelasDe(*this))
         j->CloseWindow();
     const std::int16_t tipoAntes = ArvoreSelecionada;
+    std::vector<CQuelvoArvore*> maximizadas;
     for (SJanelaSessao& s : sessao.Janelas) {
         // Made as a binary search tree, which asks nothing, then given the saved tree.
         ArvoreSelecionada = cm::Binaria;
@@ -148,10 +157,29 @@ bool CMDIFrame::AbreSessao(const QString& arquivo) {
         j->ArvoreBinaria = s.Arvore.release();
         j->AjustaMenu(ComandoDoTipo(TipoDaArvore(*j->ArvoreBinaria)));
         j->SetCaption(j->TituloDaArvore().c_str());
-        if (s.Largura > 0 && s.Altura > 0)
-            MoveWindow(j->HWindow, s.X, s.Y, s.Largura, s.Altura, TRUE);
+        if (s.Largura > 0 && s.Altura > 0) {
+            // The file allows places far beyond what 16-bit window coordinates hold.
+            auto w16 = [](int v) {
+                return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+            };
+            WINDOWPLACEMENT lugar;
+            lugar.rcNormalPosition =
+                RECT{w16(s.X), w16(s.Y), w16(s.X + s.Largura), w16(s.Y + s.Altura)};
+            lugar.showCmd = s.Estado == SJanelaSessao::EEstado::Minimizada ? SW_SHOWMINIMIZED
+                                                                           : SW_SHOWNORMAL;
+            SetWindowPlacement(j->HWindow, &lugar);
+            if (s.Estado == SJanelaSessao::EEstado::Maximizada)
+                maximizadas.push_back(j);
+        }
         j->AdjustScroller();
         InvalidateRect(j->HWindow, nullptr, TRUE);
+    }
+    // Maximised last, and made the active window: a new child made active over a maximised
+    // one takes its maximised state, as in any MDI frame, and the one below is restored.
+    for (CQuelvoArvore* j : maximizadas) {
+        if (QWidget* w = TopWidgetOf(j->HWindow))
+            w->showMaximized();
+        SetFocus(j->HWindow);
     }
     if (sessao.Janelas.empty())
         ArvoreSelecionada = tipoAntes;

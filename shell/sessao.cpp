@@ -75,6 +75,19 @@ private:
         valor = linha.substr(prefixo.size());
         return true;
     }
+    // The value after `prefixo` when the next line starts with it; otherwise nothing is read.
+    bool Proxima(std::string_view prefixo, std::string_view& valor) {
+        const std::size_t pos = pos_;
+        const int numero = numero_;
+        std::string_view linha;
+        if (Linha(linha) && linha.starts_with(prefixo)) {
+            valor = linha.substr(prefixo.size());
+            return true;
+        }
+        pos_ = pos;
+        numero_ = numero;
+        return false;
+    }
     bool Inteiros(std::string_view texto, int* valores, int quantos) {
         for (int i = 0; i < quantos; ++i) {
             const std::size_t fim = std::min(texto.find(' '), texto.size());
@@ -157,6 +170,15 @@ bool CLeitorSessao::Le(SSessao& sessao) {
         janela.Y = g[1];
         janela.Largura = g[2];
         janela.Altura = g[3];
+        // A window shown normally has no "estado" line, as before there was one.
+        if (Proxima("estado ", valor)) {
+            if (valor == "minimizada")
+                janela.Estado = SJanelaSessao::EEstado::Minimizada;
+            else if (valor == "maximizada")
+                janela.Estado = SJanelaSessao::EEstado::Maximizada;
+            else
+                return Falha("estado deve ser minimizada ou maximizada");
+        }
         std::string erroArvore;
         const int antes = numero_;
         std::size_t fimDaArvore = pos_;
@@ -186,6 +208,9 @@ std::string EscreveSessao(const SSessao& sessao) {
         s += "timbrado " + std::to_string(j.Timbrado ? 1 : 0) + "\n";
         s += "geometria " + std::to_string(j.X) + ' ' + std::to_string(j.Y) + ' ' +
              std::to_string(j.Largura) + ' ' + std::to_string(j.Altura) + "\n";
+        if (j.Estado != SJanelaSessao::EEstado::Normal)
+            s += j.Estado == SJanelaSessao::EEstado::Minimizada ? "estado minimizada\n"
+                                                                : "estado maximizada\n";
         if (const CArvoreBinaria* arvore = j.Arvore != nullptr ? j.Arvore.get() : j.Vista)
             s += EscreveArvore(*arvore);
     }

@@ -4,7 +4,9 @@
 //   janela NUMERO            one block per tree window, in window-list order
 //   fator F                  the width factor (a number greater than 0)
 //   timbrado 0|1             the background picture switch of the window
-//   geometria X Y L A        the window's place and size in the frame, in pixels
+//   geometria X Y L A        the window's place and size in the frame, in pixels (for a
+//                            minimised or maximised window, the place it goes back to)
+//   estado minimizada|maximizada   only for a window that is not shown normally
 //   arvore ...               the tree, as texto_arvore.h describes, up to its "fim"
 //   entrada TEXTO            the entry field's text, UTF-8, with \n, \r, \t and \\ escaped
 //   fim
@@ -23,6 +25,8 @@ struct SJanelaSessao {
     float Fator = 1.0f;
     int Timbrado = 1;
     int X = 0, Y = 0, Largura = 0, Altura = 0;
+    enum class EEstado { Normal, Minimizada, Maximizada };
+    EEstado Estado = EEstado::Normal;
     std::unique_ptr<CArvoreBinaria> Arvore;
     // For writing only: a window's own tree, written in place of Arvore when that is empty.
     const CArvoreBinaria* Vista = nullptr;

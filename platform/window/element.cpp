@@ -436,6 +436,26 @@ ChildFrameWidget::ChildFrameWidget(Element* e) : ClosedByOwner(e) {
             action->setShortcuts({});
 }
 
+QRect ChildFrameWidget::NormalGeometry() const {
+    const bool normal = (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == 0;
+    return normal || !normal_.isValid() ? geometry() : normal_;
+}
+
+void ChildFrameWidget::KeepNormalGeometry() {
+    if ((windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == 0)
+        normal_ = geometry();
+}
+
+void ChildFrameWidget::moveEvent(QMoveEvent* event) {
+    ClosedByOwner::moveEvent(event);
+    KeepNormalGeometry();
+}
+
+void ChildFrameWidget::resizeEvent(QResizeEvent* event) {
+    ClosedByOwner::resizeEvent(event);
+    KeepNormalGeometry();
+}
+
 DialogWidget::DialogWidget(Element* e, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), element(e) {}
 
@@ -534,6 +554,50 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL /*repaint
     } else {
         w->setGeometry(x, y, width, height);
     }
+    return TRUE;
+}
+
+BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
+    Element* e = ElementOf(window);
+    if (e == nullptr || !e->widgets.top || placement == nullptr)
+        return FALSE;
+    QWidget* w = e->widgets.top;
+    placement->showCmd = w->isMinimized()   ? SW_SHOWMINIMIZED
+                         : w->isMaximized() ? SW_SHOWMAXIMIZED
+                                            : SW_SHOWNORMAL;
+    QRect r = w->geometry();
+    if (auto* child = dynamic_cast<ChildFrameWidget*>(w)) {
+        r = child->NormalGeometry();
+    } else if (w->isWindow()) {
+        // The outer frame, as MoveWindow takes it, about the inside Qt keeps while it is not
+        // shown normally.
+        const QRect inside = placement->showCmd == SW_SHOWNORMAL || !w->normalGeometry().isValid()
+                                 ? w->geometry()
+                                 : w->normalGeometry();
+        const QRect g = w->geometry(), f = w->frameGeometry();
+        r = inside.marginsAdded(QMargins(g.left() - f.left(), g.top() - f.top(),
+                                         f.right() - g.right(), f.bottom() - g.bottom()));
+    }
+    placement->rcNormalPosition = RECT{static_cast<std::int16_t>(r.left()),
+                                       static_cast<std::int16_t>(r.top()),
+                                       static_cast<std::int16_t>(r.left() + r.width()),
+                                       static_cast<std::int16_t>(r.top() + r.height())};
+    return TRUE;
+}
+
+BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement) {
+    Element* e = ElementOf(window);
+    if (e == nullptr || !e->widgets.top || placement == nullptr)
+        return FALSE;
+    QWidget* w = e->widgets.top;
+    if (w->isMinimized() || w->isMaximized())
+        w->showNormal();
+    const RECT& r = placement->rcNormalPosition;
+    MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    if (placement->showCmd == SW_SHOWMINIMIZED)
+        w->showMinimized();
+    else if (placement->showCmd == SW_SHOWMAXIMIZED)
+        w->showMaximized();
     return TRUE;
 }
 

@@ -67,6 +67,7 @@ constexpr int CW_USEDEFAULT = -32768;
 
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
 constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 
@@ -103,6 +104,17 @@ BOOL GetClientRect(HWND window, RECT* rect);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL IsWindow(HWND window);
 HWND SetFocus(HWND window);
+
+// How a window is shown (SW_SHOWNORMAL, SW_SHOWMINIMIZED or SW_SHOWMAXIMIZED) and the place of
+// its outer frame when shown normally, as MoveWindow takes it: a minimised or maximised window
+// keeps the place it had, and goes back to it when restored.
+struct WINDOWPLACEMENT {
+    UINT showCmd = SW_SHOWNORMAL;
+    RECT rcNormalPosition{};
+};
+BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
+// Places the window at rcNormalPosition, then shows it as showCmd says.
+BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
 
 // ---- Window text ------------------------------------------------------------------------------
 

@@ -256,10 +256,21 @@ using FrameWidget = ClosedByOwner<QMainWindow>;
 // A top-level window that is not a frame.
 using TopWidget = ClosedByOwner<QWidget>;
 
-// An MDI child's frame.
+// An MDI child's frame. It remembers its last place while shown normally: Qt keeps the place
+// of a minimised or maximised child to itself.
 class ChildFrameWidget : public ClosedByOwner<QMdiSubWindow> {
 public:
     explicit ChildFrameWidget(Element* element);
+    // The geometry it had when last neither minimised nor maximised (its own while it is so).
+    QRect NormalGeometry() const;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void KeepNormalGeometry();
+    QRect normal_;
 };
 
 // Every dialog's widget, modal or not.

@@ -27,6 +27,10 @@ SSessao Exemplo() {
         j.Y = -3;
         j.Largura = 400;
         j.Altura = 300;
+        if (numero == 3)
+            j.Estado = SJanelaSessao::EEstado::Minimizada;
+        if (numero == 5)
+            j.Estado = SJanelaSessao::EEstado::Maximizada;
         j.Arvore.reset(NovaArvore(tipo, 4));
         if (tipo == ETipoArvore::Prefix) {
             for (const char c : std::string("mississippi"))
@@ -58,11 +62,20 @@ TEST(Sessao, VoltaComoFoiSalva) {
         EXPECT_EQ(b.Timbrado, a.Timbrado);
         EXPECT_EQ(std::vector<int>({b.X, b.Y, b.Largura, b.Altura}),
                   std::vector<int>({a.X, a.Y, a.Largura, a.Altura}));
+        EXPECT_EQ(b.Estado, a.Estado);
         EXPECT_EQ(TipoDaArvore(*b.Arvore), TipoDaArvore(*a.Arvore));
         EXPECT_EQ(EscreveArvore(*b.Arvore), EscreveArvore(*a.Arvore));
     }
     EXPECT_EQ(static_cast<const CBTree&>(*lida.Janelas[4].Arvore).GrauMinimo, 4);
     EXPECT_EQ(lida.Entrada, original.Entrada);
+    // Only the windows not shown normally say how they are shown.
+    EXPECT_NE(texto.find("geometria 30 -3 400 300\nestado minimizada\n"), std::string::npos);
+    EXPECT_NE(texto.find("geometria 50 -3 400 300\nestado maximizada\n"), std::string::npos);
+    int estados = 0;
+    for (std::size_t at = texto.find("estado "); at != std::string::npos;
+         at = texto.find("estado ", at + 1))
+        ++estados;
+    EXPECT_EQ(estados, 2) << texto;
     // A person can read it: the entry text is there as typed, its line end escaped.
     EXPECT_NE(texto.find("entrada 5 3\\r\\n8\\tação \\\\ fim\n"), std::string::npos) << texto;
 }
@@ -116,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
         Recusada{"fator_infinito", Troca(Valida(), "fator 1\n", "fator inf\n"), "fator"},
         Recusada{"timbrado_2", Troca(Valida(), "timbrado 1", "timbrado 2"), "timbrado"},
         Recusada{"geometria_curta", Troca(Valida(), "geometria 20 -3 400 300", "geometria 20 -3"),
+                 "geometria"},
+        Recusada{"estado_ruim", Troca(Valida(), "estado minimizada", "estado escondida"),
+                 "estado"},
+        Recusada{"estado_fora_do_lugar",
+                 Troca(Valida(), "geometria 20 -3", "estado minimizada\ngeometria 20 -3"),
                  "geometria"},
         Recusada{"arvore_danificada", Troca(Valida(), "arvore va", "arvore avl"), "janela 2"},
         Recusada{"escape_ruim", Troca(Valida(), "\\tação", "\\qação"), "entrada"}),

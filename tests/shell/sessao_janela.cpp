@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+using quelvo_test::Pump;
 using quelvo_test::QuelvoApp;
 
 namespace {
@@ -147,6 +148,54 @@ TEST_F(Sessao, ArvoreGiradaVoltaComAMesmaForma) {
     Comando(j, cm::Insere);
     ASSERT_TRUE(frame->AbreSessao(arquivo));
     EXPECT_EQ(Estado(), antes);
+}
+
+// A minimised or maximised window is saved with the place it goes back to, and opens again
+// minimised or maximised; restored, it is where it was before.
+TEST_F(Sessao, JanelaMinimizadaOuMaximizadaVoltaAoSeuLugar) {
+    frame->CreateChild();
+    Pump();
+    ASSERT_EQ(Janelas().size(), 2u);
+    for (const bool maximizada : {false, true}) {
+        SCOPED_TRACE(maximizada ? "maximizada" : "minimizada");
+        CQuelvoArvore* a = Janelas()[0];
+        CQuelvoArvore* b = Janelas()[1];
+        MoveWindow(a->HWindow, 30, 40, 300, 200, TRUE);
+        MoveWindow(b->HWindow, 100, 60, 320, 240, TRUE);
+        Pump();
+        QWidget* fa = TopWidgetOf(a->HWindow);
+        const QRect lugarDeA = fa->geometry();
+        if (maximizada)
+            fa->showMaximized();
+        else
+            fa->showMinimized();
+        Pump();
+        ASSERT_NE(fa->geometry(), lugarDeA);
+        const QString arquivo = pasta.filePath("estado.quelvo");
+        ASSERT_TRUE(frame->SalvaSessao(arquivo));
+        EXPECT_NE(Le(arquivo).find("geometria 30 40 300 200\nestado " +
+                                   std::string(maximizada ? "maximizada" : "minimizada")),
+                  std::string::npos)
+            << Le(arquivo);
+
+        ASSERT_TRUE(frame->AbreSessao(arquivo));
+        Pump();
+        ASSERT_EQ(Janelas().size(), 2u);
+        QWidget* na = TopWidgetOf(Janelas()[0]->HWindow);
+        QWidget* nb = TopWidgetOf(Janelas()[1]->HWindow);
+        EXPECT_EQ(na->isMaximized(), maximizada);
+        EXPECT_EQ(na->isMinimized(), !maximizada);
+        EXPECT_FALSE(nb->isMinimized());
+        if (!maximizada) { // a maximised child fills the area over its sibling
+            EXPECT_EQ(nb->geometry(), QRect(100, 60, 320, 240));
+        }
+        na->showNormal();
+        Pump();
+        EXPECT_EQ(na->geometry(), lugarDeA);
+        // Saved again, nothing says "estado" for windows shown normally.
+        ASSERT_TRUE(frame->SalvaSessao(arquivo));
+        EXPECT_EQ(Le(arquivo).find("estado"), std::string::npos) << Le(arquivo);
+    }
 }
 
 TEST_F(Sessao, ArquivoEstragadoOuNovoERecusadoSemMudarNada) {

@@ -1,0 +1,54 @@
+// Where a window goes back to: GetWindowPlacement gives the place MoveWindow set, and
+// SetWindowPlacement puts a window there and shows it as asked.
+#include "twindow.h"
+#include "window_qt.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Pump() {
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+class Simples : public TWindow {
+public:
+    Simples() : TWindow(nullptr, "lugar") {
+        Attr.W = 300;
+        Attr.H = 200;
+        Attr.Style = WS_VISIBLE;
+    }
+};
+
+TEST(LugarDaJanela, OQueMoveWindowPosEOQueSetWindowPlacementPoe) {
+    Simples janela;
+    ASSERT_NE(DefaultModule()->MakeWindow(&janela), nullptr);
+    Pump();
+    MoveWindow(janela.HWindow, 40, 50, 320, 210, TRUE);
+    Pump();
+    WINDOWPLACEMENT lugar;
+    lugar.showCmd = SW_SHOWMAXIMIZED;
+    ASSERT_TRUE(GetWindowPlacement(janela.HWindow, &lugar));
+    EXPECT_EQ(lugar.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+    const RECT& r = lugar.rcNormalPosition;
+    EXPECT_EQ(r.right - r.left, 320);
+    EXPECT_EQ(r.bottom - r.top, 210);
+
+    WINDOWPLACEMENT outro;
+    outro.rcNormalPosition = RECT{10, 20, 260, 180};
+    ASSERT_TRUE(SetWindowPlacement(janela.HWindow, &outro));
+    Pump();
+    ASSERT_TRUE(GetWindowPlacement(janela.HWindow, &lugar));
+    EXPECT_EQ(lugar.rcNormalPosition.right - lugar.rcNormalPosition.left, 250);
+    EXPECT_EQ(lugar.rcNormalPosition.bottom - lugar.rcNormalPosition.top, 160);
+
+    EXPECT_FALSE(GetWindowPlacement(nullptr, &lugar));
+    EXPECT_FALSE(SetWindowPlacement(janela.HWindow, nullptr));
+    janela.Destroy();
+}
+
+} // namespace
