@@ -54,6 +54,10 @@ void BandedScrollBarStyle::drawComplexControl(ComplexControl control,
     const QRect& all = option->rect;
     QImage strip(static_cast<int>(std::ceil(all.width() * ratio)),
                  static_cast<int>(std::round(band * ratio)), QImage::Format_ARGB32_Premultiplied);
+    if (strip.isNull()) { // a bar without width: nothing to band
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
     strip.setDevicePixelRatio(ratio);
     for (int top = all.top(); top <= all.bottom(); top += band) {
         strip.fill(Qt::transparent);

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -97,6 +99,25 @@ TEST(EstiloDaAplicacao, BarraAltaARazaoTresDifereSoNaBordaEsquerda) {
     auto base = Fusion();
     BandedScrollBarStyle faixas(Fusion().release());
     EXPECT_EQ(Diferentes(Pinta(*barra, faixas, 3.0), Pinta(*barra, *base, 3.0), 3), 0);
+}
+
+// A tall bar with no width (a window squeezed to nothing) is painted without a word from Qt.
+TEST(EstiloDaAplicacao, BarraSemLarguraNaoReclama) {
+    static int avisos = 0;
+    const QtMessageHandler antes = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString&) { ++avisos; });
+    auto barra = Barra(600, 0, 100);
+    BandedScrollBarStyle faixas(Fusion().release());
+    QImage imagem(1, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&imagem);
+    QStyleOptionSlider opcao;
+    opcao.initFrom(barra.get());
+    opcao.orientation = Qt::Vertical;
+    opcao.rect = QRect(0, 0, 0, 600);
+    faixas.drawComplexControl(QStyle::CC_ScrollBar, &opcao, &p, barra.get());
+    p.end();
+    qInstallMessageHandler(antes);
+    EXPECT_EQ(avisos, 0);
 }
 
 TEST(EstiloDaAplicacao, InstaladaUmaVezSobreODaAreaDeTrabalho) {
