@@ -154,8 +154,13 @@ void CMDIFrame::UpdateMenus() {
 std::string CMDIFrame::TextoDaEntrada() const {
     if (Ferramentas == nullptr || Ferramentas->Entrada == nullptr)
         return {};
-    char texto[1000];
-    GetWindowText(Ferramentas->Entrada->HWindow, texto, sizeof texto);
+    // Whole: the commands read the first 999 characters, but a text opened from a file can
+    // hold more once its lone line ends read as two characters, and undoing the typing after
+    // a command, or a session, must give back all of it.
+    HWND campo = Ferramentas->Entrada->HWindow;
+    std::string texto(static_cast<std::size_t>(GetWindowTextLength(campo)) + 1, '\0');
+    texto.resize(static_cast<std::size_t>(
+        GetWindowText(campo, texto.data(), static_cast<int>(texto.size()))));
     return texto;
 }
 

@@ -94,11 +94,7 @@ bool CMDIFrame::SalvaSessao(const QString& arquivo) {
         s.Vista = j->ArvoreBinaria;
         sessao.Janelas.push_back(std::move(s));
     }
-    if (Ferramentas != nullptr && Ferramentas->Entrada != nullptr) {
-        char texto[1000];
-        GetWindowText(Ferramentas->Entrada->HWindow, texto, sizeof texto);
-        sessao.Entrada = texto;
-    }
+    sessao.Entrada = TextoDaEntrada();
     const std::string texto = EscreveSessao(sessao);
     // Written whole to a temporary file and renamed over the old one: a failure leaves it.
     QSaveFile saida(arquivo);

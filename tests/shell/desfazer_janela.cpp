@@ -167,7 +167,37 @@ TEST_F(QuelvoApp, DesfazerHistoricoTemLimiteDePassos) {
     EXPECT_EQ(quelvo_test::InOrder(j->ArvoreBinaria->Raiz), "0 1 2 3 4");
 }
 
-// Ctrl+Z pressed in the entry field: the typing since the last tree command goes first, then
+// The entry field read whole, however long.
+std::string TextoInteiro(HWND campo) {
+    std::string texto(static_cast<std::size_t>(GetWindowTextLength(campo)) + 1, '\0');
+    texto.resize(static_cast<std::size_t>(
+        GetWindowText(campo, texto.data(), static_cast<int>(texto.size()))));
+    return texto;
+}
+
+// A text opened from a file holds up to 999 bytes, but its lone line ends read as two
+// characters each: undoing the typing after a command gives all of it back, not its first 999.
+TEST_F(QuelvoApp, DesfazerDigitacaoDevolveOTextoInteiroDaEntrada) {
+    CQuelvoArvore* j = Ativa();
+    std::string arquivo;
+    for (int i = 0; i < 499; ++i)
+        arquivo += std::to_string(i % 10) + "\n";
+    arquivo += "8";
+    SetWindowText(EntradaWindow(), arquivo.c_str());
+    // Edited once, the field reads its line ends as it holds them, two characters each.
+    QPlainTextEdit* editor = EditWidgetOf(EntradaWindow());
+    ASSERT_NE(editor, nullptr);
+    editor->moveCursor(QTextCursor::End);
+    editor->insertPlainText(QStringLiteral(" 5"));
+    const std::string antes = TextoInteiro(EntradaWindow());
+    ASSERT_GT(antes.size(), 999u);
+    Comando(j, cm::Insere);
+    SetWindowText(EntradaWindow(), (antes + " 9").c_str());
+    Comando(j, cm::Desfazer);
+    EXPECT_EQ(TextoInteiro(EntradaWindow()), antes);
+}
+
+// Ctrl+Z pressed in the entry field: the typing since the last tree command goes first, then// Ctrl+Z pressed in the entry field: the typing since the last tree command goes first, then
 // the tree's commands.
 TEST_F(QuelvoApp, DesfazerCtrlZDesfazADigitacaoMaisRecenteAntes) {
     CQuelvoArvore* j = Ativa();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -196,6 +197,33 @@ TEST_F(Sessao, JanelaMinimizadaOuMaximizadaVoltaAoSeuLugar) {
         ASSERT_TRUE(frame->SalvaSessao(arquivo));
         EXPECT_EQ(Le(arquivo).find("estado"), std::string::npos) << Le(arquivo);
     }
+}
+
+// The entry field's text is saved whole, also past the 999 characters the commands read.
+TEST_F(Sessao, EntradaLongaVoltaInteira) {
+    std::string longo;
+    for (int i = 0; i < 499; ++i)
+        longo += std::to_string(i % 10) + "\n";
+    SetWindowText(EntradaWindow(), longo.c_str());
+    // Edited once, the field reads its line ends as it holds them, two characters each.
+    QPlainTextEdit* editor = EditWidgetOf(EntradaWindow());
+    ASSERT_NE(editor, nullptr);
+    editor->moveCursor(QTextCursor::End);
+    editor->insertPlainText(QStringLiteral("5"));
+    auto inteiro = [this] {
+        std::string texto(static_cast<std::size_t>(GetWindowTextLength(EntradaWindow())) + 1,
+                          '\0');
+        texto.resize(static_cast<std::size_t>(
+            GetWindowText(EntradaWindow(), texto.data(), static_cast<int>(texto.size()))));
+        return texto;
+    };
+    const std::string antes = inteiro();
+    ASSERT_GT(antes.size(), 999u);
+    const QString arquivo = pasta.filePath("longa.quelvo");
+    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    Escreve("1");
+    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    EXPECT_EQ(inteiro(), antes);
 }
 
 TEST_F(Sessao, ArquivoEstragadoOuNovoERecusadoSemMudarNada) {
