@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -139,7 +140,7 @@ bool CMDIFrame::AbreSessao(const QString& arquivo) {
     for (CQuelvoArvore* j : JanelasDe(*this))
         j->CloseWindow();
     const std::int16_t tipoAntes = ArvoreSelecionada;
-    std::vector<CQuelvoArvore*> maximizadas;
+    std::vector<std::pair<CQuelvoArvore*, WINDOWPLACEMENT>> maximizadas;
     for (SJanelaSessao& s : sessao.Janelas) {
         // Made as a binary search tree, which asks nothing, then given the saved tree.
         ArvoreSelecionada = cm::Binaria;
@@ -164,17 +165,18 @@ bool CMDIFrame::AbreSessao(const QString& arquivo) {
             lugar.showCmd = s.Estado == SJanelaSessao::EEstado::Minimizada ? SW_SHOWMINIMIZED
                                                                            : SW_SHOWNORMAL;
             SetWindowPlacement(j->HWindow, &lugar);
-            if (s.Estado == SJanelaSessao::EEstado::Maximizada)
-                maximizadas.push_back(j);
+            if (s.Estado == SJanelaSessao::EEstado::Maximizada) {
+                lugar.showCmd = SW_SHOWMAXIMIZED;
+                maximizadas.emplace_back(j, lugar);
+            }
         }
         j->AdjustScroller();
         InvalidateRect(j->HWindow, nullptr, TRUE);
     }
     // Maximised last, and made the active window: a new child made active over a maximised
     // one takes its maximised state, as in any MDI frame, and the one below is restored.
-    for (CQuelvoArvore* j : maximizadas) {
-        if (QWidget* w = TopWidgetOf(j->HWindow))
-            w->showMaximized();
+    for (const auto& [j, lugar] : maximizadas) {
+        SetWindowPlacement(j->HWindow, &lugar);
         SetFocus(j->HWindow);
     }
     if (sessao.Janelas.empty())

@@ -66,14 +66,13 @@ private:
         ++numero_;
         return true;
     }
-    // The value after "nome " on the next line.
+    // The value after "nome " on the next line, which must be there.
     bool Campo(const char* nome, std::string_view& valor) {
+        if (Proxima(std::string(nome) + ' ', valor))
+            return true;
         std::string_view linha;
-        const std::string prefixo = std::string(nome) + ' ';
-        if (!Linha(linha) || !linha.starts_with(prefixo))
-            return Falha(std::string("esperava \"") + nome + "\"");
-        valor = linha.substr(prefixo.size());
-        return true;
+        Linha(linha); // the line at fault counts in the message
+        return Falha(std::string("esperava \"") + nome + "\"");
     }
     // The value after `prefixo` when the next line starts with it; otherwise nothing is read.
     bool Proxima(std::string_view prefixo, std::string_view& valor) {

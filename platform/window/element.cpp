@@ -436,13 +436,16 @@ ChildFrameWidget::ChildFrameWidget(Element* e) : ClosedByOwner(e) {
             action->setShortcuts({});
 }
 
+bool ChildFrameWidget::ShownNormally() const {
+    return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == 0;
+}
+
 QRect ChildFrameWidget::NormalGeometry() const {
-    const bool normal = (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == 0;
-    return normal || !normal_.isValid() ? geometry() : normal_;
+    return ShownNormally() || !normal_.isValid() ? geometry() : normal_;
 }
 
 void ChildFrameWidget::KeepNormalGeometry() {
-    if ((windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == 0)
+    if (ShownNormally())
         normal_ = geometry();
 }
 

@@ -269,6 +269,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool ShownNormally() const;
     void KeepNormalGeometry();
     QRect normal_;
 };

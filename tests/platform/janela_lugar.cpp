@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 void Pump() {
@@ -35,16 +37,17 @@ TEST(LugarDaJanela, OQueMoveWindowPosEOQueSetWindowPlacementPoe) {
     ASSERT_TRUE(GetWindowPlacement(janela.HWindow, &lugar));
     EXPECT_EQ(lugar.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
     const RECT& r = lugar.rcNormalPosition;
-    EXPECT_EQ(r.right - r.left, 320);
-    EXPECT_EQ(r.bottom - r.top, 210);
+    EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
+              std::vector<int>({40, 50, 360, 260}));
 
     WINDOWPLACEMENT outro;
     outro.rcNormalPosition = RECT{10, 20, 260, 180};
     ASSERT_TRUE(SetWindowPlacement(janela.HWindow, &outro));
     Pump();
     ASSERT_TRUE(GetWindowPlacement(janela.HWindow, &lugar));
-    EXPECT_EQ(lugar.rcNormalPosition.right - lugar.rcNormalPosition.left, 250);
-    EXPECT_EQ(lugar.rcNormalPosition.bottom - lugar.rcNormalPosition.top, 160);
+    const RECT& p = lugar.rcNormalPosition;
+    EXPECT_EQ(std::vector<int>({p.left, p.top, p.right, p.bottom}),
+              std::vector<int>({10, 20, 260, 180}));
 
     EXPECT_FALSE(GetWindowPlacement(nullptr, &lugar));
     EXPECT_FALSE(SetWindowPlacement(janela.HWindow, nullptr));

@@ -167,14 +167,6 @@ TEST_F(QuelvoApp, DesfazerHistoricoTemLimiteDePassos) {
     EXPECT_EQ(quelvo_test::InOrder(j->ArvoreBinaria->Raiz), "0 1 2 3 4");
 }
 
-// The entry field read whole, however long.
-std::string TextoInteiro(HWND campo) {
-    std::string texto(static_cast<std::size_t>(GetWindowTextLength(campo)) + 1, '\0');
-    texto.resize(static_cast<std::size_t>(
-        GetWindowText(campo, texto.data(), static_cast<int>(texto.size()))));
-    return texto;
-}
-
 // A text opened from a file holds up to 999 bytes, but its lone line ends read as two
 // characters each: undoing the typing after a command gives all of it back, not its first 999.
 TEST_F(QuelvoApp, DesfazerDigitacaoDevolveOTextoInteiroDaEntrada) {
@@ -189,12 +181,12 @@ TEST_F(QuelvoApp, DesfazerDigitacaoDevolveOTextoInteiroDaEntrada) {
     ASSERT_NE(editor, nullptr);
     editor->moveCursor(QTextCursor::End);
     editor->insertPlainText(QStringLiteral(" 5"));
-    const std::string antes = TextoInteiro(EntradaWindow());
+    const std::string antes = TextoInteiro();
     ASSERT_GT(antes.size(), 999u);
     Comando(j, cm::Insere);
     SetWindowText(EntradaWindow(), (antes + " 9").c_str());
     Comando(j, cm::Desfazer);
-    EXPECT_EQ(TextoInteiro(EntradaWindow()), antes);
+    EXPECT_EQ(TextoInteiro(), antes);
 }
 
 // Ctrl+Z pressed in the entry field: the typing since the last tree command goes first, then// Ctrl+Z pressed in the entry field: the typing since the last tree command goes first, then

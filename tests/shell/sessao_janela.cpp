@@ -210,20 +210,13 @@ TEST_F(Sessao, EntradaLongaVoltaInteira) {
     ASSERT_NE(editor, nullptr);
     editor->moveCursor(QTextCursor::End);
     editor->insertPlainText(QStringLiteral("5"));
-    auto inteiro = [this] {
-        std::string texto(static_cast<std::size_t>(GetWindowTextLength(EntradaWindow())) + 1,
-                          '\0');
-        texto.resize(static_cast<std::size_t>(
-            GetWindowText(EntradaWindow(), texto.data(), static_cast<int>(texto.size()))));
-        return texto;
-    };
-    const std::string antes = inteiro();
+    const std::string antes = TextoInteiro();
     ASSERT_GT(antes.size(), 999u);
     const QString arquivo = pasta.filePath("longa.quelvo");
     ASSERT_TRUE(frame->SalvaSessao(arquivo));
     Escreve("1");
     ASSERT_TRUE(frame->AbreSessao(arquivo));
-    EXPECT_EQ(inteiro(), antes);
+    EXPECT_EQ(TextoInteiro(), antes);
 }
 
 TEST_F(Sessao, ArquivoEstragadoOuNovoERecusadoSemMudarNada) {

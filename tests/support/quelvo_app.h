@@ -120,6 +120,15 @@ protected:
         SetWindowText(EntradaWindow(), Cp1252FromUtf8(utf8).c_str());
     }
 
+    // The entry field's text as it holds it (Windows-1252), read whole however long.
+    std::string TextoInteiro() const {
+        std::string texto(static_cast<std::size_t>(GetWindowTextLength(EntradaWindow())) + 1,
+                          '\0');
+        texto.resize(static_cast<std::size_t>(
+            GetWindowText(EntradaWindow(), texto.data(), static_cast<int>(texto.size()))));
+        return texto;
+    }
+
     // The entry field's text in UTF-8.
     std::string Texto() const {
         char buffer[1000];
