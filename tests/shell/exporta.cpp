@@ -338,12 +338,24 @@ TEST_F(Exporta, TikzHasOneNodePerBoxAtTheLayoutsPlace) {
     EXPECT_EQ(tikz.count(QStringLiteral("\\draw[")), static_cast<qsizetype>(nos.size() - 1));
 }
 
-// Compiled by pdflatex in a minimal standalone document, for every kind (the prefix-code tree's
-// labels carry characters TeX treats specially).
+// Compiled by pdflatex, for every kind (the prefix-code tree's labels carry characters TeX
+// treats specially), in a document of the classes TeX's base set has: the picture boxed and the
+// page made its size, so that a wide figure lies whole on it.
 TEST_F(Exporta, TikzCompilesWithPdflatex) {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty())
         GTEST_SKIP() << "pdflatex não está instalado: a figura TikZ não pôde ser compilada";
+    const QString kpsewhich = QStandardPaths::findExecutable(QStringLiteral("kpsewhich"));
+    if (kpsewhich.isEmpty())
+        GTEST_SKIP() << "kpsewhich não está instalado: não se sabe se o TeX tem article e tikz";
+    for (const char* peca : {"article.cls", "tikz.sty"}) {
+        QProcess k;
+        k.start(kpsewhich, {QString::fromLatin1(peca)});
+        ASSERT_TRUE(k.waitForFinished(30000));
+        if (k.exitCode() != 0 || k.readAllStandardOutput().trimmed().isEmpty())
+            GTEST_SKIP() << "o TeX instalado não tem " << peca
+                         << ": a figura TikZ não pôde ser compilada";
+    }
     struct SCaso {
         const char* tipo;
         const char* chaves;
@@ -357,8 +369,15 @@ TEST_F(Exporta, TikzCompilesWithPdflatex) {
         const std::string figura = Em("figura.tex");
         ASSERT_EQ(ExportaFigura(*arvore, Opcoes(800, 600), EFormatoFigura::Tikz, figura).Resultado,
                   EResultadoFigura::Gravado);
-        std::ofstream(Em("doc.tex")) << "\\documentclass{standalone}\n\\usepackage{tikz}\n"
-                                        "\\begin{document}\n\\input{figura.tex}\n\\end{document}\n";
+        std::ofstream(Em("doc.tex"))
+            << "\\documentclass{article}\n\\usepackage{tikz}\n\\pagestyle{empty}\n"
+               "\\newsavebox\\figura\n\\begin{document}\n"
+               "\\sbox\\figura{\\input{figura.tex}}\n"
+               "\\pdfpagewidth=\\wd\\figura\\hsize=\\wd\\figura\n"
+               "\\pdfpageheight=\\dimexpr\\ht\\figura+\\dp\\figura\\relax\n"
+               "\\hoffset=-1in\\voffset=-1in\\oddsidemargin=0pt\\topmargin=0pt"
+               "\\headheight=0pt\\headsep=0pt\n"
+               "\\noindent\\usebox\\figura\n\\end{document}\n";
         QProcess p;
         p.setWorkingDirectory(pasta.path());
         p.start(pdflatex, {"-interaction=nonstopmode", "-halt-on-error", "doc.tex"});
