@@ -5,9 +5,11 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev
           libbenchmark-dev clang
           libclang-rt-14-dev
-          # the installation's tests: the desktop's validators, the package's tools, groff for
-          # the manual page, file and strings for what is installed
-          desktop-file-utils appstream dpkg-dev file groff-base binutils gzip)
+          # the sources' check before the builds (scripts/verifica_fontes.sh)
+          clang-format
+          # the installation's tests: the desktop's validators, the package's tools and Debian's
+          # checker of packages, groff for the manual page, file and strings for what is installed
+          desktop-file-utils appstream dpkg-dev lintian file groff-base binutils gzip)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "This is not a Debian system: install CMake 3.25+, a C++20 compiler, Qt 6 Widgets and Svg" \
