@@ -4,7 +4,8 @@
 # executable as Qt resources, so the program reads no data directory and runs the same from the
 # build folder and from wherever it is installed. What is installed beside it is what the desktop
 # reads: the menu entry, the icons, the AppStream metainfo and the manual page, plus the font's
-# licence, which must travel with the font.
+# licence, which must travel with the font, and the copyright file and changelog Debian asks of
+# every package.
 include(GNUInstallDirs)
 # Installing and packaging take what is built and build nothing, not even all the tests and
 # benchmarks first: the package needs the program alone, and its test would otherwise rebuild
@@ -36,6 +37,36 @@ install(FILES ${QUELVO_DESKTOP}/quelvo.svg
 install(FILES ${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quelvo)
 
+# Who builds the package names its maintainer; the same name signs the package's changelog. Left
+# unset, both carry an address on localhost, which lintian reports as bogus-mail-host and
+# bogus-mail-host-in-debian-changelog (and the installation test lets pass, for that reason alone).
+set(QUELVO_MAINTAINER "" CACHE STRING
+    "Maintainer of the Debian package, as \"Name <address>\"")
+if(QUELVO_MAINTAINER)
+  set(QUELVO_MANTENEDOR_DO_PACOTE "${QUELVO_MAINTAINER}")
+else()
+  set(QUELVO_MANTENEDOR_DO_PACOTE "Quelvo de Árvores <quelvo@localhost>")
+endif()
+
+# The copyright file in Debian's machine-readable format: the program under the GPL, the font
+# under its OFL, whose text (after its copyright lines) is taken from the font's own file.
+set(QUELVO_DEBIAN ${PROJECT_SOURCE_DIR}/resources/debian)
+set(QUELVO_OFL_TXT ${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUELVO_OFL_TXT})
+file(READ ${QUELVO_OFL_TXT} QUELVO_OFL)
+string(FIND "${QUELVO_OFL}" "----" inicio)
+string(SUBSTRING "${QUELVO_OFL}" ${inicio} -1 QUELVO_OFL)
+string(STRIP "${QUELVO_OFL}" QUELVO_OFL)
+# A field's text: each line indented by one space, an empty line written as " .".
+string(REGEX REPLACE "[ \t]+\n" "\n" QUELVO_OFL "${QUELVO_OFL}")
+string(REPLACE "\n" "\n " QUELVO_OFL " ${QUELVO_OFL}")
+string(REPLACE "\n \n" "\n .\n" QUELVO_OFL "${QUELVO_OFL}")
+string(REPLACE "\n \n" "\n .\n" QUELVO_OFL "${QUELVO_OFL}")
+configure_file(${QUELVO_DEBIAN}/copyright.in debian/copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quelvo)
+configure_file(${QUELVO_DEBIAN}/changelog.in debian/changelog @ONLY)
+
 # Debian wants manual pages compressed with gzip -9n (no name, no time stamp: the same bytes
 # on every build).
 set(QUELVO_MANUAL ${PROJECT_SOURCE_DIR}/resources/man/quelvo.1)
@@ -50,19 +81,28 @@ if(QUELVO_GZIP)
     VERBATIM)
   add_custom_target(quelvo_manual ALL DEPENDS ${QUELVO_MANUAL_GZ})
   install(FILES ${QUELVO_MANUAL_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The changelog of a native package (its version has no Debian revision) is changelog.gz.
+  set(QUELVO_CHANGELOG_GZ ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz)
+  add_custom_command(
+    OUTPUT ${QUELVO_CHANGELOG_GZ}
+    COMMAND ${QUELVO_GZIP} -9nkf ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog
+    VERBATIM)
+  add_custom_target(quelvo_changelog ALL DEPENDS ${QUELVO_CHANGELOG_GZ})
+  install(FILES ${QUELVO_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quelvo)
 else()
   install(FILES ${QUELVO_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quelvo)
 endif()
 
 # The package. Its dependencies on the Qt 6 libraries come from dpkg-shlibdeps reading the
 # executable; the one written here is the platform plugins, which the executable loads at run
 # time and so never names: without them it cannot open a window (libqt6gui6 only recommends
 # them, and a machine set up without recommended packages would lack them).
-set(QUELVO_MANTENEDOR "Quelvo de Árvores <quelvo@localhost>"
-    CACHE STRING "Maintainer named in the Debian package")
 set(CPACK_PACKAGE_NAME quelvo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT ${QUELVO_MANTENEDOR})
+set(CPACK_PACKAGE_CONTACT ${QUELVO_MANTENEDOR_DO_PACOTE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching tool that draws tree data structures")
 # One line of the package's long description a line here; CPack indents them as Debian wants.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

@@ -5,9 +5,12 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev
           libbenchmark-dev clang
           libclang-rt-14-dev
-          # the installation's tests: the desktop's validators, the package's tools, groff for
-          # the manual page, file and strings for what is installed
-          desktop-file-utils appstream dpkg-dev file groff-base binutils gzip
+          # the sources' check before the builds (scripts/verifica_fontes.sh), which reads the
+          # files git knows
+          clang-format git
+          # the installation's tests: the desktop's validators, the package's tools and Debian's
+          # checker of packages, groff for the manual page, file and strings for what is installed
+          desktop-file-utils appstream dpkg-dev lintian file groff-base binutils gzip
           # TeX, so that the tests compile the TikZ figures (tikz; beamer for slides)
           texlive-latex-base texlive-pictures texlive-latex-recommended)
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything twice (plain, and under AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both, then runs each fuzz target for a
-# bounded time. Ends with one line counting what passed and failed.
+# Installs what is missing, checks the sources' formatting and licence lines, builds everything
+# twice (plain, and under AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in
+# both, then runs each fuzz target for a bounded time. Ends with one line counting what passed and
+# failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+# The sources' formatting and licence lines first: it takes a second, the builds minutes.
+scripts/verifica_fontes.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 logs=$(mktemp -d)

@@ -9,6 +9,14 @@
 #   pacote   <build dir> <id>                  cpack -G DEB builds the package; it holds what
 #                                              the desktop needs, with dependencies from
 #                                              dpkg-shlibdeps
+#   documentos <build dir> <source dir> <version>
+#                                              the copyright file is in Debian's machine-readable
+#                                              format, the program under GPL-3+ and the font under
+#                                              OFL-1.1 with its holders; the changelog's newest
+#                                              entry is the project's version, signed by the
+#                                              package's maintainer
+#   lintian  <build dir>                       lintian finds no error or warning in the package
+#                                              but the two an unset QUELVO_MAINTAINER causes
 #   instalado <build dir> <source dir> <id> <program in the build folder>
 #                                              cmake --install into a temporary DESTDIR; with
 #                                              the source and build folders out of sight the
@@ -45,7 +53,22 @@ esperados() {
     for lado in 48 128 256; do echo "share/icons/hicolor/${lado}x$lado/apps/$id.png"; done
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     echo share/man/man1/quelvo.1.gz
+    echo share/doc/quelvo/copyright
+    echo share/doc/quelvo/changelog.gz
 }
+
+# The package builds from the build folder, as the README says, into tmp; sets deb to it.
+empacota() {
+    local build=$1
+    (cd "$build" && "$QUELVO_CPACK" -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1) ||
+        { cat "$tmp/cpack.log"; falha "cpack -G DEB"; }
+    local pacotes=("$tmp"/quelvo_*.deb)
+    [ ${#pacotes[@]} -eq 1 ] && [ -f "${pacotes[0]}" ] || falha "no single quelvo_*.deb in $tmp"
+    deb=${pacotes[0]}
+}
+
+# The maintainer the package names when QUELVO_MAINTAINER is left unset (cmake/install.cmake).
+SEM_MANTENEDOR=quelvo@localhost
 
 # The CMake that configured the build, and its CPack, unless another is named.
 QUELVO_CMAKE=${QUELVO_CMAKE:-cmake}
@@ -93,12 +116,8 @@ pacote)
     precisa "$QUELVO_CPACK" dpkg-deb dpkg-shlibdeps file
     build=$1 id=$2
     temporaria
-    # From the build folder, as the README says; the program already built is taken as it is.
-    (cd "$build" && "$QUELVO_CPACK" -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1) ||
-        { cat "$tmp/cpack.log"; falha "cpack -G DEB"; }
-    pacotes=("$tmp"/quelvo_*.deb)
-    [ ${#pacotes[@]} -eq 1 ] && [ -f "${pacotes[0]}" ] || falha "no single quelvo_*.deb in $tmp"
-    deb=${pacotes[0]}
+    # The program already built is taken as it is.
+    empacota "$build"
     dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$tmp/lista"
     while read -r f; do
         grep -qxF "usr/$f" "$tmp/lista" || falha "the package lacks /usr/$f"
@@ -122,6 +141,103 @@ pacote)
     recomenda=$(dpkg-deb -f "$deb" Recommends)
     grep -qw qt6-translations-l10n <<<"$recomenda" ||
         falha "Recommends lacks qt6-translations-l10n: $recomenda"
+    # The maintainer is the one the build was configured with.
+    mantenedor=$(dpkg-deb -f "$deb" Maintainer)
+    if [ -n "${QUELVO_MAINTAINER:-}" ]; then
+        [ "$mantenedor" = "$QUELVO_MAINTAINER" ] || falha "Maintainer is $mantenedor, not $QUELVO_MAINTAINER"
+    else
+        grep -qF "<$SEM_MANTENEDOR>" <<<"$mantenedor" || falha "Maintainer is $mantenedor"
+    fi
+    ;;
+
+documentos)
+    precisa gzip dpkg-parsechangelog
+    build=$1 fonte=$2 versao=$3
+    copyright=$build/debian/copyright
+    [ -f "$copyright" ] || falha "no $copyright"
+    [ -f "$build/debian/changelog.gz" ] || falha "no $build/debian/changelog.gz"
+    temporaria
+    # The machine-readable format: paragraphs of fields, a field's further lines indented, the
+    # header first; every Files paragraph has its Copyright and License, and each licence it
+    # names without a text has one in a License paragraph of its own. Prints what is wrong, and
+    # each Files paragraph as "files|licence|copyright lines" for what follows.
+    awk -v arquivos="$tmp/arquivos" '
+        function fecha() {
+            if (!n) return
+            if (n == 1 && campo["Format"] != "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+                print "the header has no Format line of version 1.0"
+            if ("Files" in campo) {
+                if (!("Copyright" in campo)) print "Files: " campo["Files"] " has no Copyright"
+                if (!("License" in campo)) print "Files: " campo["Files"] " has no License"
+                else if (!("License" in mais)) usadas[campo["License"]] = 1
+                print campo["Files"] "|" campo["License"] "|" campo["Copyright"] mais["Copyright"] >arquivos
+            } else if (n > 1 && "License" in campo) {
+                if (!("License" in mais)) print "License: " campo["License"] " has no text"
+                com_texto[campo["License"]] = 1
+            } else if (n > 1) {
+                print "paragraph " n " is neither Files nor License"
+            }
+            split("", campo); split("", mais); atual = ""; n = 0
+        }
+        /^$/ { fecha(); next }
+        /^[ \t]/ {
+            if (atual == "") { print "line " NR " continues no field"; next }
+            linha = $0; sub(/^[ \t]+/, "", linha)
+            mais[atual] = mais[atual] ";" linha; next
+        }
+        /^[A-Za-z][A-Za-z-]*:/ {
+            if (!n) n = ++paragrafos
+            atual = substr($0, 1, index($0, ":") - 1)
+            v = substr($0, index($0, ":") + 1); sub(/^[ \t]+/, "", v); sub(/[ \t]+$/, "", v)
+            campo[atual] = v; next
+        }
+        { print "line " NR " is neither a field nor a further line of one: " $0 }
+        END {
+            fecha()
+            for (l in usadas) if (!(l in com_texto)) print "License " l " has no text"
+        }' "$copyright" >"$tmp/erros"
+    [ ! -s "$tmp/erros" ] || falha "$copyright: $(cat "$tmp/erros")"
+    # The program under the GPL, the font under its OFL, with each holder its licence file names.
+    grep -qE '^\*\|GPL-3\+\|[0-9]{4}' "$tmp/arquivos" || falha "Files: * is not under GPL-3+ with a holder"
+    fonte_linha=$(grep '^resources/fonts/\*|OFL-1\.1|' "$tmp/arquivos") ||
+        falha "Files: resources/fonts/* is not under OFL-1.1"
+    detentores=$(sed -nE 's/^Copyright \([cC]\) (.+)$/\1/p' "$fonte/resources/fonts/OFL.txt")
+    [ -n "$detentores" ] || falha "no holder in resources/fonts/OFL.txt"
+    while read -r d; do
+        grep -qF "$d" <<<"$fonte_linha" || falha "the font's copyright lacks $d: $fonte_linha"
+    done <<<"$detentores"
+    # The changelog of a native package, its newest entry for the version packaged and signed by
+    # the maintainer named in the package.
+    gzip -dc "$build/debian/changelog.gz" >"$tmp/changelog" || falha "changelog.gz is no gzip file"
+    [ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Source)" = quelvo ] || falha "the changelog is not quelvo's"
+    entrada=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)
+    [ "$entrada" = "$versao" ] || falha "the changelog's newest entry is $entrada, the project $versao"
+    assina=$(dpkg-parsechangelog -l "$tmp/changelog" -S Maintainer)
+    if [ -n "${QUELVO_MAINTAINER:-}" ]; then
+        [ "$assina" = "$QUELVO_MAINTAINER" ] || falha "the changelog is signed by $assina, not $QUELVO_MAINTAINER"
+    else
+        grep -qF "<$SEM_MANTENEDOR>" <<<"$assina" || falha "the changelog is signed by $assina"
+    fi
+    ;;
+lintian)
+    precisa "$QUELVO_CPACK" lintian
+    build=$1
+    temporaria
+    empacota "$build"
+    # Errors and warnings, each as "E: quelvo: tag details"; lintian fails on what is listed
+    # here, not on the tags (status 1 is its own failure).
+    status=0
+    lintian --fail-on none --tag-display-limit 0 --display-level '>=warning' "$deb" \
+        >"$tmp/lintian" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || { cat "$tmp/lintian"; falha "lintian ended with status $status"; }
+    achados=$(grep -E '^[EW]: ' "$tmp/lintian" || true)
+    if [ -z "${QUELVO_MAINTAINER:-}" ]; then
+        # Left unset, the maintainer's address is on localhost, in the package's Maintainer
+        # field and in the changelog it signs: those two, and only for that address, pass.
+        achados=$(grep -vxE "E: quelvo: bogus-mail-host Maintainer $SEM_MANTENEDOR" <<<"$achados" |
+            grep -vE "^E: quelvo: bogus-mail-host-in-debian-changelog $SEM_MANTENEDOR " || true)
+    fi
+    [ -z "$achados" ] || falha "lintian: $achados"
     ;;
 
 instalado)
