@@ -2,11 +2,7 @@
 // with the same rectangle (the black copy one pixel lower right is its text shadow, which the
 // picture leaves out); the box's drop shadow and every other rectangle stay filled paths, in
 // the recording's order, so what covers what is as on screen.
-#include "exporta_registros.h"
-
-#include "gdi_qt.h"
-
-#include <QFontInfo>
+#include "documentos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -152,9 +148,7 @@ std::string TexDoTexto(const DrawRecord& r) {
 }
 
 std::string Fonte(const DrawRecord& r) {
-    const QFont font = FonteDoRegistro(r);
-    const int px = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    const double pt = std::max(1, px) * kPt;
+    const double pt = std::max(1, GdiFonteDoRegistro(r).Pixels()) * kPt;
     std::string out = "\\fontsize{" + Num(pt) + "}{" + Num(pt * 1.2) + "}\\selectfont\\sffamily";
     if (r.fontWeight >= FW_BOLD)
         out += "\\bfseries";
