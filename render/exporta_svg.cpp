@@ -4,9 +4,9 @@
 // one element with its own colours; a text's black shadow is a filter on the text itself, so the
 // document holds each text once.
 #include "documentos.h"
+#include "numero_exato.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -14,30 +14,11 @@
 
 namespace {
 
-void Num(std::string& out, double v) {
-    char buffer[32];
-    // Whole pixels and halves are what the drawing holds; four decimals cover the text's baseline.
-    const auto [fim, erro] =
-        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 4);
-    if (erro != std::errc{}) {
-        out += '0';
-        return;
-    }
-    char* f = fim;
-    if (std::find(buffer, f, '.') != f) {
-        while (f[-1] == '0')
-            --f;
-        if (f[-1] == '.')
-            --f;
-    }
-    out.append(buffer, f);
-}
-
 void Atributo(std::string& out, const char* nome, double v) {
     out += ' ';
     out += nome;
     out += "=\"";
-    Num(out, v);
+    NumeroExato(out, v); // four decimals also cover the text's baseline
     out += '"';
 }
 
