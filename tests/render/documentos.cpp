@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
-#include <regex>
+#include <system_error>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,12 +21,38 @@ constexpr COLORREF kGreen = RGB(10, 100, 10);
 
 using Pontos = std::vector<std::pair<double, double>>;
 
-// Every match of `padrao` in `texto`, its first two groups as numbers.
-Pontos Pares(const std::string& texto, const std::regex& padrao) {
-    Pontos out;
-    for (std::sregex_iterator it(texto.begin(), texto.end(), padrao), fim; it != fim; ++it)
-        out.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+// The numbers that follow the marks of `antes` in turn, from `desde` in `texto` (each mark found
+// after the number before it); empty when a mark or a number is missing.
+std::vector<double> Numeros(const std::string& texto, std::size_t desde,
+                            const std::vector<std::string>& antes) {
+    std::vector<double> out;
+    std::size_t p = desde;
+    for (const std::string& marca : antes) {
+        p = texto.find(marca, p);
+        if (p == std::string::npos)
+            return {};
+        p += marca.size();
+        double v = 0;
+        const auto [fim, erro] = std::from_chars(texto.data() + p, texto.data() + texto.size(), v);
+        if (erro != std::errc{})
+            return {};
+        out.push_back(v);
+        p = static_cast<std::size_t>(fim - texto.data());
+    }
     return out;
+}
+
+// Where each `elemento` starts in `texto`.
+std::vector<std::size_t> Onde(const std::string& texto, const std::string& elemento) {
+    std::vector<std::size_t> out;
+    for (std::size_t p = texto.find(elemento); p != std::string::npos;
+         p = texto.find(elemento, p + 1))
+        out.push_back(p);
+    return out;
+}
+
+Pontos DoisPares(const std::vector<double>& v) {
+    return v.size() == 4 ? Pontos{{v[0], v[1]}, {v[2], v[3]}} : Pontos{};
 }
 
 class Documentos : public GdiLeakCheck {};
@@ -63,26 +90,20 @@ TEST_F(Documentos, BoxesAndLinesAtTheDrawingsPlaceAtAnySize) {
         // The box's centre, the line from its pixel centres: as the recording has them.
         const Pontos caixas = {{c.x + 15.5, c.y + 10.5}, {x2 + 15.5, y2 + 10.5}};
         const Pontos linha = {{c.x + 15.5, c.y + 21.5}, {x2 + 15.5, y2 + 0.5}};
-        const std::string num = "(-?[0-9]+(?:\\.[0-9]+)?)";
-        EXPECT_EQ(Pares(tikz, std::regex("\\\\node\\[[^\\]]*\\] at \\(" + num + "," + num + "\\)")),
-                  caixas)
-            << tikz;
-        const std::regex aresta("\\\\draw\\[[^\\]]*\\] \\(" + num + "," + num + "\\) -- \\(" +
-                                num + "," + num + "\\)");
-        std::smatch m;
-        if (std::regex_search(tikz, m, aresta))
-            EXPECT_EQ(
-                (Pontos{{std::stod(m[1]), std::stod(m[2])}, {std::stod(m[3]), std::stod(m[4])}}),
-                linha);
-        else
-            ADD_FAILURE() << "no edge in\n" << tikz;
+        Pontos caixasTikz;
+        for (std::size_t p : Onde(tikz, "\\node["))
+            if (const auto v = Numeros(tikz, p, {"] at (", ","}); v.size() == 2)
+                caixasTikz.emplace_back(v[0], v[1]);
+        EXPECT_EQ(caixasTikz, caixas) << tikz;
+        const std::vector<std::size_t> arestas = Onde(tikz, "\\draw[");
+        ASSERT_EQ(arestas.size(), 1u) << tikz;
+        EXPECT_EQ(DoisPares(Numeros(tikz, arestas[0], {"] (", ",", ") -- (", ","})), linha);
         // Every coordinate a dimension TeX can hold (under 16384 pt), in the picture's unit.
-        std::smatch unidade;
-        ASSERT_TRUE(std::regex_search(
-            tikz, unidade,
-            std::regex("\\\\begin\\{tikzpicture\\}\\[x=" + num + "pt,y=-" + num + "pt")));
-        EXPECT_EQ(unidade[1], unidade[2]);
-        const double pt = std::stod(unidade[1]);
+        const std::vector<double> unidade =
+            Numeros(tikz, 0, {"\\begin{tikzpicture}[x=", "pt,y="});
+        ASSERT_EQ(unidade.size(), 2u) << tikz;
+        EXPECT_EQ(unidade[1], -unidade[0]);
+        const double pt = unidade[0];
         for (const auto& [x, y] : caixas) {
             EXPECT_LT(std::abs(x) * pt, 16384.0) << pt;
             EXPECT_LT(std::abs(y) * pt, 16384.0) << pt;
@@ -97,20 +118,20 @@ TEST_F(Documentos, BoxesAndLinesAtTheDrawingsPlaceAtAnySize) {
         // The SVG's node boxes (outlined, their text right after them, the outline's middle half
         // a pixel inside the drawn box) and its line: the same.
         Pontos caixasSvg;
-        const std::regex rect("<rect x=\"" + num + "\" y=\"" + num + "\" width=\"" + num +
-                              "\" height=\"" + num + "\"[^>]* stroke=[^>]*/>\n<text");
-        for (std::sregex_iterator it(svg.begin(), svg.end(), rect), fim; it != fim; ++it)
-            caixasSvg.emplace_back(std::stod((*it)[1]) + std::stod((*it)[3]) / 2,
-                                   std::stod((*it)[2]) + std::stod((*it)[4]) / 2);
+        for (std::size_t p : Onde(svg, "<rect ")) {
+            const std::size_t fim = svg.find("/>", p);
+            if (svg.compare(fim, 8, "/>\n<text") != 0 ||
+                svg.substr(p, fim - p).find(" stroke=") == std::string::npos)
+                continue;
+            const auto v = Numeros(svg, p, {" x=\"", " y=\"", " width=\"", " height=\""});
+            ASSERT_EQ(v.size(), 4u) << svg.substr(p, fim - p);
+            caixasSvg.emplace_back(v[0] + v[2] / 2, v[1] + v[3] / 2);
+        }
         EXPECT_EQ(caixasSvg, caixas) << svg;
-        const std::regex line("<line x1=\"" + num + "\" y1=\"" + num + "\" x2=\"" + num +
-                              "\" y2=\"" + num + "\"");
-        if (std::regex_search(svg, m, line))
-            EXPECT_EQ(
-                (Pontos{{std::stod(m[1]), std::stod(m[2])}, {std::stod(m[3]), std::stod(m[4])}}),
-                linha);
-        else
-            ADD_FAILURE() << "no line in\n" << svg;
+        const std::vector<std::size_t> linhas = Onde(svg, "<line ");
+        ASSERT_EQ(linhas.size(), 1u) << svg;
+        EXPECT_EQ(DoisPares(Numeros(svg, linhas[0], {" x1=\"", " y1=\"", " x2=\"", " y2=\""})),
+                  linha);
     }
 }
 
