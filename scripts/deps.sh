@@ -16,8 +16,9 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-de
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "This is not a Debian system: install CMake 3.25+, a C++20 compiler, Qt 6 Widgets and Svg" \
-         "(development files), GoogleTest, Google Benchmark and clang with libFuzzer, then" \
-         "run this again." >&2
+         "(development files), GoogleTest, Google Benchmark and clang with libFuzzer (and, for" \
+         "the tests that compile the TikZ figures, LaTeX with the tikz package), then run this" \
+         "again." >&2
     missing=()
     for tool in cmake c++; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
     if [ ${#missing[@]} -gt 0 ]; then exit 1; fi

@@ -5,6 +5,7 @@
 #include "exporta.h"
 
 #include "ambiente.h"
+#include "documentos.h"
 #include "exporta_registros.h"
 #include "gdi_qt.h"
 #include "geral.h"

@@ -17,9 +17,12 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -336,6 +339,123 @@ TEST_F(Exporta, TikzHasOneNodePerBoxAtTheLayoutsPlace) {
         esperadas.push_back(n.Texto);
     EXPECT_EQ(chaves, esperadas);
     EXPECT_EQ(tikz.count(QStringLiteral("\\draw[")), static_cast<qsizetype>(nos.size() - 1));
+}
+
+// The TikZ picture against the SVG of the same drawing, for every kind, the wide ones past 1000
+// pixels: each node box at the centre of the SVG's box and each edge at the SVG line's ends, to
+// the half pixel; and the right way up: y grows down the page (y unit negative against x's), so
+// that every child lies below its parent.
+TEST_F(Exporta, TikzIsTheSvgsDrawingTheRightWayUp) {
+    struct SCaso {
+        const char* tipo;
+        std::string chaves;
+        int largura;
+    };
+    std::string ate300, cadeia;
+    for (int k = 1; k <= 300; ++k)
+        ate300 += std::to_string(k) + " ";
+    for (int k = 1; k <= 40; ++k)
+        cadeia += std::to_string(k * 7) + " ";
+    const SCaso casos[] = {{"va", ate300, 1500},
+                           {"bst", cadeia, 800},
+                           {"heap", "50 30 70 20 40 60 80 10 25 35 45 55 65 75 85", 800},
+                           {"prefix", "abracadabra alakazam", 800},
+                           {"btree", ate300, 1500}};
+    static const QRegularExpression unidades(
+        QStringLiteral("\\\\begin\\{tikzpicture\\}\\[x=([-0-9.]+)pt,y=([-0-9.]+)pt"));
+    static const QRegularExpression no(
+        QStringLiteral("^\\\\node\\[[^\\]]*\\] at \\(([-0-9.]+),([-0-9.]+)\\) \\{(.*)\\};$"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression aresta(
+        QStringLiteral("^\\\\draw\\[[^\\]]*\\] \\(([-0-9.]+),([-0-9.]+)\\) -- "
+                       "\\(([-0-9.]+),([-0-9.]+)\\);$"),
+        QRegularExpression::MultilineOption);
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        auto arvore = Arvore(c.tipo, c.chaves);
+        ASSERT_NE(arvore, nullptr);
+        ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Svg, Em("a.svg"))
+                      .Resultado,
+                  EResultadoFigura::Gravado);
+        ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Tikz,
+                                Em("a.tex"))
+                      .Resultado,
+                  EResultadoFigura::Gravado);
+
+        // The SVG's node boxes (an outlined rectangle with its text right after it) and lines.
+        std::vector<std::pair<double, double>> caixasSvg;
+        std::vector<std::array<double, 4>> linhasSvg;
+        QFile arquivoSvg(QString::fromStdString(Em("a.svg")));
+        ASSERT_TRUE(arquivoSvg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&arquivoSvg);
+        std::optional<std::pair<double, double>> retangulo;
+        while (!xml.atEnd()) {
+            if (!xml.readNext() || !xml.isStartElement())
+                continue;
+            const auto a = xml.attributes();
+            auto num = [&a](const char* nome) { return a.value(nome).toDouble(); };
+            if (xml.name() == u"text" && retangulo)
+                caixasSvg.push_back(*retangulo);
+            retangulo.reset();
+            if (xml.name() == u"rect" && a.hasAttribute("stroke"))
+                retangulo = {{num("x") + num("width") / 2, num("y") + num("height") / 2}};
+            else if (xml.name() == u"line")
+                linhasSvg.push_back({num("x1"), num("y1"), num("x2"), num("y2")});
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+
+        const QString tikz = QString::fromUtf8(Bytes(Em("a.tex")));
+        std::vector<std::pair<double, double>> caixasTikz;
+        std::map<std::string, std::pair<double, double>> porTexto;
+        for (const auto& m : no.globalMatch(tikz)) {
+            caixasTikz.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+            porTexto[m.captured(3).replace(QStringLiteral("-{}"), QStringLiteral("-")).toStdString()] =
+                caixasTikz.back();
+        }
+        std::vector<std::array<double, 4>> linhasTikz;
+        for (const auto& m : aresta.globalMatch(tikz))
+            linhasTikz.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                  m.captured(3).toDouble(), m.captured(4).toDouble()});
+        ASSERT_FALSE(caixasTikz.empty());
+        EXPECT_EQ(caixasTikz, caixasSvg);
+        EXPECT_EQ(linhasTikz, linhasSvg);
+        if (c.largura > 1000) { // the case that four significant digits got wrong
+            double direita = 0;
+            for (const auto& [x, y] : caixasTikz)
+                direita = std::max(direita, x);
+            EXPECT_GT(direita, 1000);
+        }
+
+        const auto u = unidades.match(tikz);
+        ASSERT_TRUE(u.hasMatch());
+        const double ux = u.captured(1).toDouble(), uy = u.captured(2).toDouble();
+        EXPECT_GT(ux, 0);
+        EXPECT_EQ(uy, -ux) << "a pixel as tall as it is wide, y down the page";
+        // Each child of a binary tree below its parent on the page (TeX's y grows upwards).
+        std::vector<const CNo*> pilha;
+        if (arvore->Raiz != nullptr && std::string(c.tipo) != "prefix")
+            pilha.push_back(arvore->Raiz);
+        std::size_t filhos = 0;
+        while (!pilha.empty()) {
+            const CNo* x = pilha.back();
+            pilha.pop_back();
+            for (const CNo* f : {x->FilhoEsq, x->FilhoDir}) {
+                if (f == nullptr)
+                    continue;
+                pilha.push_back(f);
+                const auto pai = porTexto.find(std::to_string(x->Chave));
+                const auto filho = porTexto.find(std::to_string(f->Chave));
+                ASSERT_NE(pai, porTexto.end()) << x->Chave;
+                ASSERT_NE(filho, porTexto.end()) << f->Chave;
+                EXPECT_LT(filho->second.second * uy, pai->second.second * uy)
+                    << f->Chave << " under " << x->Chave;
+                ++filhos;
+            }
+        }
+        if (std::string(c.tipo) == "bst") {
+            EXPECT_EQ(filhos, 39u) << "the chain's every link";
+        }
+    }
 }
 
 // Compiled by pdflatex, for every kind (the prefix-code tree's labels carry characters TeX

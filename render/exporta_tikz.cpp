@@ -2,25 +2,40 @@
 // with the same rectangle (the black copy one pixel lower right is its text shadow, which the
 // picture leaves out); the box's drop shadow and every other rectangle stay filled paths, in
 // the recording's order, so what covers what is as on screen.
-#include "exporta_registros.h"
-
-#include "gdi_qt.h"
-
-#include <QFontInfo>
+#include "documentos.h"
+#include "numero_exato.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
 
 // One pixel of the drawing: 0.75 pt, so the picture has the size the window shows at 96 dpi.
 constexpr double kPt = 0.75;
+// TeX's largest dimension is just under 16,384 pt, and pgf reaches each coordinate as a
+// dimension: a drawing reaching farther from the origin than that (21,333 pixels at 0.75 pt) is
+// drawn at half the size, each length halved with it, so that it still compiles. (pgf reads a
+// negative number as a dimension in points before it applies the unit, so a coordinate below
+// -16,383 does not compile at any unit; the layout starts near the top left corner and grows
+// right and down.)
+constexpr double kMaiorDimensao = 16000;
 
+double PontosPorPixel(const std::vector<DrawRecord>& registros, RECT area) {
+    int maior = std::max({std::abs(int{area.left}), std::abs(int{area.top}),
+                          std::abs(int{area.right}), std::abs(int{area.bottom})});
+    for (const DrawRecord& r : registros)
+        maior = std::max({maior, std::abs(r.x1), std::abs(r.y1), std::abs(r.x2), std::abs(r.y2)});
+    double pt = kPt;
+    while (maior * pt >= kMaiorDimensao)
+        pt /= 2;
+    return pt;
+}
+
+// Written exactly: a drawing thousands of pixels wide keeps its coordinates to the half pixel.
 std::string Num(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.4g", v);
-    return buffer;
+    return NumeroExato(v);
 }
 
 std::string NomeDaCor(COLORREF c) {
@@ -151,10 +166,8 @@ std::string TexDoTexto(const DrawRecord& r) {
     return out.empty() ? "\\strut" : out;
 }
 
-std::string Fonte(const DrawRecord& r) {
-    const QFont font = FonteDoRegistro(r);
-    const int px = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    const double pt = std::max(1, px) * kPt;
+std::string Fonte(const DrawRecord& r, double pontos) {
+    const double pt = std::max(1, GdiFonteDoRegistro(r).Pixels()) * pontos;
     std::string out = "\\fontsize{" + Num(pt) + "}{" + Num(pt * 1.2) + "}\\selectfont\\sffamily";
     if (r.fontWeight >= FW_BOLD)
         out += "\\bfseries";
@@ -204,7 +217,8 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
             it->second = NomeDaCor(c);
         return it->second;
     };
-    const std::string linha = "line width=" + Num(kPt) + "pt";
+    const double pt = PontosPorPixel(registros, area);
+    const std::string linha = "line width=" + Num(pt) + "pt";
 
     std::string corpo;
     corpo.reserve(registros.size() * 120);
@@ -225,9 +239,9 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
                 const DrawRecord& texto = registros[t];
                 corpo += "\\node[draw=" + cor(r.penColor) + ",fill=" + cor(r.brushColor) +
                          ",text=" + cor(texto.textColor) + "," + linha +
-                         ",minimum width=" + Num((dir - esq - 1) * kPt) +
-                         "pt,minimum height=" + Num((base - topo - 1) * kPt) +
-                         "pt,font=" + Fonte(texto) + "] at (" + Num((esq + dir) / 2.0) + "," +
+                         ",minimum width=" + Num((dir - esq - 1) * pt) +
+                         "pt,minimum height=" + Num((base - topo - 1) * pt) +
+                         "pt,font=" + Fonte(texto, pt) + "] at (" + Num((esq + dir) / 2.0) + "," +
                          Num((topo + base) / 2.0) + ") {" + TexDoTexto(texto) + "};\n";
                 i = t; // the box's texts are its node's
                 break;
@@ -246,7 +260,7 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
             if (r.penStyle == PS_NULL || (r.x1 == r.x2 && r.y1 == r.y2))
                 break;
             corpo += "\\draw[" + cor(r.penColor) +
-                     ",line width=" + Num(std::max(1, r.penWidth) * kPt) + "pt] (" +
+                     ",line width=" + Num(std::max(1, r.penWidth) * pt) + "pt] (" +
                      Num(r.x1 + 0.5) + "," + Num(r.y1 + 0.5) + ") -- (" + Num(r.x2 + 0.5) + "," +
                      Num(r.y2 + 0.5) + ");\n";
             break;
@@ -264,13 +278,13 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
             if (ancora.empty())
                 ancora = "center";
             corpo += "\\path (" + Num(x) + "," + Num(y) + ") node[anchor=" + ancora +
-                     ",text=" + cor(r.textColor) + ",font=" + Fonte(r) + "] {" + TexDoTexto(r) +
+                     ",text=" + cor(r.textColor) + ",font=" + Fonte(r, pt) + "] {" + TexDoTexto(r) +
                      "};\n";
             break;
         }
         case DrawOp::TextOut:
             corpo += "\\path (" + Num(r.x1) + "," + Num(r.y1) +
-                     ") node[anchor=north west,text=" + cor(r.textColor) + ",font=" + Fonte(r) +
+                     ") node[anchor=north west,text=" + cor(r.textColor) + ",font=" + Fonte(r, pt) +
                      "] {" + TexDoTexto(r) + "};\n";
             break;
         case DrawOp::BitBlt:
@@ -285,7 +299,7 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
     out.reserve(corpo.size() + 1024);
     out += "% Figura TikZ do Quelvo de Árvores. Para incluí-la: \\usepackage{tikz} no preâmbulo e "
            "\\input{este-arquivo} no documento.\n";
-    out += "\\begin{tikzpicture}[x=" + Num(kPt) + "pt,y=-" + Num(kPt) +
+    out += "\\begin{tikzpicture}[x=" + Num(pt) + "pt,y=-" + Num(pt) +
            "pt,inner sep=0pt,outer sep=0pt]\n";
     for (const auto& [c, nome] : cores)
         out += "\\definecolor{" + nome + "}{RGB}{" + std::to_string(GetRValue(c)) + "," +

@@ -3,45 +3,22 @@
 // outlines, which for 30,000 nodes takes seconds and hundreds of megabytes. Here each primitive is
 // one element with its own colours; a text's black shadow is a filter on the text itself, so the
 // document holds each text once.
-#include "exporta_registros.h"
-
-#include "gdi_qt.h"
-
-#include <QBuffer>
-#include <QFontInfo>
-#include <QFontMetricsF>
+#include "documentos.h"
+#include "numero_exato.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 #include <map>
+#include <string_view>
 #include <tuple>
 
 namespace {
-
-void Num(std::string& out, double v) {
-    char buffer[32];
-    // Whole pixels and halves are what the drawing holds; four decimals cover the text's baseline.
-    const auto [fim, erro] =
-        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 4);
-    if (erro != std::errc{}) {
-        out += '0';
-        return;
-    }
-    char* f = fim;
-    if (std::find(buffer, f, '.') != f) {
-        while (f[-1] == '0')
-            --f;
-        if (f[-1] == '.')
-            --f;
-    }
-    out.append(buffer, f);
-}
 
 void Atributo(std::string& out, const char* nome, double v) {
     out += ' ';
     out += nome;
     out += "=\"";
-    Num(out, v);
+    NumeroExato(out, v); // four decimals also cover the text's baseline
     out += '"';
 }
 
@@ -52,8 +29,8 @@ void Cor(std::string& out, const char* nome, COLORREF c) {
     out += buffer;
 }
 
-void Escapa(std::string& out, const QString& texto) {
-    for (const char c : texto.toUtf8()) {
+void Escapa(std::string& out, std::string_view utf8) {
+    for (const char c : utf8) {
         switch (c) {
         case '&':
             out += "&amp;";
@@ -78,7 +55,7 @@ void Escapa(std::string& out, const QString& texto) {
 // placing the baseline. Looked up once for each recorded font.
 struct SFonte {
     std::string Atributos; // font-family, font-size, font-weight
-    QFontMetricsF Metricas;
+    GdiFonteDoRegistro Metricas;
 };
 
 class CFontes {
@@ -88,15 +65,14 @@ public:
         auto it = fontes_.find(chave);
         if (it != fontes_.end())
             return it->second;
-        const QFont fonte = FonteDoRegistro(r);
+        const GdiFonteDoRegistro fonte(r);
         std::string a = " font-family=\"";
-        Escapa(a, QStringLiteral("'%1', sans-serif").arg(fonte.family()));
+        Escapa(a, "'" + fonte.Familia() + "', sans-serif");
         a += '"';
-        const int px = fonte.pixelSize() > 0 ? fonte.pixelSize() : QFontInfo(fonte).pixelSize();
-        Atributo(a, "font-size", std::max(1, px));
-        if (fonte.weight() >= QFont::Bold)
+        Atributo(a, "font-size", std::max(1, fonte.Pixels()));
+        if (fonte.Negrito())
             a += " font-weight=\"bold\"";
-        return fontes_.emplace(chave, SFonte{std::move(a), QFontMetricsF(fonte)}).first->second;
+        return fontes_.emplace(chave, SFonte{std::move(a), fonte}).first->second;
     }
 
 private:
@@ -155,17 +131,16 @@ bool SombraDe(const DrawRecord& sombra, const DrawRecord& texto) {
            sombra.y2 == texto.y2 + 1 && sombra.format == texto.format;
 }
 
-// The text as the surface shows it: unless DT_NOPREFIX, '&' marks the next character and "&&"
-// shows one '&'.
-QString Visivel(const DrawRecord& r) {
-    const QString texto = QStringFromCp1252(r.text);
+// The text as the surface shows it, in Windows-1252 (one byte a character): unless DT_NOPREFIX,
+// '&' marks the next character and "&&" shows one '&'.
+std::string Visivel(const DrawRecord& r) {
     if (r.op != DrawOp::DrawText || (r.format & DT_NOPREFIX) != 0)
-        return texto;
-    QString out;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (texto[i] == '&' && ++i >= texto.size())
+        return r.text;
+    std::string out;
+    for (std::size_t i = 0; i < r.text.size(); ++i) {
+        if (r.text[i] == '&' && ++i >= r.text.size())
             break;
-        out += texto[i];
+        out += r.text[i];
     }
     return out;
 }
@@ -173,11 +148,11 @@ QString Visivel(const DrawRecord& r) {
 // A text placed as Qt's drawText places it in the surface's font: the anchor at the box's side
 // or centre, the baseline from the font's ascent and height.
 void Texto(std::string& out, const DrawRecord& r, CFontes& fontes, bool sombreado) {
-    const QString texto = Visivel(r);
-    if (texto.isEmpty())
+    const std::string texto = Visivel(r);
+    if (texto.empty())
         return;
     const SFonte& f = fontes.Para(r);
-    const QFontMetricsF& m = f.Metricas;
+    const GdiFonteDoRegistro& m = f.Metricas;
     double x = r.x1, topo = r.y1;
     const char* ancora = nullptr;
     if (r.op == DrawOp::DrawText) {
@@ -190,24 +165,24 @@ void Texto(std::string& out, const DrawRecord& r, CFontes& fontes, bool sombread
             ancora = "end";
         }
         if (r.format & DT_VCENTER)
-            topo = r.y1 + (h - m.height()) / 2.0;
+            topo = r.y1 + (h - m.Altura()) / 2.0;
         else if (r.format & DT_BOTTOM)
-            topo = r.y2 - m.height();
+            topo = r.y2 - m.Altura();
     }
     if (r.bkMode == OPAQUE) {
         // The recording keeps no background colour: an opaque text cell is the surface's white.
-        const double largura = m.horizontalAdvance(texto);
+        const double largura = m.Avanco(texto);
         const double esq = ancora == nullptr ? x : x - (ancora[0] == 'm' ? largura / 2 : largura);
         out += "<rect";
         Atributo(out, "x", esq);
         Atributo(out, "y", topo);
         Atributo(out, "width", largura);
-        Atributo(out, "height", m.height());
+        Atributo(out, "height", m.Altura());
         out += " fill=\"#ffffff\"/>\n";
     }
     out += "<text";
     Atributo(out, "x", x);
-    Atributo(out, "y", topo + m.ascent());
+    Atributo(out, "y", topo + m.Ascendente());
     if (ancora != nullptr) {
         out += " text-anchor=\"";
         out += ancora;
@@ -218,31 +193,29 @@ void Texto(std::string& out, const DrawRecord& r, CFontes& fontes, bool sombread
     if (sombreado)
         out += " filter=\"url(#sombra)\"";
     out += '>';
-    Escapa(out, texto);
+    Escapa(out, Utf8FromCp1252(texto));
     out += "</text>\n";
 }
 
 class CCopias {
 public:
-    explicit CCopias(const QImage* imagem) : imagem_(imagem) {}
+    explicit CCopias(const GdiCopias& imagem) : imagem_(imagem) {}
 
     // The image once as PNG in base64, for every blit that reads it.
     const std::string& Png() {
-        if (!feito_ && imagem_ != nullptr && !imagem_->isNull()) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            imagem_->save(&buffer, "PNG");
-            png_ = "data:image/png;base64," + bytes.toBase64().toStdString();
+        if (!feito_) {
+            const std::string base64 = imagem_.PngBase64();
+            if (!base64.empty())
+                png_ = "data:image/png;base64," + base64;
         }
         feito_ = true;
         return png_;
     }
-    int Largura() const { return imagem_->width(); }
-    int Altura() const { return imagem_->height(); }
+    int Largura() const { return imagem_.Largura(); }
+    int Altura() const { return imagem_.Altura(); }
 
 private:
-    const QImage* imagem_;
+    const GdiCopias& imagem_;
     bool feito_ = false;
     std::string png_;
 };
@@ -274,7 +247,7 @@ constexpr std::size_t kPasso = 512;
 } // namespace
 
 bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::string& svg,
-                     const QImage* copias, const GdiContinua& continua) {
+                     const GdiCopias& copias, const GdiContinua& continua) {
     const int w = std::max(1, area.right - area.left);
     const int h = std::max(1, area.bottom - area.top);
     std::string out;
@@ -318,7 +291,7 @@ bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::s
             break;
         case DrawOp::BitBlt:
         case DrawOp::StretchBlt:
-            if (copias != nullptr)
+            if (copias.Existe())
                 Copia(out, r, imagens);
             break;
         }

@@ -1,0 +1,73 @@
+// The Qt side of what the writers of a recording ask for: fonts through the replay's own
+// resolution (FonteDoRegistro), so that a document names the face and size the replay draws.
+#include "gdi_escrita.h"
+
+#include "exporta_registros.h"
+#include "gdi_qt.h"
+
+#include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+#include <map>
+#include <tuple>
+
+struct GdiFonteResolvida {
+    QFontMetricsF metricas;
+    std::string familia;
+    int pixels = 0;
+    bool negrito = false;
+};
+
+GdiFonteDoRegistro::GdiFonteDoRegistro(const DrawRecord& r) {
+    // Never destroyed, so that no QFont outlives the application object at exit.
+    static auto& fontes = *new std::map<std::tuple<int, int, std::string>, GdiFonteResolvida>();
+    const auto chave = std::make_tuple(r.fontHeight, r.fontWeight, r.fontFace);
+    auto it = fontes.find(chave);
+    if (it == fontes.end()) {
+        const QFont fonte = FonteDoRegistro(r);
+        const int px = fonte.pixelSize() > 0 ? fonte.pixelSize() : QFontInfo(fonte).pixelSize();
+        it = fontes
+                 .emplace(chave, GdiFonteResolvida{QFontMetricsF(fonte),
+                                                   fonte.family().toUtf8().toStdString(), px,
+                                                   fonte.weight() >= QFont::Bold})
+                 .first;
+    }
+    fonte_ = &it->second;
+}
+
+const std::string& GdiFonteDoRegistro::Familia() const {
+    return fonte_->familia;
+}
+int GdiFonteDoRegistro::Pixels() const {
+    return fonte_->pixels;
+}
+bool GdiFonteDoRegistro::Negrito() const {
+    return fonte_->negrito;
+}
+double GdiFonteDoRegistro::Altura() const {
+    return fonte_->metricas.height();
+}
+double GdiFonteDoRegistro::Ascendente() const {
+    return fonte_->metricas.ascent();
+}
+double GdiFonteDoRegistro::Avanco(std::string_view cp1252) const {
+    return fonte_->metricas.horizontalAdvance(QStringFromCp1252(cp1252));
+}
+
+int GdiCopias::Largura() const {
+    return imagem_ != nullptr ? imagem_->width() : 0;
+}
+int GdiCopias::Altura() const {
+    return imagem_ != nullptr ? imagem_->height() : 0;
+}
+
+std::string GdiCopias::PngBase64() const {
+    if (imagem_ == nullptr || imagem_->isNull())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem_->save(&buffer, "PNG");
+    return bytes.toBase64().toStdString();
+}
