@@ -127,10 +127,16 @@ bool Comum(const struct stat& st, std::string& motivo) {
     return false;
 }
 
+std::string MotivoMaior(std::size_t limite) {
+    return limite % (1u << 20) == 0
+               ? "tem mais de " + std::to_string(limite >> 20) + " MiB, mais do que o programa lê"
+               : "tem mais de " + std::to_string(limite) + " bytes, mais do que o programa lê";
+}
+
 } // namespace
 
 bool LeArquivo(const std::string& nome, std::size_t limite, std::string& bytes,
-               std::string& motivo) {
+               std::string& motivo, bool recusaMaior) {
     struct stat st {};
     if (stat(nome.c_str(), &st) != 0) {
         motivo = MotivoDoErro(errno);
@@ -148,6 +154,11 @@ bool LeArquivo(const std::string& nome, std::size_t limite, std::string& bytes,
         if (motivo.empty())
             motivo = MotivoDoErro(errno);
         close(fd);
+        return false;
+    }
+    if (recusaMaior && static_cast<unsigned long long>(std::max<off_t>(st.st_size, 0)) > limite) {
+        close(fd);
+        motivo = MotivoMaior(limite);
         return false;
     }
     // The size the file claims is only a hint: it may grow while being read.
@@ -174,6 +185,10 @@ bool LeArquivo(const std::string& nome, std::size_t limite, std::string& bytes,
         total += static_cast<std::size_t>(n);
     }
     close(fd);
+    if (recusaMaior && total > limite) {
+        motivo = MotivoMaior(limite);
+        return false;
+    }
     lidos.resize(total);
     bytes = std::move(lidos);
     return true;
