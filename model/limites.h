@@ -7,6 +7,9 @@
 
 // Nodes of one tree (for the B-tree, keys: a B-tree never has more nodes than keys).
 constexpr std::size_t MaximoDeNos = 200000;
+// Nodes of a prefix-code tree: one leaf for each of the 255 character codes and the inner nodes
+// that join them. Rotations and deletions never add one.
+constexpr std::size_t MaximoDeNosDoCodigo = 2 * 255 - 1;
 // Nodes of all the trees of a session's windows together.
 constexpr std::size_t MaximoDeNosNaSessao = 1000000;
 // Characters of a prefix-code tree's text, and of those counted since its last build.

@@ -308,7 +308,7 @@ CArvoreBinaria* CLeitor::LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipo
         if ((f.cor != 0) != (tipo == ETipoArvore::VA) || (f.ultimo && tipo != ETipoArvore::Heap) ||
             ((f.caractere != 0 || f.interno) && tipo != ETipoArvore::Prefix))
             return Falha("marcas que não são deste tipo de árvore");
-        if (++nos > MaximoDeNos)
+        if (++nos > (tipo == ETipoArvore::Prefix ? MaximoDeNosDoCodigo : MaximoDeNos))
             return Falha("nós demais");
         if (nos > 1 && vagas.empty())
             return Falha("nó sem lugar na árvore");
