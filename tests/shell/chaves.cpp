@@ -85,6 +85,11 @@ TEST(KeyOfToken, EveryCommandReadsATokenAsTheSameKey) {
     EXPECT_EQ(porque, Recusa::NaoNumero);
     EXPECT_FALSE(ChaveDoToken("", &porque));
     EXPECT_EQ(porque, Recusa::NaoNumero);
+    // Ten times -32768 is out of range, not read as -32768 by dropping a digit.
+    EXPECT_FALSE(ChaveDoToken("-327680", &porque));
+    EXPECT_EQ(porque, Recusa::ForaDoIntervalo);
+    EXPECT_FALSE(ChaveDoToken("327670", &porque));
+    EXPECT_EQ(porque, Recusa::ForaDoIntervalo);
 }
 
 TEST(SearchKey, TheFirstValidTokenAndTheOthersSkipped) {
@@ -129,6 +134,10 @@ TEST(SkippedLine, NamesTheTokensAndWhyInOneShortLine) {
         {"long_list_and_long_token",
          {{"a", "b", "c", "abcdefghijklmnop", "e", "f"}, {}, {}},
          "Ignorados: a, b, c, abcdefghijk\x85 e mais 2 (n\xE3o s\xE3o n\xFAmeros)"},
+        {"token_of_exactly_twelve_uncut", {{"abcdefghijkl"}, {}, {}},
+         "Ignorado: abcdefghijkl (n\xE3o \xE9 n\xFAmero)"},
+        {"token_of_thirteen_cut", {{"abcdefghijklm"}, {}, {}},
+         "Ignorado: abcdefghijk\x85 (n\xE3o \xE9 n\xFAmero)"},
     };
     for (const Linha& c : casos) {
         SCOPED_TRACE(c.nome);
