@@ -7,7 +7,6 @@
 #include "ferramen.h"
 #include "quelvo.h"
 #include "tfiledialog.h"
-#include "barra_estado.h"
 #include "gdi_qt.h"
 #include "widgets.h"
 
@@ -51,8 +50,9 @@ CEntrada* EntradaDo(const CMDIFrame& frame) {
 const QString Titulo = QStringLiteral("Quelvo de Árvores");
 
 // The messages name the file in Unicode, as the dialog gave it.
-void Avisa(CMDIFrame& frame, const std::string& utf8) {
-    QMessageBox caixa(QMessageBox::Warning, Titulo, QString::fromStdString(utf8), QMessageBox::Ok,
+void Avisa(CMDIFrame& frame, const std::string& utf8,
+           QMessageBox::Icon icone = QMessageBox::Warning) {
+    QMessageBox caixa(icone, Titulo, QString::fromStdString(utf8), QMessageBox::Ok,
                       TopWidgetOf(frame.HWindow));
     caixa.setTextFormat(Qt::PlainText);
     caixa.exec();
@@ -75,11 +75,11 @@ void CarregaArquivo(CMDIFrame& frame) {
     frame.SalvarFalhou = false;
     // The field holds no more: the rest of the file stays on the disk, and saving over it asks
     // first.
-    MostraMensagemEstado(
-        frame.HWindow,
-        cortado ? Cp1252FromUtf8("Só os primeiros " + std::to_string(MaxTextoEntrada) +
-                                 " bytes do arquivo foram lidos: o campo não guarda mais.")
-                : std::string());
+    if (cortado)
+        Avisa(frame,
+              "Só os primeiros " + std::to_string(MaxTextoEntrada) + " bytes de \"" +
+                  frame.FileName + "\" foram lidos: o campo não guarda mais.",
+              QMessageBox::Information);
 }
 
 void SalvaArquivo(CMDIFrame& frame) {

@@ -4,8 +4,6 @@
 #include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
-#include "barra_estado.h"
-#include "gdi_qt.h"
 #include "messagebox.h"
 #include "tfiledialog.h"
 
@@ -203,7 +201,13 @@ TEST_P(LeituraTest, OpeningStopsAtTheFirstZeroTheEndOr999Bytes) {
     Menu(220);
     EXPECT_EQ(Campo(), c.campo);
     EXPECT_EQ(frame->FileName, origem.string());
-    EXPECT_TRUE(Mensagens().empty());
+    // A text longer than the field is said to be cut; any other opens silently.
+    if (c.arquivo.size() > 999 && c.arquivo.find('\0') > 999)
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Só os primeiros 999 bytes de \"" +
+                                                        origem.string() +
+                                                        "\" foram lidos: o campo não guarda mais."});
+    else
+        EXPECT_TRUE(Mensagens().empty());
 }
 
 std::string TextoDeEditor() {
@@ -549,8 +553,10 @@ TEST_F(ArquivoJanela, ArquivoMaiorQueOCampoAvisaAoAbrirEPerguntaAntesDeSalvar) {
     Escolhe({grande});
     Menu(220);
     EXPECT_EQ(Campo(), dezMegas.substr(0, 999));
-    EXPECT_EQ(Utf8FromCp1252(MensagemEstado(frame->HWindow)),
-              "Só os primeiros 999 bytes do arquivo foram lidos: o campo não guarda mais.");
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Só os primeiros 999 bytes de \"" +
+                                                    grande.string() +
+                                                    "\" foram lidos: o campo não guarda mais."});
+    usuario.mensagens.clear();
 
     std::vector<std::string> perguntas;
     for (const QMessageBox::StandardButton resposta : {QMessageBox::No, QMessageBox::Yes})
