@@ -15,28 +15,45 @@ const char* const MotivoNaoComum = "não é um arquivo comum";
 
 std::string MotivoDoErro(int erro) {
     switch (erro) {
-    case ENOSPC: return "não há mais espaço no disco";
+    case ENOSPC:
+        return "não há mais espaço no disco";
 #ifdef EDQUOT
-    case EDQUOT: return "a cota de disco acabou";
+    case EDQUOT:
+        return "a cota de disco acabou";
 #endif
-    case EFBIG: return "o arquivo passaria do tamanho permitido";
+    case EFBIG:
+        return "o arquivo passaria do tamanho permitido";
     case EACCES:
-    case EPERM: return "sem permissão";
-    case EROFS: return "o disco só permite leitura";
-    case ENOENT: return "a pasta ou o arquivo não existe";
-    case ENOTDIR: return "uma parte do caminho não é uma pasta";
-    case EISDIR: return "é uma pasta";
-    case ENAMETOOLONG: return "o nome é longo demais";
-    case ELOOP: return "links simbólicos demais no caminho";
-    case EIO: return "erro de leitura ou gravação no dispositivo";
+    case EPERM:
+        return "sem permissão";
+    case EROFS:
+        return "o disco só permite leitura";
+    case ENOENT:
+        return "a pasta ou o arquivo não existe";
+    case ENOTDIR:
+        return "uma parte do caminho não é uma pasta";
+    case EISDIR:
+        return "é uma pasta";
+    case ENAMETOOLONG:
+        return "o nome é longo demais";
+    case ELOOP:
+        return "links simbólicos demais no caminho";
+    case EIO:
+        return "erro de leitura ou gravação no dispositivo";
     case EMFILE:
-    case ENFILE: return "arquivos abertos demais";
-    case ENOMEM: return "falta memória";
-    case ETXTBSY: return "o arquivo está em uso";
-    case EBUSY: return "o dispositivo está ocupado";
+    case ENFILE:
+        return "arquivos abertos demais";
+    case ENOMEM:
+        return "falta memória";
+    case ETXTBSY:
+        return "o arquivo está em uso";
+    case EBUSY:
+        return "o dispositivo está ocupado";
     case ENXIO:
-    case ENODEV: return "o dispositivo não existe";
-    default: break;
+    case ENODEV:
+        return "o dispositivo não existe";
+    default:
+        break;
     }
     return "erro do sistema " + std::to_string(erro);
 }
@@ -46,7 +63,6 @@ std::string MensagemDeGravacao(const std::string& nome, const std::string& motiv
 }
 
 namespace {
-
 
 // The directory part of a path, for the temporary file's place ("." for a bare name).
 std::string Pasta(const std::string& nome) {
@@ -135,8 +151,8 @@ std::string MotivoMaior(std::size_t limite) {
 
 } // namespace
 
-bool LeArquivo(const std::string& nome, std::size_t limite, std::string& bytes,
-               std::string& motivo, bool recusaMaior) {
+bool LeArquivo(const std::string& nome, std::size_t limite, std::string& bytes, std::string& motivo,
+               bool recusaMaior) {
     struct stat st {};
     if (stat(nome.c_str(), &st) != 0) {
         motivo = MotivoDoErro(errno);

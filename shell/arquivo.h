@@ -23,8 +23,8 @@ extern const char* const MotivoNaoComum;
 // FIFO, a device, a folder) is refused before it is opened, so nothing blocks or reads without
 // end. False, with the reason in `motivo`, when the file cannot be read. With `recusaMaior` a
 // file longer than `limite` (by its size, or by what a read finds) is refused instead, unread.
-bool LeArquivo(const std::string& nome, std::size_t limite, std::string& bytes,
-               std::string& motivo, bool recusaMaior = false);
+bool LeArquivo(const std::string& nome, std::size_t limite, std::string& bytes, std::string& motivo,
+               bool recusaMaior = false);
 
 // Writes `bytes` to a temporary file in the same folder, checks every write, syncs it and
 // renames it over `nome` only when all of it is on the disk, so a failure leaves an existing

@@ -197,8 +197,8 @@ SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o,
         const int e = escala <= 1 ? 1 : 2;
         if (!ImagemCabe(figura.Largura() * e, figura.Altura() * e))
             return {EResultadoFigura::Falhou,
-                    MensagemDeGravacao(caminho, MotivoImagemGrande(figura.Largura() * e,
-                                                                   figura.Altura() * e))};
+                    MensagemDeGravacao(
+                        caminho, MotivoImagemGrande(figura.Largura() * e, figura.Altura() * e))};
         QImage imagem;
         if (e == 1) {
             imagem = ImagemDoProprioDesenho(arvore, o, figura.Area);
@@ -211,8 +211,8 @@ SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o,
         if (completa) {
             QByteArray png;
             QBuffer saida(&png);
-            feita = !imagem.isNull() && saida.open(QIODevice::WriteOnly) &&
-                    imagem.save(&saida, "PNG");
+            feita =
+                !imagem.isNull() && saida.open(QIODevice::WriteOnly) && imagem.save(&saida, "PNG");
             bytes = png.toStdString();
         }
         break;

@@ -91,13 +91,20 @@ bool PedeModoSemJanelas(const QStringList& argumentos, const SOpcoes& opcoes) {
 
 // The options Qt's application object takes for itself; the desktop program hands them on.
 bool OpcaoDoQt(const QString& nome) {
-    static const QStringList doQt{
-        "platform",   "platformpluginpath", "platformtheme", "plugin",      "qmljsdebugger",
-        "qwindowgeometry", "geometry",      "qwindowtitle",  "title",       "qwindowicon",
-        "icon",       "reverse",            "session",       "style",       "stylesheet",
-        "widgetcount", "display",           "name",          "dialogs",     "fontengine",
-        "nograb",     "dograb",             "sync",          "visual",      "ncols",
-        "cmap",       "testability"};
+    static const QStringList doQt{"platform",      "platformpluginpath",
+                                  "platformtheme", "plugin",
+                                  "qmljsdebugger", "qwindowgeometry",
+                                  "geometry",      "qwindowtitle",
+                                  "title",         "qwindowicon",
+                                  "icon",          "reverse",
+                                  "session",       "style",
+                                  "stylesheet",    "widgetcount",
+                                  "display",       "name",
+                                  "dialogs",       "fontengine",
+                                  "nograb",        "dograb",
+                                  "sync",          "visual",
+                                  "ncols",         "cmap",
+                                  "testability"};
     return doQt.contains(nome);
 }
 

@@ -5,9 +5,9 @@
 
 #include "arquivo.h"
 #include "ferramen.h"
+#include "gdi_qt.h"
 #include "quelvo.h"
 #include "tfiledialog.h"
-#include "gdi_qt.h"
 #include "widgets.h"
 
 #include <QDir>
@@ -64,12 +64,11 @@ void CarregaArquivo(CMDIFrame& frame) {
     auto* janela = dynamic_cast<CQuelvoArvore*>(frame.ActiveChild);
     std::string motivo;
     bool cortado = false;
-    const bool ok =
-        LeArquivoNaEntrada(janela != nullptr ? janela->Entrada : EntradaDo(frame),
-                           frame.FileName.c_str(), &motivo, &cortado);
+    const bool ok = LeArquivoNaEntrada(janela != nullptr ? janela->Entrada : EntradaDo(frame),
+                                       frame.FileName.c_str(), &motivo, &cortado);
     if (!ok) {
-        Avisa(frame, "Não foi possível abrir o arquivo \"" + frame.FileName + "\": " + motivo +
-                         ".");
+        Avisa(frame,
+              "Não foi possível abrir o arquivo \"" + frame.FileName + "\": " + motivo + ".");
         return;
     }
     frame.SalvarFalhou = false;

@@ -37,7 +37,8 @@ std::string ChavesDoNo(const CNo* No) {
     return std::to_string(No->Chave);
 }
 
-// Writes each step as it is told, while the nodes it names are alive. Past `limite` bytes the steps are counted, not printed: 20,000 keys once printed gigabytes.
+// Writes each step as it is told, while the nodes it names are alive. Past `limite` bytes the steps
+// are counted, not printed: 20,000 keys once printed gigabytes.
 class CImpressora : public CObservadorPassos {
 public:
     CImpressora(std::ostream& out, std::size_t limite) : Out(out), Limite(limite) {}

@@ -3,8 +3,8 @@
 #include "ambiente.h"
 #include "barra_estado.h"
 #include "chaves.h"
-#include "comparacao.h"
 #include "comandos.h"
+#include "comparacao.h"
 #include "exporta.h"
 #include "ferramen.h"
 #include "geral.h"
@@ -334,10 +334,10 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
             Avisa(Cp1252FromUtf8(
                 std::to_string(recusadas) +
                 (recusadas == 1 ? " chave não foi inserida" : " chaves não foram inseridas") +
-                (nos >= MaximoDeNos ? ": a árvore chegou ao limite de " +
-                                          std::to_string(MaximoDeNos) + " nós."
-                                    : ": as janelas juntas chegaram ao limite de " +
-                                          std::to_string(MaximoDeNosNaSessao) + " nós.")));
+                (nos >= MaximoDeNos
+                     ? ": a árvore chegou ao limite de " + std::to_string(MaximoDeNos) + " nós."
+                     : ": as janelas juntas chegaram ao limite de " +
+                           std::to_string(MaximoDeNosNaSessao) + " nós.")));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }

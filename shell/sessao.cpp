@@ -120,8 +120,8 @@ bool CLeitorSessao::Le(SSessao& sessao) {
     const std::string_view numero = linha.substr(14);
     const bool digitos = !numero.empty() && numero.size() <= 100 &&
                          numero.find_first_not_of("0123456789") == std::string_view::npos;
-    const std::string_view semZeros = numero.substr(std::min(numero.find_first_not_of('0'),
-                                                             numero.size()));
+    const std::string_view semZeros =
+        numero.substr(std::min(numero.find_first_not_of('0'), numero.size()));
     if (!digitos || semZeros.empty())
         return Falha("versão ilegível");
     if (semZeros.size() > 9 || std::stoi(std::string(semZeros)) > VersaoDaSessao) {

@@ -191,7 +191,7 @@ TEST(TabelaCodigos, TheTallestCodeTreeGivesEveryCode) {
     // One node more than a code tree can have is not one this program made.
     pos = 0;
     EXPECT_EQ(LeArvore(texto.substr(0, texto.find("n 1 - c255")) + "n 1 ed p\nn 1 - c255\n"
-                           "n 1 - c7\nfim\n",
+                                                                   "n 1 - c7\nfim\n",
                        pos, erro),
               nullptr);
     EXPECT_NE(erro.find("nós demais"), std::string::npos) << erro;

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -265,8 +265,7 @@ TEST_F(ArquivoTest, GravarNaoSubstituiFifoNemDispositivo) {
     fs::create_symlink(fifo.filename(), pasta_ / "link-fifo.txt");
     std::vector<std::string> alvos{"fifo.txt", "link-fifo.txt"};
     const fs::path dispositivo = pasta_ / "nulo";
-    const bool temDispositivo =
-        mknod(dispositivo.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const bool temDispositivo = mknod(dispositivo.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     if (temDispositivo) {
         fs::create_symlink(dispositivo.filename(), pasta_ / "nulo.txt");
         alvos.push_back("nulo");

@@ -203,9 +203,9 @@ TEST_P(LeituraTest, OpeningStopsAtTheFirstZeroTheEndOr999Bytes) {
     EXPECT_EQ(frame->FileName, origem.string());
     // A text longer than the field is said to be cut; any other opens silently.
     if (c.arquivo.size() > 999 && c.arquivo.find('\0') > 999)
-        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Só os primeiros 999 bytes de \"" +
-                                                        origem.string() +
-                                                        "\" foram lidos: o campo não guarda mais."});
+        EXPECT_EQ(Mensagens(),
+                  std::vector<std::string>{"Só os primeiros 999 bytes de \"" + origem.string() +
+                                           "\" foram lidos: o campo não guarda mais."});
     else
         EXPECT_TRUE(Mensagens().empty());
 }
@@ -517,8 +517,8 @@ TEST_F(ArquivoJanela, NomesForaDoWindows1252ChegamAoDiscoComoSao) {
     Escolhe({ausente});
     Menu(222);
     ASSERT_EQ(Mensagens().size(), 1u);
-    EXPECT_EQ(Mensagens()[0],
-              "Não foi possível gravar \"" + ausente.string() + "\": a pasta ou o arquivo não existe.");
+    EXPECT_EQ(Mensagens()[0], "Não foi possível gravar \"" + ausente.string() +
+                                  "\": a pasta ou o arquivo não existe.");
 }
 
 // A FIFO as the file to open would block for ever: it is refused at once, with the reason, and
@@ -535,11 +535,11 @@ TEST_F(ArquivoJanela, UmaFifoERecusadaAoAbrirEAoSalvar) {
     Escolhe({fifo});
     Menu(222);
     EXPECT_TRUE(fs::is_fifo(fifo));
-    EXPECT_EQ(Mensagens(),
-              (std::vector<std::string>{
-                  "Não foi possível abrir o arquivo \"" + fifo.string() +
-                      "\": não é um arquivo comum.",
-                  "Não foi possível gravar \"" + fifo.string() + "\": não é um arquivo comum."}));
+    EXPECT_EQ(
+        Mensagens(),
+        (std::vector<std::string>{
+            "Não foi possível abrir o arquivo \"" + fifo.string() + "\": não é um arquivo comum.",
+            "Não foi possível gravar \"" + fifo.string() + "\": não é um arquivo comum."}));
 }
 
 // A text longer than the field: opening says that only its first 999 bytes were read, and
@@ -553,9 +553,9 @@ TEST_F(ArquivoJanela, ArquivoMaiorQueOCampoAvisaAoAbrirEPerguntaAntesDeSalvar) {
     Escolhe({grande});
     Menu(220);
     EXPECT_EQ(Campo(), dezMegas.substr(0, 999));
-    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Só os primeiros 999 bytes de \"" +
-                                                    grande.string() +
-                                                    "\" foram lidos: o campo não guarda mais."});
+    EXPECT_EQ(Mensagens(),
+              std::vector<std::string>{"Só os primeiros 999 bytes de \"" + grande.string() +
+                                       "\" foram lidos: o campo não guarda mais."});
     usuario.mensagens.clear();
 
     std::vector<std::string> perguntas;

@@ -452,8 +452,8 @@ TEST_F(Exporta, AFifoTargetIsRefusedAndStays) {
     auto arvore = Arvore("bst", "2 1 3");
     const std::string fifo = Em("fila.png");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const EFormatoFigura formato : {EFormatoFigura::Png, EFormatoFigura::Svg,
-                                         EFormatoFigura::Pdf, EFormatoFigura::Tikz}) {
+    for (const EFormatoFigura formato :
+         {EFormatoFigura::Png, EFormatoFigura::Svg, EFormatoFigura::Pdf, EFormatoFigura::Tikz}) {
         const SResultadoFigura r = ExportaFigura(*arvore, Opcoes(400, 300), formato, fifo);
         EXPECT_EQ(r.Resultado, EResultadoFigura::Falhou);
         EXPECT_EQ(r.Mensagem, "Não foi possível gravar \"" + fifo + "\": não é um arquivo comum.");

@@ -91,8 +91,7 @@ TEST(CommandLineSteps, OutputIsBoundedAndAFailedWriteIsTold) {
     EXPECT_EQ(out.str().back(), '\n');
     const auto linhas = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
     EXPECT_EQ(err.str(), "quelvo: passos demais: " + std::to_string(linhas(out.str())) +
-                             " impressos e " +
-                             std::to_string(linhas(inteira) - linhas(out.str())) +
+                             " impressos e " + std::to_string(linhas(inteira) - linhas(out.str())) +
                              " omitidos, pois a saída vai até 4096 bytes\n");
 
     std::ostream cheia(nullptr); // every write fails, as on a full disk

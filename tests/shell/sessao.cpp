@@ -6,8 +6,8 @@
 #include "gdi.h"
 #include "limites.h"
 #include "prefix.h"
-#include "texto_arvore.h"
 #include "support/tree_dump.h"
+#include "texto_arvore.h"
 
 #include <gtest/gtest.h>
 
@@ -133,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         Recusada{"timbrado_2", Troca(Valida(), "timbrado 1", "timbrado 2"), "timbrado"},
         Recusada{"geometria_curta", Troca(Valida(), "geometria 20 -3 400 300", "geometria 20 -3"),
                  "geometria"},
-        Recusada{"estado_ruim", Troca(Valida(), "estado minimizada", "estado escondida"),
-                 "estado"},
+        Recusada{"estado_ruim", Troca(Valida(), "estado minimizada", "estado escondida"), "estado"},
         Recusada{"estado_fora_do_lugar",
                  Troca(Valida(), "geometria 20 -3", "estado minimizada\ngeometria 20 -3"),
                  "geometria"},

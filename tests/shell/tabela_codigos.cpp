@@ -134,8 +134,7 @@ TEST_F(Tabela, ACharacterWhoseLeafWasDeletedShowsAQuestionMark) {
     CTabelaCodigos* t = Abre("aaab");
     ASSERT_NE(t, nullptr);
     CNo* b = nullptr;
-    for (CNo* n = Ativa()->ArvoreBinaria->Raiz; n != nullptr && b == nullptr;
-         n = n->FilhoEsq)
+    for (CNo* n = Ativa()->ArvoreBinaria->Raiz; n != nullptr && b == nullptr; n = n->FilhoEsq)
         for (CNo* f : {n->FilhoEsq, n->FilhoDir})
             if (f != nullptr && f->EFolha() && f->Satelite.Indice == 'b')
                 b = f;
