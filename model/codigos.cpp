@@ -54,31 +54,38 @@ STabelaCodigos TabelaDeCodigos(const CPrefix& Arvore) {
     STabelaCodigos t;
     const std::array<int, 256> contagens = ContagensDe(Arvore.Texto);
 
-    // Every leaf's path from the root, by an explicit stack: a rotated tree may be tall.
+    // Every leaf's path from the root in one walk with one shared path: a node's bit is pushed
+    // on the way down and popped on the way back, so a tall rotated tree costs its size, not
+    // its size times its height. An explicit stack: the tree may be tall.
     std::array<std::string, 256> codigos;
     std::array<bool, 256> temFolha{};
     struct SItem {
         const CNo* No;
-        std::string Caminho;
+        std::size_t Profundidade; // the path's length at this node
+        char Bit;                 // the bit of the edge into it ('\0' for the root)
     };
+    std::string caminho;
     std::vector<SItem> pilha;
     if (Arvore.Raiz != nullptr)
-        pilha.push_back({Arvore.Raiz, ""});
+        pilha.push_back({Arvore.Raiz, 0, '\0'});
     while (!pilha.empty()) {
-        SItem it = std::move(pilha.back());
+        const SItem it = pilha.back();
         pilha.pop_back();
+        caminho.resize(it.Profundidade);
+        if (it.Bit != '\0')
+            caminho.back() = it.Bit;
         if (it.No->EFolha()) {
             const auto c = static_cast<unsigned char>(it.No->Satelite.Indice);
             if (!temFolha[c]) {
                 temFolha[c] = true;
-                codigos[c] = it.Caminho;
+                codigos[c] = caminho;
             }
             continue;
         }
         if (it.No->FilhoDir != nullptr)
-            pilha.push_back({it.No->FilhoDir, it.Caminho + '1'});
+            pilha.push_back({it.No->FilhoDir, it.Profundidade + 1, '1'});
         if (it.No->FilhoEsq != nullptr)
-            pilha.push_back({it.No->FilhoEsq, it.Caminho + '0'});
+            pilha.push_back({it.No->FilhoEsq, it.Profundidade + 1, '0'});
     }
 
     for (int c = 1; c < 256; ++c) {

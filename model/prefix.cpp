@@ -3,6 +3,7 @@
 #include "ambiente.h"
 #include "geral.h"
 #include "legenda.h"
+#include "limites.h"
 #include "w16.h"
 
 #include <cstddef>
@@ -112,7 +113,8 @@ CNo* CPrefix::Insere(int Chave) {
     const std::int16_t Codigo = W16(Chave);
     if (Codigo == 0)
         MontaArvore();
-    else if (Codigo > 0 && Codigo <= 255) {
+    else if (Codigo > 0 && Codigo <= 255 && Recebido.size() < MaximoDoTexto) {
+        // Past the limit a character is not counted, so that the text saved reads back.
         Freq[Codigo] = W16(Freq[Codigo] + 1);
         Recebido += static_cast<char>(Codigo);
     }

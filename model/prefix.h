@@ -43,8 +43,9 @@ public:
     // Destroys the heap of a build in progress, with its entries, then the tree's nodes.
     ~CPrefix() override;
 
-    // A character code 1..255 adds 1 to its count; 0 builds the tree from the counts. Any
-    // other value (after wrapping to 16 bits) is ignored. Creates no node: returns null.
+    // A character code 1..255 adds 1 to its count (none once MaximoDoTexto characters wait for
+    // the build); 0 builds the tree from the counts. Any other value (after wrapping to 16
+    // bits) is ignored. Creates no node: returns null.
     CNo* Insere(int Chave) override;
     CNo* CriaNo(int Chave) override;
     CNo* CriaNo(int Chave, SSatelite Satelite) override;

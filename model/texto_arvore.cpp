@@ -3,6 +3,7 @@
 #include "arvoreva.h"
 #include "btree.h"
 #include "heap.h"
+#include "limites.h"
 #include "prefix.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace {
-
-// More nodes than any window could draw: a larger text is refused rather than allowed to eat
-// the memory.
-constexpr std::size_t MaximoDeNos = 200000;
-// Far more than the entry field holds (999 characters), as a limit for the same reason.
-constexpr std::size_t MaximoDoTexto = 65536;
 
 // A text of character codes 1..255 as `nome` and two hexadecimal digits a character, on a line
 // of its own; nothing for an empty text.
@@ -313,7 +308,7 @@ CArvoreBinaria* CLeitor::LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipo
         if ((f.cor != 0) != (tipo == ETipoArvore::VA) || (f.ultimo && tipo != ETipoArvore::Heap) ||
             ((f.caractere != 0 || f.interno) && tipo != ETipoArvore::Prefix))
             return Falha("marcas que não são deste tipo de árvore");
-        if (++nos > MaximoDeNos)
+        if (++nos > (tipo == ETipoArvore::Prefix ? MaximoDeNosDoCodigo : MaximoDeNos))
             return Falha("nós demais");
         if (nos > 1 && vagas.empty())
             return Falha("nó sem lugar na árvore");
@@ -525,4 +520,30 @@ std::string EscreveArvore(const CArvoreBinaria& arvore) {
 CArvoreBinaria* LeArvore(const std::string& texto, std::size_t& pos, std::string& erro) {
     CLeitor leitor(texto, pos, erro);
     return leitor.Le();
+}
+
+std::size_t TamanhoDaArvore(const CArvoreBinaria& arvore) {
+    std::size_t n = 0;
+    std::vector<const CNo*> pilha;
+    if (arvore.Raiz != nullptr)
+        pilha.push_back(arvore.Raiz);
+    const bool btree = TipoDaArvore(arvore) == ETipoArvore::BTree;
+    while (!pilha.empty()) {
+        const CNo* no = pilha.back();
+        pilha.pop_back();
+        if (!btree) {
+            ++n;
+            if (no->FilhoEsq != nullptr)
+                pilha.push_back(no->FilhoEsq);
+            if (no->FilhoDir != nullptr)
+                pilha.push_back(no->FilhoDir);
+            continue;
+        }
+        const auto* b = static_cast<const CNoBTree*>(no);
+        n += static_cast<std::size_t>(b->QtdChaves);
+        if (!b->Folha)
+            for (int i = 0; i <= b->QtdChaves; ++i)
+                pilha.push_back(b->Filhos[i]);
+    }
+    return n;
 }

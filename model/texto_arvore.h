@@ -37,6 +37,9 @@ ETipoArvore TipoDaArvore(const CArvoreBinaria& arvore);
 // An empty tree of a kind; grau only for the B-tree.
 CArvoreBinaria* NovaArvore(ETipoArvore tipo, int grau);
 
+// What the limits of limites.h count: the nodes of a binary kind, the keys of a B-tree.
+std::size_t TamanhoDaArvore(const CArvoreBinaria& arvore);
+
 // The text of the tree, ending with "fim\n".
 std::string EscreveArvore(const CArvoreBinaria& arvore);
 

@@ -17,8 +17,8 @@ namespace {
 
 // Without a display Qt would abort with a page of plugin diagnostics; one line says it all.
 [[noreturn]] void NoDisplay() {
-    std::fputs("quelvo: no display available (set DISPLAY or WAYLAND_DISPLAY, or start it from a "
-               "desktop session)\n",
+    std::fputs("quelvo: não há tela disponível (defina DISPLAY ou WAYLAND_DISPLAY, ou abra o "
+               "programa numa sessão gráfica)\n",
                stderr);
     std::_Exit(1);
 }

@@ -15,7 +15,7 @@ TFileDialog::TFileDialog(TWindowsObject* AParent, int resourceId, std::string& f
 
 int TFileDialog::Execute() {
     const bool save = ResourceId == SD_FILESAVE;
-    const QString start = QStringFromCp1252(FilePath);
+    const QString start = Utf8Path ? QString::fromStdString(FilePath) : QStringFromCp1252(FilePath);
     const bool pattern = start.contains(QChar('*')) || start.contains(QChar('?'));
     const QFileInfo info(QDir::current(), start);
     // A pattern alone lists the current folder; one after a folder lists that folder.
@@ -35,7 +35,8 @@ int TFileDialog::Execute() {
             return IDCANCEL;
         const QString chosen = dialog.selectedFiles().constFirst();
         if (save || QFileInfo::exists(chosen)) {
-            FilePath = Cp1252FromQString(QDir::toNativeSeparators(chosen));
+            const QString native = QDir::toNativeSeparators(chosen);
+            FilePath = Utf8Path ? native.toStdString() : Cp1252FromQString(native);
             return IDOK;
         }
         // Only a file that is there can be opened: say so, and ask again where the user was.

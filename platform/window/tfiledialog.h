@@ -22,4 +22,7 @@ public:
 
     int ResourceId;
     std::string& FilePath;
+    // FilePath in UTF-8 instead of Windows-1252, so that any file name the dialog gives
+    // reaches the file system as it is.
+    bool Utf8Path = false;
 };

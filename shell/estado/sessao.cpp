@@ -1,6 +1,7 @@
 #include "sessao.h"
 
 #include "gdi.h"
+#include "limites.h"
 #include "texto_arvore.h"
 
 #include <charconv>
@@ -115,15 +116,21 @@ bool CLeitorSessao::Le(SSessao& sessao) {
     std::string_view linha;
     if (!Linha(linha) || !linha.starts_with("quelvo-sessao "))
         return Falha("não é um arquivo de sessão do Quelvo");
-    int versao = 0;
-    if (!Inteiros(linha.substr(14), &versao, 1) || versao < 1)
+    // Any number of digits: a version too large for an int is still a newer one.
+    const std::string_view numero = linha.substr(14);
+    const bool digitos = !numero.empty() && numero.size() <= 100 &&
+                         numero.find_first_not_of("0123456789") == std::string_view::npos;
+    const std::string_view semZeros =
+        numero.substr(std::min(numero.find_first_not_of('0'), numero.size()));
+    if (!digitos || semZeros.empty())
         return Falha("versão ilegível");
-    if (versao > VersaoDaSessao) {
+    if (semZeros.size() > 9 || std::stoi(std::string(semZeros)) > VersaoDaSessao) {
         erro_ = "o arquivo é de uma versão mais nova do Quelvo (sessão versão " +
-                std::to_string(versao) + "); esta versão abre até a versão " +
+                std::string(semZeros) + "); esta versão abre até a versão " +
                 std::to_string(VersaoDaSessao);
         return false;
     }
+    std::size_t nos = 0;
     for (;;) {
         std::string_view valor;
         if (!Linha(linha))
@@ -133,6 +140,9 @@ bool CLeitorSessao::Le(SSessao& sessao) {
             if (!Desescapa(linha.substr(std::min<std::size_t>(8, linha.size())), texto))
                 return Falha("texto da entrada malformado");
             sessao.Entrada = Cp1252FromUtf8(texto);
+            if (sessao.Entrada.size() > MaximoDaEntrada)
+                return Falha("texto da entrada mais longo que o campo (mais de " +
+                             std::to_string(MaximoDaEntrada) + " caracteres)");
             if (!Linha(linha) || linha != "fim")
                 return Falha("esperava \"fim\"");
             if (pos_ != texto_.size())
@@ -151,8 +161,9 @@ bool CLeitorSessao::Le(SSessao& sessao) {
             return false;
         double fator = 0;
         const auto [p, ec] = std::from_chars(valor.data(), valor.data() + valor.size(), fator);
+        // Checked as the float the window keeps: 1e-300 is a double above 0 but a float of 0.
         if (ec != std::errc() || p != valor.data() + valor.size() || !std::isfinite(fator) ||
-            fator <= 0 || fator > 32767)
+            !(static_cast<float>(fator) > 0.0f) || fator > 32767)
             return Falha("fator de largura malformado");
         janela.Fator = static_cast<float>(fator);
         if (!Campo("timbrado", valor))
@@ -191,6 +202,10 @@ bool CLeitorSessao::Le(SSessao& sessao) {
                     std::to_string(antes + 1) + ": " + erroArvore;
             return false;
         }
+        nos += TamanhoDaArvore(*janela.Arvore);
+        if (nos > MaximoDeNosNaSessao)
+            return Falha("nós demais: as janelas juntas passam de " +
+                         std::to_string(MaximoDeNosNaSessao));
         sessao.Janelas.push_back(std::move(janela));
     }
 }

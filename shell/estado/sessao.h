@@ -10,8 +10,9 @@
 //   arvore ...               the tree, as texto_arvore.h describes, up to its "fim"
 //   entrada TEXTO            the entry field's text, UTF-8, with \n, \r, \t and \\ escaped
 //   fim
-// Reading checks everything before anything changes: a damaged file, or one from a newer
-// version, is refused whole with a Portuguese reason.
+// Reading checks everything before anything changes: a damaged file, one from a newer
+// version, or one past the limits the windows keep (limites.h, MaximoDaEntrada) is refused
+// whole with a Portuguese reason.
 #pragma once
 
 #include "arvobina.h"
@@ -38,6 +39,10 @@ struct SSessao {
 };
 
 constexpr int VersaoDaSessao = 1;
+// The longest entry text the field holds: 999 characters, each lone line end shown as two.
+constexpr std::size_t MaximoDaEntrada = 2 * 999;
+// The largest file taken as a session; anything larger is not one of ours.
+constexpr std::size_t MaximoDoArquivoDeSessao = 256u << 20;
 
 std::string EscreveSessao(const SSessao& sessao);
 // False, with the reason in `erro`, when `texto` is not a session this version can open.

@@ -5,15 +5,16 @@
 #include "exporta.h"
 
 #include "ambiente.h"
+#include "arquivo.h"
 #include "documentos.h"
 #include "exporta_registros.h"
 #include "gdi_qt.h"
 #include "geral.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -51,14 +52,6 @@ std::vector<DrawRecord> Grava(const std::function<void(HDC)>& desenho) {
 
 const QImage* ImagemDasCopias(const SOpcoesFigura& o) {
     return o.Fundo && o.Figura != nullptr ? GdiBitmapImage(o.Figura) : nullptr;
-}
-
-QString Caminho(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-SResultadoFigura Falha(const std::string& caminho) {
-    return {EResultadoFigura::Falhou, "Não foi possível gravar o arquivo \"" + caminho + "\"."};
 }
 
 SResultadoFigura Cancelada() {
@@ -118,11 +111,6 @@ bool Svg(const SFiguraArvore& figura, const SOpcoesFigura& o, const FProgressoFi
         [&progresso, total](std::size_t feitos) { return !progresso || progresso(feitos, total); });
 }
 
-bool Escreve(QSaveFile& arquivo, const std::string& bytes) {
-    return arquivo.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-           static_cast<qint64>(bytes.size());
-}
-
 } // namespace
 
 SFiguraArvore GravaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o) {
@@ -148,8 +136,22 @@ SFiguraArvore GravaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o) {
     return figura;
 }
 
+bool ImagemCabe(long long largura, long long altura) {
+    return largura > 0 && altura > 0 &&
+           largura * altura * 4 <= static_cast<long long>(OrcamentoDaImagem);
+}
+
+std::string MotivoImagemGrande(long long largura, long long altura) {
+    return "a imagem teria " + std::to_string(largura) + " × " + std::to_string(altura) +
+           " pixels, mais que os " + std::to_string(OrcamentoDaImagem >> 20) +
+           " MiB que uma imagem pode ocupar; exporte a figura em SVG ou PDF";
+}
+
 QImage ImagemDaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o, int escala) {
     const SFiguraArvore figura = GravaFigura(arvore, o);
+    const int e = escala <= 1 ? 1 : 2;
+    if (!ImagemCabe(figura.Largura() * e, figura.Altura() * e))
+        return {};
     if (escala <= 1)
         return ImagemDoProprioDesenho(arvore, o, figura.Area);
     bool cancelada = false;
@@ -186,15 +188,20 @@ SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o,
     if (progresso && !progresso(0, 1))
         return Cancelada();
     const SFiguraArvore figura = GravaFigura(arvore, o);
-    QSaveFile arquivo(Caminho(caminho));
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return Falha(caminho);
+    // The whole file is made in memory and written by the one writer that checks every write,
+    // the sync and the rename, so a full disk is told and an older file stays whole.
+    std::string bytes;
     bool completa = true;
-    bool escrita = true;
+    bool feita = true;
     switch (formato) {
     case EFormatoFigura::Png: {
+        const int e = escala <= 1 ? 1 : 2;
+        if (!ImagemCabe(figura.Largura() * e, figura.Altura() * e))
+            return {EResultadoFigura::Falhou,
+                    MensagemDeGravacao(
+                        caminho, MotivoImagemGrande(figura.Largura() * e, figura.Altura() * e))};
         QImage imagem;
-        if (escala <= 1) {
+        if (e == 1) {
             imagem = ImagemDoProprioDesenho(arvore, o, figura.Area);
             completa = !progresso || progresso(1, 2);
         } else {
@@ -202,19 +209,25 @@ SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o,
             imagem = ImagemReproduzida(figura, o, 2, progresso, cancelada);
             completa = !cancelada;
         }
-        if (completa)
-            escrita = !imagem.isNull() && imagem.save(&arquivo, "PNG");
+        if (completa) {
+            QByteArray png;
+            QBuffer saida(&png);
+            feita =
+                !imagem.isNull() && saida.open(QIODevice::WriteOnly) && imagem.save(&saida, "PNG");
+            bytes = png.toStdString();
+        }
         break;
     }
-    case EFormatoFigura::Svg: {
-        std::string svg;
-        completa = Svg(figura, o, progresso, svg);
-        if (completa)
-            escrita = Escreve(arquivo, svg);
+    case EFormatoFigura::Svg:
+        completa = Svg(figura, o, progresso, bytes);
         break;
-    }
     case EFormatoFigura::Pdf: {
-        QPdfWriter pdf(&arquivo);
+        QByteArray documento;
+        QBuffer saida(&documento);
+        feita = saida.open(QIODevice::WriteOnly);
+        if (!feita)
+            break;
+        QPdfWriter pdf(&saida);
         pdf.setResolution(96);
         pdf.setPageSize(
             QPageSize(QSizeF(figura.Largura() * kPontosPorPixel, figura.Altura() * kPontosPorPixel),
@@ -224,31 +237,29 @@ SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o,
         pdf.setCreator(QStringLiteral("Quelvo de Árvores"));
         QPainter p;
         if (!p.begin(&pdf)) {
-            escrita = false;
+            feita = false;
             break;
         }
         completa = Reproduz(p, figura, o, 1.0, progresso);
-        p.end();
+        // The end writes the document's tail: a PDF without it opens nowhere.
+        feita = p.end();
+        bytes = documento.toStdString();
         break;
     }
     case EFormatoFigura::Tikz: {
-        std::string tikz;
         const std::size_t total = figura.Registros.size();
-        completa = TikzDosRegistros(figura.Registros, figura.Area, tikz,
+        completa = TikzDosRegistros(figura.Registros, figura.Area, bytes,
                                     [&progresso, total](std::size_t feitos) {
                                         return !progresso || progresso(feitos, total);
                                     });
-        if (completa)
-            escrita = Escreve(arquivo, tikz);
         break;
     }
     }
-    if (!completa) {
-        arquivo.cancelWriting();
+    if (!completa)
         return Cancelada();
-    }
-    if (!escrita || !arquivo.commit())
-        return Falha(caminho);
+    std::string motivo = "a figura não pôde ser feita";
+    if (!feita || !GravaArquivo(caminho, bytes, motivo))
+        return {EResultadoFigura::Falhou, MensagemDeGravacao(caminho, motivo)};
     if (progresso)
         progresso(1, 1);
     return {};

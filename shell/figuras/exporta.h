@@ -48,8 +48,16 @@ struct SFiguraArvore {
 // Lays the tree out and records its drawing. The colour scheme must exist.
 SFiguraArvore GravaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& opcoes);
 
+// The most memory one image of a figure may take (4 bytes a pixel): past it a PNG export or a
+// copy is refused, and SVG or PDF, which need no pixels, are suggested.
+constexpr std::size_t OrcamentoDaImagem = 256u << 20;
+bool ImagemCabe(long long largura, long long altura);
+// Why such an image is refused (UTF-8, Portuguese), its size named.
+std::string MotivoImagemGrande(long long largura, long long altura);
+
 // The figure's pixels. Scale 1: drawn by the surface itself, exactly what the window shows;
-// scale 2: the recording replayed at twice the size. A null image when it cannot be allocated.
+// scale 2: the recording replayed at twice the size. A null image when it would pass the budget
+// or cannot be allocated.
 QImage ImagemDaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& opcoes, int escala = 1);
 // The figure as an SVG document (the copy command puts it on the clipboard).
 QByteArray SvgDaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& opcoes);

@@ -178,8 +178,22 @@ void CopiaFiguraDaJanela(CQuelvoArvore& janela) {
     if (Ambiente == nullptr)
         CriaAmbiente(janela.HWindow);
     const SOpcoesFigura o = OpcoesDaJanela(janela, false);
+    // Never an empty clipboard without a word: an image past the budget is refused, and so is
+    // one the memory cannot hold.
+    const SFiguraArvore figura = GravaFigura(*janela.ArvoreBinaria, o);
+    if (!ImagemCabe(figura.Largura(), figura.Altura())) {
+        Avisa(janela, "Não foi possível copiar a figura: " +
+                          MotivoImagemGrande(figura.Largura(), figura.Altura()) + ".");
+        return;
+    }
+    QImage imagem = ImagemDaFigura(*janela.ArvoreBinaria, o);
+    if (imagem.isNull()) {
+        Avisa(janela, "Não foi possível copiar a figura: falta memória para a imagem; exporte "
+                      "a figura em SVG ou PDF.");
+        return;
+    }
     auto* dados = new QMimeData;
-    dados->setImageData(ImagemDaFigura(*janela.ArvoreBinaria, o));
+    dados->setImageData(imagem);
     dados->setData(QStringLiteral("image/svg+xml"), SvgDaFigura(*janela.ArvoreBinaria, o));
     QGuiApplication::clipboard()->setMimeData(dados);
 }

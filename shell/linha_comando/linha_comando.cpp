@@ -89,6 +89,43 @@ bool PedeModoSemJanelas(const QStringList& argumentos, const SOpcoes& opcoes) {
     return false;
 }
 
+// The options Qt's application object takes for itself; the desktop program hands them on.
+bool OpcaoDoQt(const QString& nome) {
+    static const QStringList doQt{"platform",      "platformpluginpath",
+                                  "platformtheme", "plugin",
+                                  "qmljsdebugger", "qwindowgeometry",
+                                  "geometry",      "qwindowtitle",
+                                  "title",         "qwindowicon",
+                                  "icon",          "reverse",
+                                  "session",       "style",
+                                  "stylesheet",    "widgetcount",
+                                  "display",       "name",
+                                  "dialogs",       "fontengine",
+                                  "nograb",        "dograb",
+                                  "sync",          "visual",
+                                  "ncols",         "cmap",
+                                  "testability"};
+    return doQt.contains(nome);
+}
+
+// The first argument that looks like an option and is neither ours nor Qt's; empty when none.
+// Told before anything needs a display.
+QString OpcaoDesconhecida(const QStringList& argumentos) {
+    for (const QString& a : argumentos) {
+        if (!a.startsWith('-') || a == QStringLiteral("-"))
+            continue;
+        if (a == QStringLiteral("--"))
+            break;
+        QString nome = a;
+        while (nome.startsWith('-'))
+            nome.remove(0, 1);
+        nome = nome.section('=', 0, 0);
+        if (!OpcaoDoQt(nome))
+            return a.section('=', 0, 0);
+    }
+    return {};
+}
+
 // The text in lines of at most `largura` characters, each indented by `recuo`.
 std::string Quebrado(const QString& texto, int recuo, int largura) {
     std::string out;
@@ -346,8 +383,13 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
         argumentos << QString::fromLocal8Bit(argv[i]);
     if (argumentos.isEmpty())
         argumentos << QStringLiteral("quelvo");
-    if (!PedeModoSemJanelas(argumentos.mid(1), SOpcoes{}))
-        return -1;
+    if (!PedeModoSemJanelas(argumentos.mid(1), SOpcoes{})) {
+        // The desktop program takes no options of its own but Qt's.
+        const QString desconhecida = OpcaoDesconhecida(argumentos.mid(1));
+        if (desconhecida.isEmpty())
+            return -1;
+        return CErro(err)("opção desconhecida: " + Utf8(desconhecida) + " (veja --help)");
+    }
     const CSoErrosDoQt silencio;
     // No window and no display: the offscreen platform, chosen before the application object
     // exists (a caller that already has one, such as the tests, keeps it).

@@ -3,6 +3,7 @@
 // starts as the desktop program.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -19,6 +20,8 @@ struct SOpcoesArvore {
 int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 // --passos COMANDO: builds the tree, runs the one command and prints its steps, one a line,
-// "identificador<TAB>chaves<TAB>legenda". Exit status as above.
+// "identificador<TAB>chaves<TAB>legenda", up to LimiteDaSaida bytes; the steps past it are
+// counted and told on `err`. Exit status as above (1 when the output cannot be written).
+constexpr std::size_t LimiteDaSaida = 64u << 20;
 int ImprimePassos(const SOpcoesArvore& arvore, const std::string& comando, std::ostream& out,
-                  std::ostream& err);
+                  std::ostream& err, std::size_t limite = LimiteDaSaida);

@@ -4,6 +4,7 @@
 #include "btree.h"
 #include "chaves.h"
 #include "heap.h"
+#include "limites.h"
 #include "prefix.h"
 
 #include <cctype>
@@ -83,6 +84,11 @@ std::unique_ptr<CArvoreBinaria> MontaArvore(const SOpcoesArvore& opcoes, std::st
     const auto chaves = ChavesDaLista(opcoes.Chaves, &invalida);
     if (!chaves) {
         erro = "chave inválida: \"" + invalida + "\" (as chaves são inteiros de -32768 a 32767)";
+        return nullptr;
+    }
+    // The same limit as in the window: a tree of more nodes could not be saved and read back.
+    if (chaves->size() > MaximoDeNos) {
+        erro = "chaves demais: uma árvore tem no máximo " + std::to_string(MaximoDeNos) + " nós";
         return nullptr;
     }
     for (const std::int16_t chave : *chaves)

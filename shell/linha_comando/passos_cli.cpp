@@ -37,12 +37,43 @@ std::string ChavesDoNo(const CNo* No) {
     return std::to_string(No->Chave);
 }
 
-// Writes each step as it is told, while the nodes it names are alive.
+// Writes each step as it is told, while the nodes it names are alive. Past `limite` bytes the steps
+// are counted, not printed: 20,000 keys once printed gigabytes.
 class CImpressora : public CObservadorPassos {
 public:
-    explicit CImpressora(std::ostream& out) : Out(out) {}
+    CImpressora(std::ostream& out, std::size_t limite) : Out(out), Limite(limite) {}
 
     void Passo(const CArvoreBinaria& /*arvore*/, const SPasso& passo) override {
+        // Once one step is left out, so is every later one: what is printed is the start.
+        if (Omitidos == 0) {
+            const std::string linha = Linha(passo);
+            if (Bytes + linha.size() <= Limite) {
+                Out << linha;
+                Bytes += linha.size();
+                ++Impressos;
+                return;
+            }
+        }
+        ++Omitidos;
+    }
+
+    // The end of the work: says how many steps were left out, and whether the output could be
+    // written at all. The exit status.
+    int Termina(std::ostream& err) {
+        Out.flush();
+        if (!Out) {
+            err << "quelvo: não foi possível escrever os passos: a saída recusou a escrita "
+                   "(disco cheio ou fechada)\n";
+            return 1;
+        }
+        if (Omitidos > 0)
+            err << "quelvo: passos demais: " << Impressos << " impressos e " << Omitidos
+                << " omitidos, pois a saída vai até " << Limite << " bytes\n";
+        return 0;
+    }
+
+private:
+    static std::string Linha(const SPasso& passo) {
         std::string chaves;
         for (const CNo* No : passo.Nos) {
             if (No == nullptr)
@@ -51,12 +82,20 @@ public:
                 chaves += ',';
             chaves += ChavesDoNo(No);
         }
-        Out << IdentificadorDoPasso(passo.Tipo) << '\t' << chaves << '\t' << passo.Legenda
-            << '\n';
+        std::string linha = IdentificadorDoPasso(passo.Tipo);
+        linha += '\t';
+        linha += chaves;
+        linha += '\t';
+        linha += passo.Legenda;
+        linha += '\n';
+        return linha;
     }
 
-private:
     std::ostream& Out;
+    std::size_t Limite;
+    std::size_t Bytes = 0;
+    long long Impressos = 0;
+    long long Omitidos = 0;
 };
 
 // The blank-separated keys of `texto`, each a whole number from -32768 to 32767; the first
@@ -105,7 +144,7 @@ CNo* PrimeiroComChave(CNo* Raiz, std::int16_t Chave) {
 } // namespace
 
 int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::ostream& out,
-                  std::ostream& err) {
+                  std::ostream& err, std::size_t limite) {
     const std::string& tipo = opcoes.Tipo;
     const bool prefix = tipo == "prefix";
     std::unique_ptr<CArvoreBinaria> arvore;
@@ -151,12 +190,12 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     const std::string resto = fimVerbo == std::string::npos ? std::string()
                                                             : comando.substr(fimVerbo + 1);
 
-    CImpressora impressora(out);
+    CImpressora impressora(out, limite);
     if (prefix && verbo == "inserir") {
         arvore->Observador = &impressora;
         InsereTexto(*arvore, resto);
         arvore->Observador = nullptr;
-        return 0;
+        return impressora.Termina(err);
     }
 
     const bool rotacao = verbo == "rotacionar-esq" || verbo == "rotacionar-dir";
@@ -176,7 +215,7 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         arvore->Observador = &impressora;
         arvore->EstaContido(static_cast<unsigned char>(texto[0]));
         arvore->Observador = nullptr;
-        return 0;
+        return impressora.Termina(err);
     }
 
     const auto chaves = Chaves(resto, ruim);
@@ -216,7 +255,7 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         else
             arvore->RightRotate(No);
         arvore->Observador = nullptr;
-        return 0;
+        return impressora.Termina(err);
     }
 
     arvore->Observador = &impressora;
@@ -229,5 +268,5 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             arvore->EstaContido(k);
     }
     arvore->Observador = nullptr;
-    return 0;
+    return impressora.Termina(err);
 }

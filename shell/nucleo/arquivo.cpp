@@ -4,11 +4,63 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+
+const char* const MotivoNaoComum = "não é um arquivo comum";
+
+std::string MotivoDoErro(int erro) {
+    switch (erro) {
+    case ENOSPC:
+        return "não há mais espaço no disco";
+#ifdef EDQUOT
+    case EDQUOT:
+        return "a cota de disco acabou";
+#endif
+    case EFBIG:
+        return "o arquivo passaria do tamanho permitido";
+    case EACCES:
+    case EPERM:
+        return "sem permissão";
+    case EROFS:
+        return "o disco só permite leitura";
+    case ENOENT:
+        return "a pasta ou o arquivo não existe";
+    case ENOTDIR:
+        return "uma parte do caminho não é uma pasta";
+    case EISDIR:
+        return "é uma pasta";
+    case ENAMETOOLONG:
+        return "o nome é longo demais";
+    case ELOOP:
+        return "links simbólicos demais no caminho";
+    case EIO:
+        return "erro de leitura ou gravação no dispositivo";
+    case EMFILE:
+    case ENFILE:
+        return "arquivos abertos demais";
+    case ENOMEM:
+        return "falta memória";
+    case ETXTBSY:
+        return "o arquivo está em uso";
+    case EBUSY:
+        return "o dispositivo está ocupado";
+    case ENXIO:
+    case ENODEV:
+        return "o dispositivo não existe";
+    default:
+        break;
+    }
+    return "erro do sistema " + std::to_string(erro);
+}
+
+std::string MensagemDeGravacao(const std::string& nome, const std::string& motivo) {
+    return "Não foi possível gravar \"" + nome + "\": " + motivo + ".";
+}
 
 namespace {
 
@@ -82,59 +134,158 @@ bool EscreveTudo(int fd, const char* dados, std::size_t tamanho) {
     return true;
 }
 
+// Anything but a regular file, told apart without opening it: a FIFO would block the open and
+// a device could be read without end.
+bool Comum(const struct stat& st, std::string& motivo) {
+    if (S_ISREG(st.st_mode))
+        return true;
+    motivo = S_ISDIR(st.st_mode) ? "é uma pasta" : MotivoNaoComum;
+    return false;
+}
+
+std::string MotivoMaior(std::size_t limite) {
+    return limite % (1u << 20) == 0
+               ? "tem mais de " + std::to_string(limite >> 20) + " MiB, mais do que o programa lê"
+               : "tem mais de " + std::to_string(limite) + " bytes, mais do que o programa lê";
+}
+
 } // namespace
 
-bool LeTextoDoArquivo(const std::string& nome, std::string& texto) {
-    std::FILE* arquivo = std::fopen(nome.c_str(), "rb");
-    if (arquivo == nullptr)
+bool LeArquivo(const std::string& nome, std::size_t limite, std::string& bytes, std::string& motivo,
+               bool recusaMaior) {
+    struct stat st {};
+    if (stat(nome.c_str(), &st) != 0) {
+        motivo = MotivoDoErro(errno);
         return false;
-    char buffer[MaxTextoEntrada + 1];
-    const std::size_t lidos = std::fread(buffer, 1, MaxTextoEntrada, arquivo);
-    // A read that fails (a folder opens but cannot be read) counts as a file not opened.
-    const bool falhou = std::ferror(arquivo) != 0;
-    std::fclose(arquivo);
-    if (falhou)
+    }
+    if (!Comum(st, motivo))
         return false;
-    std::size_t tamanho = 0;
-    while (tamanho < lidos && buffer[tamanho] != '\0')
-        ++tamanho;
-    texto.assign(buffer, tamanho);
+    // Non-blocking, and checked again once open: the name may have changed in between.
+    const int fd = open(nome.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        motivo = MotivoDoErro(errno);
+        return false;
+    }
+    if (fstat(fd, &st) != 0 || !Comum(st, motivo)) {
+        if (motivo.empty())
+            motivo = MotivoDoErro(errno);
+        close(fd);
+        return false;
+    }
+    if (recusaMaior && static_cast<unsigned long long>(std::max<off_t>(st.st_size, 0)) > limite) {
+        close(fd);
+        motivo = MotivoMaior(limite);
+        return false;
+    }
+    // The size the file claims is only a hint: it may grow while being read.
+    std::string lidos;
+    const std::size_t maximo = limite + 1;
+    lidos.resize(std::min<std::size_t>(maximo, std::max<off_t>(st.st_size, 0) + 1));
+    std::size_t total = 0;
+    for (;;) {
+        if (total == lidos.size()) {
+            if (total >= maximo)
+                break;
+            lidos.resize(std::min(maximo, std::max<std::size_t>(2 * total, 4096)));
+        }
+        const ssize_t n = read(fd, lidos.data() + total, lidos.size() - total);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            motivo = MotivoDoErro(errno);
+            close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        total += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    if (recusaMaior && total > limite) {
+        motivo = MotivoMaior(limite);
+        return false;
+    }
+    lidos.resize(total);
+    bytes = std::move(lidos);
     return true;
 }
 
-bool SalvaTextoNoArquivo(const std::string& nome, const std::string& texto) {
-    std::size_t tamanho = 0;
-    while (tamanho < texto.size() && tamanho < static_cast<std::size_t>(MaxTextoEntrada) &&
-           texto[tamanho] != '\0')
-        ++tamanho;
-
+bool GravaArquivo(const std::string& nome, std::string_view bytes, std::string& motivo) {
     const std::string destino = Destino(nome);
+    // An existing target must be a regular file: a device or a FIFO is not replaced by one.
+    struct stat antigo {};
+    const bool existe = stat(destino.c_str(), &antigo) == 0;
+    if (existe && !Comum(antigo, motivo))
+        return false;
+
     std::string temporario;
     const int fd = CriaTemporario(destino, temporario);
-    if (fd < 0)
-        return false;
-
-    // An existing file keeps its permissions.
-    struct stat antigo {};
-    bool ok = true;
-    if (stat(destino.c_str(), &antigo) == 0 && S_ISREG(antigo.st_mode))
-        ok = fchmod(fd, antigo.st_mode & 07777) == 0;
-
-    const char zero = '\0';
-    ok = ok && EscreveTudo(fd, texto.data(), tamanho) && EscreveTudo(fd, &zero, 1);
-    // The bytes must be on the disk before the name points at them.
-    ok = ok && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && std::rename(temporario.c_str(), destino.c_str()) == 0;
-    if (!ok) {
-        unlink(temporario.c_str());
+    if (fd < 0) {
+        motivo = MotivoDoErro(errno);
         return false;
     }
-    // Makes the new name itself durable; the text is already saved if this fails.
+    int erro = 0;
+    const auto falha = [&erro](bool ok) {
+        if (!ok && erro == 0)
+            erro = errno != 0 ? errno : EIO;
+        return ok;
+    };
+    // An existing file keeps its permissions.
+    bool ok = !existe || falha(fchmod(fd, antigo.st_mode & 07777) == 0);
+    ok = ok && falha(EscreveTudo(fd, bytes.data(), bytes.size()));
+    // The bytes must be on the disk before the name points at them; a full disk may only say
+    // so here or at the close.
+    ok = ok && falha(fsync(fd) == 0);
+    ok = falha(close(fd) == 0) && ok;
+    ok = ok && falha(std::rename(temporario.c_str(), destino.c_str()) == 0);
+    if (!ok) {
+        unlink(temporario.c_str());
+        motivo = MotivoDoErro(erro);
+        return false;
+    }
+    // Makes the new name itself durable; the file is already written if this fails.
     const int pasta = open(Pasta(destino).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (pasta >= 0) {
         fsync(pasta);
         close(pasta);
     }
     return true;
+}
+
+bool LeTextoDoArquivo(const std::string& nome, std::string& texto, std::string* motivo,
+                      bool* cortado) {
+    std::string bytes, porque;
+    if (!LeArquivo(nome, MaxTextoEntrada, bytes, porque)) {
+        if (motivo != nullptr)
+            *motivo = porque;
+        return false;
+    }
+    const std::size_t zero = bytes.find('\0');
+    const std::size_t tamanho =
+        std::min<std::size_t>(zero == std::string::npos ? bytes.size() : zero, MaxTextoEntrada);
+    if (cortado != nullptr)
+        *cortado = zero == std::string::npos && bytes.size() > tamanho;
+    texto.assign(bytes, 0, tamanho);
+    return true;
+}
+
+bool TemMaisTextoQueOCampo(const std::string& nome) {
+    std::string texto;
+    bool cortado = false;
+    return LeTextoDoArquivo(nome, texto, nullptr, &cortado) && cortado;
+}
+
+bool SalvaTextoNoArquivo(const std::string& nome, const std::string& texto, std::string* motivo) {
+    std::size_t tamanho = 0;
+    while (tamanho < texto.size() && tamanho < static_cast<std::size_t>(MaxTextoEntrada) &&
+           texto[tamanho] != '\0')
+        ++tamanho;
+    std::string bytes(texto, 0, tamanho);
+    bytes += '\0';
+    std::string porque;
+    if (GravaArquivo(nome, bytes, porque))
+        return true;
+    if (motivo != nullptr)
+        *motivo = porque;
+    return false;
 }

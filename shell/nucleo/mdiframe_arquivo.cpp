@@ -5,13 +5,15 @@
 
 #include "arquivo.h"
 #include "ferramen.h"
-#include "messagebox.h"
+#include "gdi_qt.h"
 #include "quelvo.h"
 #include "tfiledialog.h"
-#include "gdi_qt.h"
+#include "widgets.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 
 #include <sys/stat.h>
@@ -22,15 +24,11 @@ namespace {
 
 const char* const NomeInicial = "SemNome.txt";
 
-// File names travel through the window layer in Windows-1252, like every other text; the file
-// system names files in UTF-8.
-std::string CaminhoNativo(const char* nome) {
-    return Utf8FromCp1252(nome != nullptr ? nome : "");
-}
-
-bool LeArquivoNaEntrada(CEntrada* entrada, const char* nome) {
+// The file name is kept as the file dialog gives it, in UTF-8, from the dialog to the file
+// system: Windows-1252 is only the encoding of the text inside the file.
+bool LeArquivoNaEntrada(CEntrada* entrada, const char* nome, std::string* motivo, bool* cortado) {
     std::string texto;
-    if (!LeTextoDoArquivo(CaminhoNativo(nome), texto))
+    if (!LeTextoDoArquivo(nome != nullptr ? nome : "", texto, motivo, cortado))
         return false;
     // The bytes as they are, line ends included; an empty text empties the field.
     if (entrada != nullptr)
@@ -38,62 +36,86 @@ bool LeArquivoNaEntrada(CEntrada* entrada, const char* nome) {
     return true;
 }
 
-bool SalvaEntradaNoArquivo(CEntrada* entrada, const char* nome) {
+bool SalvaEntradaNoArquivo(CEntrada* entrada, const char* nome, std::string* motivo) {
     char texto[1000] = "";
     if (entrada != nullptr)
         GetWindowText(entrada->HWindow, texto, sizeof texto);
-    return SalvaTextoNoArquivo(CaminhoNativo(nome), texto);
+    return SalvaTextoNoArquivo(nome != nullptr ? nome : "", texto, motivo);
 }
 
 CEntrada* EntradaDo(const CMDIFrame& frame) {
     return frame.Ferramentas != nullptr ? frame.Ferramentas->Entrada : nullptr;
 }
 
-void Avisa(CMDIFrame& frame, const std::string& texto) {
-    static const std::string Titulo = Cp1252FromUtf8("Quelvo de Árvores");
-    frame.GetModule()->ExecDialog(
-        new TMessageBox(&frame, texto.c_str(), Titulo.c_str(), MB_OK | MB_ICONEXCLAMATION));
+const QString Titulo = QStringLiteral("Quelvo de Árvores");
+
+// The messages name the file in Unicode, as the dialog gave it.
+void Avisa(CMDIFrame& frame, const std::string& utf8,
+           QMessageBox::Icon icone = QMessageBox::Warning) {
+    QMessageBox caixa(icone, Titulo, QString::fromStdString(utf8), QMessageBox::Ok,
+                      TopWidgetOf(frame.HWindow));
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.exec();
 }
 
 // The active tree window reads and writes; with none open the entry field, which belongs to
 // the toolbar and is always there, is read and written all the same.
 void CarregaArquivo(CMDIFrame& frame) {
     auto* janela = dynamic_cast<CQuelvoArvore*>(frame.ActiveChild);
-    const bool ok = janela != nullptr
-                        ? janela->LerEntradaDoArquivo(frame.FileName.c_str())
-                        : LeArquivoNaEntrada(EntradaDo(frame), frame.FileName.c_str());
-    if (!ok)
+    std::string motivo;
+    bool cortado = false;
+    const bool ok = LeArquivoNaEntrada(janela != nullptr ? janela->Entrada : EntradaDo(frame),
+                                       frame.FileName.c_str(), &motivo, &cortado);
+    if (!ok) {
         Avisa(frame,
-              Cp1252FromUtf8("Não foi possível abrir o arquivo \"") + frame.FileName + "\".");
-    else
-        frame.SalvarFalhou = false;
+              "Não foi possível abrir o arquivo \"" + frame.FileName + "\": " + motivo + ".");
+        return;
+    }
+    frame.SalvarFalhou = false;
+    // The field holds no more: the rest of the file stays on the disk, and saving over it asks
+    // first.
+    if (cortado)
+        Avisa(frame,
+              "Só os primeiros " + std::to_string(MaxTextoEntrada) + " bytes de \"" +
+                  frame.FileName + "\" foram lidos: o campo não guarda mais.",
+              QMessageBox::Information);
 }
 
 void SalvaArquivo(CMDIFrame& frame) {
+    // A file cut on opening would lose the rest of its text.
+    if (TemMaisTextoQueOCampo(frame.FileName)) {
+        QMessageBox caixa(QMessageBox::Question, Titulo,
+                          QStringLiteral("O arquivo tem mais texto do que o campo; substituir?"),
+                          QMessageBox::Yes | QMessageBox::No, TopWidgetOf(frame.HWindow));
+        caixa.setDefaultButton(QMessageBox::No);
+        caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+        caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
+        if (caixa.exec() != QMessageBox::Yes)
+            return;
+    }
     auto* janela = dynamic_cast<CQuelvoArvore*>(frame.ActiveChild);
-    const bool ok = janela != nullptr
-                        ? janela->SalvarEntrada(frame.FileName.c_str())
-                        : SalvaEntradaNoArquivo(EntradaDo(frame), frame.FileName.c_str());
+    std::string motivo;
+    const bool ok = SalvaEntradaNoArquivo(janela != nullptr ? janela->Entrada : EntradaDo(frame),
+                                          frame.FileName.c_str(), &motivo);
     frame.SalvarFalhou = !ok;
     if (ok)
         return;
-    std::string texto =
-        Cp1252FromUtf8("Não foi possível salvar o arquivo \"") + frame.FileName + "\".";
+    std::string texto = MensagemDeGravacao(frame.FileName, motivo);
     // The save goes through a temporary file, so a file already there is still whole.
     struct stat st {};
-    if (stat(CaminhoNativo(frame.FileName.c_str()).c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        texto += Cp1252FromUtf8(" O arquivo anterior não foi alterado.");
+    if (stat(frame.FileName.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        texto += " O arquivo anterior não foi alterado.";
     Avisa(frame, texto);
 }
 
 } // namespace
 
 bool CQuelvoArvore::LerEntradaDoArquivo(const char* nome) {
-    return LeArquivoNaEntrada(Entrada, nome);
+    return LeArquivoNaEntrada(Entrada, nome, nullptr, nullptr);
 }
 
 bool CQuelvoArvore::SalvarEntrada(const char* nome) {
-    return SalvaEntradaNoArquivo(Entrada, nome);
+    return SalvaEntradaNoArquivo(Entrada, nome, nullptr);
 }
 
 namespace {
@@ -101,6 +123,12 @@ namespace {
 // Each dialog remembers its own folder.
 const QString PastaDeAbrir = QStringLiteral("pastas/abrir");
 const QString PastaDeSalvar = QStringLiteral("pastas/salvar");
+
+TFileDialog* Dialogo(TWindowsObject* pai, int tipo, std::string& caminho) {
+    auto* dialogo = new TFileDialog(pai, tipo, caminho);
+    dialogo->Utf8Path = true;
+    return dialogo;
+}
 
 } // namespace
 
@@ -110,12 +138,11 @@ std::string CMDIFrame::NaPastaLembrada(const std::string& nome, const QString& c
     const QString pasta = QSettings().value(chave).toString();
     if (pasta.isEmpty() || nome.find_first_of("/\\") != std::string::npos)
         return nome;
-    return Cp1252FromQString(QDir(pasta).filePath(QStringFromCp1252(nome)));
+    return QDir(pasta).filePath(QString::fromStdString(nome)).toStdString();
 }
 
 void CMDIFrame::LembraPastaDe(const std::string& arquivo, const QString& chave) const {
-    QSettings().setValue(chave,
-                         QFileInfo(QStringFromCp1252(arquivo)).absolutePath());
+    QSettings().setValue(chave, QFileInfo(QString::fromStdString(arquivo)).absolutePath());
 }
 
 void CMDIFrame::TrataAbrir(TMessage& /*Msg*/) {
@@ -123,7 +150,7 @@ void CMDIFrame::TrataAbrir(TMessage& /*Msg*/) {
     // name back.
     const std::string atual = FileName;
     FileName = NaPastaLembrada("*.txt", PastaDeAbrir);
-    if (GetModule()->ExecDialog(new TFileDialog(this, SD_FILEOPEN, FileName)) == IDOK) {
+    if (GetModule()->ExecDialog(Dialogo(this, SD_FILEOPEN, FileName)) == IDOK) {
         LembraPastaDe(FileName, PastaDeAbrir);
         CarregaArquivo(*this);
     } else {
@@ -144,7 +171,7 @@ void CMDIFrame::TrataSalvarComo(TMessage& /*Msg*/) {
 
 int CMDIFrame::LeNomeArquivo() {
     std::string nome = NaPastaLembrada(FileName, PastaDeSalvar);
-    if (GetModule()->ExecDialog(new TFileDialog(this, SD_FILESAVE, nome)) != IDOK)
+    if (GetModule()->ExecDialog(Dialogo(this, SD_FILESAVE, nome)) != IDOK)
         return 0;
     LembraPastaDe(nome, PastaDeSalvar);
     // The file's own name decides, not the folders above it.

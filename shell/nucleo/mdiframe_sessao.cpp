@@ -2,6 +2,7 @@
 // the question on closing the frame while trees have changed since they were last saved.
 #include "mdiframe.h"
 
+#include "arquivo.h"
 #include "comandos.h"
 #include "ferramen.h"
 #include "quelvo.h"
@@ -10,11 +11,9 @@
 #include "widgets.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QWidget>
 
@@ -97,16 +96,13 @@ bool CMDIFrame::SalvaSessao(const QString& arquivo) {
     }
     sessao.Entrada = TextoDaEntrada();
     const std::string texto = EscreveSessao(sessao);
-    // Written whole to a temporary file and renamed over the old one: a failure leaves it.
-    QSaveFile saida(arquivo);
-    const bool ok = saida.open(QIODevice::WriteOnly) &&
-                    saida.write(texto.data(), static_cast<qint64>(texto.size())) ==
-                        static_cast<qint64>(texto.size()) &&
-                    saida.commit();
-    if (!ok) {
+    // Written whole to a temporary file and renamed over the old one: a failure leaves it, and
+    // the trees stay unsaved.
+    std::string motivo;
+    if (!GravaArquivo(arquivo.toStdString(), texto, motivo)) {
         Avisa(TopWidgetOf(HWindow), QStringLiteral("Salvar Sessão"),
-              QStringLiteral("Não foi possível salvar a sessão em \"%1\".")
-                  .arg(QDir::toNativeSeparators(arquivo)));
+              QString::fromStdString(
+                  MensagemDeGravacao(QDir::toNativeSeparators(arquivo).toStdString(), motivo)));
         return false;
     }
     for (CQuelvoArvore* j : JanelasDe(*this))
@@ -116,20 +112,18 @@ bool CMDIFrame::SalvaSessao(const QString& arquivo) {
 
 bool CMDIFrame::AbreSessao(const QString& arquivo) {
     QWidget* pai = TopWidgetOf(HWindow);
-    QFile entrada(arquivo);
-    // A session is small text; anything far larger is not one of ours.
-    constexpr qint64 Maximo = 256LL << 20;
-    if (!entrada.open(QIODevice::ReadOnly) || entrada.size() > Maximo) {
+    // A FIFO or a device is refused before it is opened, and no more than the limit and one
+    // byte is read, whatever size the file claims.
+    std::string bytes, motivo;
+    const std::string nome = QDir::toNativeSeparators(arquivo).toStdString();
+    if (!LeArquivo(arquivo.toStdString(), MaximoDoArquivoDeSessao, bytes, motivo, true)) {
         Avisa(pai, QStringLiteral("Abrir Sessão"),
-              QStringLiteral("Não foi possível abrir \"%1\".")
-                  .arg(QDir::toNativeSeparators(arquivo)));
+              QString::fromStdString("Não foi possível abrir \"" + nome + "\": " + motivo + "."));
         return false;
     }
-    const QByteArray bytes = entrada.readAll();
     SSessao sessao;
     std::string erro;
-    if (!LeSessao(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), sessao,
-                  erro)) {
+    if (!LeSessao(bytes, sessao, erro)) {
         Avisa(pai, QStringLiteral("Abrir Sessão"),
               QStringLiteral("\"%1\" não é uma sessão que esta versão possa abrir: %2")
                   .arg(QDir::toNativeSeparators(arquivo), QString::fromStdString(erro)));

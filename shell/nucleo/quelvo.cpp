@@ -3,14 +3,16 @@
 #include "ambiente.h"
 #include "barra_estado.h"
 #include "chaves.h"
-#include "comparacao.h"
 #include "comandos.h"
+#include "comparacao.h"
 #include "exporta.h"
 #include "ferramen.h"
 #include "geral.h"
+#include "limites.h"
 #include "mdiframe.h"
 #include "messagebox.h"
 #include "sobreposicao.h"
+#include "texto_arvore.h"
 #include "tinputdialog.h"
 #include "tocador.h"
 #include "winmain.h"
@@ -310,7 +312,32 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
                 break;
         }
     } else {
-        Avisa(SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Insere(chave); }));
+        // The limits a session reads back: this tree's nodes, and those of every window.
+        std::size_t nos = TamanhoDaArvore(*ArvoreBinaria);
+        std::size_t outras = 0;
+        if (CMDIFrame* frame = Frame())
+            for (const CQuelvoArvore* j : frame->JanelasDeArvore())
+                if (j != this && j->ArvoreBinaria != nullptr)
+                    outras += TamanhoDaArvore(*j->ArvoreBinaria);
+        int recusadas = 0;
+        const Ignorados ignorados = SeparaChaves(texto, [&](std::int16_t chave) {
+            if (nos >= MaximoDeNos || outras + nos >= MaximoDeNosNaSessao) {
+                ++recusadas;
+                return;
+            }
+            ArvoreBinaria->Insere(chave);
+            ++nos; // at most one node a key
+        });
+        if (recusadas == 0)
+            Avisa(ignorados);
+        else
+            Avisa(Cp1252FromUtf8(
+                std::to_string(recusadas) +
+                (recusadas == 1 ? " chave não foi inserida" : " chaves não foram inseridas") +
+                (nos >= MaximoDeNos
+                     ? ": a árvore chegou ao limite de " + std::to_string(MaximoDeNos) + " nós."
+                     : ": as janelas juntas chegaram ao limite de " +
+                           std::to_string(MaximoDeNosNaSessao) + " nós.")));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }

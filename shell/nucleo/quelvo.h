@@ -87,7 +87,7 @@ public:
     // Deletion with a marked node: that node, or for a B-tree each key of it by key (the mark
     // cleared first). The entry text is not read.
     void DeletaMarcado();
-    // The input file of the entry field; `nome` is a path in Windows-1252. False when the file
+    // The input file of the entry field; `nome` is a path in UTF-8. False when the file
     // cannot be read (the field keeps its text) or the text cannot be saved (an old file stays
     // whole).
     bool LerEntradaDoArquivo(const char* nome);

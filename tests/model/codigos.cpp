@@ -4,6 +4,7 @@
 
 #include "prefix.h"
 #include "regras.h"
+#include "texto_arvore.h"
 
 #include "support/tree_dump.h"
 
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -154,6 +156,45 @@ TEST(TabelaCodigos, RotatedTreeGivesTheNewPaths) {
     EXPECT_EQ(t.BitsCodigo, total);
     EXPECT_GT(t.BitsCodigo, 23); // no longer optimal
     EXPECT_EQ(Decodifica(t), "abracadabra");
+}
+
+// A code tree as tall as one can be (a 509-node chain, each inner node with one leaf): every
+// code is read off in one walk, the leaf at depth d getting d - 1 ones and a zero, and the
+// encoded text is their sum.
+TEST(TabelaCodigos, TheTallestCodeTreeGivesEveryCode) {
+    std::string texto = "arvore prefix\ntexto ";
+    static constexpr char Hex[] = "0123456789abcdef";
+    for (int c = 1; c <= 255; ++c) {
+        texto += Hex[c >> 4];
+        texto += Hex[c & 15];
+    }
+    texto += '\n';
+    for (int c = 1; c < 255; ++c)
+        texto += "n 1 ed p\nn 1 - c" + std::to_string(c) + "\n";
+    texto += "n 1 - c255\nfim\n";
+    std::size_t pos = 0;
+    std::string erro;
+    std::unique_ptr<CArvoreBinaria> arvore(LeArvore(texto, pos, erro));
+    ASSERT_NE(arvore, nullptr) << erro;
+    const STabelaCodigos t = TabelaDeCodigos(static_cast<const CPrefix&>(*arvore));
+    ASSERT_EQ(t.Linhas.size(), 255u);
+    std::size_t bits = 0;
+    for (const SLinhaCodigo& l : t.Linhas) {
+        const std::size_t c = l.Caractere;
+        const std::string esperado =
+            c == 255 ? std::string(254, '1') : std::string(c - 1, '1') + "0";
+        EXPECT_EQ(l.Codigo, esperado) << c;
+        bits += esperado.size();
+    }
+    EXPECT_EQ(t.Codificado.size(), bits);
+    EXPECT_EQ(t.Codificado.substr(0, 3), "010");
+    // One node more than a code tree can have is not one this program made.
+    pos = 0;
+    EXPECT_EQ(LeArvore(texto.substr(0, texto.find("n 1 - c255")) + "n 1 ed p\nn 1 - c255\n"
+                                                                   "n 1 - c7\nfim\n",
+                       pos, erro),
+              nullptr);
+    EXPECT_NE(erro.find("nós demais"), std::string::npos) << erro;
 }
 
 } // namespace

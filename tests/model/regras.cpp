@@ -379,6 +379,13 @@ TEST(RegrasPrefix, EachRuleBrokenAlone) {
         SoQuebra(VerificaPrefix(p, ContagensDe("abracadabraz")), regra::Folhas, nullptr);
     }
     {
+        // The last character code counts like any other: ÿ (255) in the text without a leaf.
+        SCOPED_TRACE("character_255_of_the_text_without_a_leaf");
+        CPrefix p;
+        Monta(p, "abracadabra");
+        SoQuebra(VerificaPrefix(p, ContagensDe("abracadabra\xFF")), regra::Folhas, nullptr);
+    }
+    {
         SCOPED_TRACE("chain_for_four_equal_counts");
         // abcd: a chain of depths 3, 3, 2, 1 costs 9 bits, the balanced tree 8. Sums and
         // leaves are right.

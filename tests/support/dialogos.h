@@ -65,7 +65,9 @@ private:
         // reads its field differently without it.
         QApplication::setActiveWindow(w);
         EXPECT_EQ(QApplication::activeWindow(), w) << w->windowTitle().toStdString();
-        if (auto* caixa = qobject_cast<QMessageBox*>(w); caixa != nullptr && aceitaMensagens_) {
+        // A question (no OK button) waits for its answer like any dialog.
+        if (auto* caixa = qobject_cast<QMessageBox*>(w);
+            caixa != nullptr && aceitaMensagens_ && caixa->button(QMessageBox::Ok) != nullptr) {
             mensagens.push_back(
                 {caixa->windowTitle().toStdString(), caixa->text().toStdString()});
             caixa->button(QMessageBox::Ok)->click();

@@ -85,6 +85,11 @@ TEST(KeyOfToken, EveryCommandReadsATokenAsTheSameKey) {
     EXPECT_EQ(porque, Recusa::NaoNumero);
     EXPECT_FALSE(ChaveDoToken("", &porque));
     EXPECT_EQ(porque, Recusa::NaoNumero);
+    // Ten times -32768 is out of range, not read as -32768 by dropping a digit.
+    EXPECT_FALSE(ChaveDoToken("-327680", &porque));
+    EXPECT_EQ(porque, Recusa::ForaDoIntervalo);
+    EXPECT_FALSE(ChaveDoToken("327670", &porque));
+    EXPECT_EQ(porque, Recusa::ForaDoIntervalo);
 }
 
 TEST(SearchKey, TheFirstValidTokenAndTheOthersSkipped) {
@@ -119,7 +124,9 @@ TEST(SkippedLine, NamesTheTokensAndWhyInOneShortLine) {
     };
     const Linha casos[] = {
         {"nothing_skipped", {}, ""},
-        {"two_words", {{"esta", "Contido"}, {}, {}}, "Ignorados: esta, Contido (n\xE3o s\xE3o n\xFAmeros)"},
+        {"two_words",
+         {{"esta", "Contido"}, {}, {}},
+         "Ignorados: esta, Contido (n\xE3o s\xE3o n\xFAmeros)"},
         {"one_word", {{"abc"}, {}, {}}, "Ignorado: abc (n\xE3o \xE9 n\xFAmero)"},
         {"out_of_range", {{}, {"40000"}, {}}, "Ignorado: 40000 (fora de -32768 a 32767)"},
         {"every_reason",
@@ -129,6 +136,12 @@ TEST(SkippedLine, NamesTheTokensAndWhyInOneShortLine) {
         {"long_list_and_long_token",
          {{"a", "b", "c", "abcdefghijklmnop", "e", "f"}, {}, {}},
          "Ignorados: a, b, c, abcdefghijk\x85 e mais 2 (n\xE3o s\xE3o n\xFAmeros)"},
+        {"token_of_exactly_twelve_uncut",
+         {{"abcdefghijkl"}, {}, {}},
+         "Ignorado: abcdefghijkl (n\xE3o \xE9 n\xFAmero)"},
+        {"token_of_thirteen_cut",
+         {{"abcdefghijklm"}, {}, {}},
+         "Ignorado: abcdefghijk\x85 (n\xE3o \xE9 n\xFAmero)"},
     };
     for (const Linha& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -69,6 +69,16 @@ TEST(GeraChaves, CabemNaEntrada) {
     EXPECT_GT(r.Texto.size(), 149u - 7);
 }
 
+// Keys of five characters fill the 149 exactly: 25 keys and 24 blanks.
+TEST(GeraChaves, EnchemAEntradaAteOUltimoCaractere) {
+    std::mt19937 rng(1);
+    const SChavesGeradas r = GeraChaves({60, 10000, 10000, false, EOrdemChaves::Aleatoria}, rng);
+    EXPECT_EQ(r.Pedidas, 60);
+    EXPECT_EQ(r.Geradas, 25);
+    EXPECT_EQ(r.Texto.size(), 149u);
+    EXPECT_EQ(Chaves(r.Texto), std::vector<int>(25, 10000));
+}
+
 TEST(GeraChaves, FaixaMenorQueAQuantidadeDistinta) {
     std::mt19937 rng(1);
     const SChavesGeradas r = GeraChaves({10, 5, 7, true, EOrdemChaves::Crescente}, rng);

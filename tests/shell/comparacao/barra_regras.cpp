@@ -138,6 +138,10 @@ TEST_F(Barra, EmptyTreesAndCounts) {
     Insere("7");
     EXPECT_EQ(Mostrado(), "B-Tree GM=2 — 1 nó, 1 chave, altura 1 — ✔ em ordem ✔ chaves por nó "
                           "✔ folhas num só nível ✔ filhos = chaves + 1");
+    // An empty green-yellow tree: no AMARELO on any path, and said so.
+    Escolhe(cm::VA);
+    EXPECT_EQ(Mostrado(), "Árvore Verde-Amarela — 0 nós, altura 0 — ✔ em ordem ✔ sem VERDE sob "
+                          "VERDE ✔ AMARELOS por caminho: 0");
 }
 
 TEST_F(Barra, AClickOnTheMessageOrTheMenuItemMarksTheFirstOffendingNode) {

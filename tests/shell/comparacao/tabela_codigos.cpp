@@ -128,6 +128,25 @@ TEST_F(Tabela, ShowsTheCodesAndFiguresAndFollowsTheTree) {
     EXPECT_NE(Figuras(t).find("foi fechada"), std::string::npos);
 }
 
+// A character of the text whose leaf was deleted has no code: its row says "?" and its length
+// counts nothing.
+TEST_F(Tabela, ACharacterWhoseLeafWasDeletedShowsAQuestionMark) {
+    CTabelaCodigos* t = Abre("aaab");
+    ASSERT_NE(t, nullptr);
+    CNo* b = nullptr;
+    for (CNo* n = Ativa()->ArvoreBinaria->Raiz; n != nullptr && b == nullptr; n = n->FilhoEsq)
+        for (CNo* f : {n->FilhoEsq, n->FilhoDir})
+            if (f != nullptr && f->EFolha() && f->Satelite.Indice == 'b')
+                b = f;
+    ASSERT_NE(b, nullptr);
+    MarcaNo(*Ativa(), b);
+    Escolhe(cm::Deleta);
+    ASSERT_EQ(Linhas(t), 2);
+    EXPECT_EQ(Linha(t, 1), (std::vector<std::string>{"b", "1", "?", "0"}));
+    EXPECT_EQ(Linha(t, 0)[0], "a");
+    EXPECT_NE(Linha(t, 0)[2], "?");
+}
+
 TEST_F(Tabela, OneCharacterTextHasAnEmptyCodeAndNoRatio) {
     CTabelaCodigos* t = Abre("zzz");
     ASSERT_NE(t, nullptr);

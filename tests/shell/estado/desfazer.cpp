@@ -118,4 +118,26 @@ TEST(Desfazer, OrcamentoDeMemoriaEsqueceOsMaisVelhos) {
     EXPECT_EQ(a.arvore[0], 18);
 }
 
+// One command whose state alone passes the budget is the newest and stays undoable: the budget
+// forgets older steps, never the one just done.
+TEST(Desfazer, UmComandoMaiorQueOOrcamentoSegueDesfazivel) {
+    Alvo a;
+    CHistorico h;
+    a.Faz(h, "pequena", "pequeno");
+    // Random bytes do not compress: the state before the next command passes the budget alone.
+    std::string enorme(OrcamentoDeMemoria + (1u << 20), '\0');
+    unsigned x = 7;
+    for (char& c : enorme)
+        c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    a.arvore = enorme;
+    a.Faz(h, "depois", "enorme");
+    ASSERT_GT(h.Bytes(), OrcamentoDeMemoria);
+    ASSERT_TRUE(h.canUndo());
+    EXPECT_EQ(h.undoText(), QStringLiteral("enorme"));
+    h.undo();
+    EXPECT_EQ(a.arvore, enorme);
+    h.redo();
+    EXPECT_EQ(a.arvore, "depois");
+}
+
 } // namespace

@@ -4,11 +4,14 @@
 
 #include "btree.h"
 #include "gdi.h"
-#include "texto_arvore.h"
+#include "limites.h"
+#include "prefix.h"
 #include "support/tree_dump.h"
+#include "texto_arvore.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -130,13 +133,90 @@ INSTANTIATE_TEST_SUITE_P(
         Recusada{"timbrado_2", Troca(Valida(), "timbrado 1", "timbrado 2"), "timbrado"},
         Recusada{"geometria_curta", Troca(Valida(), "geometria 20 -3 400 300", "geometria 20 -3"),
                  "geometria"},
-        Recusada{"estado_ruim", Troca(Valida(), "estado minimizada", "estado escondida"),
-                 "estado"},
+        Recusada{"estado_ruim", Troca(Valida(), "estado minimizada", "estado escondida"), "estado"},
         Recusada{"estado_fora_do_lugar",
                  Troca(Valida(), "geometria 20 -3", "estado minimizada\ngeometria 20 -3"),
                  "geometria"},
         Recusada{"arvore_danificada", Troca(Valida(), "arvore va", "arvore avl"), "janela 2"},
-        Recusada{"escape_ruim", Troca(Valida(), "\\tação", "\\qação"), "entrada"}),
+        Recusada{"escape_ruim", Troca(Valida(), "\\tação", "\\qação"), "entrada"},
+        Recusada{"versao_100001", Troca(Valida(), "quelvo-sessao 1", "quelvo-sessao 100001"),
+                 "versão mais nova"},
+        Recusada{"versao_de_30_digitos",
+                 Troca(Valida(), "quelvo-sessao 1", "quelvo-sessao " + std::string(30, '9')),
+                 "versão mais nova"},
+        Recusada{"versao_zero", Troca(Valida(), "quelvo-sessao 1", "quelvo-sessao 0"),
+                 "versão ilegível"},
+        Recusada{"geometria_com_numero_a_mais",
+                 Troca(Valida(), "geometria 20 -3 400 300", "geometria 20 -3 400 300 5"),
+                 "geometria"},
+        Recusada{"janela_com_numero_a_mais", Troca(Valida(), "janela 2\n", "janela 1 2\n"),
+                 "número da janela"},
+        Recusada{"fator_que_o_float_faz_zero", Troca(Valida(), "fator 1\n", "fator 1e-300\n"),
+                 "fator"},
+        Recusada{"entrada_maior_que_o_campo",
+                 Troca(Valida(), "entrada ", "entrada " + std::string(MaximoDaEntrada, '7')),
+                 "mais longo que o campo"}),
     [](const testing::TestParamInfo<Recusada>& i) { return std::string(i.param.nome); });
+
+// What the windows can hold is written and read back: the smallest width factor a window
+// keeps, the longest entry text the field holds, a tree of the most nodes, and the longest text
+// a code tree counts (more characters than that are not counted).
+TEST(Sessao, OQueAJanelaGuardaVoltaNosLimites) {
+    SSessao s;
+    SJanelaSessao j;
+    j.Fator = std::numeric_limits<float>::denorm_min();
+    j.Arvore.reset(NovaArvore(ETipoArvore::Binaria, 0));
+    {
+        std::string cadeia = "arvore bst\n";
+        for (std::size_t i = 0; i + 1 < MaximoDeNos; ++i)
+            cadeia += "n " + std::to_string(i % 30000) + " d\n";
+        cadeia += "n 1 -\nfim\n";
+        std::size_t pos = 0;
+        std::string erro;
+        j.Arvore.reset(LeArvore(cadeia, pos, erro));
+        ASSERT_NE(j.Arvore, nullptr) << erro;
+    }
+    s.Janelas.push_back(std::move(j));
+    SJanelaSessao p;
+    auto* prefix = static_cast<CPrefix*>(NovaArvore(ETipoArvore::Prefix, 0));
+    p.Arvore.reset(prefix);
+    for (std::size_t i = 0; i < MaximoDoTexto + 100; ++i)
+        prefix->Insere(1 + static_cast<int>(i % 200));
+    prefix->Insere(0);
+    ASSERT_EQ(prefix->Texto.size(), MaximoDoTexto);
+    s.Janelas.push_back(std::move(p));
+    s.Entrada = std::string(MaximoDaEntrada, '7');
+
+    SSessao lida;
+    std::string erro;
+    ASSERT_TRUE(LeSessao(EscreveSessao(s), lida, erro)) << erro;
+    ASSERT_EQ(lida.Janelas.size(), 2u);
+    EXPECT_EQ(lida.Janelas[0].Fator, std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(TamanhoDaArvore(*lida.Janelas[0].Arvore), MaximoDeNos);
+    EXPECT_EQ(static_cast<const CPrefix&>(*lida.Janelas[1].Arvore).Texto, prefix->Texto);
+    EXPECT_EQ(lida.Entrada, s.Entrada);
+}
+
+// Many windows of large trees together: past the limit for all of them the file is refused.
+TEST(Sessao, NosDeTodasAsJanelasTemUmLimite) {
+    std::string arvore = "arvore heap\n";
+    for (std::size_t i = 0; i + 1 < MaximoDeNos; ++i)
+        arvore += "n 1 d\n";
+    arvore += "n 1 - u\nfim\n";
+    const auto sessao = [&arvore](std::size_t janelas) {
+        std::string s = "quelvo-sessao 1\n";
+        for (std::size_t i = 1; i <= janelas; ++i)
+            s += "janela " + std::to_string(i) + "\nfator 1\ntimbrado 1\ngeometria 0 0 1 1\n" +
+                 arvore;
+        return s + "entrada \nfim\n";
+    };
+    const std::size_t cabem = MaximoDeNosNaSessao / MaximoDeNos;
+    SSessao lida;
+    std::string erro;
+    EXPECT_TRUE(LeSessao(sessao(cabem), lida, erro)) << erro;
+    EXPECT_FALSE(LeSessao(sessao(cabem + 1), lida, erro));
+    EXPECT_NE(erro.find("nós demais"), std::string::npos) << erro;
+    EXPECT_EQ(lida.Janelas.size(), cabem);
+}
 
 } // namespace

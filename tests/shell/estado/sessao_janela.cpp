@@ -3,16 +3,25 @@
 // the question when the frame closes with changed trees.
 #include "support/quelvo_app.h"
 
+#include "barra_estado.h"
+#include "gdi.h"
+#include "limites.h"
 #include "texto_arvore.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -277,4 +286,127 @@ TEST_F(Sessao, FecharComArvoresMudadasPergunta) {
     // Saved, the trees count as unchanged again.
     ASSERT_TRUE(frame->SalvaSessao(pasta.filePath("s.quelvo")));
     EXPECT_TRUE(frame->CanClose());
+}
+
+// One window's background switched off comes back off, and the others on.
+TEST_F(Sessao, FundoDesligadoNumaJanelaVoltaDesligado) {
+    frame->CreateChild();
+    frame->CreateChild();
+    ASSERT_EQ(Janelas().size(), 3u);
+    Janelas()[1]->TrataTimbrado();
+    const QString arquivo = pasta.filePath("fundo.quelvo");
+    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    Janelas()[1]->TrataTimbrado();
+    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    ASSERT_EQ(Janelas().size(), 3u);
+    EXPECT_EQ(Janelas()[0]->Timbrado, 1);
+    EXPECT_EQ(Janelas()[1]->Timbrado, 0);
+    EXPECT_EQ(Janelas()[2]->Timbrado, 1);
+}
+
+// A FIFO, a device or a file past 256 MiB is refused at once with the reason, nothing read.
+TEST_F(Sessao, ArquivoEspecialOuGrandeDemaisERecusadoComOMotivo) {
+    const auto antes = Estado();
+    const QString fifo = pasta.filePath("fila.quelvo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString grande = pasta.filePath("grande.quelvo");
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("quelvo-sessao 1\n");
+        ASSERT_TRUE(f.resize((256LL << 20) + 1)); // sparse: nothing written past the start
+    }
+    const struct {
+        QString arquivo;
+        const char* motivo;
+    } casos[] = {{fifo, "não é um arquivo comum"},
+                 {QStringLiteral("/dev/zero"), "não é um arquivo comum"},
+                 {grande, "tem mais de 256 MiB"}};
+    alarm(20);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.arquivo.toStdString());
+        bool visto = false;
+        Responde(QString::fromUtf8(caso.motivo), QMessageBox::Ok, &visto);
+        EXPECT_FALSE(frame->AbreSessao(caso.arquivo));
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(Estado(), antes);
+    }
+    alarm(0);
+}
+
+// A full disk: the save says why, the old session stays whole, and the trees stay unsaved, so
+// that quitting still asks. A FIFO as the target is refused and stays a FIFO.
+TEST_F(Sessao, DiscoCheioOuFifoNaoSalvamEAsArvoresSeguemPorSalvar) {
+    const QString arquivo = pasta.filePath("velha.quelvo");
+    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    const std::string antiga = Le(arquivo);
+    Escreve("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20");
+    Comando(Ativa(), cm::Insere);
+    ASSERT_TRUE(frame->ArvoresMudaram());
+
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    auto* const sinal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit pequeno = antes;
+    pequeno.rlim_cur = static_cast<rlim_t>(antiga.size());
+    bool visto = false;
+    Responde(QStringLiteral("Não foi possível gravar \"%1\": o arquivo passaria do tamanho "
+                            "permitido.")
+                 .arg(arquivo),
+             QMessageBox::Ok, &visto);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+    const bool salvou = frame->SalvaSessao(arquivo);
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+    EXPECT_FALSE(salvou);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(Le(arquivo), antiga);
+    EXPECT_TRUE(frame->ArvoresMudaram());
+
+    const QString fifo = pasta.filePath("fila.quelvo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    visto = false;
+    Responde(QStringLiteral("não é um arquivo comum"), QMessageBox::Ok, &visto);
+    EXPECT_FALSE(frame->SalvaSessao(fifo));
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
+    EXPECT_TRUE(frame->ArvoresMudaram());
+}
+
+// A tree at the node limit takes no more keys: the window says so, the tree still saves and
+// opens, and the insertion is undone like any other.
+TEST_F(Sessao, ArvoreNoLimiteDeNosNaoCresceESalvaEAbre) {
+    std::string cadeia = "arvore bst\n";
+    for (std::size_t i = 0; i + 2 < MaximoDeNos; ++i)
+        cadeia += "n " + std::to_string(-30000 + static_cast<int>(i % 20000)) + " d\n";
+    cadeia += "n -1 -\nfim\n";
+    std::size_t pos = 0;
+    std::string erro;
+    CArvoreBinaria* arvore = LeArvore(cadeia, pos, erro);
+    ASSERT_NE(arvore, nullptr) << erro;
+    delete Ativa()->ArvoreBinaria;
+    Ativa()->ArvoreBinaria = arvore;
+    ASSERT_EQ(TamanhoDaArvore(*arvore), MaximoDeNos - 1);
+
+    Escreve("5 6 7");
+    Comando(Ativa(), cm::Insere);
+    EXPECT_EQ(TamanhoDaArvore(*Ativa()->ArvoreBinaria), MaximoDeNos);
+    EXPECT_EQ(Utf8FromCp1252(MensagemEstado(frame->HWindow)),
+              "2 chaves não foram inseridas: a árvore chegou ao limite de 200000 nós.");
+    const QString arquivo = pasta.filePath("limite.quelvo");
+    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    EXPECT_EQ(TamanhoDaArvore(*Ativa()->ArvoreBinaria), MaximoDeNos);
+    Escreve("8");
+    Comando(Ativa(), cm::Insere);
+    EXPECT_EQ(TamanhoDaArvore(*Ativa()->ArvoreBinaria), MaximoDeNos);
+    // The insertion that reached the limit, undone, gives the tree before it.
+    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    Ativa()->ArvoreBinaria->Deleta(5);
+    Escreve("5");
+    Comando(Ativa(), cm::Insere);
+    ASSERT_TRUE(Ativa()->Historico.canUndo());
+    Ativa()->Historico.undo();
+    EXPECT_EQ(TamanhoDaArvore(*Ativa()->ArvoreBinaria), MaximoDeNos - 1);
+    EXPECT_EQ(Ativa()->ArvoreBinaria->EstaContido(5), 0);
 }

@@ -17,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -543,6 +547,79 @@ TEST_F(Exporta, FailedOrCancelledExportLeavesTheOldFileWhole) {
         EXPECT_EQ(arquivos, 1u) << "a temporary file was left behind";
         fs::remove(arquivo);
     }
+}
+
+// A disk that fills up: the size limit stops the write of every format part-way. The failure
+// is told with its reason and the old file stays whole; without the limit the same export is
+// written, so the failure came from the full disk.
+TEST_F(Exporta, FullDiskIsToldInEveryFormatAndTheOldFileStays) {
+    auto arvore = Arvore("va", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20");
+    const std::pair<EFormatoFigura, const char*> formatos[] = {{EFormatoFigura::Png, "a.png"},
+                                                               {EFormatoFigura::Svg, "a.svg"},
+                                                               {EFormatoFigura::Pdf, "a.pdf"},
+                                                               {EFormatoFigura::Tikz, "a.tex"}};
+    for (const auto& [formato, nome] : formatos) {
+        SCOPED_TRACE(nome);
+        const std::string arquivo = Em(nome);
+        std::ofstream(arquivo) << "antigo";
+        rlimit antes{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+        auto* const sinal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit pequeno = antes;
+        pequeno.rlim_cur = 512;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+        const SResultadoFigura r = ExportaFigura(*arvore, Opcoes(400, 300), formato, arquivo);
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, sinal);
+        EXPECT_EQ(r.Resultado, EResultadoFigura::Falhou);
+        EXPECT_EQ(r.Mensagem, "Não foi possível gravar \"" + arquivo +
+                                  "\": o arquivo passaria do tamanho permitido.");
+        EXPECT_EQ(Bytes(arquivo), "antigo");
+        const auto arquivos = std::distance(fs::directory_iterator(pasta.path().toStdString()),
+                                            fs::directory_iterator());
+        EXPECT_EQ(arquivos, 1) << "a temporary file was left behind";
+        EXPECT_EQ(ExportaFigura(*arvore, Opcoes(400, 300), formato, arquivo).Resultado,
+                  EResultadoFigura::Gravado);
+        EXPECT_GT(Bytes(arquivo).size(), 512u);
+        fs::remove(arquivo);
+    }
+}
+
+// An export onto a FIFO would put a regular file in its place (or block on it): refused with
+// the reason, in every format, and the FIFO stays.
+TEST_F(Exporta, AFifoTargetIsRefusedAndStays) {
+    auto arvore = Arvore("bst", "2 1 3");
+    const std::string fifo = Em("fila.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const EFormatoFigura formato :
+         {EFormatoFigura::Png, EFormatoFigura::Svg, EFormatoFigura::Pdf, EFormatoFigura::Tikz}) {
+        const SResultadoFigura r = ExportaFigura(*arvore, Opcoes(400, 300), formato, fifo);
+        EXPECT_EQ(r.Resultado, EResultadoFigura::Falhou);
+        EXPECT_EQ(r.Mensagem, "Não foi possível gravar \"" + fifo + "\": não é um arquivo comum.");
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+}
+
+// A PNG past the image budget is refused before any pixel is allocated, naming its size and
+// pointing to the vector formats, which write the same figure.
+TEST_F(Exporta, AnImagePastTheBudgetIsRefusedPointingToSvgOrPdf) {
+    auto arvore = Arvore("bst", "2 1 3");
+    SOpcoesFigura grande = Opcoes(32000, 10000);
+    const std::string png = Em("grande.png");
+    const SResultadoFigura r = ExportaFigura(*arvore, grande, EFormatoFigura::Png, png);
+    EXPECT_EQ(r.Resultado, EResultadoFigura::Falhou);
+    EXPECT_EQ(r.Mensagem, "Não foi possível gravar \"" + png +
+                              "\": a imagem teria 32000 × 10000 pixels, mais que os 256 MiB que "
+                              "uma imagem pode ocupar; exporte a figura em SVG ou PDF.");
+    EXPECT_FALSE(fs::exists(png));
+    EXPECT_TRUE(ImagemDaFigura(*arvore, grande).isNull());
+    // Half of it at 2x is as much as the whole at 1x.
+    EXPECT_EQ(ExportaFigura(*arvore, Opcoes(16000, 5000), EFormatoFigura::Png, png, 2).Resultado,
+              EResultadoFigura::Falhou);
+    EXPECT_EQ(ExportaFigura(*arvore, grande, EFormatoFigura::Svg, Em("grande.svg")).Resultado,
+              EResultadoFigura::Gravado);
+    EXPECT_TRUE(ImagemCabe(8192, 8192));
+    EXPECT_FALSE(ImagemCabe(8192, 8193));
 }
 
 TEST(FormatoDoNome, FollowsTheExtensionInAnyCase) {

@@ -206,6 +206,28 @@ TEST_F(ExportaJanela, LargeExportShowsProgressAndCancelLeavesNoFile) {
     EXPECT_TRUE(usuario.mensagens.empty());
 }
 
+// A figure whose image would pass the budget is not copied as an empty clipboard without a
+// word: the copy is refused with a message pointing to SVG or PDF.
+TEST_F(ExportaJanela, ACopyPastTheImageBudgetSaysSoInsteadOfAnEmptyClipboard) {
+    QGuiApplication::clipboard()->clear();
+    janela->FatorLargura = 1000.0f;
+    QAction* copia = MenuAction(GetMenu(frame->HWindow), cm::CopiaFigura);
+    ASSERT_NE(copia, nullptr);
+    // Widened to about 32767 pixels and made tall enough to pass 256 MiB.
+    TamanhoCliente(janela, 500, 2200);
+    const SOpcoesFigura o = OpcoesDaJanela(*janela, false);
+    const SFiguraArvore figura = GravaFigura(*janela->ArvoreBinaria, o);
+    ASSERT_FALSE(ImagemCabe(figura.Largura(), figura.Altura()))
+        << figura.Largura() << " x " << figura.Altura();
+    copia->trigger();
+    Pump();
+    ASSERT_EQ(usuario.mensagens.size(), 1u);
+    EXPECT_NE(usuario.mensagens[0].texto.find("Não foi possível copiar a figura: a imagem teria"),
+              std::string::npos)
+        << usuario.mensagens[0].texto;
+    EXPECT_NE(usuario.mensagens[0].texto.find("SVG ou PDF"), std::string::npos);
+}
+
 // The copy: the figure as an image (the window's drawing on white) and as SVG.
 TEST_F(ExportaJanela, CopyPutsTheImageAndTheSvgOnTheClipboard) {
     QGuiApplication::clipboard()->clear();

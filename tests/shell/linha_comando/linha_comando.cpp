@@ -210,12 +210,27 @@ TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
     }
 }
 
-// A write that fails: status 1 and the message naming the file.
+// A write that fails: status 1 and the message naming the file and saying why.
 TEST_F(LinhaDeComando, WriteFailureGivesStatusOne) {
     const SSaida s = Roda({"--chaves", "1 2", "--exportar", "@nao-existe/a.svg"});
     EXPECT_EQ(s.Status, 1);
-    EXPECT_NE(s.Err.find(Em("nao-existe/a.svg")), std::string::npos) << s.Err;
-    EXPECT_EQ(s.Err.find('\n'), s.Err.size() - 1);
+    EXPECT_EQ(s.Err, "quelvo: Não foi possível gravar \"" + Em("nao-existe/a.svg") +
+                         "\": a pasta ou o arquivo não existe.\n");
+}
+
+// An option that is neither the program's nor Qt's is refused before anything needs a
+// display, in one Portuguese line, with status 2; Qt's own still start the windows.
+TEST_F(LinhaDeComando, AnUnknownOptionAloneIsRefusedBeforeTheDisplay) {
+    for (const char* opcao : {"--bogus", "-bogus", "--bogus=1"}) {
+        SCOPED_TRACE(opcao);
+        const SSaida s = Roda({opcao});
+        EXPECT_EQ(s.Status, 2);
+        EXPECT_EQ(s.Err, std::string("quelvo: opção desconhecida: ") +
+                             std::string(opcao).substr(0, std::string(opcao).find('=')) +
+                             " (veja --help)\n");
+    }
+    EXPECT_EQ(Roda({"-style", "fusion", "-reverse"}).Status, -1);
+    EXPECT_EQ(Roda({"-style=fusion"}).Status, -1);
 }
 
 // --help names every option, on standard output, status 0, and writes nothing.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +69,48 @@ TEST(CommandLineSteps, SeveralKeysAreRunInOrder) {
     const Saida s = Roda("bst", 2, "50", "inserir 30 70");
     EXPECT_EQ(s.linhas, (std::vector<std::string>{"compara 50", "liga 30,50", "compara 50",
                                                   "liga 70,50"}));
+}
+
+// The output is bounded: 20,000 keys once printed gigabytes. The steps that fit are printed
+// whole, the rest counted on standard error; a full output is told with status 1.
+TEST(CommandLineSteps, OutputIsBoundedAndAFailedWriteIsTold) {
+    SOpcoesArvore o;
+    std::string chaves;
+    for (int i = 1; i <= 200; ++i)
+        chaves += std::to_string(i) + ' ';
+    std::ostringstream tudo, nada;
+    ASSERT_EQ(ImprimePassos(o, "inserir " + chaves, tudo, nada), 0);
+    EXPECT_EQ(nada.str(), "");
+    const std::string inteira = tudo.str();
+    ASSERT_GT(inteira.size(), 4096u);
+
+    std::ostringstream out, err;
+    EXPECT_EQ(ImprimePassos(o, "inserir " + chaves, out, err, 4096), 0);
+    ASSERT_LE(out.str().size(), 4096u);
+    EXPECT_EQ(inteira.compare(0, out.str().size(), out.str()), 0);
+    EXPECT_EQ(out.str().back(), '\n');
+    const auto linhas = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
+    EXPECT_EQ(err.str(), "quelvo: passos demais: " + std::to_string(linhas(out.str())) +
+                             " impressos e " + std::to_string(linhas(inteira) - linhas(out.str())) +
+                             " omitidos, pois a saída vai até 4096 bytes\n");
+
+    std::ostream cheia(nullptr); // every write fails, as on a full disk
+    std::ostringstream motivo;
+    EXPECT_EQ(ImprimePassos(o, "inserir 1", cheia, motivo), 1);
+    EXPECT_NE(motivo.str().find("não foi possível escrever os passos"), std::string::npos);
+}
+
+// The search of a code tree built from a text with "é" finds it: the command's text is read
+// in the same character set as the tree's.
+TEST(CommandLineSteps, SearchingAnAccentedCharacterInACodeTree) {
+    const Saida s = Roda("prefix", 2, "café é bom", "buscar é");
+    EXPECT_EQ(s.status, 0) << s.err;
+    ASSERT_FALSE(s.linhas.empty());
+    EXPECT_EQ(s.linhas.back().substr(0, 10), "encontrado") << s.linhas.back();
+    EXPECT_NE(s.legendas.back().find("é"), std::string::npos) << s.legendas.back();
+    const Saida ausente = Roda("prefix", 2, "cafe", "buscar é");
+    ASSERT_FALSE(ausente.linhas.empty());
+    EXPECT_EQ(ausente.linhas.back().substr(0, 7), "ausente") << ausente.linhas.back();
 }
 
 struct Recusa {

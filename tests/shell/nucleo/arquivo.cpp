@@ -7,9 +7,12 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -217,6 +220,140 @@ TEST_F(ArquivoTest, NomeNoLimiteDoSistemaAindaSalva) {
     ASSERT_TRUE(SalvaTextoNoArquivo(alvo.string(), "42"));
     EXPECT_EQ(Bytes(alvo), "42\0"s);
     EXPECT_EQ(Nomes(pasta_), std::vector<std::string>{alvo.filename().string()});
+}
+
+// A FIFO would block the open for ever and a device would be read without end: anything but a
+// regular file is refused before it is opened, with the reason. The alarm ends the test
+// program should a read block.
+TEST_F(ArquivoTest, ArquivoEspecialERecusadoSemAbrir) {
+    const fs::path fifo = pasta_ / "fifo.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", pasta_ / "nulo.txt");
+    fs::create_symlink(fifo, pasta_ / "link-fifo.txt");
+    const struct {
+        const char* nome;
+        fs::path caminho;
+    } casos[] = {{"Fifo", fifo},
+                 {"DevZero", "/dev/zero"},
+                 {"DevUrandom", "/dev/urandom"},
+                 {"LinkParaDevNull", pasta_ / "nulo.txt"},
+                 {"LinkParaFifo", pasta_ / "link-fifo.txt"}};
+    alarm(20);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::string texto = "fica", motivo;
+        EXPECT_FALSE(LeTextoDoArquivo(c.caminho.string(), texto, &motivo));
+        EXPECT_EQ(texto, "fica");
+        EXPECT_EQ(motivo, MotivoNaoComum);
+        std::string bytes;
+        motivo.clear();
+        EXPECT_FALSE(LeArquivo(c.caminho.string(), 256u << 20, bytes, motivo));
+        EXPECT_EQ(motivo, MotivoNaoComum);
+    }
+    alarm(0);
+    std::string texto, motivo;
+    EXPECT_FALSE(LeTextoDoArquivo(pasta_.string(), texto, &motivo));
+    EXPECT_EQ(motivo, "é uma pasta");
+}
+
+// Saving onto a FIFO or through a link to a device would put a regular file in its place. The
+// device is a null device of the test's own where the system lets it make one, so that a
+// writer that does replace it harms nothing outside the test's folder.
+TEST_F(ArquivoTest, GravarNaoSubstituiFifoNemDispositivo) {
+    const fs::path fifo = pasta_ / "fifo.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo.filename(), pasta_ / "link-fifo.txt");
+    std::vector<std::string> alvos{"fifo.txt", "link-fifo.txt"};
+    const fs::path dispositivo = pasta_ / "nulo";
+    const bool temDispositivo = mknod(dispositivo.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (temDispositivo) {
+        fs::create_symlink(dispositivo.filename(), pasta_ / "nulo.txt");
+        alvos.push_back("nulo");
+        alvos.push_back("nulo.txt");
+    }
+    for (const std::string& nome : alvos) {
+        SCOPED_TRACE(nome);
+        std::string motivo;
+        EXPECT_FALSE(SalvaTextoNoArquivo((pasta_ / nome).string(), "5 3 8", &motivo));
+        EXPECT_EQ(motivo, MotivoNaoComum);
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(pasta_ / "link-fifo.txt"));
+    if (temDispositivo) {
+        EXPECT_TRUE(fs::is_character_file(dispositivo));
+        EXPECT_TRUE(fs::is_symlink(pasta_ / "nulo.txt"));
+    }
+    std::sort(alvos.begin(), alvos.end());
+    EXPECT_EQ(Nomes(pasta_), alvos);
+}
+
+// A 10 MB file is read only as far as the limit and one byte more, and the text tells that it
+// was cut; a file that fits, or whose zero byte comes first, is whole.
+TEST_F(ArquivoTest, LeituraParaNoLimiteMaisUmEDizQueCortou) {
+    const fs::path grande = pasta_ / "grande.txt";
+    Grava(grande, TextoDeEditor(10u << 20));
+    std::string bytes, motivo;
+    ASSERT_TRUE(LeArquivo(grande.string(), 999, bytes, motivo));
+    EXPECT_EQ(bytes, TextoDeEditor(1000));
+    const struct {
+        const char* nome;
+        std::string conteudo;
+        bool cortado;
+    } casos[] = {{"DezMegas", TextoDeEditor(10u << 20), true},
+                 {"MilBytes", std::string(1000, '1'), true},
+                 {"Exatos999", std::string(999, '1'), false},
+                 {"ZeroDentro", std::string(500, '1') + '\0' + std::string(2000, '2'), false},
+                 {"ZeroNoByte1000", std::string(999, '1') + '\0', false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Grava(grande, c.conteudo);
+        std::string texto;
+        bool cortado = !c.cortado;
+        ASSERT_TRUE(LeTextoDoArquivo(grande.string(), texto, nullptr, &cortado));
+        EXPECT_EQ(cortado, c.cortado);
+        EXPECT_EQ(TemMaisTextoQueOCampo(grande.string()), c.cortado);
+        EXPECT_LE(texto.size(), 999u);
+    }
+}
+
+// A disk that fills up, in a child process whose file size limit stops the write: the reason
+// comes back and the old file is whole.
+TEST_F(ArquivoTest, DiscoCheioDizPorqueEmUmProcessoFilho) {
+    const fs::path alvo = pasta_ / "antigo.txt";
+    const std::string antigo = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\0"s;
+    Grava(alvo, antigo);
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        close(tubo[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit pequeno{};
+        getrlimit(RLIMIT_FSIZE, &pequeno);
+        pequeno.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &pequeno);
+        std::string motivo;
+        const bool ok = GravaArquivo(alvo.string(), std::string(4096, '9'), motivo);
+        if (write(tubo[1], motivo.data(), motivo.size()) < 0)
+            _exit(3);
+        _exit(ok ? 1 : 0);
+    }
+    close(tubo[1]);
+    std::string motivo;
+    char parte[256];
+    for (ssize_t n; (n = read(tubo[0], parte, sizeof parte)) > 0;)
+        motivo.append(parte, static_cast<std::size_t>(n));
+    close(tubo[0]);
+    int estado = 0;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "the write was said to succeed";
+    EXPECT_EQ(motivo, MotivoDoErro(EFBIG));
+    EXPECT_EQ(MensagemDeGravacao("a.png", motivo),
+              "Não foi possível gravar \"a.png\": o arquivo passaria do tamanho permitido.");
+    EXPECT_EQ(Bytes(alvo), antigo);
+    EXPECT_EQ(Nomes(pasta_), std::vector<std::string>{"antigo.txt"});
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include "tfiledialog.h"
 
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -199,7 +201,13 @@ TEST_P(LeituraTest, OpeningStopsAtTheFirstZeroTheEndOr999Bytes) {
     Menu(220);
     EXPECT_EQ(Campo(), c.campo);
     EXPECT_EQ(frame->FileName, origem.string());
-    EXPECT_TRUE(Mensagens().empty());
+    // A text longer than the field is said to be cut; any other opens silently.
+    if (c.arquivo.size() > 999 && c.arquivo.find('\0') > 999)
+        EXPECT_EQ(Mensagens(),
+                  std::vector<std::string>{"Só os primeiros 999 bytes de \"" + origem.string() +
+                                           "\" foram lidos: o campo não guarda mais."});
+    else
+        EXPECT_TRUE(Mensagens().empty());
 }
 
 std::string TextoDeEditor() {
@@ -401,7 +409,8 @@ TEST_F(ArquivoJanela, AFileThatCannotBeReadIsNamedInAMessageAndTheFieldStays) {
     Menu(220);
     EXPECT_EQ(Campo(), "fica");
     ASSERT_EQ(Mensagens().size(), 1u);
-    EXPECT_EQ(Mensagens()[0], "Não foi possível abrir o arquivo \"" + fechado.string() + "\".");
+    EXPECT_EQ(Mensagens()[0],
+              "Não foi possível abrir o arquivo \"" + fechado.string() + "\": sem permissão.");
 }
 
 // Runs `f` while no file may grow past `limite` bytes, as a full disk would stop a write.
@@ -432,10 +441,12 @@ TEST_F(ArquivoJanela, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
         fs::path alvo;
         bool temAntigo;
         bool limita;
+        const char* motivo;
     };
     const Caso casos[] = {
-        {"MissingFolder", pasta / "nao" / "existe.txt", false, false},
-        {"WriteCutShort", antigo, true, true},
+        {"MissingFolder", pasta / "nao" / "existe.txt", false, false,
+         "a pasta ou o arquivo não existe"},
+        {"WriteCutShort", antigo, true, true, "o arquivo passaria do tamanho permitido"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -446,7 +457,8 @@ TEST_F(ArquivoJanela, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
         else
             Menu(222);
         ASSERT_EQ(Mensagens().size(), 1u);
-        std::string esperada = "Não foi possível salvar o arquivo \"" + c.alvo.string() + "\".";
+        std::string esperada =
+            "Não foi possível gravar \"" + c.alvo.string() + "\": " + c.motivo + ".";
         if (c.temAntigo)
             esperada += " O arquivo anterior não foi alterado.";
         EXPECT_EQ(Mensagens()[0], esperada);
@@ -476,6 +488,93 @@ TEST_F(ArquivoJanela, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
     Menu(221);
     EXPECT_EQ(dialogos.size(), 1u);
     EXPECT_EQ(Bytes(antigo), "5\0"s);
+    EXPECT_TRUE(Mensagens().empty());
+}
+
+// ---- Names and files beyond the ordinary --------------------------------------------------------
+
+// The path goes from the dialog to the file system as the dialog gives it: a name outside
+// Windows-1252 is written under that name, opened from a folder named in Cyrillic, and named so
+// in a message.
+TEST_F(ArquivoJanela, NomesForaDoWindows1252ChegamAoDiscoComoSao) {
+    const fs::path documentos = pasta / "Документы";
+    fs::create_directory(documentos);
+    const fs::path japones = documentos / "日本.txt";
+    Grava(documentos / "??.txt", "intocado");
+    Escreve("5 3 8");
+    Escolhe({japones});
+    Menu(222);
+    EXPECT_EQ(Bytes(japones), "5 3 8\0"s);
+    EXPECT_EQ(Bytes(documentos / "??.txt"), "intocado");
+    EXPECT_EQ(frame->FileName, japones.string());
+    PoeNoCampo("");
+    Escolhe({japones});
+    Menu(220);
+    EXPECT_EQ(Campo(), "5 3 8");
+    EXPECT_TRUE(Mensagens().empty());
+
+    const fs::path ausente = documentos / "ελληνικά" / "a.txt";
+    Escolhe({ausente});
+    Menu(222);
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0], "Não foi possível gravar \"" + ausente.string() +
+                                  "\": a pasta ou o arquivo não existe.");
+}
+
+// A FIFO as the file to open would block for ever: it is refused at once, with the reason, and
+// a save onto it leaves it a FIFO.
+TEST_F(ArquivoJanela, UmaFifoERecusadaAoAbrirEAoSalvar) {
+    const fs::path fifo = pasta / "fifo.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    PoeNoCampo("fica");
+    alarm(20);
+    Escolhe({fifo});
+    Menu(220);
+    alarm(0);
+    EXPECT_EQ(Campo(), "fica");
+    Escolhe({fifo});
+    Menu(222);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(
+        Mensagens(),
+        (std::vector<std::string>{
+            "Não foi possível abrir o arquivo \"" + fifo.string() + "\": não é um arquivo comum.",
+            "Não foi possível gravar \"" + fifo.string() + "\": não é um arquivo comum."}));
+}
+
+// A text longer than the field: opening says that only its first 999 bytes were read, and
+// saving over it asks first; "Não" leaves the file whole, "Sim" replaces it.
+TEST_F(ArquivoJanela, ArquivoMaiorQueOCampoAvisaAoAbrirEPerguntaAntesDeSalvar) {
+    const fs::path grande = pasta / "grande.txt";
+    std::string dezMegas;
+    for (int i = 0; dezMegas.size() < (10u << 20); ++i)
+        dezMegas += std::to_string(i % 1000) + ' ';
+    Grava(grande, dezMegas);
+    Escolhe({grande});
+    Menu(220);
+    EXPECT_EQ(Campo(), dezMegas.substr(0, 999));
+    EXPECT_EQ(Mensagens(),
+              std::vector<std::string>{"Só os primeiros 999 bytes de \"" + grande.string() +
+                                       "\" foram lidos: o campo não guarda mais."});
+    usuario.mensagens.clear();
+
+    std::vector<std::string> perguntas;
+    for (const QMessageBox::StandardButton resposta : {QMessageBox::No, QMessageBox::Yes})
+        usuario.Responde([&perguntas, resposta](QWidget* w) {
+            auto* caixa = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(caixa, nullptr);
+            perguntas.push_back(caixa->text().toStdString());
+            caixa->button(resposta)->click();
+        });
+    Menu(221);
+    EXPECT_EQ(Bytes(grande), dezMegas);
+    Menu(221);
+    EXPECT_EQ(Bytes(grande), dezMegas.substr(0, 999) + "\0"s);
+    EXPECT_EQ(perguntas, (std::vector<std::string>(
+                             2, "O arquivo tem mais texto do que o campo; substituir?")));
+    // Now the file holds what the field does: no more questions.
+    Menu(221);
+    EXPECT_EQ(perguntas.size(), 2u);
     EXPECT_TRUE(Mensagens().empty());
 }
 
