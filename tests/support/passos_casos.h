@@ -6,10 +6,12 @@
 
 #include "arvobina.h"
 #include "arvoreva.h"
+#include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "passos.h"
 #include "prefix.h"
+#include "treap.h"
 
 #include <memory>
 #include <sstream>
@@ -22,6 +24,15 @@ inline std::string ChavesDoNo(const CNo* No) {
     if (const auto* b = dynamic_cast<const CNoBTree*>(No)) {
         std::string s;
         // Piece by piece: a temporary "|" + key trips GCC 12's -Wrestrict at -O3.
+        for (int i = 0; i < b->QtdChaves; ++i) {
+            if (i > 0)
+                s += '|';
+            s += std::to_string(b->ChaveAt(i));
+        }
+        return s;
+    }
+    if (const auto* b = dynamic_cast<const CNoBMais*>(No)) {
+        std::string s;
         for (int i = 0; i < b->QtdChaves; ++i) {
             if (i > 0)
                 s += '|';
@@ -66,6 +77,10 @@ inline std::unique_ptr<CArvoreBinaria> CriaArvore(const std::string& tipo, int g
         return std::make_unique<CPrefix>();
     if (tipo == "btree")
         return std::make_unique<CBTree>(grau);
+    if (tipo == "bplus")
+        return std::make_unique<CBMais>(grau);
+    if (tipo == "treap")
+        return std::make_unique<CTreap>();
     return std::make_unique<CArvoreBinaria>();
 }
 
