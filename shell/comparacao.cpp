@@ -127,14 +127,21 @@ void CMDIFrame::TrataComparaTipos(TMessage& /*Msg*/) {
     if (!grau)
         return;
     std::vector<CQuelvoArvore*> novas;
-    for (const UINT tipo : {cm::Binaria, cm::VA, cm::Heap, cm::Prefix, cm::Binaria}) {
+    // The B-tree and the B+ tree are made as binary trees so as not to ask again, then take the
+    // degree asked once.
+    const UINT tipos[] = {cm::Binaria, cm::VA,    cm::Heap,
+                          cm::Prefix,  cm::Binaria /* B-tree */,
+                          // B+ tree and treap
+                          cm::Binaria /* B+ tree */, cm::Treap};
+    for (const UINT tipo : tipos) {
         ArvoreSelecionada = static_cast<std::int16_t>(tipo);
         if (auto* j = dynamic_cast<CQuelvoArvore*>(CreateChild()))
             novas.push_back(j);
     }
-    // The last one, made as a binary tree so as not to ask again, becomes the B-tree.
-    if (novas.size() == 5)
-        novas.back()->TrocaPorBTree(*grau);
+    if (novas.size() == std::size(tipos)) {
+        novas[4]->TrocaPorBTree(*grau);
+        novas[5]->TrocaPorBMais(*grau);
+    }
     TileChildren();
     if (!EmTodas) {
         TMessage blank;
