@@ -646,11 +646,11 @@ SVerificacao VerificaTreap(const CTreap& Arvore) {
         const auto* n = static_cast<const CNoTreap*>(it.No);
         for (const CNo* f : {n->FilhoEsq, n->FilhoDir}) {
             const auto* filho = static_cast<const CNoTreap*>(f);
-            if (filho != nullptr && filho->Pai == n && filho->Prioridade > n->Prioridade) {
+            if (filho != nullptr && filho->Pai == n && filho->Prioridade() > n->Prioridade()) {
                 Quebra(v.Regras[1], it.No,
-                       "prioridade " + Num(n->Prioridade) + " de " + Num(n->Chave) +
+                       "prioridade " + Num(n->Prioridade()) + " de " + Num(n->Chave) +
                            " abaixo da do filho " + Num(filho->Chave) + ", " +
-                           Num(filho->Prioridade));
+                           Num(filho->Prioridade()));
                 return v;
             }
         }

@@ -71,7 +71,7 @@ void EscreveFlags(std::string& s, const CArvoreBinaria& arvore, ETipoArvore tipo
             flags += 'p';
     }
     if (tipo == ETipoArvore::Treap)
-        flags += 'r' + std::to_string(static_cast<const CNoTreap*>(no)->Prioridade);
+        flags += 'r' + std::to_string(static_cast<const CNoTreap*>(no)->Prioridade());
     if (no->Marcado)
         flags += 'm';
     if (tipo == ETipoArvore::Heap && static_cast<const CHeap&>(arvore).Ultimo == no)
@@ -387,7 +387,7 @@ CArvoreBinaria* CLeitor::LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipo
 
         CNo* no = arvore->CriaNo(chave);
         if (tipo == ETipoArvore::Treap)
-            static_cast<CNoTreap*>(no)->Prioridade = static_cast<std::int16_t>(f.prioridade);
+            static_cast<CNoTreap*>(no)->SetaPrioridade(f.prioridade);
         if (tipo == ETipoArvore::VA)
             static_cast<CNoVA*>(no)->Cor = f.cor == 'v' ? VERDE : AMARELO;
         if (tipo == ETipoArvore::Prefix) {

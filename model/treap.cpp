@@ -11,7 +11,7 @@
 namespace {
 
 int Prioridade(const CNo* No) {
-    return static_cast<const CNoTreap*>(No)->Prioridade;
+    return No->Satelite.Indice;
 }
 
 // The priority's figures: height 10, under the left half of the box, clear of the shadow.
@@ -22,13 +22,18 @@ RECT LinhaDaPrioridade(const RECT& r) {
 
 } // namespace
 
-CNoTreap::CNoTreap(int Chave, int PPrioridade)
-    : CNo(Chave), Prioridade(W16(std::clamp(PPrioridade, 0, CTreap::PrioridadeMax))) {}
+CNoTreap::CNoTreap(int Chave, int PPrioridade) : CNo(Chave) {
+    SetaPrioridade(PPrioridade);
+}
+
+void CNoTreap::SetaPrioridade(int p) {
+    Satelite.Indice = W16(std::clamp(p, 0, CTreap::PrioridadeMax));
+}
 
 void CNoTreap::DesenhaNo(HDC DC, const char* Str, RECT r) {
     CNo::DesenhaNo(DC, Str, r);
     char texto[8];
-    *std::to_chars(texto, texto + sizeof texto - 1, Prioridade).ptr = '\0';
+    *std::to_chars(texto, texto + sizeof texto - 1, Prioridade()).ptr = '\0';
     const RECT p = LinhaDaPrioridade(r);
     MostraTexto(DC, texto, p.left, p.top, p.right, p.bottom, Ambiente->CorBinariaT, 10, 0,
                 Ambiente->CorBinariaF);
@@ -53,7 +58,7 @@ CNo* CTreap::CriaNo(int Chave) {
 
 CNo* CTreap::CriaNo(int Chave, SSatelite Satelite) {
     CNo* n = CriaNo(Chave);
-    n->Satelite = Satelite;
+    n->Satelite.Ponteiro = Satelite.Ponteiro;
     return n;
 }
 
@@ -65,6 +70,10 @@ CNo* CTreap::Insere(int Chave, int Prioridade) {
     PrioridadeDaVez = std::clamp(Prioridade, 0, PrioridadeMax);
     CNo* x = CArvoreBinaria::Insere(Chave);
     PrioridadeDaVez = 0;
+    if (Observador == nullptr) [[likely]] {
+        SobeSemContar(x);
+        return x;
+    }
     // Up while the heap order breaks at x's parent: each rotation lifts x one level.
     while (x->Pai != nullptr && ::Prioridade(x) > ::Prioridade(x->Pai)) {
         CNo* pai = x->Pai;
@@ -77,6 +86,28 @@ CNo* CTreap::Insere(int Chave, int Prioridade) {
             LeftRotate(pai);
     }
     return x;
+}
+
+void CTreap::SobeSemContar(CNo* x) {
+    // The rotations of LeftRotate and RightRotate, x going up over its parent each time, with
+    // the side chosen by selects rather than branches: the side is random, and a mispredicted
+    // branch per rotation cost more than the rotation.
+    const int px = ::Prioridade(x);
+    for (CNo* p = x->Pai; p != nullptr && px > ::Prioridade(p); p = x->Pai) {
+        CNo* g = p->Pai;
+        const bool esq = x == p->FilhoEsq;
+        CNo* b = esq ? x->FilhoDir : x->FilhoEsq; // the subtree that changes sides
+        CNo*& lugarB = esq ? p->FilhoEsq : p->FilhoDir;
+        CNo*& lugarP = esq ? x->FilhoDir : x->FilhoEsq;
+        lugarB = b;
+        if (b != nullptr)
+            b->Pai = p;
+        lugarP = p;
+        p->Pai = x;
+        x->Pai = g;
+        CNo*& lugarX = g == nullptr ? Raiz : (g->FilhoEsq == p ? g->FilhoEsq : g->FilhoDir);
+        lugarX = x;
+    }
 }
 
 void CTreap::Deleta(CNo* x) {

@@ -31,7 +31,12 @@ public:
     // The box and the priority's line under it.
     RECT CaixaVisivel(RECT r) const override;
 
-    std::int16_t Prioridade;
+    // The priority, 0 .. CTreap::PrioridadeMax. It is kept as the node's satellite payload
+    // (Satelite.Indice), which a treap has no other use for: there it shares the cache line of
+    // the links, and the rotations of an insertion read it at every step up.
+    int Prioridade() const { return Satelite.Indice; }
+    // Brought into 0 .. CTreap::PrioridadeMax.
+    void SetaPrioridade(int p);
 };
 
 class CTreap : public CArvoreBinaria {
@@ -51,7 +56,8 @@ public:
     CNo* Insere(int Chave, int Prioridade);
     // Slot 3: rotates x down to a leaf and removes it; clears its mark. Nothing when x is null.
     void Deleta(CNo* x) override;
-    // Slots 5, 6: a CNoTreap with the priority the insertion drew (0 outside an insertion).
+    // Slots 5, 6: a CNoTreap with the priority the insertion drew (0 outside an insertion); a
+    // satellite given keeps its pointer, its Indice being the priority.
     CNo* CriaNo(int Chave) override;
     CNo* CriaNo(int Chave, SSatelite Satelite) override;
 
@@ -62,6 +68,8 @@ public:
     std::uint32_t Estado;
 
 private:
+    // Insertion's rotations up while nobody listens: the same rotations, told to no one.
+    void SobeSemContar(CNo* x);
     // The priority the next CriaNo gives.
     int PrioridadeDaVez = 0;
 };

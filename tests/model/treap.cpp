@@ -22,7 +22,7 @@
 namespace {
 
 std::string Prioridade(const CNo& n) {
-    return "p" + std::to_string(static_cast<const CNoTreap&>(n).Prioridade);
+    return "p" + std::to_string(static_cast<const CNoTreap&>(n).Prioridade());
 }
 
 std::string Dump(const CTreap& t) {

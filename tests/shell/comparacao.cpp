@@ -56,7 +56,7 @@ std::string Forma(const CArvoreBinaria& t) {
                if (const auto* va = dynamic_cast<const CNoVA*>(&n))
                    return std::string(va->Cor == VERDE ? "V" : "A");
                if (const auto* tr = dynamic_cast<const CNoTreap*>(&n))
-                   return "p" + std::to_string(tr->Prioridade);
+                   return "p" + std::to_string(tr->Prioridade());
                if (dynamic_cast<const CNoPrefix*>(&n) != nullptr && n.EFolha())
                    return std::string{'\'', static_cast<char>(n.Satelite.Indice), '\''};
                return std::string();

@@ -558,8 +558,8 @@ TEST_F(Tipos, TreapRotationBreaksTheHeapRuleAtTheNodeThatWentUp) {
     ASSERT_EQ(treap->Raiz, sobe);
     const SVerificacao v = VerificaTreap(*treap);
     EXPECT_TRUE(v.Regra(regra::EmOrdem)->Cumprida);
-    const bool empate = static_cast<CNoTreap*>(sobe)->Prioridade ==
-                        static_cast<CNoTreap*>(raiz)->Prioridade;
+    const bool empate = static_cast<CNoTreap*>(sobe)->Prioridade() ==
+                        static_cast<CNoTreap*>(raiz)->Prioridade();
     if (!empate) {
         EXPECT_FALSE(v.Regra(regra::OrdemPrioridade)->Cumprida);
         EXPECT_EQ(v.Regra(regra::OrdemPrioridade)->No, sobe);
