@@ -157,10 +157,14 @@ TEST(Treap, TextRefusesNodesWithoutPriorityOrSeed) {
     }
 }
 
-// Random insertions and deletions, many equal keys: after every operation the rules hold and
-// the keys in order are those of a multiset given the same operations.
+// Random insertions and deletions, many equal keys: after every operation the rules hold, the
+// keys in order are those of a multiset given the same operations, and a treap whose steps are
+// told (its rotations one by one) has the very shape of one nobody listens to.
 TEST(Treap, RandomOperationsKeepTheRulesAndTheKeys) {
     CTreap t(2027);
+    CTreap contada(2027);
+    passos_casos::CGravador g;
+    contada.Observador = &g;
     std::multiset<int> ref;
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> chave(-50, 50);
@@ -168,9 +172,11 @@ TEST(Treap, RandomOperationsKeepTheRulesAndTheKeys) {
         const int k = chave(rng);
         if (rng() % 5 < 3) {
             t.Insere(k);
+            contada.Insere(k);
             ref.insert(k);
         } else {
             t.Deleta(k);
+            contada.Deleta(k);
             if (auto it = ref.find(k); it != ref.end())
                 ref.erase(it);
         }
@@ -179,6 +185,9 @@ TEST(Treap, RandomOperationsKeepTheRulesAndTheKeys) {
         ASSERT_EQ(tree_dump::CheckLinks(t), "");
         ASSERT_EQ(tree_dump::InOrderKeys(t.Raiz), std::vector<int>(ref.begin(), ref.end()))
             << "step " << passo;
+        ASSERT_EQ(Dump(contada), Dump(t)) << "step " << passo;
+        g.Linhas.clear();
+        g.Passos.clear();
     }
 }
 
