@@ -520,11 +520,13 @@ void CBMais::Rebalanceia(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x)
         }
         pai->RemoveEm(sep);
         Libera(fonte);
+        // As in the B-tree, a root left without keys is not named: it goes at once ("raiz").
         if (contar) [[unlikely]]
             ContaNo(EPasso::Junta,
                     legenda::Texto("Nenhum irmão tem chaves sobrando: junta, fica ",
                                    TextoDoNo(destino)),
-                    destino, pai, nullptr, separador, separador);
+                    destino, pai == Raiz && pai->QtdChaves == 0 ? nullptr : pai, nullptr,
+                    separador, separador);
         // An empty leaf that took in its right neighbour begins with that neighbour's first key.
         if (destino == x && vazio && destino->Folha)
             AcertaSeparador(Caminho, d, destino);
