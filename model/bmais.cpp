@@ -20,8 +20,8 @@ int GrauValido(int Grau) {
 // 2t keys (one past a full node) and 2t + 1 children; the children stay aligned.
 std::size_t BytesDosArrays(int t) {
     const std::size_t chaves = sizeof(std::int16_t) * static_cast<std::size_t>(2 * t);
-    const std::size_t alinhado = (chaves + alignof(CNoBMais*) - 1) / alignof(CNoBMais*) *
-                                 alignof(CNoBMais*);
+    const std::size_t alinhado =
+        (chaves + alignof(CNoBMais*) - 1) / alignof(CNoBMais*) * alignof(CNoBMais*);
     return alinhado + sizeof(CNoBMais*) * static_cast<std::size_t>(2 * t + 1);
 }
 
@@ -120,8 +120,8 @@ void CNoBMais::Texto(char (&texto)[TamanhoTexto]) const {
     std::size_t usado = 0;
     for (int i = 0; i < n; ++i) {
         const char* formato = i < n - 1 ? "%3i |" : "%3i";
-        const int escrito =
-            std::snprintf(texto + usado, sizeof texto - usado, formato, static_cast<int>(Chaves[i]));
+        const int escrito = std::snprintf(texto + usado, sizeof texto - usado, formato,
+                                          static_cast<int>(Chaves[i]));
         if (escrito > 0)
             usado = std::min(usado + static_cast<std::size_t>(escrito), sizeof texto - 1);
     }
@@ -256,12 +256,12 @@ void CBMais::DivideAcima(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x)
                         x, pai, z, sobe, sobe);
             else
                 ContaNo(EPasso::Divide,
-                        legenda::Texto("Nó cheio ", cheio, ": divide, ", sobe, " sobe"), x, pai,
-                        z, sobe, sobe);
+                        legenda::Texto("Nó cheio ", cheio, ": divide, ", sobe, " sobe"), x, pai, z,
+                        sobe, sobe);
             if (novaRaiz)
                 ContaNo(EPasso::Raiz,
-                        legenda::Texto("A árvore cresce: ", TextoDoNo(pai), " é a nova raiz"),
-                        pai, nullptr, nullptr, sobe);
+                        legenda::Texto("A árvore cresce: ", TextoDoNo(pai), " é a nova raiz"), pai,
+                        nullptr, nullptr, sobe);
         }
         if (novaRaiz)
             return;
@@ -351,8 +351,7 @@ int CBMais::BuscaIntervalo(int De, int Ate, std::vector<std::int16_t>* Achadas,
         const CNoBMais* ultima = x->QtdChaves > 0 ? x : nullptr;
         if (total > 0)
             ContaNo(EPasso::Encontrado,
-                    legenda::Texto(total, total == 1 ? " chave" : " chaves", " de ", lo, " a ",
-                                   hi),
+                    legenda::Texto(total, total == 1 ? " chave" : " chaves", " de ", lo, " a ", hi),
                     ultima, nullptr, nullptr, lo, total);
         else
             ContaNo(EPasso::Ausente, legenda::Texto("Nenhuma chave de ", lo, " a ", hi), ultima,
@@ -525,8 +524,8 @@ void CBMais::Rebalanceia(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x)
             ContaNo(EPasso::Junta,
                     legenda::Texto("Nenhum irmão tem chaves sobrando: junta, fica ",
                                    TextoDoNo(destino)),
-                    destino, pai == Raiz && pai->QtdChaves == 0 ? nullptr : pai, nullptr,
-                    separador, separador);
+                    destino, pai == Raiz && pai->QtdChaves == 0 ? nullptr : pai, nullptr, separador,
+                    separador);
         // An empty leaf that took in its right neighbour begins with that neighbour's first key.
         if (destino == x && vazio && destino->Folha)
             AcertaSeparador(Caminho, d, destino);
@@ -600,12 +599,12 @@ void CBMais::ContaDescida(const CNoBMais* x, std::int16_t k, int Pos, bool Maior
         texto = legenda::Texto(k, Maior ? " < " : " ≤ ", x->ChaveAt(0), ": desce à esquerda de ",
                                x->ChaveAt(0));
     else if (Pos >= n)
-        texto = legenda::Texto(k, Maior ? " ≥ " : " > ", x->ChaveAt(n - 1),
-                               ": desce à direita de ", x->ChaveAt(n - 1));
+        texto = legenda::Texto(k, Maior ? " ≥ " : " > ", x->ChaveAt(n - 1), ": desce à direita de ",
+                               x->ChaveAt(n - 1));
     else
-        texto = legenda::Texto(x->ChaveAt(Pos - 1), Maior ? " ≤ " : " < ", k,
-                               Maior ? " < " : " ≤ ", x->ChaveAt(Pos), ": desce entre ",
-                               x->ChaveAt(Pos - 1), " e ", x->ChaveAt(Pos));
+        texto = legenda::Texto(x->ChaveAt(Pos - 1), Maior ? " ≤ " : " < ", k, Maior ? " < " : " ≤ ",
+                               x->ChaveAt(Pos), ": desce entre ", x->ChaveAt(Pos - 1), " e ",
+                               x->ChaveAt(Pos));
     ContaPasso({EPasso::Compara, {x}, k, 1, Pos, std::move(texto), {}});
 }
 

@@ -64,9 +64,9 @@ public:
     int Capacidade() const { return CapacidadeChaves; }
 
     std::int16_t* Chaves;
-    CNoBMais** Filhos;          // zero-filled; meaningful in an inner node only
+    CNoBMais** Filhos;           // zero-filled; meaningful in an inner node only
     CNoBMais* Proxima = nullptr; // a leaf's right neighbour
-    std::int16_t Folha;         // 1 for a leaf
+    std::int16_t Folha;          // 1 for a leaf
 
 private:
     CNoBMais(int PFolha, int Grau, void* Arrays);

@@ -603,7 +603,7 @@ CArvoreBinaria* CLeitor::LeBMais(std::unique_ptr<CBMais> arvore, std::string_vie
     // and go with it.
     const SVerificacao v = VerificaBMais(*arvore);
     if (!v.Valida())
-        return Falha("não é uma árvore B+ válida: " + (v.Estrutura.empty() ? v.Falha() : v.Estrutura));
+        return Falha("não é uma árvore B+ válida: " + v.Falha());
     return arvore.release();
 }
 

@@ -79,8 +79,8 @@ CNo* CTreap::Insere(int Chave, int Prioridade) {
     while (x->Pai != nullptr && ::Prioridade(x) > ::Prioridade(x->Pai)) {
         CNo* pai = x->Pai;
         if (Observador != nullptr) [[unlikely]]
-            MotivoRotacao = legenda::Texto("Prioridade ", ::Prioridade(x), " de ", x->Chave,
-                                           " > ", ::Prioridade(pai), " de ", pai->Chave);
+            MotivoRotacao = legenda::Texto("Prioridade ", ::Prioridade(x), " de ", x->Chave, " > ",
+                                           ::Prioridade(pai), " de ", pai->Chave);
         if (x == pai->FilhoEsq)
             RightRotate(pai);
         else

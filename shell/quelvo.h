@@ -148,7 +148,7 @@ private:
     void LeEntrada(char (&texto)[1000]) const;
 };
 
-// Asks for the B-tree's (or the B+ tree's) minimum degree, the field starting with Sugerido, until the user gives
-// one the tree can hold (one whole number, white space around it allowed) or cancels; nothing
-// on Cancel. Pai owns the dialogs.
+// Asks for the minimum degree of the B-tree or the B+ tree, the field starting with Sugerido,
+// until the user gives one the tree can hold (one whole number, white space around it allowed)
+// or cancels; nothing on Cancel. Pai owns the dialogs.
 std::optional<int> PerguntaGrauMinimo(TWindowsObject& Pai, const char* Sugerido = "");

@@ -59,8 +59,7 @@ const Exemplo kExemplos[] = {
     {"delete_from_a_leaf_with_keys_to_spare", 2, "10 20 30 40 d10", "[30]\n[20] [30 40]\n"},
     // The emptied leaf takes the right sibling's first key; the separator becomes its new
     // first key.
-    {"empty_leaf_borrows_from_the_right", 2, "10 20 30 40 50 d10 d20",
-     "[40]\n[30] [40 50]\n"},
+    {"empty_leaf_borrows_from_the_right", 2, "10 20 30 40 50 d10 d20", "[40]\n[30] [40 50]\n"},
     // 30 goes first: the separator follows the right leaf's new first key, 40; then the
     // emptied right leaf borrows 20 from the left.
     {"deleting_a_first_key_fixes_the_separator", 2, "10 20 30 40 d30", "[40]\n[10 20] [40]\n"},
@@ -72,8 +71,7 @@ const Exemplo kExemplos[] = {
      "[80]\n[30 50] [90]\n[10 20] [30 40] [50 60] [80] [90 100]\n"},
     // The empty leaf borrows 90 from its right sibling; the inner node's separator becomes 100
     // and the root's 90.
-    {"borrow_below_fixes_separators_on_two_levels", 2,
-     "10 20 30 40 50 60 70 80 90 100 d70 d80",
+    {"borrow_below_fixes_separators_on_two_levels", 2, "10 20 30 40 50 60 70 80 90 100 d70 d80",
      "[90]\n[30 50] [100]\n[10 20] [30 40] [50 60] [90] [100]\n"},
     // The leaf merge leaves the inner node without keys; it borrows through the root from its
     // left sibling: 50 goes up, the root's 100 comes down, the leaf 50 60 moves across.
@@ -232,7 +230,8 @@ TEST(BMais, RandomOperationsKeepTheRulesAndTheKeys) {
             }
             std::string why;
             ASSERT_TRUE(Cumpre(VerificaBMais(tree), &why))
-                << "t=" << t << " step " << passo << ": " << why << "\n" << Dump(tree);
+                << "t=" << t << " step " << passo << ": " << why << "\n"
+                << Dump(tree);
             ASSERT_EQ(ChavesPelasFolhas(tree), std::vector<std::int16_t>(ref.begin(), ref.end()))
                 << "t=" << t << " step " << passo;
             ASSERT_EQ(tree.EstaContido(k), ref.count(static_cast<std::int16_t>(k)) > 0 ? 1 : 0);

@@ -80,10 +80,9 @@ TEST(Treap, DeletionRotatesTheNodeDownToALeaf) {
     t.Deleta(50);
     t.Observador = nullptr;
     // 30 (70) beats 70 (60), then 70 beats 40 (50), then 40 beats 60 (30), then 60 is alone.
-    EXPECT_EQ(g.Linhas,
-              (std::vector<std::string>{"encontrado 50", "rotaciona-dir 50,30", "rotaciona-esq 50,70",
-                                        "rotaciona-dir 50,40", "rotaciona-esq 50,60",
-                                        "remove 50"}));
+    EXPECT_EQ(g.Linhas, (std::vector<std::string>{"encontrado 50", "rotaciona-dir 50,30",
+                                                  "rotaciona-esq 50,70", "rotaciona-dir 50,40",
+                                                  "rotaciona-esq 50,60", "remove 50"}));
     EXPECT_EQ(Dump(t), "30 p70\n"
                        "  L 20 p40\n"
                        "  R 70 p60\n"
@@ -143,11 +142,11 @@ TEST(Treap, TextKeepsPrioritiesAndTheGeneratorExactly) {
 
 TEST(Treap, TextRefusesNodesWithoutPriorityOrSeed) {
     const char* const ruins[] = {
-        "arvore treap\nsemente 7\nn 5 -\nfim\n",       // no priority
-        "arvore treap\nn 5 - r3\nfim\n",                 // no seed
-        "arvore treap\nsemente 7\nn 5 - r100\nfim\n",  // priority beyond 99
-        "arvore treap\nsemente 4294967296\nfim\n",      // seed beyond 32 bits
-        "arvore bst\nn 5 - r3\nfim\n",                   // a priority in another kind
+        "arvore treap\nsemente 7\nn 5 -\nfim\n",      // no priority
+        "arvore treap\nn 5 - r3\nfim\n",              // no seed
+        "arvore treap\nsemente 7\nn 5 - r100\nfim\n", // priority beyond 99
+        "arvore treap\nsemente 4294967296\nfim\n",    // seed beyond 32 bits
+        "arvore bst\nn 5 - r3\nfim\n",                // a priority in another kind
     };
     for (const char* texto : ruins) {
         std::size_t pos = 0;

@@ -334,7 +334,8 @@ TEST_F(Sessao, ArvoreBMaisETreapVoltamExatas) {
     // The treap draws on from the saved state.
     std::size_t pos = 0;
     std::string erro;
-    const std::string texto = "arvore treap\nsemente 4242\nn 50 ed r90\nn 30 - r70\nn 70 - r60\nfim\n";
+    const std::string texto =
+        "arvore treap\nsemente 4242\nn 50 ed r90\nn 30 - r70\nn 70 - r60\nfim\n";
     std::unique_ptr<CArvoreBinaria> esperado(LeArvore(texto, pos, erro));
     ASSERT_NE(esperado, nullptr) << erro;
     for (const int k : {40, 60, 20})
