@@ -541,6 +541,29 @@ TEST_F(Tipos, BMaisMarkedLeafLosesItsKeysAndRotationsChangeNothing) {
     EXPECT_TRUE(Cumpre(VerificaBMais(*bmais), &por)) << por << "\n" << bmais_dump::Dump(*bmais);
 }
 
+// The B+ tree asks its degree as the B-tree does: a degree outside 2..20 is explained and asked
+// again, Cancel keeps the window's tree and its mark in the menu.
+TEST_F(Tipos, BMaisAsksTheDegreeAsTheBTreeDoes) {
+    Comando(janela, 205);
+    Insere("4 7");
+    CArvoreBinaria* antes = janela->ArvoreBinaria;
+    Responde({"21", std::nullopt});
+    Comando(janela, 271);
+    EXPECT_EQ(janela->ArvoreBinaria, antes);
+    EXPECT_EQ(Marcados(), std::vector<UINT>{205});
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0], "Grau Mínimo: O grau mínimo deve estar entre 2 e 20.");
+    Responde({"1", "20"});
+    Comando(janela, 271);
+    auto* bmais = dynamic_cast<CBMais*>(janela->ArvoreBinaria);
+    ASSERT_NE(bmais, nullptr);
+    EXPECT_EQ(bmais->GrauMinimo, 20);
+    EXPECT_EQ(WindowText(janela->HWindow), "Árvore B+ GM=20 (1)");
+    EXPECT_EQ(Marcados(), std::vector<UINT>{271});
+    EXPECT_EQ(Mensagens().size(), 2u);
+    EXPECT_FALSE(usuario.Esperando());
+}
+
 // A rotation about the marked treap node keeps the search order and breaks the heap order at
 // the node that went up: the rules say so; deleting the marked node keeps the search order.
 TEST_F(Tipos, TreapRotationBreaksTheHeapRuleAtTheNodeThatWentUp) {
