@@ -4,6 +4,7 @@
 #include "bmais.h"
 
 #include "passos.h"
+#include "regras.h"
 #include "texto_arvore.h"
 
 #include "support/bmais_dump.h"
@@ -194,6 +195,59 @@ TEST(BMais, TextRoundTripKeepsShapeLinksAndMark) {
     Aplica(tree, "d80 d90 55");
     Aplica(copia, "d80 d90 55");
     EXPECT_EQ(EscreveArvore(copia), EscreveArvore(tree));
+}
+
+// Each rule broken by hand in [30 | 50] ([10 | 20], [30 | 40], [50 | 60]) fails alone, at the
+// node where it breaks.
+TEST(BMais, EachRuleFailsAtTheNodeThatBreaksIt) {
+    struct Caso {
+        const char* regra;
+        // Breaks the tree; returns the node the rule must name.
+        CNoBMais* (*quebra)(CBMais&);
+    };
+    const Caso casos[] = {
+        {regra::Separadores,
+         [](CBMais& t) {
+             t.RaizB()->Chaves[1] = 45; // still between 40 and 50: only the separator rule
+             return t.RaizB();
+         }},
+        {regra::LigacoesFolhas,
+         [](CBMais& t) {
+             CNoBMais* f = t.PrimeiraFolha()->Proxima;
+             f->Proxima = nullptr;
+             return f;
+         }},
+        {regra::EmOrdem,
+         [](CBMais& t) {
+             CNoBMais* f = t.PrimeiraFolha()->Proxima;
+             f->Chaves[1] = 55; // [30 | 55], left of the separator 50
+             return f;
+         }},
+        {regra::ChavesPorNo,
+         [](CBMais& t) {
+             CNoBMais* f = t.PrimeiraFolha()->Proxima->Proxima;
+             f->QtdChaves = 0;
+             return f;
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.regra);
+        CBMais tree(2);
+        Aplica(tree, "10 20 30 40 50 60");
+        ASSERT_TRUE(VerificaBMais(tree).Valida());
+        CNoBMais* onde = c.quebra(tree);
+        const SVerificacao v = VerificaBMais(tree);
+        EXPECT_TRUE(v.Estrutura.empty()) << v.Estrutura;
+        for (const SRegra& r : v.Regras) {
+            if (std::string(r.Nome) == c.regra) {
+                EXPECT_FALSE(r.Cumprida);
+                EXPECT_EQ(r.No, onde);
+            } else if (std::string(c.regra) != regra::ChavesPorNo) {
+                // An emptied leaf also loses its first key, which its separator names.
+                EXPECT_TRUE(r.Cumprida) << r.Nome << ": " << r.Detalhe;
+            }
+        }
+    }
 }
 
 // Long random sequences at several degrees, many equal keys: after every operation the rules
