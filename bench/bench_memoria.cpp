@@ -5,10 +5,12 @@
 // reference: the figures are reported, not judged.
 #include "ambiente.h"
 #include "arvoreva.h"
+#include "bmais.h"
 #include "bench_support.h"
 #include "btree.h"
 #include "heap.h"
 #include "prefix.h"
+#include "treap.h"
 
 #include <QApplication>
 
@@ -92,6 +94,12 @@ int Nos(const CNo* no) {
                     pilha.push_back(b->Filhos[i]);
             continue;
         }
+        if (const auto* b = dynamic_cast<const CNoBMais*>(x)) {
+            for (int i = 0; i <= b->QtdChaves && !b->Folha; ++i)
+                if (b->Filhos[i] != nullptr)
+                    pilha.push_back(b->Filhos[i]);
+            continue;
+        }
         if (x->FilhoEsq != nullptr)
             pilha.push_back(x->FilhoEsq);
         if (x->FilhoDir != nullptr)
@@ -120,6 +128,11 @@ int main(int argc, char** argv) {
          kN},
         {"B-tree t = 20", sizeof(CNoBTree), [] { return std::make_unique<CBTree>(20); }, btree,
          kN},
+        // B+ tree and treap
+        {"B+ t = 2", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(2); }, normal, kN},
+        {"B+ t = 10", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(10); }, normal, kN},
+        {"B+ t = 20", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(20); }, normal, kN},
+        {"treap", sizeof(CNoTreap), [] { return std::make_unique<CTreap>(); }, normal, kN},
     };
     // The surface, its fonts and a first drawing of a small tree are made before any count, as
     // a running program has them already.

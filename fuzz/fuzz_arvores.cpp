@@ -8,10 +8,13 @@
 #include "ambiente.h"
 #include "arvobina.h"
 #include "arvoreva.h"
+#include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "passos.h"
 #include "prefix.h"
+#include "treap.h"
+#include "support/bmais_dump.h"
 #include "support/btree_dump.h"
 #include "support/tree_dump.h"
 #include "support/verifica.h"
@@ -32,8 +35,8 @@
 
 namespace {
 
-enum class Tipo : std::uint8_t { Binaria, VA, Heap, Prefix, BTree };
-constexpr int kTipos = 5;
+enum class Tipo : std::uint8_t { Binaria, VA, Heap, Prefix, BTree, BMais, Treap };
+constexpr int kTipos = 7;
 constexpr int kMaxPassos = 600;
 
 const char* Nome(Tipo t) {
@@ -48,6 +51,10 @@ const char* Nome(Tipo t) {
         return "prefix";
     case Tipo::BTree:
         return "b-tree";
+    case Tipo::BMais:
+        return "b+";
+    case Tipo::Treap:
+        return "treap";
     }
     return "?";
 }
@@ -73,7 +80,9 @@ struct Estado {
 [[noreturn]] void Falha(const Estado& e, const std::string& porque) {
     std::fprintf(stderr, "\n*** %s tree: %s\nsteps:%s\n", Nome(e.tipo), porque.c_str(),
                  e.log.c_str());
-    if (e.tipo != Tipo::BTree && e.arvore)
+    if (e.tipo == Tipo::BMais && e.arvore)
+        std::fprintf(stderr, "%s", bmais_dump::Dump(static_cast<CBMais&>(*e.arvore)).c_str());
+    else if (e.tipo != Tipo::BTree && e.arvore)
         std::fprintf(stderr, "%s", tree_dump::Dump(*e.arvore).c_str());
     else if (e.arvore)
         std::fprintf(stderr, "%s", btree_dump::Dump(static_cast<CBTree&>(*e.arvore)).c_str());
@@ -82,6 +91,21 @@ struct Estado {
 
 CBTree& B(Estado& e) {
     return static_cast<CBTree&>(*e.arvore);
+}
+
+// The keys a multi-key node holds, for either kind that has them; empty for a binary node.
+std::vector<int> ChavesDoNo(const Estado& e, const CNo* n) {
+    std::vector<int> v;
+    if (e.tipo == Tipo::BTree) {
+        const auto* b = static_cast<const CNoBTree*>(n);
+        for (int i = 0; i < b->QtdChaves; ++i)
+            v.push_back(b->ChaveAt(i));
+    } else if (e.tipo == Tipo::BMais) {
+        const auto* b = static_cast<const CNoBMais*>(n);
+        for (int i = 0; i < b->QtdChaves; ++i)
+            v.push_back(b->ChaveAt(i));
+    }
+    return v;
 }
 
 // Every node reachable from the root, through the links the kind uses.
@@ -100,6 +124,12 @@ std::vector<CNo*> Nos(const Estado& e) {
                 for (int i = 0; i <= b->QtdChaves && i < CNoBTree::MaxFilhos; ++i)
                     if (b->Filhos[i] != nullptr)
                         pilha.push_back(b->Filhos[i]);
+        } else if (e.tipo == Tipo::BMais) {
+            auto* b = static_cast<CNoBMais*>(n);
+            if (!b->Folha)
+                for (int i = 0; i <= b->QtdChaves && i <= b->Capacidade(); ++i)
+                    if (b->Filhos[i] != nullptr)
+                        pilha.push_back(b->Filhos[i]);
         } else {
             if (n->FilhoDir != nullptr)
                 pilha.push_back(n->FilhoDir);
@@ -113,6 +143,8 @@ std::vector<CNo*> Nos(const Estado& e) {
 std::vector<std::int16_t> ChavesDaArvore(const Estado& e) {
     if (e.tipo == Tipo::BTree)
         return btree_dump::Chaves(static_cast<const CBTree&>(*e.arvore));
+    if (e.tipo == Tipo::BMais)
+        return bmais_dump::ChavesPelasFolhas(static_cast<const CBMais&>(*e.arvore));
     std::vector<std::int16_t> v;
     for (const CNo* n : Nos(e))
         v.push_back(n->Chave);
@@ -189,6 +221,15 @@ void Novo(Estado& e, Tipo tipo, int grau) {
             Falha(e,
                   "degree " + std::to_string(grau) + " became " + std::to_string(B(e).GrauMinimo));
         break;
+    case Tipo::BMais:
+        e.arvore = std::make_unique<CBMais>(grau);
+        if (static_cast<CBMais&>(*e.arvore).GrauMinimo != std::clamp(grau, 2, 20))
+            Falha(e, "B+ degree " + std::to_string(grau) + " out of range");
+        break;
+    case Tipo::Treap:
+        // The seed from the input's degree: any 32-bit value is a seed.
+        e.arvore = std::make_unique<CTreap>(static_cast<std::uint32_t>(grau));
+        break;
     }
     e.observar = !e.observar;
     if (e.observar) {
@@ -253,6 +294,16 @@ void Verifica(Estado& e, int objetos, int superficies) {
     }
     case Tipo::BTree:
         if (!Cumpre(VerificaBTree(B(e)), &why))
+            Falha(e, why);
+        break;
+    case Tipo::BMais:
+        if (!Cumpre(VerificaBMais(static_cast<CBMais&>(t)), &why))
+            Falha(e, why);
+        break;
+    case Tipo::Treap:
+        // Rotations by hand may break the heap order, never the search order.
+        if (!Cumpre(VerificaTreap(static_cast<CTreap&>(t)), &why,
+                    {e.coresValidas ? "" : regra::OrdemPrioridade}))
             Falha(e, why);
         break;
     }
@@ -397,13 +448,10 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
         e.log += " dm";
         if (t.Marcado == nullptr)
             break;
-        if (e.tipo == Tipo::BTree) {
+        if (e.tipo == Tipo::BTree || e.tipo == Tipo::BMais) {
             // The window clears the mark, then deletes each key of that node by key.
-            auto* no = static_cast<CNoBTree*>(t.Marcado);
-            std::vector<int> chaves;
-            for (int i = 0; i < no->QtdChaves; ++i)
-                chaves.push_back(no->ChaveAt(i));
-            no->Marcado = 0;
+            const std::vector<int> chaves = ChavesDoNo(e, t.Marcado);
+            t.Marcado->Marcado = 0;
             t.Marcado = nullptr;
             for (int k : chaves) {
                 t.Deleta(k);
@@ -438,11 +486,9 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
             bool segura = t.Marcado->Chave == Como16(k);
             if (e.tipo == Tipo::Prefix)
                 segura = t.Marcado == FolhaDe(e, k);
-            if (e.tipo == Tipo::BTree) {
-                const auto* no = static_cast<const CNoBTree*>(t.Marcado);
-                segura = false;
-                for (int i = 0; i < no->QtdChaves; ++i)
-                    segura = segura || no->ChaveAt(i) == Como16(k);
+            if (e.tipo == Tipo::BTree || e.tipo == Tipo::BMais) {
+                const std::vector<int> chaves = ChavesDoNo(e, t.Marcado);
+                segura = std::find(chaves.begin(), chaves.end(), Como16(k)) != chaves.end();
             }
             if (!segura)
                 Falha(e, "the marked node does not hold " + std::to_string(Como16(k)));
@@ -461,7 +507,8 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
             cx = alvo->Coord.Coluna;
             cy = alvo->Coord.Linha;
             // An empty B-tree root is not drawn, so its stale box is never hit.
-            const bool vazio = e.tipo == Tipo::BTree && alvo->QtdChaves <= 0;
+            const bool vazio =
+                (e.tipo == Tipo::BTree || e.tipo == Tipo::BMais) && alvo->QtdChaves <= 0;
             acerta = e.layoutValido && !vazio && alvo->CursorContido(cx, cy);
         } else {
             cx = d.ConsumeIntegralInRange<int>(-2000, 4000);

@@ -21,6 +21,8 @@ const char* IdentificadorDoPasso(EPasso tipo) {
     case EPasso::Raiz: return "raiz";
     case EPasso::Conta: return "conta";
     case EPasso::Une: return "une";
+    // B+ tree
+    case EPasso::SegueFolha: return "segue-folha";
     }
     return "?";
 }

@@ -59,6 +59,10 @@ enum class EPasso : std::uint8_t {
                   // Windows-1252 code); Chave its count, Nos[0] its new leaf
     Une,          // "une": the prefix-code build joined the subtrees Nos[0] and Nos[1] under the
                   // new inner node Nos[2]
+
+    // B+ tree
+    SegueFolha,   // "segue-folha": a range search followed the link from one leaf to the next,
+                  // Nos[0]; Chave the range's first key, Valor the keys found so far
 };
 
 // The step's identifier as the command line and the tests write it ("compara", "rotaciona-esq").

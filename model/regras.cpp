@@ -1,9 +1,11 @@
 #include "regras.h"
 
 #include "arvoreva.h"
+#include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "prefix.h"
+#include "treap.h"
 
 #include <algorithm>
 #include <climits>
@@ -478,7 +480,189 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
     return v;
 }
 
+SVerificacao VerificaBMais(const CBMais& Arvore) {
+    SVerificacao v;
+    v.Regras = {Nova(regra::EmOrdem), Nova(regra::ChavesPorNo), Nova(regra::MesmoNivel),
+                Nova(regra::Separadores), Nova(regra::LigacoesFolhas)};
+    SRegra& emOrdem = v.Regras[0];
+    SRegra& chavesPorNo = v.Regras[1];
+    SRegra& mesmoNivel = v.Regras[2];
+    SRegra& separadores = v.Regras[3];
+    SRegra& ligacoes = v.Regras[4];
+
+    const int t = Arvore.GrauMinimo;
+    if (t < CBMais::GrauMinimoMin || t > CBMais::GrauMinimoMax) {
+        FalhaEstrutura(v, "GrauMinimo " + Num(t) + " outside 2..20");
+        return v;
+    }
+    CNoBMais* raiz = Arvore.RaizB();
+    if (raiz == nullptr) {
+        FalhaEstrutura(v, "null root");
+        return v;
+    }
+    if (raiz->Pai != nullptr)
+        FalhaEstrutura(v, "root has a Pai");
+
+    struct SItemB {
+        CNoBMais* No;
+        CNoBMais* Pai;
+        int Prof;
+        int Lo; // bounds from the ancestors' separators, inclusive
+        int Hi;
+    };
+    // The smallest key of each subtree, wanted by the separator rule, is the first key of its
+    // leftmost leaf; found by walking down child 0.
+    const auto menor = [](const CNoBMais* n, int& chave) {
+        for (int nivel = 0; nivel < 64 && n != nullptr; ++nivel) {
+            if (n->Folha) {
+                if (n->QtdChaves <= 0)
+                    return false;
+                chave = n->Chaves[0];
+                return true;
+            }
+            n = n->Filhos[0];
+        }
+        return false;
+    };
+    std::vector<SItemB> pilha{{raiz, nullptr, 0, INT_MIN, INT_MAX}};
+    std::vector<CNoBMais*> folhas; // in pre-order: left to right
+    constexpr int kProfundidadeMax = 64;
+    int profundidadeFolhas = -1;
+    bool marcadoVisto = Arvore.Marcado == nullptr;
+    while (!pilha.empty()) {
+        const SItemB it = pilha.back();
+        pilha.pop_back();
+        CNoBMais* n = it.No;
+        const auto onde = [&v, &it]() {
+            return "node " + Num(v.Nos) + " at depth " + Num(it.Prof) + ": ";
+        };
+        if (it.Prof > kProfundidadeMax) {
+            FalhaEstrutura(v, onde() + "deeper than any B+ tree: a cycle?");
+            break;
+        }
+        if (n == Arvore.Marcado)
+            marcadoVisto = true;
+        if (n->CNo::FilhoEsq != nullptr || n->CNo::FilhoDir != nullptr)
+            FalhaEstrutura(v, onde() + "binary link set");
+        if (n->Chave != 0)
+            FalhaEstrutura(v, onde() + "CNo key " + Num(n->Chave) + " is not 0");
+        if (n != raiz && n->Pai != it.Pai)
+            FalhaEstrutura(v, onde() + "Pai is not its parent");
+        const int q = n->QtdChaves;
+        if (q < 0 || q > n->Capacidade() - (n->Folha ? 0 : 1)) {
+            FalhaEstrutura(v, onde() + Num(q) + " keys, beyond its room");
+            ++v.Nos;
+            continue;
+        }
+        if (q > 2 * t - 1)
+            Quebra(chavesPorNo, n, NumChaves(q) + ", mais que 2t − 1 = " + Num(2 * t - 1));
+        else if (n == raiz ? q == 0 && !n->Folha : q < t - 1)
+            Quebra(chavesPorNo, n,
+                   n == raiz ? std::string("raiz interna sem chaves")
+                             : NumChaves(q) + ", menos que t − 1 = " + Num(t - 1));
+        if (n == raiz && q == 0 && n->Folha) {
+            if (n->Proxima != nullptr)
+                Quebra(ligacoes, n, "a única folha aponta para outra");
+            break; // the empty tree
+        }
+        ++v.Nos;
+        if (n->Folha)
+            v.Chaves += q;
+        v.Altura = std::max(v.Altura, it.Prof + 1);
+        for (int i = 0; i < q; ++i) {
+            const int k = n->Chaves[i];
+            if ((i > 0 && n->Chaves[i - 1] > k) || k < it.Lo || k > it.Hi) {
+                Quebra(emOrdem, n, "a chave " + Num(k) + " está fora de ordem");
+                break;
+            }
+        }
+        if (n->Folha) {
+            folhas.push_back(n);
+            if (profundidadeFolhas < 0)
+                profundidadeFolhas = it.Prof;
+            else if (profundidadeFolhas != it.Prof)
+                Quebra(mesmoNivel, n,
+                       "folha no nível " + Num(it.Prof + 1) + ", a primeira no " +
+                           Num(profundidadeFolhas + 1));
+            continue;
+        }
+        bool filhosBons = true;
+        for (int c = 0; c <= q && filhosBons; ++c) {
+            if (n->Filhos[c] == nullptr) {
+                FalhaEstrutura(v, onde() + "child " + Num(c) + " missing");
+                filhosBons = false;
+            }
+            for (int d = c + 1; d <= q && filhosBons; ++d)
+                if (n->Filhos[d] == n->Filhos[c]) {
+                    FalhaEstrutura(v, onde() + "two children are one node");
+                    filhosBons = false;
+                }
+        }
+        if (!filhosBons)
+            continue;
+        for (int c = 0; c < q; ++c) {
+            int primeira = 0;
+            if (menor(n->Filhos[c + 1], primeira) && primeira != n->Chaves[c]) {
+                Quebra(separadores, n,
+                       "o separador " + Num(n->Chaves[c]) + " e a primeira chave à direita, " +
+                           Num(primeira));
+                break;
+            }
+        }
+        for (int c = q; c >= 0; --c) {
+            SItemB filho{n->Filhos[c], n, it.Prof + 1, it.Lo, it.Hi};
+            if (c > 0)
+                filho.Lo = n->Chaves[c - 1];
+            if (c < q)
+                filho.Hi = n->Chaves[c];
+            pilha.push_back(filho);
+        }
+    }
+    for (std::size_t i = 0; i < folhas.size(); ++i) {
+        CNoBMais* esperada = i + 1 < folhas.size() ? folhas[i + 1] : nullptr;
+        if (folhas[i]->Proxima != esperada) {
+            Quebra(ligacoes, folhas[i],
+                   esperada == nullptr ? "a última folha aponta para outra"
+                                       : "a folha não aponta para a sua vizinha à direita");
+            break;
+        }
+    }
+    if (!marcadoVisto)
+        FalhaEstrutura(v, "Marcado is not a node of the tree");
+    return v;
+}
+
+SVerificacao VerificaTreap(const CTreap& Arvore) {
+    SVerificacao v;
+    v.Regras = {Nova(regra::EmOrdem), Nova(regra::OrdemPrioridade)};
+    const std::vector<SItem>& ordem = PreOrdem(Arvore.Raiz, false, v);
+    VerificaOrdem(ordem, v.Regras[0]);
+    for (const SItem& it : ordem)
+        if (dynamic_cast<const CNoTreap*>(it.No) == nullptr) {
+            FalhaEstrutura(v, "node " + Num(it.No->Chave) + " is not a CNoTreap");
+            return v;
+        }
+    for (const SItem& it : ordem) {
+        const auto* n = static_cast<const CNoTreap*>(it.No);
+        for (const CNo* f : {n->FilhoEsq, n->FilhoDir}) {
+            const auto* filho = static_cast<const CNoTreap*>(f);
+            if (filho != nullptr && filho->Pai == n && filho->Prioridade() > n->Prioridade()) {
+                Quebra(v.Regras[1], it.No,
+                       "prioridade " + Num(n->Prioridade()) + " de " + Num(n->Chave) +
+                           " abaixo da do filho " + Num(filho->Chave) + ", " +
+                           Num(filho->Prioridade()));
+                return v;
+            }
+        }
+    }
+    return v;
+}
+
 SVerificacao Verifica(const CArvoreBinaria& Arvore) {
+    if (const auto* b = dynamic_cast<const CBMais*>(&Arvore))
+        return VerificaBMais(*b);
+    if (const auto* tr = dynamic_cast<const CTreap*>(&Arvore))
+        return VerificaTreap(*tr);
     if (const auto* b = dynamic_cast<const CBTree*>(&Arvore))
         return VerificaBTree(*b);
     if (const auto* p = dynamic_cast<const CPrefix*>(&Arvore))

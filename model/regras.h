@@ -21,6 +21,8 @@ class CArvoreVA;
 class CHeap;
 class CPrefix;
 class CBTree;
+class CBMais;
+class CTreap;
 
 struct SRegra {
     const char* Nome = ""; // short name for the status bar, UTF-8
@@ -65,6 +67,11 @@ inline constexpr const char* Minimo = "código mínimo";
 inline constexpr const char* ChavesPorNo = "chaves por nó";
 inline constexpr const char* MesmoNivel = "folhas num só nível";
 inline constexpr const char* Filhos = "filhos = chaves + 1";
+// B+ tree
+inline constexpr const char* Separadores = "separador = 1ª chave à direita";
+inline constexpr const char* LigacoesFolhas = "folhas ligadas em ordem";
+// Treap
+inline constexpr const char* OrdemPrioridade = "prioridade do pai ≥ filhos";
 } // namespace regra
 
 // Binary search tree. Rule "em ordem": every key of a left subtree is less than its node and
@@ -113,6 +120,23 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore);
 // twice, room for 2t - 1 keys, the binary links null and the CNo key 0, and the tree's Marcado
 // null or one of its nodes.
 SVerificacao VerificaBTree(const CBTree& Arvore);
+
+// B+ tree. "em ordem": keys ascend within each node (equal keys allowed) and lie within the
+// bounds the ancestors' separators give (inclusive); "chaves por nó": every node but the root
+// holds t - 1 to 2t - 1 keys, the root at most 2t - 1 and at least 1 unless it is a leaf;
+// "folhas num só nível"; "separador = 1ª chave à direita": each separator equals the smallest
+// key of the subtree right of it; "folhas ligadas em ordem": following Proxima from the leftmost
+// leaf meets every leaf in left-to-right order and ends with a null link. Each of the first
+// four fails at the first node in pre-order, the last at the first leaf whose link is wrong.
+// Structure: the degree within 2..20, the root without Pai, every other node's Pai its parent,
+// an inner node with n keys has n + 1 children (none null, none twice), the binary links null,
+// the CNo key 0, and the tree's Marcado null or one of its nodes.
+SVerificacao VerificaBMais(const CBMais& Arvore);
+
+// Treap. "em ordem" with equal keys on either side (rotations move them left); "prioridade do
+// pai ≥ filhos", failing at the first node in pre-order whose priority is less than a child's.
+// Structure: parent links, every node a CNoTreap.
+SVerificacao VerificaTreap(const CTreap& Arvore);
 
 // The check of the tree's own kind, found from its class, demanding of the structure only what
 // holds whatever the student did (a heap's Ultimo as without UltimoNoFim).

@@ -1,10 +1,13 @@
 #include "texto_arvore.h"
 
 #include "arvoreva.h"
+#include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "limites.h"
 #include "prefix.h"
+#include "regras.h"
+#include "treap.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,7 +51,9 @@ bool LeHex(std::string_view hex, std::string& texto) {
     return true;
 }
 
-constexpr const char* Nomes[] = {"bst", "va", "heap", "prefix", "btree"};
+constexpr const char* Nomes[] = {"bst", "va", "heap", "prefix", "btree",
+                                  // B+ tree and treap
+                                  "bplus", "treap"};
 
 void EscreveFlags(std::string& s, const CArvoreBinaria& arvore, ETipoArvore tipo, const CNo* no) {
     std::string flags;
@@ -60,6 +65,8 @@ void EscreveFlags(std::string& s, const CArvoreBinaria& arvore, ETipoArvore tipo
         if (no->Satelite.Ponteiro == no)
             flags += 'p';
     }
+    if (tipo == ETipoArvore::Treap)
+        flags += 'r' + std::to_string(static_cast<const CNoTreap*>(no)->Prioridade());
     if (no->Marcado)
         flags += 'm';
     if (tipo == ETipoArvore::Heap && static_cast<const CHeap&>(arvore).Ultimo == no)
@@ -119,6 +126,31 @@ void EscreveBTree(std::string& s, const CBTree& arvore) {
     }
 }
 
+// The same lines as a B-tree's: the leaves' links follow from their order.
+void EscreveBMais(std::string& s, const CBMais& arvore) {
+    std::vector<const CNoBMais*> pilha{arvore.RaizB()};
+    while (!pilha.empty()) {
+        const CNoBMais* no = pilha.back();
+        pilha.pop_back();
+        s += "b ";
+        if (no->QtdChaves == 0)
+            s += '-';
+        for (int i = 0; i < no->QtdChaves; ++i) {
+            if (i > 0)
+                s += '/';
+            s += std::to_string(no->ChaveAt(i));
+        }
+        const int filhos = no->Folha ? 0 : no->QtdChaves + 1;
+        s += ' ';
+        s += std::to_string(filhos);
+        if (no->Marcado)
+            s += " m";
+        s += '\n';
+        for (int i = filhos - 1; i >= 0; --i)
+            pilha.push_back(no->Filhos[i]);
+    }
+}
+
 // ---- Reading ----------------------------------------------------------------------------------
 
 std::vector<std::string_view> Palavras(std::string_view linha) {
@@ -150,6 +182,7 @@ bool Chave(std::string_view texto, int& valor) {
 
 struct SFlags {
     char cor = 0; // 'v', 'a' or none
+    int prioridade = -1; // treap; -1 when absent
     int caractere = 0;
     bool interno = false;
     bool marcado = false;
@@ -182,6 +215,16 @@ bool LeFlags(std::string_view texto, SFlags& f) {
                 return false;
             f.ultimo = true;
             break;
+        case 'r': {
+            std::size_t fim = i;
+            while (fim < texto.size() && texto[fim] >= '0' && texto[fim] <= '9')
+                ++fim;
+            if (f.prioridade >= 0 ||
+                !Inteiro(texto.substr(i, fim - i), 0, CTreap::PrioridadeMax, f.prioridade))
+                return false;
+            i = fim;
+            break;
+        }
         case 'c': {
             std::size_t fim = i;
             while (fim < texto.size() && texto[fim] >= '0' && texto[fim] <= '9')
@@ -226,6 +269,7 @@ private:
     CArvoreBinaria* LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipoArvore tipo,
                               std::string_view linha);
     CArvoreBinaria* LeBTree(std::unique_ptr<CBTree> arvore, std::string_view linha);
+    CArvoreBinaria* LeBMais(std::unique_ptr<CBMais> arvore, std::string_view linha);
 
     const std::string& texto_;
     std::size_t& pos_;
@@ -246,6 +290,10 @@ CArvoreBinaria* CLeitor::Le() {
         if (cabeca.size() != 3 ||
             !Inteiro(cabeca[2], CBTree::GrauMinimoMin, CBTree::GrauMinimoMax, grau))
             return Falha("a B-tree precisa de um grau mínimo de 2 a 20");
+    } else if (tipo == ETipoArvore::BMais) {
+        if (cabeca.size() != 3 ||
+            !Inteiro(cabeca[2], CBMais::GrauMinimoMin, CBMais::GrauMinimoMax, grau))
+            return Falha("a árvore B+ precisa de um grau mínimo de 2 a 20");
     } else if (cabeca.size() != 2) {
         return Falha("palavras demais");
     }
@@ -280,6 +328,24 @@ CArvoreBinaria* CLeitor::Le() {
                 return Falha("a árvore não termina com \"fim\"");
         }
     }
+    if (tipo == ETipoArvore::Treap) {
+        // The generator's state: what the tree would draw next.
+        const std::vector<std::string_view> p = Palavras(linha);
+        long long estado = -1;
+        if (p.size() == 2 && p[0] == "semente" && !p[1].empty() && p[1].size() <= 10) {
+            const auto [fim, ec] =
+                std::from_chars(p[1].data(), p[1].data() + p[1].size(), estado);
+            if (ec != std::errc() || fim != p[1].data() + p[1].size() || estado > 4294967295LL)
+                estado = -1;
+        }
+        if (estado < 0)
+            return Falha("o treap precisa da semente do seu gerador");
+        static_cast<CTreap*>(arvore.get())->Estado = static_cast<std::uint32_t>(estado);
+        if (!ProximaLinha(linha))
+            return Falha("a árvore não termina com \"fim\"");
+    }
+    if (tipo == ETipoArvore::BMais)
+        return LeBMais(std::unique_ptr<CBMais>(static_cast<CBMais*>(arvore.release())), linha);
     if (tipo == ETipoArvore::BTree)
         return LeBTree(std::unique_ptr<CBTree>(static_cast<CBTree*>(arvore.release())), linha);
     return LeBinaria(std::move(arvore), tipo, linha);
@@ -306,6 +372,7 @@ CArvoreBinaria* CLeitor::LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipo
         if (p.size() == 4 && !LeFlags(p[3], f))
             return Falha("marcas do nó malformadas");
         if ((f.cor != 0) != (tipo == ETipoArvore::VA) || (f.ultimo && tipo != ETipoArvore::Heap) ||
+            (f.prioridade >= 0) != (tipo == ETipoArvore::Treap) ||
             ((f.caractere != 0 || f.interno) && tipo != ETipoArvore::Prefix))
             return Falha("marcas que não são deste tipo de árvore");
         if (++nos > (tipo == ETipoArvore::Prefix ? MaximoDeNosDoCodigo : MaximoDeNos))
@@ -314,6 +381,8 @@ CArvoreBinaria* CLeitor::LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipo
             return Falha("nó sem lugar na árvore");
 
         CNo* no = arvore->CriaNo(chave);
+        if (tipo == ETipoArvore::Treap)
+            static_cast<CNoTreap*>(no)->SetaPrioridade(f.prioridade);
         if (tipo == ETipoArvore::VA)
             static_cast<CNoVA*>(no)->Cor = f.cor == 'v' ? VERDE : AMARELO;
         if (tipo == ETipoArvore::Prefix) {
@@ -450,6 +519,89 @@ CArvoreBinaria* CLeitor::LeBTree(std::unique_ptr<CBTree> arvore, std::string_vie
     return arvore.release();
 }
 
+CArvoreBinaria* CLeitor::LeBMais(std::unique_ptr<CBMais> arvore, std::string_view linha) {
+    const int t = arvore->GrauMinimo;
+    std::vector<std::unique_ptr<CNoBMais>> feitos; // owned here until the whole tree checks
+    struct SVaga {
+        CNoBMais* pai;
+        int indice;
+    };
+    std::vector<SVaga> vagas;
+    std::vector<CNoBMais*> folhas; // pre-order meets the leaves from left to right
+    CNoBMais* marcado = nullptr;
+    for (;;) {
+        if (linha == "fim")
+            break;
+        const std::vector<std::string_view> p = Palavras(linha);
+        if (p.size() < 3 || p.size() > 4 || p[0] != "b" || (p.size() == 4 && p[3] != "m"))
+            return Falha("nó malformado");
+        std::vector<int> chaves;
+        if (p[1] != "-") {
+            std::string_view resto = p[1];
+            for (;;) {
+                const std::size_t barra = std::min(resto.find('/'), resto.size());
+                int chave = 0;
+                if (chaves.size() >= static_cast<std::size_t>(2 * t - 1) ||
+                    !Chave(resto.substr(0, barra), chave))
+                    return Falha("chave malformada ou chaves demais");
+                chaves.push_back(chave);
+                if (barra == resto.size())
+                    break;
+                resto.remove_prefix(barra + 1);
+            }
+        }
+        const int n = static_cast<int>(chaves.size());
+        int filhos = 0;
+        if (!Inteiro(p[2], 0, 2 * t, filhos) || (filhos != 0 && filhos != n + 1))
+            return Falha("número de filhos malformado");
+        const bool raiz = feitos.empty();
+        if (!raiz && vagas.empty())
+            return Falha("nó sem lugar na árvore");
+        if (feitos.size() >= MaximoDeNos)
+            return Falha("nós demais");
+        feitos.emplace_back(CNoBMais::Cria(filhos == 0 ? 1 : 0, t));
+        CNoBMais* no = feitos.back().get();
+        for (int i = 0; i < n; ++i)
+            no->Chaves[i] = static_cast<std::int16_t>(chaves[i]);
+        no->QtdChaves = static_cast<std::int16_t>(n);
+        if (!raiz) {
+            const SVaga vaga = vagas.back();
+            vagas.pop_back();
+            vaga.pai->Filhos[vaga.indice] = no;
+            no->Pai = vaga.pai;
+        }
+        if (filhos == 0)
+            folhas.push_back(no);
+        if (p.size() == 4) {
+            if (marcado != nullptr)
+                return Falha("mais de um nó marcado");
+            marcado = no;
+        }
+        for (int i = filhos - 1; i >= 0; --i)
+            vagas.push_back({no, i});
+        if (!ProximaLinha(linha))
+            return Falha("a árvore não termina com \"fim\"");
+    }
+    if (!vagas.empty() || feitos.empty())
+        return Falha("faltam nós");
+    for (std::size_t i = 0; i + 1 < folhas.size(); ++i)
+        folhas[i]->Proxima = folhas[i + 1];
+    delete arvore->RaizB();
+    arvore->Raiz = feitos.front().get();
+    for (auto& no : feitos)
+        no.release();
+    if (marcado != nullptr) {
+        marcado->Marcado = 1;
+        arvore->Marcado = marcado;
+    }
+    // Every rule must hold: insertion and deletion rely on them. The nodes are the tree's now
+    // and go with it.
+    const SVerificacao v = VerificaBMais(*arvore);
+    if (!v.Valida())
+        return Falha("não é uma árvore B+ válida: " + v.Falha());
+    return arvore.release();
+}
+
 } // namespace
 
 const char* NomeDoTipo(ETipoArvore tipo) {
@@ -457,7 +609,7 @@ const char* NomeDoTipo(ETipoArvore tipo) {
 }
 
 bool TipoDoNome(const std::string& nome, ETipoArvore& tipo) {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < static_cast<int>(std::size(Nomes)); ++i)
         if (nome == Nomes[i]) {
             tipo = static_cast<ETipoArvore>(i);
             return true;
@@ -466,6 +618,10 @@ bool TipoDoNome(const std::string& nome, ETipoArvore& tipo) {
 }
 
 ETipoArvore TipoDaArvore(const CArvoreBinaria& arvore) {
+    if (dynamic_cast<const CBMais*>(&arvore) != nullptr)
+        return ETipoArvore::BMais;
+    if (dynamic_cast<const CTreap*>(&arvore) != nullptr)
+        return ETipoArvore::Treap;
     if (dynamic_cast<const CBTree*>(&arvore) != nullptr)
         return ETipoArvore::BTree;
     if (dynamic_cast<const CPrefix*>(&arvore) != nullptr)
@@ -477,8 +633,10 @@ ETipoArvore TipoDaArvore(const CArvoreBinaria& arvore) {
     return ETipoArvore::Binaria;
 }
 
-CArvoreBinaria* NovaArvore(ETipoArvore tipo, int grau) {
+CArvoreBinaria* NovaArvore(ETipoArvore tipo, int grau, std::uint32_t semente) {
     switch (tipo) {
+    case ETipoArvore::BMais: return new CBMais(grau);
+    case ETipoArvore::Treap: return new CTreap(semente);
     case ETipoArvore::VA: return new CArvoreVA;
     case ETipoArvore::Heap: return new CHeap;
     case ETipoArvore::Prefix: return new CPrefix;
@@ -496,7 +654,13 @@ std::string EscreveArvore(const CArvoreBinaria& arvore) {
         s += ' ';
         s += std::to_string(static_cast<const CBTree&>(arvore).GrauMinimo);
     }
+    if (tipo == ETipoArvore::BMais) {
+        s += ' ';
+        s += std::to_string(static_cast<const CBMais&>(arvore).GrauMinimo);
+    }
     s += '\n';
+    if (tipo == ETipoArvore::Treap)
+        s += "semente " + std::to_string(static_cast<const CTreap&>(arvore).Estado) + '\n';
     if (tipo == ETipoArvore::Prefix) {
         const auto& prefix = static_cast<const CPrefix&>(arvore);
         std::string contas;
@@ -511,6 +675,8 @@ std::string EscreveArvore(const CArvoreBinaria& arvore) {
     }
     if (tipo == ETipoArvore::BTree)
         EscreveBTree(s, static_cast<const CBTree&>(arvore));
+    else if (tipo == ETipoArvore::BMais)
+        EscreveBMais(s, static_cast<const CBMais&>(arvore));
     else
         EscreveBinaria(s, arvore, tipo);
     s += "fim\n";

@@ -1,12 +1,14 @@
 #include "barra_regras.h"
 
 #include "arvoreva.h"
+#include "bmais.h"
 #include "btree.h"
 #include "codigos.h"
 #include "heap.h"
 #include "mdiframe.h"
 #include "prefix.h"
 #include "quelvo.h"
+#include "treap.h"
 #include "widgets.h"
 
 #include <QLabel>
@@ -59,6 +61,16 @@ std::string Descreve(const CArvoreBinaria& Arvore, const CNo* No) {
         }
         return s + "]";
     }
+    if (dynamic_cast<const CBMais*>(&Arvore) != nullptr) {
+        const auto* b = static_cast<const CNoBMais*>(No);
+        std::string s = "[";
+        for (int i = 0; i < b->QtdChaves; ++i) {
+            if (i > 0)
+                s += ' ';
+            s += std::to_string(b->ChaveAt(i));
+        }
+        return s + "]";
+    }
     if (dynamic_cast<const CPrefix*>(&Arvore) != nullptr && No->EFolha())
         return FormaVisivel(static_cast<unsigned char>(No->Satelite.Indice)) + ":" +
                std::to_string(No->Chave);
@@ -70,6 +82,11 @@ std::string Descreve(const CArvoreBinaria& Arvore, const CNo* No) {
 std::string NomeDoTipo(const CArvoreBinaria& Arvore) {
     if (const auto* b = dynamic_cast<const CBTree*>(&Arvore))
         return "B-Tree GM=" + std::to_string(b->GrauMinimo);
+    // B+ tree and treap
+    if (const auto* b = dynamic_cast<const CBMais*>(&Arvore))
+        return "Árvore B+ GM=" + std::to_string(b->GrauMinimo);
+    if (dynamic_cast<const CTreap*>(&Arvore) != nullptr)
+        return "Treap";
     if (dynamic_cast<const CPrefix*>(&Arvore) != nullptr)
         return "Prefix Code Tree";
     if (dynamic_cast<const CHeap*>(&Arvore) != nullptr)
@@ -87,7 +104,8 @@ const SRegra* PrimeiraViolacao(const SVerificacao& v) {
 }
 
 std::string TextoDaBarra(const CArvoreBinaria& Arvore, const SVerificacao& v) {
-    const bool btree = dynamic_cast<const CBTree*>(&Arvore) != nullptr;
+    const bool btree = dynamic_cast<const CBTree*>(&Arvore) != nullptr ||
+                       dynamic_cast<const CBMais*>(&Arvore) != nullptr;
     std::string s = NomeDoTipo(Arvore) + " — " + Nos(v.Nos, "nó", "nós");
     if (btree)
         s += ", " + Nos(v.Chaves, "chave", "chaves");

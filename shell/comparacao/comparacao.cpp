@@ -127,14 +127,29 @@ void CMDIFrame::TrataComparaTipos(TMessage& /*Msg*/) {
     if (!grau)
         return;
     std::vector<CQuelvoArvore*> novas;
-    for (const UINT tipo : {cm::Binaria, cm::VA, cm::Heap, cm::Prefix, cm::Binaria}) {
-        ArvoreSelecionada = static_cast<std::int16_t>(tipo);
-        if (auto* j = dynamic_cast<CQuelvoArvore*>(CreateChild()))
-            novas.push_back(j);
+    // In the menu's order. The kinds with a degree are made as binary trees, so as not to ask
+    // again, and then take the degree asked once.
+    struct STipo {
+        UINT comando;
+        void (CQuelvoArvore::*ComGrau)(int);
+    };
+    const STipo tipos[] = {{cm::Binaria, nullptr},
+                           {cm::VA, nullptr},
+                           {cm::Heap, nullptr},
+                           {cm::Prefix, nullptr},
+                           {cm::Binaria, &CQuelvoArvore::TrocaPorBTree},
+                           // B+ tree and treap
+                           {cm::Binaria, &CQuelvoArvore::TrocaPorBMais},
+                           {cm::Treap, nullptr}};
+    for (const STipo& tipo : tipos) {
+        ArvoreSelecionada = static_cast<std::int16_t>(tipo.comando);
+        auto* j = dynamic_cast<CQuelvoArvore*>(CreateChild());
+        if (j == nullptr)
+            continue;
+        if (tipo.ComGrau != nullptr)
+            (j->*tipo.ComGrau)(*grau);
+        novas.push_back(j);
     }
-    // The last one, made as a binary tree so as not to ask again, becomes the B-tree.
-    if (novas.size() == 5)
-        novas.back()->TrocaPorBTree(*grau);
     TileChildren();
     if (!EmTodas) {
         TMessage blank;

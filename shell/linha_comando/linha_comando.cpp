@@ -6,9 +6,11 @@
 #include "exporta.h"
 #include "geral.h"
 #include "monta_arvore.h"
+#include "sessao.h"
 #include "twindowsobject.h"
 
 #include <QCommandLineParser>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 
@@ -24,9 +26,17 @@ struct SOpcoes {
     QCommandLineOption Tipo{"tipo",
                             "Tipo da árvore: bst (árvore de busca binária, quando omitido), va "
                             "(verde-amarela), heap, prefix (código de prefixo, algoritmo de "
-                            "Huffman) ou btree (árvore B).",
+                            "Huffman), btree (árvore B), bplus (árvore B+) ou treap.",
                             "TIPO"};
-    QCommandLineOption Grau{"grau", "Grau mínimo da árvore B, de 2 a 20 (2 quando omitido).", "T"};
+    QCommandLineOption Grau{"grau",
+                            "Grau mínimo da árvore B ou da árvore B+, de 2 a 20 (2 quando "
+                            "omitido).",
+                            "T"};
+    QCommandLineOption Semente{"semente",
+                               "Só para treap: a semente do gerador das prioridades, de 0 a "
+                               "4294967295 (1 quando omitida); a mesma semente dá sempre as "
+                               "mesmas prioridades.",
+                               "N"};
     QCommandLineOption Chaves{"chaves",
                               "Chaves inseridas uma a uma, inteiros de -32768 a 32767 separados "
                               "por espaços; para prefix, o texto cujos caracteres são contados, "
@@ -34,7 +44,9 @@ struct SOpcoes {
                               "CHAVES"};
     QCommandLineOption Exportar{"exportar",
                                 "Grava a figura da árvore em ARQUIVO, no formato dado pela "
-                                "extensão: .png, .svg, .pdf ou .tex (TikZ).",
+                                "extensão: .png, .svg, .pdf ou .tex (TikZ); com .quelvo, grava "
+                                "uma sessão de uma janela com a árvore exata, para comparar "
+                                "como texto.",
                                 "ARQUIVO"};
     QCommandLineOption Deletar{
         "deletar", "Chaves deletadas depois das inserções, separadas por espaços.", "CHAVES"};
@@ -56,14 +68,14 @@ struct SOpcoes {
                               "N"};
     QCommandLineOption Passos{"passos",
                               "Monta a árvore, executa o COMANDO (inserir K, deletar K, buscar "
-                              "K, rotacionar-esq K ou rotacionar-dir K) e imprime os passos, um "
-                              "por linha.",
+                              "K, rotacionar-esq K ou rotacionar-dir K; na árvore B+, buscar K1 "
+                              "K2 busca o intervalo) e imprime os passos, um por linha.",
                               "COMANDO"};
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
-        return {Tipo,    Grau,    Chaves, Exportar, Deletar, Marcar,
-                Largura, Tamanho, Fundo,  Escala,   Passos,  Ajuda};
+        return {Tipo,    Grau,    Semente, Chaves, Exportar, Deletar, Marcar,
+                Largura, Tamanho, Fundo,   Escala, Passos,   Ajuda};
     }
 };
 
@@ -204,21 +216,51 @@ int LarguraDoDesenho(int largura, double fator) {
     return static_cast<int>(std::clamp(produto, -32768.0f + 35.0f, 32767.0f));
 }
 
+// A session of one window holding the tree exactly, as "Salvar Sessão" writes it: the window
+// numbered 1, of the given client size at the frame's corner, with the width factor and the
+// background switch; the entry field empty.
+int ExportaSessao(const CArvoreBinaria& arvore, const std::string& caminho, int largura,
+                  int altura, double fator, bool fundo, std::ostream& err) {
+    SSessao sessao;
+    SJanelaSessao janela;
+    janela.Numero = 1;
+    janela.Fator = static_cast<float>(fator);
+    janela.Timbrado = fundo ? 1 : 0;
+    janela.Largura = largura;
+    janela.Altura = altura;
+    janela.Vista = &arvore;
+    sessao.Janelas.push_back(std::move(janela));
+    const std::string texto = EscreveSessao(sessao);
+    QSaveFile saida(QString::fromStdString(caminho));
+    const bool ok = saida.open(QIODevice::WriteOnly) &&
+                    saida.write(texto.data(), static_cast<qint64>(texto.size())) ==
+                        static_cast<qint64>(texto.size()) &&
+                    saida.commit();
+    if (!ok) {
+        err << "quelvo: não foi possível gravar \"" << caminho << "\"\n";
+        return 1;
+    }
+    return 0;
+}
+
 int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArvore& arvoreOpcoes,
             std::ostream& err) {
     const CErro erro(err);
     const std::string caminho = Utf8(parser.value(o.Exportar));
-    const std::optional<EFormatoFigura> formato = FormatoDoNome(caminho);
+    const bool sessao = parser.value(o.Exportar).endsWith(QStringLiteral(".quelvo"),
+                                                           Qt::CaseInsensitive);
+    const std::optional<EFormatoFigura> formato =
+        sessao ? std::optional<EFormatoFigura>(EFormatoFigura::Png) : FormatoDoNome(caminho);
     if (!formato)
         return erro("formato desconhecido para \"" + caminho +
-                    "\": use a extensão .png, .svg, .pdf ou .tex");
+                    "\": use a extensão .png, .svg, .pdf, .tex ou .quelvo");
 
     int escala = 1;
     if (parser.isSet(o.Escala)) {
         const std::optional<int> e = Inteiro(parser.value(o.Escala), 1, 2);
         if (!e)
             return erro("--escala deve ser 1 ou 2 (não \"" + Utf8(parser.value(o.Escala)) + "\")");
-        if (*formato != EFormatoFigura::Png)
+        if (*formato != EFormatoFigura::Png || sessao)
             return erro("--escala vale só para PNG");
         escala = *e;
     }
@@ -276,6 +318,9 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
         DeleteDC(dc);
     }
 
+    if (sessao)
+        return ExportaSessao(*arvore, caminho, largura, altura, fator, parser.isSet(o.Fundo), err);
+
     SOpcoesFigura figura;
     figura.LarguraCliente = largura;
     figura.AlturaCliente = altura;
@@ -331,14 +376,24 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
     SOpcoesArvore arvore;
     if (parser.isSet(o.Tipo)) {
         arvore.Tipo = Utf8(parser.value(o.Tipo));
-        static const QStringList tipos{"bst", "va", "heap", "prefix", "btree"};
+        static const QStringList tipos{"bst", "va", "heap", "prefix", "btree", "bplus", "treap"};
         if (!tipos.contains(parser.value(o.Tipo)))
-            return erro("--tipo deve ser bst, va, heap, prefix ou btree (não \"" + arvore.Tipo +
-                        "\")");
+            return erro("--tipo deve ser bst, va, heap, prefix, btree, bplus ou treap (não \"" +
+                        arvore.Tipo + "\")");
+    }
+    if (parser.isSet(o.Semente)) {
+        if (arvore.Tipo != "treap")
+            return erro("--semente vale só com --tipo treap");
+        bool ok = false;
+        const qulonglong semente = parser.value(o.Semente).trimmed().toULongLong(&ok);
+        if (!ok || semente > 4294967295ULL)
+            return erro("--semente deve ser um inteiro de 0 a 4294967295 (não \"" +
+                        Utf8(parser.value(o.Semente)) + "\")");
+        arvore.Semente = static_cast<std::uint32_t>(semente);
     }
     if (parser.isSet(o.Grau)) {
-        if (arvore.Tipo != "btree")
-            return erro("--grau vale só com --tipo btree");
+        if (arvore.Tipo != "btree" && arvore.Tipo != "bplus")
+            return erro("--grau vale só com --tipo btree ou bplus");
         const std::optional<int> grau = Inteiro(parser.value(o.Grau), 2, 20);
         if (!grau)
             return erro("--grau deve ser um inteiro de 2 a 20 (não \"" +

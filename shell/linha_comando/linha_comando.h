@@ -4,13 +4,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
 // What the options say about the tree to build before the command runs.
 struct SOpcoesArvore {
-    std::string Tipo = "bst"; // bst, va, heap, prefix, btree
-    int Grau = 2;             // btree only, 2 to 20
+    std::string Tipo = "bst"; // bst, va, heap, prefix, btree, bplus, treap
+    int Grau = 2;             // btree and bplus only, 2 to 20
+    std::uint32_t Semente = 1; // treap only: its generator's seed
     std::string Chaves;       // keys (or, for prefix, the text) inserted one by one
 };
 

@@ -1,11 +1,13 @@
 #include "monta_arvore.h"
 
 #include "arvoreva.h"
+#include "bmais.h"
 #include "btree.h"
 #include "chaves.h"
 #include "heap.h"
 #include "limites.h"
 #include "prefix.h"
+#include "treap.h"
 
 #include <cctype>
 
@@ -62,8 +64,19 @@ std::unique_ptr<CArvoreBinaria> MontaArvore(const SOpcoesArvore& opcoes, std::st
             return nullptr;
         }
         arvore = std::make_unique<CBTree>(opcoes.Grau);
+    } else if (tipo == "bplus") {
+        if (opcoes.Grau < CBMais::GrauMinimoMin || opcoes.Grau > CBMais::GrauMinimoMax) {
+            erro = "o grau mínimo deve estar entre " + std::to_string(CBMais::GrauMinimoMin) +
+                   " e " + std::to_string(CBMais::GrauMinimoMax) + " (não " +
+                   std::to_string(opcoes.Grau) + ")";
+            return nullptr;
+        }
+        arvore = std::make_unique<CBMais>(opcoes.Grau);
+    } else if (tipo == "treap") {
+        arvore = std::make_unique<CTreap>(opcoes.Semente);
     } else {
-        erro = "tipo de árvore desconhecido: \"" + tipo + "\" (use bst, va, heap, prefix ou btree)";
+        erro = "tipo de árvore desconhecido: \"" + tipo +
+               "\" (use bst, va, heap, prefix, btree, bplus ou treap)";
         return nullptr;
     }
 

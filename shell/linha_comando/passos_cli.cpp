@@ -4,12 +4,14 @@
 
 #include "arvobina.h"
 #include "arvoreva.h"
+#include "bmais.h"
 #include "btree.h"
 #include "chaves.h"
 #include "gdi.h"
 #include "heap.h"
 #include "passos.h"
 #include "prefix.h"
+#include "treap.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,15 @@ namespace {
 // The keys a node shows: a B-tree node's joined by '|', any other node's one key.
 std::string ChavesDoNo(const CNo* No) {
     if (const auto* b = dynamic_cast<const CNoBTree*>(No)) {
+        std::string s;
+        for (int i = 0; i < b->QtdChaves; ++i) {
+            if (i > 0)
+                s += '|';
+            s += std::to_string(b->ChaveAt(i));
+        }
+        return s;
+    }
+    if (const auto* b = dynamic_cast<const CNoBMais*>(No)) {
         std::string s;
         for (int i = 0; i < b->QtdChaves; ++i) {
             if (i > 0)
@@ -162,9 +173,17 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             return 2;
         }
         arvore = std::make_unique<CBTree>(opcoes.Grau);
+    } else if (tipo == "bplus") {
+        if (opcoes.Grau < CBMais::GrauMinimoMin || opcoes.Grau > CBMais::GrauMinimoMax) {
+            err << "quelvo: o grau da árvore B+ vai de 2 a 20, não " << opcoes.Grau << '\n';
+            return 2;
+        }
+        arvore = std::make_unique<CBMais>(opcoes.Grau);
+    } else if (tipo == "treap") {
+        arvore = std::make_unique<CTreap>(opcoes.Semente);
     } else {
         err << "quelvo: tipo de árvore desconhecido: " << tipo
-            << " (use bst, va, heap, prefix ou btree)\n";
+            << " (use bst, va, heap, prefix, btree, bplus ou treap)\n";
         return 2;
     }
 
@@ -223,6 +242,13 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         err << "quelvo: chave inválida: " << ruim << '\n';
         return 2;
     }
+    // The B+ tree's search takes one key or the two ends of a range.
+    if (tipo == "bplus" && verbo == "buscar" && chaves->size() == 2) {
+        arvore->Observador = &impressora;
+        static_cast<CBMais&>(*arvore).BuscaIntervalo((*chaves)[0], (*chaves)[1]);
+        arvore->Observador = nullptr;
+        return 0;
+    }
     if (chaves->empty() || ((verbo == "buscar" || rotacao) && chaves->size() != 1)) {
         err << "quelvo: " << verbo << (verbo == "inserir" || verbo == "deletar"
                                            ? " pede ao menos uma chave\n"
@@ -235,9 +261,13 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             err << "quelvo: a árvore B não tem rotações\n";
             return 2;
         }
+        if (tipo == "bplus") {
+            err << "quelvo: a árvore B+ não tem rotações\n";
+            return 2;
+        }
         const std::int16_t k = chaves->front();
         CNo* No = nullptr;
-        if (tipo == "bst" || tipo == "va") {
+        if (tipo == "bst" || tipo == "va" || tipo == "treap") {
             if (arvore->Raiz != nullptr) {
                 CNo* n = arvore->Busca(arvore->Raiz, k);
                 No = n->Chave == k ? n : nullptr;

@@ -31,6 +31,9 @@
     X(Heap, 205)                                                                                  \
     X(Prefix, 206)                                                                                \
     X(BTree, 207)                                                                                 \
+    /* B+ tree and treap. */                                                                      \
+    X(BMais, 271)                                                                                 \
+    X(Treap, 273)                                                                                 \
     /* Configurações. */                                                                         \
     X(FatorLargura, 208)                                                                          \
     X(Timbrado, 209)                                                                              \
@@ -71,6 +74,13 @@ inline constexpr UINT DeArvore[] = {Insere,        Deleta,        Busca,        
                                     GeraChaves,    Limpa,         Binaria,      VA,
                                     Heap,          Prefix,        BTree,        FatorLargura,
                                     AjustaLargura, ExportaFigura, ExportaFiguraComFundo,
-                                    CopiaFigura,   FechaJanela};
+                                    CopiaFigura,   FechaJanela,
+                                    // B+ tree and treap
+                                    BMais,         Treap};
+
+// The kinds of the "Tipos" menu, in its order: one exclusive group of check marks.
+inline constexpr UINT TiposDeArvore[] = {Binaria, VA, Heap, Prefix, BTree,
+                                         // B+ tree and treap
+                                         BMais, Treap};
 
 } // namespace cm

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -108,7 +109,8 @@ CMDIFrame::~CMDIFrame() {
 
 void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
-    GroupMenuItems(GetMenu(HWindow), cm::Binaria, cm::BTree);
+    GroupMenuItems(GetMenu(HWindow), cm::TiposDeArvore,
+                   static_cast<int>(std::size(cm::TiposDeArvore)));
     if (Timbrado == 0)
         ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
                    "Ativa Arvores Timbradas");

@@ -53,6 +53,11 @@ UINT ComandoDoTipo(ETipoArvore tipo) {
         return cm::Prefix;
     case ETipoArvore::BTree:
         return cm::BTree;
+    // B+ tree and treap
+    case ETipoArvore::BMais:
+        return cm::BMais;
+    case ETipoArvore::Treap:
+        return cm::Treap;
     case ETipoArvore::Binaria:
         break;
     }

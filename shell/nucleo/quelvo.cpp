@@ -2,12 +2,14 @@
 
 #include "ambiente.h"
 #include "barra_estado.h"
+#include "bmais.h"
 #include "chaves.h"
 #include "comandos.h"
 #include "comparacao.h"
 #include "exporta.h"
 #include "ferramen.h"
 #include "geral.h"
+#include "legenda.h"
 #include "limites.h"
 #include "mdiframe.h"
 #include "messagebox.h"
@@ -24,7 +26,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +102,7 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     Scroller = new TScroller(this, 20, 20, 0, 0);
     ArvoreBinaria = nullptr;
     ArvoreSelecionada = frame != nullptr ? frame->ArvoreSelecionada : cm::Binaria;
+    SementeTreap = std::random_device{}();
     if (frame != nullptr)
         frame->Desfazeres.addStack(&Historico);
 
@@ -118,6 +123,9 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     ComDesfazer(cm::Heap, &CQuelvoArvore::TrataHeap, &CQuelvoArvore::NomeTipo);
     ComDesfazer(cm::Prefix, &CQuelvoArvore::TrataPrefix, &CQuelvoArvore::NomeTipo);
     ComDesfazer(cm::BTree, &CQuelvoArvore::TrataBTree, &CQuelvoArvore::NomeTipo);
+    // B+ tree and treap
+    ComDesfazer(cm::BMais, &CQuelvoArvore::TrataBMais, &CQuelvoArvore::NomeTipo);
+    ComDesfazer(cm::Treap, &CQuelvoArvore::TrataTreap, &CQuelvoArvore::NomeTipo);
     ComDesfazer(cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura,
                 &CQuelvoArvore::NomeLargura);
     ComDesfazer(cm::AjustaLargura, &CQuelvoArvore::TrataAjustaLargura,
@@ -255,7 +263,7 @@ void CQuelvoArvore::AjustaMenu(int PArvoreSelecionada) {
     ArvoreSelecionada = static_cast<std::int16_t>(PArvoreSelecionada);
     CMDIFrame* frame = Frame();
     HMENU menu = frame != nullptr ? GetMenu(frame->HWindow) : nullptr;
-    for (UINT id = cm::Binaria; id <= cm::BTree; ++id)
+    for (const UINT id : cm::TiposDeArvore)
         CheckMenuItem(menu, id,
                       MF_BYCOMMAND |
                           (id == static_cast<UINT>(ArvoreSelecionada) ? MF_CHECKED : MF_UNCHECKED));
@@ -366,6 +374,37 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
 
     char texto[1000];
     LeEntrada(texto);
+    if (auto* bmais = dynamic_cast<CBMais*>(ArvoreBinaria)) {
+        // Two keys in the field: the keys from the first to the second, along the leaves.
+        std::vector<std::int16_t> chaves;
+        const Ignorados ignorados =
+            SeparaChaves(texto, [&chaves](std::int16_t k) { chaves.push_back(k); });
+        if (chaves.size() >= 2) {
+            Avisa(ignorados);
+            HDC DC = GetDC(HWindow);
+            bmais->Desmarca(DC, Scroller);
+            std::vector<std::int16_t> achadas;
+            CNoBMais* primeira = nullptr;
+            const int n = bmais->BuscaIntervalo(chaves[0], chaves[1], &achadas, &primeira);
+            if (primeira != nullptr) {
+                primeira->Marcado = 1;
+                bmais->Marcado = primeira;
+                primeira->Mostra(DC, Scroller);
+            }
+            const int de = std::min(chaves[0], chaves[1]);
+            const int ate = std::max(chaves[0], chaves[1]);
+            std::string resposta = n == 0   ? legenda::Texto("Nenhuma chave de ", de, " a ", ate)
+                                   : n == 1 ? legenda::Texto("1 chave de ", de, " a ", ate, ":")
+                                            : legenda::Texto(n, " chaves de ", de, " a ", ate, ":");
+            // As many as the field can show.
+            for (std::size_t i = 0; i < achadas.size() && resposta.size() < 900; ++i)
+                resposta += " " + std::to_string(achadas[i]);
+            if (Entrada != nullptr)
+                SetWindowText(Entrada->HWindow, Cp1252FromUtf8(resposta).c_str());
+            ReleaseDC(HWindow, DC);
+            return;
+        }
+    }
     int chave = 0;
     if (ArvoreSelecionada == KindPrefix) {
         chave = static_cast<unsigned char>(texto[0]);

@@ -71,6 +71,9 @@ public:
     void TrataHeap(TMessage& Msg);
     void TrataPrefix(TMessage& Msg);
     void TrataBTree(TMessage& Msg);
+    // B+ tree (271: asks the degree as the B-tree does) and treap (273).
+    void TrataBMais(TMessage& Msg);
+    void TrataTreap(TMessage& Msg);
     // Width factor (208): asks, starting with the factor in use, until the answer is a number
     // greater than 0 or the dialog is cancelled (the factor then stays).
     void TrataFatorLargura(TMessage& Msg);
@@ -84,6 +87,8 @@ public:
 
     // Command 207 once the degree is known: an empty B-tree of minimum degree Grau (2..20).
     void TrocaPorBTree(int Grau);
+    // Command 271 once the degree is known: an empty B+ tree of minimum degree Grau (2..20).
+    void TrocaPorBMais(int Grau);
     // Deletion with a marked node: that node, or for a B-tree each key of it by key (the mark
     // cleared first). The entry text is not read.
     void DeletaMarcado();
@@ -119,6 +124,9 @@ public:
     CArvoreBinaria* ArvoreBinaria;
     // The player of this window's steps, made by the first command played; null until then.
     CTocador* Tocador = nullptr;
+    // The seed of this window's treaps, drawn when the window is made: each treap it makes
+    // starts its generator here.
+    std::uint32_t SementeTreap = 1;
 
 private:
     CMDIFrame* Frame() const;
@@ -140,7 +148,7 @@ private:
     void LeEntrada(char (&texto)[1000]) const;
 };
 
-// Asks for the B-tree's minimum degree, the field starting with Sugerido, until the user gives
-// one the tree can hold (one whole number, white space around it allowed) or cancels; nothing
-// on Cancel. Pai owns the dialogs.
+// Asks for the minimum degree of the B-tree or the B+ tree, the field starting with Sugerido,
+// until the user gives one the tree can hold (one whole number, white space around it allowed)
+// or cancels; nothing on Cancel. Pai owns the dialogs.
 std::optional<int> PerguntaGrauMinimo(TWindowsObject& Pai, const char* Sugerido = "");

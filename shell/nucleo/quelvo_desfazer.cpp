@@ -2,6 +2,7 @@
 // factor is one step, kept as the exact state from before it.
 #include "quelvo.h"
 
+#include "bmais.h"
 #include "btree.h"
 #include "comandos.h"
 #include "ferramen.h"
@@ -109,6 +110,17 @@ std::string CQuelvoArvore::TituloDaArvore() const {
                       btree != nullptr ? btree->GrauMinimo : 2, NumeroDaJanela);
         break;
     }
+    // B+ tree and treap
+    case cm::BMais: {
+        const auto* bmais = dynamic_cast<const CBMais*>(ArvoreBinaria);
+        std::snprintf(titulo, sizeof titulo, "%s GM=%i (%i)",
+                      Cp1252FromUtf8("Árvore B+").c_str(),
+                      bmais != nullptr ? bmais->GrauMinimo : 2, NumeroDaJanela);
+        break;
+    }
+    case cm::Treap:
+        std::snprintf(titulo, sizeof titulo, "Treap (%i)", NumeroDaJanela);
+        break;
     default:
         std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
         break;

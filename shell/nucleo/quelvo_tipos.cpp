@@ -1,9 +1,11 @@
-// The tree window's kinds (binary search tree, green-yellow, heap, prefix code, B-tree), the
+// The tree window's kinds (binary search tree, green-yellow, heap, prefix code, B-tree, B+ tree,
+// treap), the
 // rotations about the marked node, and the deletion of a marked node that knows the B-tree's
 // multi-key nodes.
 #include "quelvo.h"
 
 #include "arvoreva.h"
+#include "bmais.h"
 #include "btree.h"
 #include "chaves.h"
 #include "comandos.h"
@@ -12,6 +14,7 @@
 #include "prefix.h"
 #include "tinputdialog.h"
 #include "tocador.h"
+#include "treap.h"
 
 #include <cstdio>
 #include <optional>
@@ -99,6 +102,30 @@ void CQuelvoArvore::TrocaPorBTree(int Grau) {
     TrocaArvore(*this, new CBTree(Grau), cm::BTree, titulo, FALSE);
 }
 
+void CQuelvoArvore::TrataBMais(TMessage& Msg) {
+    const std::optional<int> grau = PerguntaGrauMinimo(*this);
+    if (!grau) {
+        // As for the B-tree: Cancel keeps the tree, a window being made starts binary.
+        if (ArvoreBinaria == nullptr)
+            TrataBinaria(Msg);
+        return;
+    }
+    TrocaPorBMais(*grau);
+}
+
+void CQuelvoArvore::TrocaPorBMais(int Grau) {
+    char titulo[64];
+    std::snprintf(titulo, sizeof titulo, "%s GM=%i (%i)", Cp1252FromUtf8("Árvore B+").c_str(),
+                  Grau, NumeroDaJanela);
+    TrocaArvore(*this, new CBMais(Grau), cm::BMais, titulo, FALSE);
+}
+
+void CQuelvoArvore::TrataTreap(TMessage& /*Msg*/) {
+    char titulo[64];
+    std::snprintf(titulo, sizeof titulo, "Treap (%i)", NumeroDaJanela);
+    TrocaArvore(*this, new CTreap(SementeTreap), cm::Treap, titulo, FALSE);
+}
+
 // The rotations use only the binary links, so they reshape a heap or a prefix-code tree
 // regardless of its rules; a B-tree node has no binary children and nothing turns.
 void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
@@ -117,6 +144,17 @@ void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
 
 void CQuelvoArvore::DeletaMarcado() {
     CNo* marcado = ArvoreBinaria->Marcado;
+    if (auto* bmais = dynamic_cast<CBMais*>(ArvoreBinaria)) {
+        // As in the B-tree, key by key; an inner node's keys are copies, and each takes one
+        // key of that value out of the leaves.
+        const auto* no = static_cast<const CNoBMais*>(marcado);
+        std::vector<int> chaves(no->Chaves, no->Chaves + no->QtdChaves);
+        marcado->Marcado = 0;
+        bmais->Marcado = nullptr;
+        for (const int chave : chaves)
+            bmais->Deleta(chave);
+        return;
+    }
     if (auto* btree = dynamic_cast<CBTree*>(ArvoreBinaria)) {
         // A B-tree node is never removed whole: its keys go one by one, each by key, and the
         // node they leave may be merged away on the way. Take the keys before the first one

@@ -1,5 +1,6 @@
 #include "reprodutor.h"
 
+#include "bmais.h"
 #include "btree.h"
 
 #include <algorithm>
@@ -134,7 +135,20 @@ void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
             c.ColEsq > v.right + MargemCelula)
             continue;
         auto* b = dynamic_cast<CNoBTree*>(n);
+        auto* bm = dynamic_cast<CNoBMais*>(n);
         std::int32_t aqui = it.Pai;
+        if (bm != nullptr) {
+            // A B+ node: as a B-tree node, its children from left to right.
+            if (bm->QtdChaves <= 0)
+                continue;
+            GuardaNo(q, n, it.Pai);
+            aqui = static_cast<std::int32_t>(q.Nos.size() - 1);
+            if (!bm->Folha)
+                for (int i = bm->QtdChaves; i >= 0; --i)
+                    if (bm->Filhos[i] != nullptr)
+                        pilha.push_back({bm->Filhos[i], aqui});
+            continue;
+        }
         if (b == nullptr || b->QtdChaves > 0) {
             GuardaNo(q, n, it.Pai);
             aqui = static_cast<std::int32_t>(q.Nos.size() - 1);

@@ -6,10 +6,12 @@
 
 #include "arvobina.h"
 #include "arvoreva.h"
+#include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "passos.h"
 #include "prefix.h"
+#include "treap.h"
 
 #include <memory>
 #include <sstream>
@@ -22,6 +24,15 @@ inline std::string ChavesDoNo(const CNo* No) {
     if (const auto* b = dynamic_cast<const CNoBTree*>(No)) {
         std::string s;
         // Piece by piece: a temporary "|" + key trips GCC 12's -Wrestrict at -O3.
+        for (int i = 0; i < b->QtdChaves; ++i) {
+            if (i > 0)
+                s += '|';
+            s += std::to_string(b->ChaveAt(i));
+        }
+        return s;
+    }
+    if (const auto* b = dynamic_cast<const CNoBMais*>(No)) {
+        std::string s;
         for (int i = 0; i < b->QtdChaves; ++i) {
             if (i > 0)
                 s += '|';
@@ -66,13 +77,17 @@ inline std::unique_ptr<CArvoreBinaria> CriaArvore(const std::string& tipo, int g
         return std::make_unique<CPrefix>();
     if (tipo == "btree")
         return std::make_unique<CBTree>(grau);
+    if (tipo == "bplus")
+        return std::make_unique<CBMais>(grau);
+    if (tipo == "treap")
+        return std::make_unique<CTreap>();
     return std::make_unique<CArvoreBinaria>();
 }
 
 struct Caso {
     const char* nome;
-    const char* tipo;  // bst, va, heap, prefix, btree
-    int grau;          // btree only
+    const char* tipo;  // bst, va, heap, prefix, btree, bplus
+    int grau;          // btree and bplus only
     const char* chaves; // inserted before, unobserved (for prefix: the text)
     const char* comando;
     std::vector<std::string> esperado;
@@ -112,6 +127,15 @@ inline void Executa(const Caso& c, CArvoreBinaria& arvore, CObservadorPassos& ob
         InsereTexto(arvore, resto);
     } else if (prefix && verbo == "buscar") {
         arvore.EstaContido(static_cast<unsigned char>(resto[0]));
+    } else if (std::string(c.tipo) == "bplus" && verbo == "buscar") {
+        // Two keys: the range search along the leaves.
+        std::istringstream ks(resto);
+        int de = 0, ate = 0;
+        ks >> de;
+        if (ks >> ate)
+            static_cast<CBMais&>(arvore).BuscaIntervalo(de, ate);
+        else
+            arvore.EstaContido(de);
     } else {
         std::istringstream ks(resto);
         int k = 0;
@@ -297,6 +321,37 @@ inline const std::vector<Caso>& Casos() {
          "deletar 40 20",
          {"compara 20", "encontrado 30|40", "remove-folha 30", "encontrado 20", "junta 10|20|30",
           "raiz 10|20|30", "encontrado 10|20|30", "remove-folha 10|30"}},
+        // ---- B+ tree ----
+        // t = 2: a leaf of four keys splits 2 + 2, and 30, the right leaf's first key, is copied
+        // up into a new root.
+        {"bplus_insere_divide_a_folha", "bplus", 2, "10 20 30", "inserir 40",
+         {"insere-folha 10|20|30|40", "divide 10|20,30,30|40", "raiz 30"}},
+        // [30 | 50 | 70] ([10 | 20], [30 | 40], [50 | 60], [70 | 80 | 90]): the leaf split gives
+        // the root a fourth key, and the root splits around 70, which moves up.
+        {"bplus_insere_divide_folha_e_no_interno", "bplus", 2, "10 20 30 40 50 60 70 80 90",
+         "inserir 100",
+         {"compara 30|50|70", "insere-folha 70|80|90|100", "divide 70|80,30|50|70|90,90|100",
+          "divide 30|50,70,90", "raiz 70"}},
+        // [30 | 50] ([10 | 20], [30 | 40], [50 | 60]): down to the first leaf that can hold 15,
+        // then along two links until 60 passes 55.
+        {"bplus_busca_intervalo_tres_folhas", "bplus", 2, "10 20 30 40 50 60", "buscar 15 55",
+         {"compara 30|50", "segue-folha 30|40", "segue-folha 50|60", "encontrado 50|60"}},
+        // 30 leaves the front of its leaf: the separator becomes 40.
+        {"bplus_deleta_primeira_chave_acerta_o_separador", "bplus", 2, "10 20 30 40",
+         "deletar 30", {"compara 30", "encontrado 30|40", "remove-folha 40", "substitui 40,40"}},
+        // t = 3, [40] ([5 | 10 | 20 | 30], [40 | 50 | 60]): the right leaf, left with one key,
+        // borrows 30 from the left one, which becomes the separator.
+        {"bplus_deleta_empresta_da_folha_esquerda", "bplus", 3, "10 20 30 40 50 60 5",
+         "deletar 50 60",
+         {"compara 40", "encontrado 40|50|60", "remove-folha 40|60", "compara 40",
+          "encontrado 40|60", "remove-folha 40", "empresta-esq 30|40,5|10|20,30"}},
+        // t = 3, [40] ([10 | 20 | 30], [40 | 50 | 60]): with no key to spare on either side the
+        // leaves merge, the root loses its only separator and the merged leaf is the root.
+        {"bplus_deleta_junta_as_folhas_e_a_raiz_encolhe", "bplus", 3, "10 20 30 40 50 60",
+         "deletar 60 10 20",
+         {"compara 40", "encontrado 40|50|60", "remove-folha 40|50", "compara 40",
+          "encontrado 10|20|30", "remove-folha 20|30", "compara 40", "encontrado 20|30",
+          "remove-folha 30", "junta 30|40|50", "raiz 30|40|50"}},
         // ---- prefix code: a 5, b 2, c 1, d 1, r 2 ----
         // Counted in code order; the heap then yields c, d, r, the union of c and d, b, ...
         // The tree: 11 (a, 6 (b, 4 (r, 2 (c, d)))).

@@ -1,6 +1,7 @@
 // Comparing kinds: "Em Todas as Janelas" sends insertion, deletion and search to every tree
 // window; "Comparar Tipos" opens one window per kind; each window states its size in a corner
 // while the same keys go everywhere.
+#include "support/bmais_dump.h"
 #include "support/btree_dump.h"
 #include "support/dialogos.h"
 #include "support/quelvo_app.h"
@@ -8,6 +9,7 @@
 
 #include "arvoreva.h"
 #include "barra_regras.h"
+#include "bmais.h"
 #include "btree.h"
 #include "chaves.h"
 #include "comandos.h"
@@ -15,6 +17,7 @@
 #include "messagebox.h"
 #include "prefix.h"
 #include "tinputdialog.h"
+#include "treap.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,6 +37,13 @@ namespace {
 // Shape, keys and what each kind adds (colour, character) of any tree.
 std::string Forma(const CArvoreBinaria& t) {
     // Strings built piece by piece: a literal plus a temporary trips GCC 12's -Wrestrict at -O3.
+    if (const auto* b = dynamic_cast<const CBMais*>(&t)) {
+        std::string s = "B+";
+        s += std::to_string(b->GrauMinimo);
+        s += '\n';
+        s += bmais_dump::Dump(*b);
+        return s;
+    }
     if (const auto* b = dynamic_cast<const CBTree*>(&t)) {
         std::string s = "B";
         s += std::to_string(b->GrauMinimo);
@@ -45,6 +55,8 @@ std::string Forma(const CArvoreBinaria& t) {
            tree_dump::Dump(t.Raiz, [](const CNo& n) {
                if (const auto* va = dynamic_cast<const CNoVA*>(&n))
                    return std::string(va->Cor == VERDE ? "V" : "A");
+               if (const auto* tr = dynamic_cast<const CNoTreap*>(&n))
+                   return "p" + std::to_string(tr->Prioridade());
                if (dynamic_cast<const CNoPrefix*>(&n) != nullptr && n.EFolha())
                    return std::string{'\'', static_cast<char>(n.Satelite.Indice), '\''};
                return std::string();
@@ -52,7 +64,14 @@ std::string Forma(const CArvoreBinaria& t) {
 }
 
 // The same kind built alone, as the window's commands build it from the entry text.
-std::unique_ptr<CArvoreBinaria> Sozinha(const CArvoreBinaria& modelo) {
+// The window's kind alone; a treap with the window's own seed, so that it draws the same
+// priorities.
+std::unique_ptr<CArvoreBinaria> Sozinha(const CQuelvoArvore& janela) {
+    const CArvoreBinaria& modelo = *janela.ArvoreBinaria;
+    if (const auto* b = dynamic_cast<const CBMais*>(&modelo))
+        return std::make_unique<CBMais>(b->GrauMinimo);
+    if (dynamic_cast<const CTreap*>(&modelo) != nullptr)
+        return std::make_unique<CTreap>(janela.SementeTreap);
     if (const auto* b = dynamic_cast<const CBTree*>(&modelo))
         return std::make_unique<CBTree>(b->GrauMinimo);
     if (dynamic_cast<const CPrefix*>(&modelo) != nullptr)
@@ -113,8 +132,8 @@ protected:
         return (GetMenuState(GetMenu(frame->HWindow), cm::EmTodas, MF_BYCOMMAND) & MF_CHECKED) != 0;
     }
 
-    // "Comparar Tipos" with window 1 closed first: five windows, one per kind.
-    std::vector<CQuelvoArvore*> CincoJanelas() {
+    // "Comparar Tipos" with window 1 closed first: one window per kind.
+    std::vector<CQuelvoArvore*> UmaJanelaPorTipo() {
         Janelas().at(0)->CloseWindow();
         Pump();
         Escolhe(cm::ComparaTipos);
@@ -132,25 +151,26 @@ TEST_F(Comparacao, ComparaTiposOpensOneTiledWindowPerKindAndTurnsEmTodasOn) {
     Escolhe(cm::ComparaTipos);
     EXPECT_EQ(sugeridos, std::vector<std::string>{"2"}); // asked once, 2 suggested
     const auto janelas = Janelas();
-    ASSERT_EQ(janelas.size(), 6u);
+    ASSERT_EQ(janelas.size(), 8u);
     EXPECT_TRUE(frame->EmTodas);
     EXPECT_TRUE(EmTodasMarcado());
     // Window 1 keeps its empty tree; the new ones are the kinds in the menu's order.
     EXPECT_EQ(janelas[0]->ArvoreBinaria->Raiz, nullptr);
     const std::vector<std::string> tipos = {"Árvore de Busca Binária", "Árvore Verde-Amarela",
-                                            "Heap", "Prefix Code Tree", "B-Tree GM=2"};
+                                            "Heap", "Prefix Code Tree", "B-Tree GM=2",
+                                            "Árvore B+ GM=2", "Treap"};
     for (std::size_t i = 0; i < tipos.size(); ++i) {
         CQuelvoArvore* j = janelas[i + 1];
         SCOPED_TRACE(tipos[i]);
         EXPECT_EQ(NomeDoTipo(*j->ArvoreBinaria), tipos[i]);
         EXPECT_EQ(j->NumeroDaJanela, static_cast<int>(i) + 2);
         // The entry's keys went into each, the prefix-code window taking them as text.
-        auto sozinha = Sozinha(*j->ArvoreBinaria);
+        auto sozinha = Sozinha(*j);
         InsereSozinha(*sozinha, "50 30 70");
         EXPECT_EQ(Forma(*j->ArvoreBinaria), Forma(*sozinha));
     }
     EXPECT_EQ(static_cast<CPrefix*>(janelas[4]->ArvoreBinaria)->Texto, "50 30 70");
-    // Tiled: the six windows side by side, none over another.
+    // Tiled: the eight windows side by side, none over another.
     const auto subs = MdiAreaOf(frame->HWindow)->subWindowList();
     for (int a = 0; a < subs.size(); ++a)
         for (int b = a + 1; b < subs.size(); ++b)
@@ -167,11 +187,11 @@ TEST_F(Comparacao, CancelOnTheDegreeOpensNothing) {
 // Insertion, deletion and search from the menu and from the toolbar reach every window; each
 // tree is then the tree of its kind built alone.
 TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
-    const auto janelas = CincoJanelas();
-    ASSERT_EQ(janelas.size(), 5u);
+    const auto janelas = UmaJanelaPorTipo();
+    ASSERT_EQ(janelas.size(), 7u);
     std::vector<std::unique_ptr<CArvoreBinaria>> sozinhas;
     for (CQuelvoArvore* j : janelas)
-        sozinhas.push_back(Sozinha(*j->ArvoreBinaria));
+        sozinhas.push_back(Sozinha(*j));
     const auto confere = [&](const char* passo) {
         for (std::size_t i = 0; i < janelas.size(); ++i)
             EXPECT_EQ(Forma(*janelas[i]->ArvoreBinaria), Forma(*sozinhas[i]))
@@ -219,16 +239,16 @@ TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
             EXPECT_EQ(janelas[i]->ArvoreBinaria->Marcado != nullptr, sim) << i + 1;
         }
         const std::string k = std::to_string(*ChaveDeBusca(texto));
-        EXPECT_EQ(Texto(), contem == 0 ? k + " não está contido em nenhuma das 5 janelas"
+        EXPECT_EQ(Texto(), contem == 0 ? k + " não está contido em nenhuma das 7 janelas"
                                        : k + " está contido em " + std::to_string(contem) +
-                                             " de 5 janelas");
+                                             " de 7 janelas");
     }
     confere("search");
 }
 
 TEST_F(Comparacao, OffAgainOnlyTheActiveWindowChanges) {
-    const auto janelas = CincoJanelas();
-    ASSERT_EQ(janelas.size(), 5u);
+    const auto janelas = UmaJanelaPorTipo();
+    ASSERT_EQ(janelas.size(), 7u);
     Escolhe(cm::EmTodas);
     EXPECT_FALSE(frame->EmTodas);
     EXPECT_FALSE(EmTodasMarcado());
@@ -242,7 +262,7 @@ TEST_F(Comparacao, OffAgainOnlyTheActiveWindowChanges) {
     Pump();
     for (std::size_t i = 0; i + 1 < janelas.size(); ++i)
         EXPECT_EQ(Forma(*janelas[i]->ArvoreBinaria), antes[i]) << i;
-    auto sozinha = Sozinha(*janelas.back()->ArvoreBinaria);
+    auto sozinha = Sozinha(*janelas.back());
     InsereSozinha(*sozinha, "1 2 3");
     InsereSozinha(*sozinha, "1 2 3");
     EXPECT_EQ(Forma(*janelas.back()->ArvoreBinaria), Forma(*sozinha));
@@ -253,7 +273,7 @@ TEST_F(Comparacao, OffAgainOnlyTheActiveWindowChanges) {
 
 // Rotations stay with the window they are chosen in, whether or not the keys go everywhere.
 TEST_F(Comparacao, RotationsStayPerWindow) {
-    const auto janelas = CincoJanelas();
+    const auto janelas = UmaJanelaPorTipo();
     Escreve("2 1 3");
     Escolhe(cm::Insere);
     std::vector<std::string> antes;

@@ -1,8 +1,10 @@
 // Undo and redo in the tree windows as the user meets them: every command that changes a tree
 // comes back exactly, the menu says what it undoes, each window keeps its own history, and
 // Ctrl+Z takes the latest typing in the entry field first.
+#include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
+#include "comandos.h"
 #include "prefix.h"
 #include "regras.h"
 #include "texto_arvore.h"
@@ -219,6 +221,49 @@ TEST_F(QuelvoApp, DesfazerCtrlZDesfazADigitacaoMaisRecenteAntes) {
     QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
     quelvo_test::Pump();
     EXPECT_EQ(quelvo_test::InOrder(j->ArvoreBinaria->Raiz), "10 20");
+}
+
+} // namespace
+
+namespace {
+
+// A treap's undo brings back its priorities and its generator: the same insertion after the
+// undo draws the same priorities again, so redoing by hand gives the very tree of before.
+TEST_F(QuelvoApp, DesfazerTreapVoltaComPrioridadesEGerador) {
+    CQuelvoArvore* j = Ativa();
+    ASSERT_NE(j, nullptr);
+    Comando(j, cm::Treap);
+    Escreve("50 30 70 20 40");
+    Comando(j, cm::Insere);
+    const std::string antes = Estado(j);
+    Escreve("60 10 45");
+    Comando(j, cm::Insere);
+    const std::string depois = Estado(j);
+    ASSERT_NE(depois, antes);
+    Comando(j, cm::Desfazer);
+    EXPECT_EQ(Estado(j), antes);
+    Escreve("60 10 45");
+    Comando(j, cm::Insere);
+    EXPECT_EQ(Estado(j), depois);
+}
+
+// A B+ tree's undo brings back its shape and degree; the leaves are linked again.
+TEST_F(QuelvoApp, DesfazerBMaisVoltaComFolhasLigadas) {
+    quelvo_test::Dialogos usuario;
+    usuario.Responde([](QWidget* w) { quelvo_test::DigitaEConfirma(w, "2"); });
+    CQuelvoArvore* j = Ativa();
+    ASSERT_NE(j, nullptr);
+    Comando(j, cm::BMais);
+    Escreve("10 20 30 40 50 60 70 80 90 100");
+    Comando(j, cm::Insere);
+    const std::string antes = Estado(j);
+    Escreve("70 80 90");
+    Comando(j, cm::Deleta);
+    ASSERT_NE(Estado(j), antes);
+    Comando(j, cm::Desfazer);
+    EXPECT_EQ(Estado(j), antes);
+    const SVerificacao v = Verifica(*j->ArvoreBinaria);
+    EXPECT_TRUE(v.Valida()) << v.Falha();
 }
 
 } // namespace

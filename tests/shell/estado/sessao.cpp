@@ -2,10 +2,13 @@
 // come back as they were; anything else is refused whole, saying why.
 #include "sessao.h"
 
+#include "bmais.h"
 #include "btree.h"
 #include "gdi.h"
 #include "limites.h"
 #include "prefix.h"
+#include "texto_arvore.h"
+#include "treap.h"
 #include "support/tree_dump.h"
 #include "texto_arvore.h"
 
@@ -19,7 +22,9 @@ namespace {
 SSessao Exemplo() {
     SSessao s;
     const ETipoArvore tipos[] = {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
-                                 ETipoArvore::Prefix, ETipoArvore::BTree};
+                                 ETipoArvore::Prefix, ETipoArvore::BTree,
+                                 // B+ tree and treap
+                                 ETipoArvore::BMais,  ETipoArvore::Treap};
     int numero = 1;
     for (const ETipoArvore tipo : tipos) {
         SJanelaSessao j;
@@ -34,7 +39,7 @@ SSessao Exemplo() {
             j.Estado = SJanelaSessao::EEstado::Minimizada;
         if (numero == 5)
             j.Estado = SJanelaSessao::EEstado::Maximizada;
-        j.Arvore.reset(NovaArvore(tipo, 4));
+        j.Arvore.reset(NovaArvore(tipo, 4, 77));
         if (tipo == ETipoArvore::Prefix) {
             for (const char c : std::string("mississippi"))
                 j.Arvore->Insere(static_cast<unsigned char>(c));
@@ -42,7 +47,7 @@ SSessao Exemplo() {
         } else {
             tree_dump::InsertKeys(*j.Arvore, "50 30 70 20 40 60 80 35 -7 32767");
         }
-        if (tipo != ETipoArvore::BTree)
+        if (tipo != ETipoArvore::BTree && tipo != ETipoArvore::BMais)
             j.Arvore->LeftRotate(j.Arvore->Raiz);
         s.Janelas.push_back(std::move(j));
     }
@@ -70,6 +75,10 @@ TEST(Sessao, VoltaComoFoiSalva) {
         EXPECT_EQ(EscreveArvore(*b.Arvore), EscreveArvore(*a.Arvore));
     }
     EXPECT_EQ(static_cast<const CBTree&>(*lida.Janelas[4].Arvore).GrauMinimo, 4);
+    EXPECT_EQ(static_cast<const CBMais&>(*lida.Janelas[5].Arvore).GrauMinimo, 4);
+    // The treap's generator goes on where it was.
+    EXPECT_EQ(static_cast<const CTreap&>(*lida.Janelas[6].Arvore).Estado,
+              static_cast<const CTreap&>(*original.Janelas[6].Arvore).Estado);
     EXPECT_EQ(lida.Entrada, original.Entrada);
     // Only the windows not shown normally say how they are shown.
     EXPECT_NE(texto.find("geometria 30 -3 400 300\nestado minimizada\n"), std::string::npos);

@@ -4,8 +4,10 @@
 #include "support/quelvo_app.h"
 
 #include "barra_estado.h"
+#include "comandos.h"
 #include "gdi.h"
 #include "limites.h"
+#include "regras.h"
 #include "texto_arvore.h"
 
 #include <sys/resource.h>
@@ -22,6 +24,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -409,4 +412,67 @@ TEST_F(Sessao, ArvoreNoLimiteDeNosNaoCresceESalvaEAbre) {
     Ativa()->Historico.undo();
     EXPECT_EQ(TamanhoDaArvore(*Ativa()->ArvoreBinaria), MaximoDeNos - 1);
     EXPECT_EQ(Ativa()->ArvoreBinaria->EstaContido(5), 0);
+}
+
+namespace {
+
+// A B+ tree and a treap written by hand: the B+ leaves come back linked, the treap with its
+// priorities and its generator, so that the window draws next what the saved tree would.
+const char* const NovosTipos = R"(quelvo-sessao 1
+janela 1
+fator 1
+timbrado 1
+geometria 0 0 400 300
+arvore bplus 2
+b 30/50 3
+b 10/20 0
+b 30/40 0 m
+b 50/60 0
+fim
+janela 2
+fator 1
+timbrado 1
+geometria 0 0 400 300
+arvore treap
+semente 4242
+n 50 ed r90
+n 30 - r70
+n 70 - r60
+fim
+entrada 15 55
+fim
+)";
+
+} // namespace
+
+TEST_F(Sessao, ArvoreBMaisETreapVoltamExatas) {
+    const QString arquivo = pasta.filePath("novos.quelvo");
+    Grava(arquivo, NovosTipos);
+    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    ASSERT_EQ(Janelas().size(), 2u);
+    CQuelvoArvore* bmais = Janelas()[0];
+    CQuelvoArvore* treap = Janelas()[1];
+    EXPECT_EQ(bmais->ArvoreSelecionada, cm::BMais);
+    EXPECT_EQ(treap->ArvoreSelecionada, cm::Treap);
+    const auto estado = Estado();
+    EXPECT_NE(estado[0].find(Cp1252FromUtf8("Árvore B+ GM=2 (1)")), std::string::npos);
+    EXPECT_NE(estado[1].find("Treap (2)"), std::string::npos) << estado[1];
+    const SVerificacao v = Verifica(*bmais->ArvoreBinaria);
+    EXPECT_TRUE(v.Valida()) << v.Falha();
+    // The range search walks the links the reading made.
+    Comando(bmais, cm::Busca);
+    EXPECT_EQ(Texto(), "4 chaves de 15 a 55: 20 30 40 50");
+
+    // The treap draws on from the saved state.
+    std::size_t pos = 0;
+    std::string erro;
+    const std::string texto =
+        "arvore treap\nsemente 4242\nn 50 ed r90\nn 30 - r70\nn 70 - r60\nfim\n";
+    std::unique_ptr<CArvoreBinaria> esperado(LeArvore(texto, pos, erro));
+    ASSERT_NE(esperado, nullptr) << erro;
+    for (const int k : {40, 60, 20})
+        esperado->Insere(k);
+    Escreve("40 60 20");
+    Comando(treap, cm::Insere);
+    EXPECT_EQ(EscreveArvore(*treap->ArvoreBinaria), EscreveArvore(*esperado));
 }

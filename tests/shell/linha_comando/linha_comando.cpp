@@ -4,6 +4,9 @@
 
 #include "ambiente.h"
 #include "gdi.h"
+#include "monta_arvore.h"
+#include "sessao.h"
+#include "texto_arvore.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,6 +184,14 @@ TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
         {{"--tipo", "btree", "--grau", "1", "--exportar", "@a.svg"}, "--grau deve ser"},
         {{"--tipo", "btree", "--grau", "21", "--exportar", "@a.svg"}, "--grau deve ser"},
         {{"--tipo", "va", "--grau", "3", "--exportar", "@a.svg"}, "--grau vale só com"},
+        {{"--tipo", "bplus", "--grau", "21", "--exportar", "@a.svg"}, "--grau deve ser"},
+        {{"--tipo", "bplus", "--grau", "1", "--exportar", "@a.quelvo"}, "--grau deve ser"},
+        {{"--tipo", "bst", "--semente", "3", "--exportar", "@a.svg"}, "--semente vale só com"},
+        {{"--tipo", "treap", "--semente", "-1", "--exportar", "@a.svg"}, "--semente deve ser"},
+        {{"--tipo", "treap", "--semente", "4294967296", "--exportar", "@a.svg"},
+         "--semente deve ser"},
+        {{"--chaves", "1", "--escala", "2", "--exportar", "@a.quelvo"},
+         "--escala vale só para PNG"},
         {{"--chaves", "1 dois 3", "--exportar", "@a.svg"}, "\"dois\""},
         {{"--chaves", "1 40000", "--exportar", "@a.svg"}, "\"40000\""},
         {{"--chaves", "1.5", "--exportar", "@a.svg"}, "\"1.5\""},
@@ -208,6 +220,67 @@ TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
         EXPECT_EQ(s.Err.find('\n'), s.Err.size() - 1) << "not one line: " << s.Err;
         EXPECT_EQ(Arquivos(), 0u);
     }
+}
+
+// --exportar ARQUIVO.quelvo writes a session of one window holding the tree exactly, for every
+// kind: read back, its tree is the tree the same options build.
+TEST_F(LinhaDeComando, ExportsASessionOfOneWindowWithTheExactTree) {
+    const char* const tipos[] = {"bst", "va", "heap", "prefix", "btree", "bplus", "treap"};
+    for (const char* tipo : tipos) {
+        SCOPED_TRACE(tipo);
+        const std::string chaves = std::string(tipo) == "prefix" ? "abracadabra"
+                                                                 : "50 30 70 20 40 60 80 35 10";
+        std::vector<std::string> args{"--tipo", tipo, "--chaves", chaves, "--deletar", "70",
+                                      "--exportar", "@a.quelvo"};
+        if (std::string(tipo) == "btree" || std::string(tipo) == "bplus")
+            args.insert(args.end(), {"--grau", "2"});
+        if (std::string(tipo) == "treap")
+            args.insert(args.end(), {"--semente", "12345"});
+        const SSaida s = Roda(args);
+        ASSERT_EQ(s.Status, 0) << s.Err;
+        SSessao sessao;
+        std::string erro;
+        ASSERT_TRUE(LeSessao(Bytes("a.quelvo"), sessao, erro)) << erro;
+        ASSERT_EQ(sessao.Janelas.size(), 1u);
+        SOpcoesArvore opcoes;
+        opcoes.Tipo = tipo;
+        opcoes.Chaves = chaves;
+        opcoes.Semente = 12345;
+        std::unique_ptr<CArvoreBinaria> esperada = MontaArvore(opcoes, erro);
+        ASSERT_NE(esperada, nullptr) << erro;
+        if (std::string(tipo) != "prefix")
+            esperada->Deleta(70);
+        EXPECT_EQ(EscreveArvore(*sessao.Janelas[0].Arvore), EscreveArvore(*esperada));
+        EXPECT_EQ(sessao.Entrada, "");
+    }
+}
+
+// The treap's seed fixes its priorities: one seed, one file; another seed, another tree.
+TEST_F(LinhaDeComando, TheSeedFixesTheTreapsPriorities) {
+    const auto exporta = [this](const char* semente, const char* nome) {
+        return Roda({"--tipo", "treap", "--semente", semente, "--chaves",
+                     "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "--exportar",
+                     std::string("@") + nome})
+            .Status;
+    };
+    ASSERT_EQ(exporta("7", "a.quelvo"), 0);
+    ASSERT_EQ(exporta("7", "b.quelvo"), 0);
+    ASSERT_EQ(exporta("8", "c.quelvo"), 0);
+    EXPECT_EQ(Bytes("a.quelvo"), Bytes("b.quelvo"));
+    EXPECT_NE(Bytes("a.quelvo"), Bytes("c.quelvo"));
+}
+
+// "buscar K1 K2" on a B+ tree prints the range search: down to the first leaf, along the links.
+TEST_F(LinhaDeComando, BMaisRangeSearchStepsFollowTheLeaves) {
+    const SSaida s = Roda({"--tipo", "bplus", "--grau", "2", "--chaves", "10 20 30 40 50 60",
+                           "--passos", "buscar 15 55"});
+    ASSERT_EQ(s.Status, 0) << s.Err;
+    std::vector<std::string> ids;
+    std::istringstream linhas(s.Out);
+    for (std::string linha; std::getline(linhas, linha);)
+        ids.push_back(linha.substr(0, linha.find('\t', linha.find('\t') + 1)));
+    EXPECT_EQ(ids, (std::vector<std::string>{"compara\t30|50", "segue-folha\t30|40",
+                                             "segue-folha\t50|60", "encontrado\t50|60"}));
 }
 
 // A write that fails: status 1 and the message naming the file and saying why.

@@ -42,7 +42,10 @@ const std::vector<Popup> MenuEsperado = {
       {"Árvore Verde-Amarela", 204},
       {"Heap", 205},
       {"Prefix Code Tree (Huffman's algorithm)", 206},
-      {"B-Tree", 207}}},
+      {"B-Tree", 207},
+      // B+ tree and treap
+      {"Árvore B+ ...", 271},
+      {"Treap", 273}}},
     {"&Operações",
      {{"Inserção\tCtrl+I; Ctrl+Return; Ctrl+Enter", 101},
       {"Deleção\tCtrl+D", 102},

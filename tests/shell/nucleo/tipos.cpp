@@ -1,5 +1,6 @@
 // The tree kinds of the "Tipos" menu, the minimum-degree dialog of the B-tree, the rotations
 // about the marked node, and the deletion of a marked B-tree node, as the user drives them.
+#include "support/bmais_dump.h"
 #include "support/btree_dump.h"
 #include "support/dialogos.h"
 #include "support/quelvo_app.h"
@@ -7,11 +8,13 @@
 #include "support/verifica.h"
 
 #include "arvoreva.h"
+#include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "messagebox.h"
 #include "prefix.h"
 #include "tinputdialog.h"
+#include "treap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,7 +30,7 @@ using quelvo_test::QuelvoApp;
 
 namespace {
 
-constexpr UINT Kinds[] = {203, 204, 205, 206, 207};
+constexpr UINT Kinds[] = {203, 204, 205, 206, 207, 271, 273};
 
 std::string WindowText(HWND window) {
     char buffer[256];
@@ -141,6 +144,8 @@ const Tipo TabelaTipos[] = {
     {"Heap", 205, "Heap (1) ", Exato<CHeap>},
     {"Prefix", 206, "Prefix Code Tree (1) ", Exato<CPrefix>},
     {"BTree", 207, "B-Tree GM=3 (1)", Exato<CBTree>},
+    {"BMais", 271, "Árvore B+ GM=3 (1)", Exato<CBMais>},
+    {"Treap", 273, "Treap (1)", Exato<CTreap>},
 };
 
 TEST_F(Tipos, EachKindCommandMakesItsTreeCaptionAndMarksAndNewWindowsFollow) {
@@ -149,7 +154,7 @@ TEST_F(Tipos, EachKindCommandMakesItsTreeCaptionAndMarksAndNewWindowsFollow) {
         // Start from a tree that holds keys, of another kind, so that the change shows.
         Comando(janela, t.id == 204 ? 205 : 204);
         Insere("5 3 8");
-        if (t.id == 207)
+        if (t.id == 207 || t.id == 271)
             Responde({"3"});
         const Pintura p = ComandoSemPintar(t.id);
         EXPECT_TRUE(t.eh(janela->ArvoreBinaria));
@@ -170,8 +175,8 @@ TEST_F(Tipos, EachKindCommandMakesItsTreeCaptionAndMarksAndNewWindowsFollow) {
         EXPECT_TRUE(p.pedida);
         EXPECT_EQ(p.apaga, t.id == 203);
 
-        // A new window starts with the kind chosen last; the B-tree asks its degree again.
-        if (t.id == 207)
+        // A new window starts with the kind chosen last; the B-trees ask their degree again.
+        if (t.id == 207 || t.id == 271)
             Responde({"4"});
         Novo();
         const auto janelas = Janelas();
@@ -181,6 +186,8 @@ TEST_F(Tipos, EachKindCommandMakesItsTreeCaptionAndMarksAndNewWindowsFollow) {
         std::string esperada = t.legenda;
         if (t.id == 207)
             esperada = "B-Tree GM=4 (2)";
+        else if (t.id == 271)
+            esperada = "Árvore B+ GM=4 (2)";
         else
             esperada.replace(esperada.find("(1)"), 3, "(2)");
         EXPECT_EQ(WindowText(nova->HWindow), esperada);
@@ -484,6 +491,109 @@ TEST_F(Tipos, RotationsOnABTreeChangeNothing) {
             EXPECT_TRUE(Cumpre(VerificaBTree(*btree), &por)) << por;
         }
     }
+}
+
+// ---- B+ tree and treap --------------------------------------------------------------------------
+
+// Two keys in the field search the range along the leaves: the answer lists the keys found and
+// the first leaf holding one is marked; one key searches as in any kind.
+TEST_F(Tipos, BMaisSearchesARangeWhenTheFieldHoldsTwoKeys) {
+    Responde({"2"});
+    Comando(janela, 271);
+    Insere("10 20 30 40 50 60");
+    auto* bmais = dynamic_cast<CBMais*>(janela->ArvoreBinaria);
+    ASSERT_NE(bmais, nullptr);
+    ASSERT_EQ(bmais_dump::Dump(*bmais), "[30 50]\n[10 20] [30 40] [50 60]\n");
+    Escreve("55 15");
+    Comando(janela, 103);
+    EXPECT_EQ(Texto(), "4 chaves de 15 a 55: 20 30 40 50");
+    ASSERT_NE(bmais->Marcado, nullptr);
+    EXPECT_EQ(bmais_dump::No(*static_cast<CNoBMais*>(bmais->Marcado)), "[10 20]");
+    Escreve("21 29");
+    Comando(janela, 103);
+    EXPECT_EQ(Texto(), "Nenhuma chave de 21 a 29");
+    EXPECT_EQ(bmais->Marcado, nullptr);
+    Escreve("40");
+    Comando(janela, 103);
+    EXPECT_EQ(Texto(), "40 esta Contido");
+    ASSERT_NE(bmais->Marcado, nullptr);
+    EXPECT_EQ(bmais_dump::No(*static_cast<CNoBMais*>(bmais->Marcado)), "[30 40]");
+}
+
+// Deleting a marked B+ node takes its keys out of the leaves one by one; rotations change
+// nothing, since a B+ node has no binary children.
+TEST_F(Tipos, BMaisMarkedLeafLosesItsKeysAndRotationsChangeNothing) {
+    Responde({"2"});
+    Comando(janela, 271);
+    Insere("10 20 30 40 50 60");
+    auto* bmais = dynamic_cast<CBMais*>(janela->ArvoreBinaria);
+    ASSERT_NE(bmais, nullptr);
+    MarcaPorBusca(40);
+    const std::string forma = bmais_dump::Dump(*bmais);
+    Comando(janela, 104);
+    Comando(janela, 105);
+    EXPECT_EQ(bmais_dump::Dump(*bmais), forma);
+    Escreve("");
+    Comando(janela, 102);
+    EXPECT_EQ(bmais->Marcado, nullptr);
+    EXPECT_EQ(bmais_dump::ChavesPelasFolhas(*bmais), (std::vector<std::int16_t>{10, 20, 50, 60}));
+    std::string por;
+    EXPECT_TRUE(Cumpre(VerificaBMais(*bmais), &por)) << por << "\n" << bmais_dump::Dump(*bmais);
+}
+
+// The B+ tree asks its degree as the B-tree does: a degree outside 2..20 is explained and asked
+// again, Cancel keeps the window's tree and its mark in the menu.
+TEST_F(Tipos, BMaisAsksTheDegreeAsTheBTreeDoes) {
+    Comando(janela, 205);
+    Insere("4 7");
+    CArvoreBinaria* antes = janela->ArvoreBinaria;
+    Responde({"21", std::nullopt});
+    Comando(janela, 271);
+    EXPECT_EQ(janela->ArvoreBinaria, antes);
+    EXPECT_EQ(Marcados(), std::vector<UINT>{205});
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0], "Grau Mínimo: O grau mínimo deve estar entre 2 e 20.");
+    Responde({"1", "20"});
+    Comando(janela, 271);
+    auto* bmais = dynamic_cast<CBMais*>(janela->ArvoreBinaria);
+    ASSERT_NE(bmais, nullptr);
+    EXPECT_EQ(bmais->GrauMinimo, 20);
+    EXPECT_EQ(WindowText(janela->HWindow), "Árvore B+ GM=20 (1)");
+    EXPECT_EQ(Marcados(), std::vector<UINT>{271});
+    EXPECT_EQ(Mensagens().size(), 2u);
+    EXPECT_FALSE(usuario.Esperando());
+}
+
+// A rotation about the marked treap node keeps the search order and breaks the heap order at
+// the node that went up: the rules say so; deleting the marked node keeps the search order.
+TEST_F(Tipos, TreapRotationBreaksTheHeapRuleAtTheNodeThatWentUp) {
+    Comando(janela, 273);
+    auto* treap = dynamic_cast<CTreap*>(janela->ArvoreBinaria);
+    ASSERT_NE(treap, nullptr);
+    Insere("50 30 70 20 40 60 80");
+    ASSERT_TRUE(Cumpre(VerificaTreap(*treap), nullptr));
+    CNo* raiz = treap->Raiz;
+    ASSERT_TRUE(raiz->FilhoEsq != nullptr || raiz->FilhoDir != nullptr);
+    MarcaPorBusca(raiz->Chave);
+    const bool esquerda = raiz->FilhoDir != nullptr;
+    CNo* sobe = esquerda ? raiz->FilhoDir : raiz->FilhoEsq;
+    Comando(janela, esquerda ? 104 : 105);
+    ASSERT_EQ(treap->Raiz, sobe);
+    const SVerificacao v = VerificaTreap(*treap);
+    EXPECT_TRUE(v.Regra(regra::EmOrdem)->Cumprida);
+    const bool empate = static_cast<CNoTreap*>(sobe)->Prioridade() ==
+                        static_cast<CNoTreap*>(raiz)->Prioridade();
+    if (!empate) {
+        EXPECT_FALSE(v.Regra(regra::OrdemPrioridade)->Cumprida);
+        EXPECT_EQ(v.Regra(regra::OrdemPrioridade)->No, sobe);
+    }
+    // The marked node goes, rotated down to a leaf, and the search order stays.
+    const int marcada = raiz->Chave;
+    Comando(janela, 102);
+    std::vector<int> resto{20, 30, 40, 50, 60, 70, 80};
+    resto.erase(std::find(resto.begin(), resto.end(), marcada));
+    EXPECT_EQ(tree_dump::InOrderKeys(treap->Raiz), resto);
+    EXPECT_TRUE(VerificaTreap(*treap).Regra(regra::EmOrdem)->Cumprida);
 }
 
 // ---- Deletion with a marked B-tree node -------------------------------------------------------
