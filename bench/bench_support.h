@@ -53,12 +53,29 @@ using Lado = std::function<double()>;
 // the side needs (a tree, a surface) is built once, outside the rounds.
 using FazLado = std::function<Lado()>;
 
+// What reading the clock twice costs, measured once: taken off every time, since some units
+// last a few dozen nanoseconds.
+inline double CustoDoRelogio() {
+    static const double custo = [] {
+        std::vector<double> v;
+        for (int i = 0; i < 2001; ++i) {
+            const auto a = std::chrono::steady_clock::now();
+            const auto b = std::chrono::steady_clock::now();
+            v.push_back(std::chrono::duration<double>(b - a).count());
+        }
+        std::nth_element(v.begin(), v.begin() + 1000, v.end());
+        return v[1000];
+    }();
+    return custo;
+}
+
 // The seconds f takes.
 template <class F> double Cronometra(F&& f) {
+    const double custo = CustoDoRelogio();
     const auto inicio = std::chrono::steady_clock::now();
     f();
     const std::chrono::duration<double> d = std::chrono::steady_clock::now() - inicio;
-    return d.count();
+    return std::max(d.count() - custo, 1e-9);
 }
 
 // The value below which the fraction q of v lies (0.5: the median), between neighbours.
@@ -151,8 +168,10 @@ inline std::string Duracao(double s) {
         std::snprintf(b, sizeof b, "%.2f s", s);
     else if (s >= 1e-3)
         std::snprintf(b, sizeof b, "%.2f ms", s * 1e3);
-    else
+    else if (s >= 1e-6)
         std::snprintf(b, sizeof b, "%.1f us", s * 1e6);
+    else
+        std::snprintf(b, sizeof b, "%.0f ns", s * 1e9);
     return b;
 }
 
