@@ -14,6 +14,7 @@
 #include "pool_nos.h"
 #include "tscroller.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -194,10 +195,13 @@ protected:
     // Destroys No and gives its memory back: to the tree's pool when it came from there, else
     // to delete. Touches neither Raiz nor Marcado.
     void DestroiNo(CNo* No);
-    // A new TNo in the tree's pool (see Pool); a plain new one when the pool's slots have
+    // A new TNo in the tree's pool (see PoolDeNos); a plain new one when the pool's slots have
     // another size.
     template <class TNo, class... TArgs>
     TNo* NovoNo(TArgs&&... Args);
+    // The tree's pool itself, for a kind whose nodes carry more than their class (the B-tree's
+    // arrays) and find their way back to it on their own.
+    CPoolNos& PoolProprio() { return Pool; }
     // True when this tree is a TArvore itself, not a kind derived from it. A kind whose nodes
     // come from NovoNo asks it first, so that a kind derived from it, which may release the
     // nodes it inherits the making of with delete, keeps getting nodes made by new.
