@@ -21,10 +21,10 @@
 
 namespace {
 
-// The first block holds a small tree; each next one doubles, up to a size whose waste at the
-// end of a tree stays small beside what the tree already holds.
+// The first block holds a small tree; each next one doubles, up to 64 KiB, so that the room left
+// unused at the end of a large tree stays a few per cent of it, whatever the size of its nodes.
 constexpr std::size_t PrimeiroBloco = 32;
-constexpr std::size_t MaiorBloco = 4096;
+constexpr std::size_t MaiorBloco = 64 * 1024;
 
 constexpr std::size_t Alinhamento = alignof(std::max_align_t);
 
@@ -111,7 +111,8 @@ void* CPoolNos::AlocaDeNovoBloco(std::size_t Bytes) {
     if (Bytes != Pedido)
         return nullptr;
     if (Livre == nullptr) {
-        const std::size_t n = Slots == 0 ? PrimeiroBloco : std::min(Slots, MaiorBloco);
+        const std::size_t n = std::max<std::size_t>(
+            1, std::min(Slots == 0 ? PrimeiroBloco : Slots, MaiorBloco / Passo));
         auto* inicio = static_cast<unsigned char*>(Guardados().Toma(n * Passo));
         const SBloco bloco{inicio, inicio + n * Passo};
         Blocos.insert(
