@@ -378,7 +378,9 @@ CNo* CArvoreBinaria::Desce(CNo* x, std::int16_t k) {
         const int lado = k < x->Chave ? -1 : 1;
         if constexpr (Contar)
             ContaPasso({EPasso::Compara, {x}, k, lado, 0, LegendaCompara(k, x, lado), {}});
-        CNo* prox = FilhoDoLado(x, lado > 0);
+        // A branch here, not the mask of the insertion: a search that guesses its way runs
+        // ahead into the next node's line while the comparison is still waiting for its key.
+        CNo* prox = lado < 0 ? x->FilhoEsq : x->FilhoDir;
         if (prox == nullptr) {
             if constexpr (Contar)
                 ContaResultado(x, k, false);

@@ -107,6 +107,7 @@ void* CPoolNos::AlocaDeNovoBloco(std::size_t Bytes) {
         Pedido = Bytes;
         Passo = (std::max(Bytes, sizeof(SLivre)) + alignof(SLivre) - 1) / alignof(SLivre) *
                 alignof(SLivre);
+        Inverso = UINT64_MAX / Passo + 1;
     }
     if (Bytes != Pedido)
         return nullptr;
@@ -150,19 +151,4 @@ void CPoolNos::Devolve(void* p) {
     Livre = s;
     --Vivos;
     Envenena(s, Passo);
-}
-
-bool CPoolNos::Possui(const void* p) const {
-    if (Blocos.empty())
-        return false;
-    const auto* c = static_cast<const unsigned char*>(p);
-    // The last block that starts at or before p.
-    auto it =
-        std::upper_bound(Blocos.begin(), Blocos.end(), c,
-                         [](const unsigned char* x, const SBloco& b) { return x < b.Inicio; });
-    if (it == Blocos.begin())
-        return false;
-    --it;
-    // A pointer into the middle of a slot is not a slot.
-    return c < it->Fim && static_cast<std::size_t>(c - it->Inicio) % Passo == 0;
 }

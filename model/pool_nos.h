@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class CPoolNos {
@@ -36,8 +37,26 @@ public:
     }
     // Takes back a slot from Aloca whose object has been destroyed.
     void Devolve(void* p);
-    // True when p is a slot of this pool (handed out or not).
-    bool Possui(const void* p) const;
+    // True when p is a slot of this pool (handed out or not). Inline and without branches on
+    // the address: every release of a tree asks it.
+    bool Possui(const void* p) const {
+        if (Blocos.empty())
+            return false;
+        const auto* c = static_cast<const unsigned char*>(p);
+        // The last block that starts at or before p (or the first block).
+        const SBloco* b = Blocos.data();
+        for (std::size_t n = Blocos.size(); n > 1;) {
+            const std::size_t metade = n / 2;
+            b = b[metade].Inicio <= c ? b + metade : b;
+            n -= metade;
+        }
+        if (c < b->Inicio || c >= b->Fim)
+            return false;
+        // A pointer into the middle of a slot is no slot: the offset must be a multiple of
+        // Passo, tested by one multiplication (offsets within a block stay below 2^32).
+        const auto deslocamento = static_cast<std::uint64_t>(c - b->Inicio);
+        return deslocamento * Inverso <= Inverso - 1;
+    }
 
     // Slots handed out and not given back.
     std::size_t NosVivos() const { return Vivos; }
@@ -60,8 +79,9 @@ private:
     void Desenvenena(void* p) const;
 
     SLivre* Livre = nullptr;
-    std::size_t Pedido = 0; // the size every request must have; 0 until the first one
-    std::size_t Passo = 0;  // bytes from one slot to the next
+    std::size_t Pedido = 0;    // the size every request must have; 0 until the first one
+    std::size_t Passo = 0;     // bytes from one slot to the next
+    std::uint64_t Inverso = 0; // 2^64 / Passo rounded up, for the multiple test of Possui
     std::size_t Vivos = 0;
     std::size_t Slots = 0;
     std::vector<SBloco> Blocos; // by address, for Possui
