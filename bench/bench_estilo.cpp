@@ -52,11 +52,13 @@ QStyle* Fusion() {
     return QStyleFactory::create(QStringLiteral("Fusion"));
 }
 
+// On the wall clock: Fusion hands its fill to Qt's thread pool, and what counts is how long the
+// paint takes, not the CPU time of every thread.
 void Registra() {
     for (int razao : {1, 2})
         Compara("bands / Fusion, device pixel ratio " + std::to_string(razao), 0,
                 LadoBarra(razao, [] { return new BandedScrollBarStyle(Fusion()); }),
-                LadoBarra(razao, Fusion));
+                LadoBarra(razao, Fusion), 31, ERelogio::Parede);
 }
 
 } // namespace

@@ -103,7 +103,7 @@ void Registra() {
                                                   {Heap, "insertion, heap"},
                                                   {BTree, "insertion, B-tree t = 2"}};
     for (const auto& [k, nome] : tipos)
-        Compara(nome, 0, LadoInsercao(k, true), LadoInsercao(k, false));
+        Compara(nome, 0, LadoInsercao(k, true), LadoInsercao(k, false), 31, ERelogio::Parede);
     Compara("prefix-code build, 999 chars", 0, LadoMontaPrefix(true), LadoMontaPrefix(false));
 }
 
