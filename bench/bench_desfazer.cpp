@@ -72,23 +72,28 @@ FazLado LadoRestaura(int tipo) {
     };
 }
 
-// The reference: the command itself, one insertion into the same tree (and its deletion, not
-// timed, so the tree stays the same).
+// The reference: the command itself, one insertion into the same tree, timed a thousand random
+// keys at a time (one alone is too short for the clock) and undone afterwards, not timed, so that the
+// tree stays the same.
 FazLado LadoInsercao(int tipo) {
     return [=] {
         std::shared_ptr<CArvoreBinaria> t = Arvore(tipo);
-        return Lado([t] {
-            const double s = Cronometra([&] { t->Insere(12345); });
-            t->Deleta(12345);
-            return s;
+        return Lado([t, chaves = RandomKeys(1000, 12345u)] {
+            const double s = Cronometra([&] {
+                for (std::int16_t k : chaves)
+                    t->Insere(k);
+            });
+            for (std::int16_t k : chaves)
+                t->Deleta(k);
+            return s / static_cast<double>(chaves.size());
         });
     };
 }
 
 void Registra() {
     for (int k = 0; k < NTipos; ++k) {
-        Compara(std::string("keep, ") + kNomes[k], 0, LadoGuarda(k), LadoInsercao(k), 11);
-        Compara(std::string("bring back, ") + kNomes[k], 0, LadoRestaura(k), LadoInsercao(k), 11);
+        Compara(std::string("keep, ") + kNomes[k], 0, LadoGuarda(k), LadoInsercao(k));
+        Compara(std::string("bring back, ") + kNomes[k], 0, LadoRestaura(k), LadoInsercao(k));
     }
 }
 

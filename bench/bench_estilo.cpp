@@ -52,13 +52,13 @@ QStyle* Fusion() {
     return QStyleFactory::create(QStringLiteral("Fusion"));
 }
 
-// On the wall clock: Fusion hands its fill to Qt's thread pool, and what counts is how long the
-// paint takes, not the CPU time of every thread.
+// The CPU time of the whole process: Fusion's fill, handed to Qt's thread pool, is counted in
+// every thread it runs on.
 void Registra() {
     for (int razao : {1, 2})
         Compara("bands / Fusion, device pixel ratio " + std::to_string(razao), 0,
                 LadoBarra(razao, [] { return new BandedScrollBarStyle(Fusion()); }),
-                LadoBarra(razao, Fusion), 31, ERelogio::Parede);
+                LadoBarra(razao, Fusion));
 }
 
 } // namespace

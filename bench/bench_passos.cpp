@@ -48,8 +48,8 @@ std::unique_ptr<CArvoreBinaria> Cria(Kind k) {
     }
 }
 
-// One insertion into a tree of 1,000 keys, recorded when Gravar, then undone unobserved (not
-// timed).
+// One insertion into a tree of 1,000 keys, recorded when Gravar: timed twenty keys at a time
+// (one alone is too short for the clock), then undone unobserved and not timed.
 FazLado LadoInsercao(Kind K, bool Gravar) {
     return [=] {
         std::shared_ptr<CArvoreBinaria> t = Cria(K);
@@ -58,19 +58,26 @@ FazLado LadoInsercao(Kind K, bool Gravar) {
         auto g = std::make_shared<CGravador>();
         auto i = std::make_shared<std::size_t>(0);
         return Lado([=, novas = RandomKeys(1000, 99u)] {
-            const std::int16_t k = novas[(*i)++ % novas.size()];
-            g->Passos.clear();
+            constexpr int kVezes = 20;
+            std::int16_t chaves[kVezes];
+            for (std::int16_t& k : chaves)
+                k = novas[(*i)++ % novas.size()];
             const double s = Cronometra([&] {
-                if (Gravar)
-                    t->Observador = g.get();
-                t->Insere(k);
-                t->Observador = nullptr;
+                for (std::int16_t k : chaves) {
+                    g->Passos.clear();
+                    if (Gravar)
+                        t->Observador = g.get();
+                    t->Insere(k);
+                    t->Observador = nullptr;
+                }
             });
-            if (K == Heap)
-                t->Deleta(static_cast<CHeap&>(*t).Ultimo);
-            else
-                t->Deleta(static_cast<int>(k));
-            return s;
+            for (std::int16_t k : chaves) {
+                if (K == Heap)
+                    t->Deleta(static_cast<CHeap&>(*t).Ultimo);
+                else
+                    t->Deleta(static_cast<int>(k));
+            }
+            return s / kVezes;
         });
     };
 }
@@ -103,7 +110,7 @@ void Registra() {
                                                   {Heap, "insertion, heap"},
                                                   {BTree, "insertion, B-tree t = 2"}};
     for (const auto& [k, nome] : tipos)
-        Compara(nome, 0, LadoInsercao(k, true), LadoInsercao(k, false), 31, ERelogio::Parede);
+        Compara(nome, 0, LadoInsercao(k, true), LadoInsercao(k, false));
     Compara("prefix-code build, 999 chars", 0, LadoMontaPrefix(true), LadoMontaPrefix(false));
 }
 

@@ -145,7 +145,7 @@ inline std::vector<SComparacao>& Comparacoes() {
 constexpr double kRodadaMs = 3.0;
 
 // Registers the benchmark Nome: Rodadas rounds of both sides, ours and the reference in
-// alternating order, each round as many units of a side as fill kRodadaMs (one at least). Its
+// alternating order, each round as many calls of a side as fill kRodadaMs (one at least). Its
 // time is ours a unit; the ratio of each round is kept for ImprimeComparacoes.
 inline void Compara(const std::string& Nome, double Meta, FazLado Nosso, FazLado Referencia,
                     int Rodadas = 31, ERelogio Relogio = ERelogio::Cpu) {
@@ -159,12 +159,19 @@ inline void Compara(const std::string& Nome, double Meta, FazLado Nosso, FazLado
             const Lado b = Referencia();
             a(); // caches, fonts, page faults: once each, outside the rounds
             b();
-            auto vezes = [](double s) {
+            // By the whole call, set-up and undoing included, so that a round lasts about
+            // kRodadaMs however little of it is timed.
+            auto vezes = [](const Lado& l) {
+                const auto inicio = std::chrono::steady_clock::now();
+                l();
+                const double s =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio)
+                        .count();
                 return std::clamp(static_cast<int>(kRodadaMs * 1e-3 / std::max(s, 1e-9)) + 1, 1,
                                   100000);
             };
-            const int na = vezes(a());
-            const int nb = vezes(b());
+            const int na = vezes(a);
+            const int nb = vezes(b);
             auto roda = [Relogio](const Lado& l, int n) {
                 double s = 0;
                 // On the wall clock, up to five tries for a round the scheduler leaves alone.
