@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -49,17 +48,11 @@ inline std::vector<std::int16_t> Shuffled(std::vector<std::int16_t> keys) {
 // median of those ratios with their middle half. A slow moment of the machine then weighs on
 // both sides of a round, or on one round out of many.
 //
-// The time is the process's CPU time: on a machine with more work than cores the scheduler
-// takes the core away for milliseconds at a time, and wall time then counts another program's
-// turn on whichever side was running (in step with the rounds it can tip most of them the same
-// way). Units of under a microsecond, where reading that clock would cost more than the work,
-// are timed by the wall clock instead (ERelogio::Parede), and a round during which the
-// scheduler took the core away is run again.
-
-enum class ERelogio {
-    Cpu,    // CPU time of the process, every thread of it
-    Parede, // wall time; a round interrupted by the scheduler is measured again
-};
+// The time is the process's CPU time, every thread of it: on a machine with more work than
+// cores the scheduler takes the core away for milliseconds at a time, and wall time then counts
+// another program's turn on whichever side was running (in step with the rounds it can tip most
+// of them the same way). Reading that clock costs some 0.4 us, so a side whose unit is shorter
+// times a batch of them.
 
 // One unit of a side's work: returns the seconds of the part that counts (set-up left out).
 using Lado = std::function<double()>;
@@ -67,28 +60,16 @@ using Lado = std::function<double()>;
 // the side needs (a tree, a surface) is built once, outside the rounds.
 using FazLado = std::function<Lado()>;
 
-// The clock of the comparison running (Compara sets it).
-inline ERelogio& RelogioAtual() {
-    static ERelogio r = ERelogio::Cpu;
-    return r;
-}
-
-// Seconds on the current clock.
+// The process's CPU time in seconds.
 inline double Agora() {
-    if (RelogioAtual() == ERelogio::Parede)
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// What reading the current clock twice costs, measured once for each clock: taken off every
-// time, since some units last a few dozen nanoseconds.
+// What reading the clock twice costs, measured once: taken off every time.
 inline double CustoDoRelogio() {
-    static double custo[2] = {-1, -1};
-    double& c = custo[RelogioAtual() == ERelogio::Parede ? 1 : 0];
-    if (c < 0) {
+    static const double custo = [] {
         std::vector<double> v;
         for (int i = 0; i < 2001; ++i) {
             const double a = Agora();
@@ -96,9 +77,9 @@ inline double CustoDoRelogio() {
             v.push_back(b - a);
         }
         std::nth_element(v.begin(), v.begin() + 1000, v.end());
-        c = v[1000];
-    }
-    return c;
+        return v[1000];
+    }();
+    return custo;
 }
 
 // The seconds f takes.
@@ -107,13 +88,6 @@ template <class F> double Cronometra(F&& f) {
     const double inicio = Agora();
     f();
     return std::max(Agora() - inicio - custo, 1e-9);
-}
-
-// How many times this thread has been put off its core by the scheduler so far.
-inline long Interrupcoes() {
-    rusage r{};
-    getrusage(RUSAGE_THREAD, &r);
-    return r.ru_nivcsw;
 }
 
 // The value below which the fraction q of v lies (0.5: the median), between neighbours.
@@ -148,13 +122,12 @@ constexpr double kRodadaMs = 3.0;
 // alternating order, each round as many calls of a side as fill kRodadaMs (one at least). Its
 // time is ours a unit; the ratio of each round is kept for ImprimeComparacoes.
 inline void Compara(const std::string& Nome, double Meta, FazLado Nosso, FazLado Referencia,
-                    int Rodadas = 31, ERelogio Relogio = ERelogio::Cpu) {
+                    int Rodadas = 31) {
     const std::size_t indice = Comparacoes().size();
     Comparacoes().push_back({Nome, Meta, {}, {}, {}});
     benchmark::RegisterBenchmark(
         Nome.c_str(),
         [=](benchmark::State& state) {
-            RelogioAtual() = Relogio;
             const Lado a = Nosso();
             const Lado b = Referencia();
             a(); // caches, fonts, page faults: once each, outside the rounds
@@ -172,17 +145,10 @@ inline void Compara(const std::string& Nome, double Meta, FazLado Nosso, FazLado
             };
             const int na = vezes(a);
             const int nb = vezes(b);
-            auto roda = [Relogio](const Lado& l, int n) {
+            auto roda = [](const Lado& l, int n) {
                 double s = 0;
-                // On the wall clock, up to five tries for a round the scheduler leaves alone.
-                for (int tentativa = 0; tentativa < 5; ++tentativa) {
-                    const long antes = Interrupcoes();
-                    s = 0;
-                    for (int i = 0; i < n; ++i)
-                        s += l();
-                    if (Relogio == ERelogio::Cpu || Interrupcoes() == antes)
-                        break;
-                }
+                for (int i = 0; i < n; ++i)
+                    s += l();
                 return s / n;
             };
             SComparacao& c = Comparacoes()[indice];
