@@ -18,7 +18,6 @@
 #include "arvobina.h"
 
 #include <cstddef>
-
 #include <cstdint>
 #include <string>
 

@@ -70,7 +70,8 @@ const STipo kTipos[] = {
 
 // 32,767 keys into each kind: every node the tree holds is a slot of its pool, and deleting
 // every key gives every slot back (the B-tree keeps its empty root). The tree then goes with
-// its pool, which the sanitizer build's leak check and double-free check watch.
+// its pool, which the sanitizer build's leak check and double-free check watch. The heaviest
+// case of this file: a third of a second, some six seconds under the sanitizers.
 TEST(PoolDeNos, EveryNodeIsTheTreesAndGoesBackOnce) {
     const std::vector<int> chaves = Chaves(32767, 11u);
     for (const STipo& tipo : kTipos) {
