@@ -6,6 +6,7 @@
 #include "w16.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -46,12 +47,12 @@ RECT Entre(POINT a, POINT b) {
 // The node under which a new key k hangs, from the non-null o down: a key less than a node's
 // goes left, any other right. The descent of an insertion that nobody listens to, with nothing
 // else in its loop. Both children are asked for before the comparison picks one: the next
-// node's line is on its way whichever way the branch goes.
+// node's line is on its way whichever side is taken.
 CNo* PaiDaInsercao(CNo* o, std::int16_t k) {
     for (;;) {
         __builtin_prefetch(o->FilhoEsq);
         __builtin_prefetch(o->FilhoDir);
-        CNo* prox = o->Chave > k ? o->FilhoEsq : o->FilhoDir;
+        CNo* prox = FilhoDoLado(o, o->Chave <= k);
         if (prox == nullptr)
             return o;
         o = prox;
@@ -305,10 +306,14 @@ void CArvoreBinaria::PreOrderMostra(HDC DC, CNo* x) {
 }
 
 CNo* CArvoreBinaria::CriaNo(int Chave) {
+    if (EsteTipo<CArvoreBinaria>())
+        return NovoNo<CNo>(Chave);
     return new CNo(Chave);
 }
 
 CNo* CArvoreBinaria::CriaNo(int Chave, SSatelite Satelite) {
+    if (EsteTipo<CArvoreBinaria>())
+        return NovoNo<CNo>(Chave, Satelite);
     return new CNo(Chave, Satelite);
 }
 
@@ -350,6 +355,9 @@ void CArvoreBinaria::Marca(HDC DC, int Chave, TScroller* Scroller) {
 
 CArvoreBinaria::~CArvoreBinaria() {
     LimpaTudo(Raiz);
+    // The pool's memory goes with it: a node it still counts was lost from the tree without a
+    // release, which with plain new the leak check would have reported.
+    assert(Pool.NosVivos() == 0);
 }
 
 CNo* CArvoreBinaria::Busca(CNo* x, int Chave) {
@@ -370,6 +378,8 @@ CNo* CArvoreBinaria::Desce(CNo* x, std::int16_t k) {
         const int lado = k < x->Chave ? -1 : 1;
         if constexpr (Contar)
             ContaPasso({EPasso::Compara, {x}, k, lado, 0, LegendaCompara(k, x, lado), {}});
+        // A branch here, not the mask of the insertion: a search that guesses its way runs
+        // ahead into the next node's line while the comparison is still waiting for its key.
         CNo* prox = lado < 0 ? x->FilhoEsq : x->FilhoDir;
         if (prox == nullptr) {
             if constexpr (Contar)
@@ -469,7 +479,7 @@ void CArvoreBinaria::LimpaTudo(CNo* x) {
             pilha.push_back(n->FilhoDir);
     }
     for (auto it = ordem.rbegin(); it != ordem.rend(); ++it)
-        delete *it;
+        DestroiNo(*it);
 }
 
 void CArvoreBinaria::LiberaNo(CNo* No) {
@@ -477,7 +487,7 @@ void CArvoreBinaria::LiberaNo(CNo* No) {
         return;
     if (Marcado == No)
         Marcado = nullptr;
-    delete No;
+    DestroiNo(No);
 }
 
 void CArvoreBinaria::LeftRotate(CNo* x) {

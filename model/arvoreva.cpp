@@ -39,6 +39,8 @@ ECor Cor(const CNoVA* No) {
 }
 
 CNo* CArvoreVA::CriaNo(int Chave) {
+    if (EsteTipo<CArvoreVA>())
+        return NovoNo<CNoVA>(Chave);
     return new CNoVA(Chave);
 }
 
@@ -130,7 +132,7 @@ void CArvoreVA::Deleta(CNo* x) {
     // so that the repair has a node with a parent to start from.
     Provisorio = nullptr;
     if (Filho == nullptr) {
-        Provisorio = new CNoVA(0);
+        Provisorio = EsteTipo<CArvoreVA>() ? NovoNo<CNoVA>(0) : new CNoVA(0);
         Provisorio->Cor = AMARELO;
         Filho = Provisorio;
     }
@@ -164,7 +166,7 @@ void CArvoreVA::Deleta(CNo* x) {
             p->FilhoEsq = nullptr;
         else
             p->FilhoDir = nullptr;
-        delete Provisorio;
+        DestroiNo(Provisorio);
         Provisorio = nullptr;
     }
     LiberaNo(Apagar);
