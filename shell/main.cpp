@@ -2,7 +2,7 @@
 // the program's own entry point.
 #include "comandos.h"
 #include "linha_comando.h"
-#include "winmain.h"
+#include "programa.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>

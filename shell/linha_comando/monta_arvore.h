@@ -4,7 +4,6 @@
 #pragma once
 
 #include "arvobina.h"
-#include "linha_comando.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +11,13 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// What the options say about the tree to build before the command runs.
+struct SOpcoesArvore {
+    std::string Tipo = "bst"; // bst, va, heap, prefix, btree
+    int Grau = 2;             // btree only, 2 to 20
+    std::string Chaves;       // keys (or, for prefix, the text) inserted one by one
+};
 
 // The keys of a blank-separated list, each a whole decimal number of 16 bits; nullopt, with the
 // offending word in `invalida`, when one is not.

@@ -1,14 +1,11 @@
 #include "mdiframe.h"
 
 #include "ambiente.h"
-#include "barra_regras.h"
 #include "comandos.h"
-#include "ferramen.h"
-#include "painel_passos.h"
-#include "quelvo.h"
 #include "dialogo_chaves.h"
+#include "ferramen.h"
+#include "quelvo.h"
 #include "sobre.h"
-#include "tocador.h"
 #include "widgets.h"
 
 #include <QEvent>
@@ -88,10 +85,6 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::SalvarComo, &CMDIFrame::TrataSalvarComo);
     RespondTo(CM_FIRST + cm::Sobre, &CMDIFrame::TrataSobre);
     RespondTo(CM_FIRST + cm::EmTodas, &CMDIFrame::TrataEmTodas);
-    RespondTo(CM_FIRST + cm::ComparaTipos, &CMDIFrame::TrataComparaTipos);
-    RespondTo(CM_FIRST + cm::MostraViolacao, &CMDIFrame::TrataMostraViolacao);
-    RespondTo(CM_FIRST + cm::TabelaCodigos, &CMDIFrame::TrataTabelaCodigos);
-    RespondTo(CM_FIRST + cm::MostraPassos, &CMDIFrame::TrataMostraPassos);
     RespondTo(CM_FIRST + cm::GeraChaves, &CMDIFrame::TrataGeraChaves);
     RespondTo(CM_FIRST + cm::SalvaSessao, &CMDIFrame::TrataSalvaSessao);
     RespondTo(CM_FIRST + cm::AbreSessao, &CMDIFrame::TrataAbreSessao);
@@ -101,9 +94,10 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
 }
 
-CMDIFrame::~CMDIFrame() {
-    delete Barra;
-    Barra = nullptr;
+CMDIFrame::~CMDIFrame() = default;
+
+void CMDIFrame::Anexa(std::unique_ptr<CExtensao> extensao) {
+    Extensoes_.push_back(std::move(extensao));
 }
 
 void CMDIFrame::SetupWindow() {
@@ -112,7 +106,8 @@ void CMDIFrame::SetupWindow() {
     if (Timbrado == 0)
         ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
                    "Ativa Arvores Timbradas");
-    Barra = new CBarraEstado(*this);
+    for (const auto& e : Extensoes_)
+        e->FrameAberto(*this);
     CriaAmbiente(HWindow);
     if (QPlainTextEdit* editor = EditorDa(Ferramentas)) {
         editor->installEventFilter(new CFiltroDesfazer(editor));
@@ -125,19 +120,17 @@ void CMDIFrame::SetupWindow() {
     }
     CreateChild();
     AtualizaDesfazer();
-    // "Mostrar Passos" as the user left it; off the first time.
-    LigaMostraPassos(false);
-    if (QSettings().value(QStringLiteral("passos/mostrar"), false).toBool())
-        AplicaMostraPassos(true);
+    for (const auto& e : Extensoes_)
+        e->FrameMontado(*this);
 }
 
 TWindowsObject* CMDIFrame::CreateChild() {
     CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
     const int numero = GetChildCount() + 1;
     TWindowsObject* filho = GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
-    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho);
-        janela != nullptr && MostraPassosLigado())
-        PainelSegue(&TocadorDe(*janela));
+    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho))
+        for (const auto& e : Extensoes_)
+            e->JanelaCriada(*janela);
     return filho;
 }
 
@@ -288,25 +281,4 @@ void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {
 
 void CMDIFrame::TrataSobre(TMessage& /*Msg*/) {
     GetModule()->ExecDialog(new CSobre(this));
-}
-
-void CMDIFrame::TrataMostraPassos(TMessage& /*Msg*/) {
-    AplicaMostraPassos(!MostraPassosLigado());
-}
-
-void CMDIFrame::AplicaMostraPassos(bool ligado) {
-    LigaMostraPassos(ligado);
-    QSettings().setValue(QStringLiteral("passos/mostrar"), ligado);
-    CheckMenuItem(GetMenu(HWindow), cm::MostraPassos,
-                  MF_BYCOMMAND | (ligado ? MF_CHECKED : MF_UNCHECKED));
-    for (TWindowsObject* filho : ChildList())
-        if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho)) {
-            if (ligado)
-                TocadorDe(*janela); // so that the panel can follow every window
-            else
-                janela->EncerraPassos();
-        }
-    MostraPainel(HWindow, ligado);
-    if (auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild); ligado && janela != nullptr)
-        PainelSegue(janela->Tocador);
 }

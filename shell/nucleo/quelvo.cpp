@@ -3,17 +3,15 @@
 #include "ambiente.h"
 #include "barra_estado.h"
 #include "chaves.h"
-#include "comparacao.h"
 #include "comandos.h"
-#include "exporta.h"
+#include "dono.h"
+#include "extensao.h"
 #include "ferramen.h"
 #include "geral.h"
-#include "mdiframe.h"
+#include "imagens.h"
 #include "messagebox.h"
 #include "sobreposicao.h"
 #include "tinputdialog.h"
-#include "tocador.h"
-#include "winmain.h"
 
 #include <algorithm>
 #include <cctype>
@@ -87,17 +85,17 @@ float ProdutoLargura(int largura, float fator) {
 
 CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PEntrada)
     : TWindow(AParent, "") {
-    CMDIFrame* frame = Frame();
+    CDonoDasJanelas* frame = Dono();
     NumeroDaJanela = static_cast<std::int16_t>(ChildNum);
     Entrada = PEntrada;
     FatorLargura = 1.0f;
-    Timbrado = frame != nullptr ? frame->Timbrado : 1;
+    Timbrado = frame != nullptr ? frame->TimbradoDasJanelas() : 1;
     Attr.Style |= WS_HSCROLL | WS_VSCROLL;
     Scroller = new TScroller(this, 20, 20, 0, 0);
     ArvoreBinaria = nullptr;
-    ArvoreSelecionada = frame != nullptr ? frame->ArvoreSelecionada : cm::Binaria;
+    ArvoreSelecionada = frame != nullptr ? frame->TipoDasNovasJanelas() : cm::Binaria;
     if (frame != nullptr)
-        frame->Desfazeres.addStack(&Historico);
+        frame->GrupoDesfazer().addStack(&Historico);
 
     RespondTo(WM_SIZE, &CQuelvoArvore::WMSize);
     RespondTo(WM_LBUTTONDOWN, &CQuelvoArvore::WMLButtonDown);
@@ -123,7 +121,6 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(CM_FIRST + cm::Desfazer, &CQuelvoArvore::TrataDesfazer);
     RespondTo(CM_FIRST + cm::Refazer, &CQuelvoArvore::TrataRefazer);
     RespondTo(CM_FIRST + cm::FechaJanela, &CQuelvoArvore::TrataFechaJanela);
-    InstalaComandosDeFigura(*this);
 
     // The kind chosen last in any window: its command makes the tree, the caption and the
     // menu marks, as if it had just been chosen here.
@@ -132,19 +129,20 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
 }
 
 CQuelvoArvore::~CQuelvoArvore() {
-    delete Tocador;
-    Tocador = nullptr;
+    if (CDonoDasJanelas* frame = Dono())
+        for (const auto& e : frame->Extensoes())
+            e->JanelaDestruida(*this);
     delete ArvoreBinaria;
     ArvoreBinaria = nullptr;
 }
 
-CMDIFrame* CQuelvoArvore::Frame() const {
-    return dynamic_cast<CMDIFrame*>(Parent);
+CDonoDasJanelas* CQuelvoArvore::Dono() const {
+    return dynamic_cast<CDonoDasJanelas*>(Parent);
 }
 
 void CQuelvoArvore::Avisa(const std::string& linha) {
-    if (CMDIFrame* frame = Frame())
-        MostraMensagemEstado(frame->HWindow, linha);
+    if (CDonoDasJanelas* frame = Dono())
+        MostraMensagemEstado(frame->JanelaDoMenu(), linha);
 }
 
 void CQuelvoArvore::Avisa(const Ignorados& ignorados) {
@@ -174,8 +172,21 @@ RECT CQuelvoArvore::RetanguloDaArvore() const {
 }
 
 void CQuelvoArvore::EncerraPassos() {
-    if (Tocador != nullptr)
-        Tocador->Encerra();
+    if (CDonoDasJanelas* frame = Dono())
+        for (const auto& e : frame->Extensoes())
+            e->Interrompe(*this);
+}
+
+CComandoDaJanela::CComandoDaJanela(CQuelvoArvore& janela) : Janela(janela) {
+    if (auto* frame = dynamic_cast<CDonoDasJanelas*>(Janela.Parent))
+        for (const auto& e : frame->Extensoes())
+            e->ComandoComeca(Janela);
+}
+
+CComandoDaJanela::~CComandoDaJanela() {
+    if (auto* frame = dynamic_cast<CDonoDasJanelas*>(Janela.Parent))
+        for (const auto& e : frame->Extensoes())
+            e->ComandoTermina(Janela);
 }
 
 void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
@@ -196,10 +207,12 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
                              : r.left + w2;
     Retangulo(DC, fundoEsq, r.top, fundoDir, r.bottom + 400, Ambiente->CorFundo,
               Ambiente->CorFundo);
-    if (Timbrado == 1 && Ambiente->PermiteTimbrado == 1 && GLFundo != nullptr)
-        MostraBitMapS(DC, GLFundo, r.left, r.top, w2, h, 0, 0);
-    if (Tocador != nullptr && Tocador->Desenha(DC))
-        return;
+    if (Timbrado == 1 && Ambiente->PermiteTimbrado == 1 && FiguraDeFundo() != nullptr)
+        MostraBitMapS(DC, FiguraDeFundo(), r.left, r.top, w2, h, 0, 0);
+    if (CDonoDasJanelas* frame = Dono())
+        for (const auto& e : frame->Extensoes())
+            if (e->PintaNoLugar(*this, DC))
+                return;
     r.left = static_cast<std::int16_t>(r.left + 10);
     r.right = static_cast<std::int16_t>(r.right - 25);
     // What the layout drew tells how far the view must scroll to reach all of it.
@@ -209,7 +222,9 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     bool vazio = true;
     const RECT limites = RecordedBounds(Recorded(DC), &vazio);
     SetRecording(DC, false);
-    DesenhaResumo(DC, *this);
+    if (CDonoDasJanelas* frame = Dono())
+        for (const auto& e : frame->Extensoes())
+            e->PintaPorCima(*this, DC);
     const int fundo = vazio ? 0 : limites.bottom;
     const int esquerda = vazio ? 0 : limites.left;
     const int direita = vazio ? -1 : limites.right;
@@ -251,14 +266,14 @@ void CQuelvoArvore::AjustaAlcance() {
 
 void CQuelvoArvore::AjustaMenu(int PArvoreSelecionada) {
     ArvoreSelecionada = static_cast<std::int16_t>(PArvoreSelecionada);
-    CMDIFrame* frame = Frame();
-    HMENU menu = frame != nullptr ? GetMenu(frame->HWindow) : nullptr;
+    CDonoDasJanelas* frame = Dono();
+    HMENU menu = frame != nullptr ? GetMenu(frame->JanelaDoMenu()) : nullptr;
     for (UINT id = cm::Binaria; id <= cm::BTree; ++id)
         CheckMenuItem(menu, id,
                       MF_BYCOMMAND |
                           (id == static_cast<UINT>(ArvoreSelecionada) ? MF_CHECKED : MF_UNCHECKED));
     if (frame != nullptr)
-        frame->ArvoreSelecionada = ArvoreSelecionada;
+        frame->MudaTipoDasNovasJanelas(ArvoreSelecionada);
 }
 
 void CQuelvoArvore::TrataTimbrado() {
@@ -298,7 +313,7 @@ void CQuelvoArvore::WMKeyDown(TMessage& Msg) {
 void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
-    CPassosDoComando passos(*this);
+    CComandoDaJanela comando(*this);
     char texto[1000];
     LeEntrada(texto);
     if (ArvoreSelecionada == KindPrefix) {
@@ -318,7 +333,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
 void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
-    CPassosDoComando passos(*this);
+    CComandoDaJanela comando(*this);
     if (ArvoreBinaria->Marcado != nullptr) {
         Avisa(std::string());
         DeletaMarcado();
@@ -333,7 +348,7 @@ void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
 void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
-    CPassosDoComando passos(*this);
+    CComandoDaJanela comando(*this);
     static const std::string Contido = "%d esta Contido";
     static const std::string NaoContido = Cp1252FromUtf8("Não Esta Contido");
 

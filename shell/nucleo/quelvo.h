@@ -13,8 +13,7 @@
 
 class CEntrada;
 struct Ignorados;
-class CMDIFrame;
-class CTocador;
+class CDonoDasJanelas;
 
 class CQuelvoArvore : public TWindow, public CAlvoDesfazer {
 public:
@@ -46,7 +45,7 @@ public:
     // The rectangle Paint hands the tree: the drawing width less 10 pixels on the left and 25
     // on the right, the client height.
     RECT RetanguloDaArvore() const;
-    // Ends the playback of steps shown, if any.
+    // Ends what a feature draws in place of the tree (a playback of steps), if anything.
     void EncerraPassos();
 
     // Messages.
@@ -117,11 +116,10 @@ public:
     std::int16_t ArvoreSelecionada;
     CEntrada* Entrada;
     CArvoreBinaria* ArvoreBinaria;
-    // The player of this window's steps, made by the first command played; null until then.
-    CTocador* Tocador = nullptr;
 
 private:
-    CMDIFrame* Frame() const;
+    // The frame the window lives in; null outside one.
+    CDonoDasJanelas* Dono() const;
     // Binds command `id` to `handler` run as one undo step named by `nome`, taken before the
     // command runs; a command that changes nothing leaves no step, nor one without a name.
     void ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage&),

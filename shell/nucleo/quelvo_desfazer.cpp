@@ -4,8 +4,8 @@
 
 #include "btree.h"
 #include "comandos.h"
+#include "dono.h"
 #include "ferramen.h"
-#include "mdiframe.h"
 #include "texto_arvore.h"
 
 #include <cstdio>
@@ -38,7 +38,7 @@ void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage
         // A search changes only the mark and the entry field: it leaves no step.
         if (ArvoreBinaria == nullptr || nome == nullptr) {
             (this->*handler)(msg);
-            if (CMDIFrame* frame = Frame(); frame != nullptr && nome == nullptr)
+            if (CDonoDasJanelas* frame = Dono(); frame != nullptr && nome == nullptr)
                 frame->ComandoDeArvore();
             return;
         }
@@ -47,7 +47,7 @@ void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage
         const int tipo = ArvoreSelecionada;
         const float fator = FatorLargura;
         (this->*handler)(msg);
-        CMDIFrame* frame = Frame();
+        CDonoDasJanelas* frame = Dono();
         if (frame != nullptr)
             frame->ComandoDeArvore();
         if (tipo == ArvoreSelecionada && fator == FatorLargura &&
@@ -147,14 +147,14 @@ QString CQuelvoArvore::NomeLargura() const {
 }
 
 void CQuelvoArvore::TrataDesfazer(TMessage& /*Msg*/) {
-    if (CMDIFrame* frame = Frame())
+    if (CDonoDasJanelas* frame = Dono())
         frame->Desfaz(*this);
     else
         Historico.undo();
 }
 
 void CQuelvoArvore::TrataRefazer(TMessage& /*Msg*/) {
-    if (CMDIFrame* frame = Frame())
+    if (CDonoDasJanelas* frame = Dono())
         frame->Refaz(*this);
     else
         Historico.redo();

@@ -7,11 +7,11 @@
 #include "btree.h"
 #include "chaves.h"
 #include "comandos.h"
+#include "extensao.h"
 #include "heap.h"
 #include "messagebox.h"
 #include "prefix.h"
 #include "tinputdialog.h"
-#include "tocador.h"
 
 #include <cstdio>
 #include <optional>
@@ -102,14 +102,14 @@ void CQuelvoArvore::TrocaPorBTree(int Grau) {
 // The rotations use only the binary links, so they reshape a heap or a prefix-code tree
 // regardless of its rules; a B-tree node has no binary children and nothing turns.
 void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
-    CPassosDoComando passos(*this);
+    CComandoDaJanela comando(*this);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->LeftRotate(ArvoreBinaria->Marcado);
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
 void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
-    CPassosDoComando passos(*this);
+    CComandoDaJanela comando(*this);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->RightRotate(ArvoreBinaria->Marcado);
     InvalidateRect(HWindow, nullptr, TRUE);
