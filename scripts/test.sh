@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+# No circle in the include graph across folders, nor inside one but for a class split in two.
+python3 scripts/include_graph.py >/dev/null
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 logs=$(mktemp -d)
