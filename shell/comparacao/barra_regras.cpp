@@ -3,7 +3,6 @@
 #include "arvoreva.h"
 #include "btree.h"
 #include "codigos.h"
-#include "heap.h"
 #include "mdiframe.h"
 #include "prefix.h"
 #include "quelvo.h"
@@ -66,18 +65,6 @@ std::string Descreve(const CArvoreBinaria& Arvore, const CNo* No) {
 }
 
 } // namespace
-
-std::string NomeDoTipo(const CArvoreBinaria& Arvore) {
-    if (const auto* b = dynamic_cast<const CBTree*>(&Arvore))
-        return "B-Tree GM=" + std::to_string(b->GrauMinimo);
-    if (dynamic_cast<const CPrefix*>(&Arvore) != nullptr)
-        return "Prefix Code Tree";
-    if (dynamic_cast<const CHeap*>(&Arvore) != nullptr)
-        return "Heap";
-    if (dynamic_cast<const CArvoreVA*>(&Arvore) != nullptr)
-        return "Árvore Verde-Amarela";
-    return "Árvore de Busca Binária";
-}
 
 const SRegra* PrimeiraViolacao(const SVerificacao& v) {
     for (const SRegra& r : v.Regras)

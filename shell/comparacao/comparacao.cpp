@@ -8,6 +8,7 @@
 #include "prefix.h"
 #include "quelvo.h"
 #include "tabela_codigos.h"
+#include "tipos_arvore.h"
 
 #include <algorithm>
 #include <optional>
@@ -48,7 +49,8 @@ CComparacao::CComparacao(CMDIFrame& frame) : Frame(frame) {
         if (Barra_ != nullptr)
             Barra_->MarcaViolacao();
     });
-    frame.RespondTo(CM_FIRST + cm::TabelaCodigos, [&frame](TMessage&) { MostraTabelaCodigos(frame); });
+    frame.RespondTo(CM_FIRST + cm::TabelaCodigos,
+                    [&frame](TMessage&) { MostraTabelaCodigos(frame); });
 }
 
 CComparacao::~CComparacao() = default;
@@ -80,18 +82,28 @@ CBarraEstado* BarraDe(const CMDIFrame& frame) {
 
 void CComparacao::ComparaTipos() {
     CMDIFrame& f = Frame;
-    const std::optional<int> grau = PerguntaGrauMinimo(f, "2");
+    std::vector<const STipoArvore*> tipos;
+    for (const STipoArvore& t : TiposDeArvore())
+        if (t.Comparado)
+            tipos.push_back(&t);
+    // One degree for every kind that has one, asked before any window opens.
+    std::optional<int> grau = 2;
+    if (std::any_of(tipos.begin(), tipos.end(), [](const STipoArvore* t) { return t->TemGrau; }))
+        grau = PerguntaGrauMinimo(f, "2");
     if (!grau)
         return;
     std::vector<CQuelvoArvore*> novas;
-    for (const UINT tipo : {cm::Binaria, cm::VA, cm::Heap, cm::Prefix, cm::Binaria}) {
-        f.ArvoreSelecionada = static_cast<std::int16_t>(tipo);
-        if (auto* j = dynamic_cast<CQuelvoArvore*>(f.CreateChild()))
-            novas.push_back(j);
+    for (const STipoArvore* t : tipos) {
+        // A kind with a degree is made as the first kind, so as not to ask again, then changed.
+        f.ArvoreSelecionada = static_cast<std::int16_t>(t->TemGrau ? TiposDeArvore().front().Comando
+                                                                   : t->Comando);
+        auto* j = dynamic_cast<CQuelvoArvore*>(f.CreateChild());
+        if (j == nullptr)
+            continue;
+        if (t->TemGrau)
+            j->TrocaPorTipo(*t, *grau);
+        novas.push_back(j);
     }
-    // The last one, made as a binary tree so as not to ask again, becomes the B-tree.
-    if (novas.size() == 5)
-        novas.back()->TrocaPorBTree(*grau);
     f.TileChildren();
     if (!f.EmTodas) {
         TMessage blank;

@@ -6,6 +6,7 @@
 #include "exporta.h"
 #include "geral.h"
 #include "monta_arvore.h"
+#include "tipos_arvore.h"
 #include "twindowsobject.h"
 
 #include <QCommandLineParser>
@@ -21,11 +22,8 @@
 namespace {
 
 struct SOpcoes {
-    QCommandLineOption Tipo{"tipo",
-                            "Tipo da árvore: bst (árvore de busca binária, quando omitido), va "
-                            "(verde-amarela), heap, prefix (código de prefixo, algoritmo de "
-                            "Huffman) ou btree (árvore B).",
-                            "TIPO"};
+    QCommandLineOption Tipo{
+        "tipo", QString::fromStdString("Tipo da árvore: " + NomesCurtosComAjuda() + "."), "TIPO"};
     QCommandLineOption Grau{"grau", "Grau mínimo da árvore B, de 2 a 20 (2 quando omitido).", "T"};
     QCommandLineOption Chaves{"chaves",
                               "Chaves inseridas uma a uma, inteiros de -32768 a 32767 separados "
@@ -294,13 +292,12 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
     SOpcoesArvore arvore;
     if (parser.isSet(o.Tipo)) {
         arvore.Tipo = Utf8(parser.value(o.Tipo));
-        static const QStringList tipos{"bst", "va", "heap", "prefix", "btree"};
-        if (!tipos.contains(parser.value(o.Tipo)))
-            return erro("--tipo deve ser bst, va, heap, prefix ou btree (não \"" + arvore.Tipo +
-                        "\")");
+        if (TipoDeNome(arvore.Tipo) == nullptr)
+            return erro("--tipo deve ser " + NomesCurtos() + " (não \"" + arvore.Tipo + "\")");
     }
+    const STipoArvore& tipo = *TipoDeNome(arvore.Tipo);
     if (parser.isSet(o.Grau)) {
-        if (arvore.Tipo != "btree")
+        if (!tipo.TemGrau)
             return erro("--grau vale só com --tipo btree");
         const std::optional<int> grau = Inteiro(parser.value(o.Grau), 2, 20);
         if (!grau)
@@ -309,7 +306,7 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
         arvore.Grau = *grau;
     }
     arvore.Chaves = Utf8(parser.value(o.Chaves));
-    if (arvore.Tipo != "prefix") {
+    if (!tipo.Texto) {
         std::string invalida;
         if (!ChavesDaLista(arvore.Chaves, &invalida))
             return erro("chave inválida em --chaves: \"" + invalida +

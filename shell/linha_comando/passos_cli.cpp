@@ -3,13 +3,11 @@
 #include "linha_comando.h"
 
 #include "arvobina.h"
-#include "arvoreva.h"
 #include "btree.h"
 #include "chaves.h"
 #include "gdi.h"
-#include "heap.h"
 #include "passos.h"
-#include "prefix.h"
+#include "tipos_arvore.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -106,28 +104,21 @@ CNo* PrimeiroComChave(CNo* Raiz, std::int16_t Chave) {
 
 int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::ostream& out,
                   std::ostream& err) {
-    const std::string& tipo = opcoes.Tipo;
-    const bool prefix = tipo == "prefix";
-    std::unique_ptr<CArvoreBinaria> arvore;
-    if (tipo == "bst")
-        arvore = std::make_unique<CArvoreBinaria>();
-    else if (tipo == "va")
-        arvore = std::make_unique<CArvoreVA>();
-    else if (tipo == "heap")
-        arvore = std::make_unique<CHeap>();
-    else if (prefix)
-        arvore = std::make_unique<CPrefix>();
-    else if (tipo == "btree") {
-        if (opcoes.Grau < CBTree::GrauMinimoMin || opcoes.Grau > CBTree::GrauMinimoMax) {
-            err << "quelvo: o grau da árvore B vai de 2 a 20, não " << opcoes.Grau << '\n';
-            return 2;
-        }
-        arvore = std::make_unique<CBTree>(opcoes.Grau);
-    } else {
-        err << "quelvo: tipo de árvore desconhecido: " << tipo
-            << " (use bst, va, heap, prefix ou btree)\n";
+    const STipoArvore* tipo = TipoDeNome(opcoes.Tipo);
+    if (tipo == nullptr) {
+        err << "quelvo: tipo de árvore desconhecido: " << opcoes.Tipo << " (use " << NomesCurtos()
+            << ")\n";
         return 2;
     }
+    if (tipo->TemGrau &&
+        (opcoes.Grau < CBTree::GrauMinimoMin || opcoes.Grau > CBTree::GrauMinimoMax)) {
+        err << "quelvo: o grau da árvore B vai de 2 a 20, não " << opcoes.Grau << '\n';
+        return 2;
+    }
+    const bool prefix = tipo->Texto;
+    // Made before the tree, which holds it as its observer while the command runs.
+    const auto impressora = std::make_unique<CImpressora>(out);
+    std::unique_ptr<CArvoreBinaria> arvore = NovaArvoreDoTipo(*tipo, opcoes.Grau);
 
     std::string ruim;
     if (prefix) {
@@ -151,9 +142,8 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     const std::string resto = fimVerbo == std::string::npos ? std::string()
                                                             : comando.substr(fimVerbo + 1);
 
-    CImpressora impressora(out);
     if (prefix && verbo == "inserir") {
-        arvore->Observador = &impressora;
+        arvore->Observador = impressora.get();
         InsereTexto(*arvore, resto);
         arvore->Observador = nullptr;
         return 0;
@@ -173,7 +163,7 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             err << "quelvo: buscar pede um caractere\n";
             return 2;
         }
-        arvore->Observador = &impressora;
+        arvore->Observador = impressora.get();
         arvore->EstaContido(static_cast<unsigned char>(texto[0]));
         arvore->Observador = nullptr;
         return 0;
@@ -192,13 +182,13 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     }
 
     if (rotacao) {
-        if (tipo == "btree") {
-            err << "quelvo: a árvore B não tem rotações\n";
+        if (tipo->SemRotacoes != nullptr) {
+            err << "quelvo: " << tipo->SemRotacoes << '\n';
             return 2;
         }
         const std::int16_t k = chaves->front();
         CNo* No = nullptr;
-        if (tipo == "bst" || tipo == "va") {
+        if (tipo->Ordenada) {
             if (arvore->Raiz != nullptr) {
                 CNo* n = arvore->Busca(arvore->Raiz, k);
                 No = n->Chave == k ? n : nullptr;
@@ -210,7 +200,7 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             err << "quelvo: " << k << " não está na árvore\n";
             return 2;
         }
-        arvore->Observador = &impressora;
+        arvore->Observador = impressora.get();
         if (verbo == "rotacionar-esq")
             arvore->LeftRotate(No);
         else
@@ -219,7 +209,7 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         return 0;
     }
 
-    arvore->Observador = &impressora;
+    arvore->Observador = impressora.get();
     for (std::int16_t k : *chaves) {
         if (verbo == "inserir")
             arvore->Insere(k);

@@ -6,6 +6,7 @@
 #include "ferramen.h"
 #include "quelvo.h"
 #include "sobre.h"
+#include "tipos_arvore.h"
 #include "widgets.h"
 
 #include <QEvent>
@@ -102,7 +103,10 @@ void CMDIFrame::Anexa(std::unique_ptr<CExtensao> extensao) {
 
 void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
-    GroupMenuItems(GetMenu(HWindow), cm::Binaria, cm::BTree);
+    std::vector<UINT> tipos;
+    for (const STipoArvore& tipo : TiposDeArvore())
+        tipos.push_back(tipo.Comando);
+    GroupMenuItems(GetMenu(HWindow), tipos.data(), static_cast<int>(tipos.size()));
     if (Timbrado == 0)
         ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
                    "Ativa Arvores Timbradas");
@@ -138,6 +142,8 @@ void CMDIFrame::UpdateMenus() {
     const UINT estado = ActiveChild != nullptr ? MF_ENABLED : MF_GRAYED;
     for (const UINT id : cm::DeArvore)
         EnableMenuItem(GetMenu(HWindow), id, MF_BYCOMMAND | estado);
+    for (const STipoArvore& tipo : TiposDeArvore())
+        EnableMenuItem(GetMenu(HWindow), tipo.Comando, MF_BYCOMMAND | estado);
     auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild);
     Desfazeres.setActiveStack(janela != nullptr ? &janela->Historico : nullptr);
     AtualizaDesfazer();
@@ -225,11 +231,8 @@ void CMDIFrame::TrataGeraChaves(TMessage& /*Msg*/) {
     CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
     if (entrada == nullptr)
         return;
-    const bool prefixo = ActiveChild != nullptr
-                             ? dynamic_cast<CQuelvoArvore*>(ActiveChild) != nullptr &&
-                                   static_cast<CQuelvoArvore*>(ActiveChild)->ArvoreSelecionada ==
-                                       cm::Prefix
-                             : false;
+    auto* ativa = dynamic_cast<CQuelvoArvore*>(ActiveChild);
+    const bool prefixo = ativa != nullptr && ativa->Tipo().Texto;
     CDialogoChaves dialogo(TopWidgetOf(HWindow), prefixo);
     if (dialogo.exec() != QDialog::Accepted)
         return;

@@ -7,6 +7,7 @@
 #include "quelvo.h"
 #include "sessao.h"
 #include "texto_arvore.h"
+#include "tipos_arvore.h"
 #include "widgets.h"
 
 #include <QDir>
@@ -42,22 +43,6 @@ QString PastaLembrada() {
 
 void LembraPasta(const QString& arquivo) {
     QSettings().setValue(ChavePasta, QFileInfo(arquivo).absolutePath());
-}
-
-UINT ComandoDoTipo(ETipoArvore tipo) {
-    switch (tipo) {
-    case ETipoArvore::VA:
-        return cm::VA;
-    case ETipoArvore::Heap:
-        return cm::Heap;
-    case ETipoArvore::Prefix:
-        return cm::Prefix;
-    case ETipoArvore::BTree:
-        return cm::BTree;
-    case ETipoArvore::Binaria:
-        break;
-    }
-    return cm::Binaria;
 }
 
 void Avisa(QWidget* pai, const QString& titulo, const QString& texto) {
@@ -152,7 +137,7 @@ bool CMDIFrame::AbreSessao(const QString& arquivo) {
         j->Timbrado = static_cast<std::int16_t>(s.Timbrado);
         delete j->ArvoreBinaria;
         j->ArvoreBinaria = s.Arvore.release();
-        j->AjustaMenu(ComandoDoTipo(TipoDaArvore(*j->ArvoreBinaria)));
+        j->AjustaMenu(static_cast<int>(TipoDe(*j->ArvoreBinaria).Comando));
         j->SetCaption(j->TituloDaArvore().c_str());
         if (s.Largura > 0 && s.Altura > 0) {
             // The file allows places far beyond what 16-bit window coordinates hold.

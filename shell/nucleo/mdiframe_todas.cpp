@@ -7,6 +7,7 @@
 #include "ferramen.h"
 #include "geral.h"
 #include "quelvo.h"
+#include "tipos_arvore.h"
 
 #include <cstdio>
 #include <optional>
@@ -61,7 +62,7 @@ void CMDIFrame::ParaTodas(UINT id) {
         j->DispatchAMessage(CM_FIRST + id, blank);
         if (id == cm::Busca && j->ArvoreBinaria != nullptr) {
             const std::optional<int> procurada =
-                j->ArvoreSelecionada == cm::Prefix ? std::optional<int>(static_cast<signed char>(texto[0]))
+                j->Tipo().Texto ? std::optional<int>(static_cast<signed char>(texto[0]))
                                                    : std::optional<int>(chave);
             if (procurada && j->ArvoreBinaria->EstaContido(*procurada) == 1)
                 ++contem;

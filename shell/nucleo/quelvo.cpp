@@ -12,6 +12,7 @@
 #include "messagebox.h"
 #include "sobreposicao.h"
 #include "tinputdialog.h"
+#include "tipos_arvore.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,8 +24,6 @@
 #include <string>
 
 namespace {
-
-constexpr int16_t KindPrefix = cm::Prefix;
 
 // The widest drawing the tree window lays out: with the room a widened box and its labels may
 // take past the interval, every coordinate of the layout, and of the view scrolled as far as
@@ -109,11 +108,9 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(CM_FIRST + cm::Ultimo, &CQuelvoArvore::TrataUltimo);
     RespondTo(CM_FIRST + cm::Ajuda, &CQuelvoArvore::TrataHelp);
     RespondTo(CM_FIRST + cm::Limpa, &CQuelvoArvore::TrataLimpa);
-    ComDesfazer(cm::Binaria, &CQuelvoArvore::TrataBinaria, &CQuelvoArvore::NomeTipo);
-    ComDesfazer(cm::VA, &CQuelvoArvore::TrataVA, &CQuelvoArvore::NomeTipo);
-    ComDesfazer(cm::Heap, &CQuelvoArvore::TrataHeap, &CQuelvoArvore::NomeTipo);
-    ComDesfazer(cm::Prefix, &CQuelvoArvore::TrataPrefix, &CQuelvoArvore::NomeTipo);
-    ComDesfazer(cm::BTree, &CQuelvoArvore::TrataBTree, &CQuelvoArvore::NomeTipo);
+    for (const STipoArvore& tipo : TiposDeArvore())
+        ComDesfazer(
+            tipo.Comando, [this, &tipo](TMessage&) { TrataTipo(tipo); }, &CQuelvoArvore::NomeTipo);
     ComDesfazer(cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura,
                 &CQuelvoArvore::NomeLargura);
     ComDesfazer(cm::AjustaLargura, &CQuelvoArvore::TrataAjustaLargura,
@@ -268,10 +265,11 @@ void CQuelvoArvore::AjustaMenu(int PArvoreSelecionada) {
     ArvoreSelecionada = static_cast<std::int16_t>(PArvoreSelecionada);
     CDonoDasJanelas* frame = Dono();
     HMENU menu = frame != nullptr ? GetMenu(frame->JanelaDoMenu()) : nullptr;
-    for (UINT id = cm::Binaria; id <= cm::BTree; ++id)
-        CheckMenuItem(menu, id,
-                      MF_BYCOMMAND |
-                          (id == static_cast<UINT>(ArvoreSelecionada) ? MF_CHECKED : MF_UNCHECKED));
+    for (const STipoArvore& tipo : TiposDeArvore())
+        CheckMenuItem(menu, tipo.Comando,
+                      MF_BYCOMMAND | (tipo.Comando == static_cast<UINT>(ArvoreSelecionada)
+                                          ? MF_CHECKED
+                                          : MF_UNCHECKED));
     if (frame != nullptr)
         frame->MudaTipoDasNovasJanelas(ArvoreSelecionada);
 }
@@ -316,7 +314,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
     CComandoDaJanela comando(*this);
     char texto[1000];
     LeEntrada(texto);
-    if (ArvoreSelecionada == KindPrefix) {
+    if (Tipo().Texto) {
         Avisa(std::string());
         // The prefix-code tree counts characters, the terminator last, which builds it.
         for (const char* p = texto;; ++p) {
@@ -355,7 +353,7 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     char texto[1000];
     LeEntrada(texto);
     int chave = 0;
-    if (ArvoreSelecionada == KindPrefix) {
+    if (Tipo().Texto) {
         chave = static_cast<unsigned char>(texto[0]);
         Avisa(std::string());
     } else {
@@ -373,7 +371,7 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     HDC DC = GetDC(HWindow);
     ArvoreBinaria->Desmarca(DC, Scroller);
     char resposta[64];
-    if (ArvoreSelecionada == KindPrefix) {
+    if (Tipo().Texto) {
         // The leaf of the character typed; the answer names the character and its count.
         if (ArvoreBinaria->EstaContido(chave) == 1) {
             ArvoreBinaria->Marca(DC, chave, Scroller);

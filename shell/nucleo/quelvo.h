@@ -8,10 +8,12 @@
 #include "twindow.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 class CEntrada;
+struct STipoArvore;
 struct Ignorados;
 class CDonoDasJanelas;
 
@@ -64,12 +66,9 @@ public:
     // Help (201) and repaint (202).
     void TrataHelp(TMessage& Msg);
     void TrataLimpa(TMessage& Msg);
-    // Tree kinds (203 to 207).
-    void TrataBinaria(TMessage& Msg);
-    void TrataVA(TMessage& Msg);
-    void TrataHeap(TMessage& Msg);
-    void TrataPrefix(TMessage& Msg);
-    void TrataBTree(TMessage& Msg);
+    // A tree kind's command (tipos_arvore.h): a new empty tree of the kind, asking for the
+    // degree first for a kind with one.
+    void TrataTipo(const STipoArvore& tipo);
     // Width factor (208): asks, starting with the factor in use, until the answer is a number
     // greater than 0 or the dialog is cancelled (the factor then stays).
     void TrataFatorLargura(TMessage& Msg);
@@ -81,8 +80,12 @@ public:
     // A new width factor: the scroll range, back to the origin, a repaint with erase.
     void MudaFator(float Fator);
 
+    // A kind's command once the degree is known (2..20 for a kind with one).
+    void TrocaPorTipo(const STipoArvore& tipo, int Grau = 2);
     // Command 207 once the degree is known: an empty B-tree of minimum degree Grau (2..20).
     void TrocaPorBTree(int Grau);
+    // The row of the window's kind.
+    const STipoArvore& Tipo() const;
     // Deletion with a marked node: that node, or for a B-tree each key of it by key (the mark
     // cleared first). The entry text is not read.
     void DeletaMarcado();
@@ -122,6 +125,8 @@ private:
     CDonoDasJanelas* Dono() const;
     // Binds command `id` to `handler` run as one undo step named by `nome`, taken before the
     // command runs; a command that changes nothing leaves no step, nor one without a name.
+    void ComDesfazer(UINT id, std::function<void(TMessage&)> handler,
+                     QString (CQuelvoArvore::*nome)() const);
     void ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage&),
                      QString (CQuelvoArvore::*nome)() const);
     QString NomeInsercao() const;

@@ -7,6 +7,7 @@
 #include "dono.h"
 #include "ferramen.h"
 #include "texto_arvore.h"
+#include "tipos_arvore.h"
 
 #include <cstdio>
 
@@ -33,11 +34,16 @@ std::string TextoDaArvore(const CArvoreBinaria* arvore) {
 
 void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage&),
                                 QString (CQuelvoArvore::*nome)() const) {
-    RespondTo(CM_FIRST + id, [this, handler, nome](TMessage& msg) {
+    ComDesfazer(id, [this, handler](TMessage& msg) { (this->*handler)(msg); }, nome);
+}
+
+void CQuelvoArvore::ComDesfazer(UINT id, std::function<void(TMessage&)> handler,
+                                QString (CQuelvoArvore::*nome)() const) {
+    RespondTo(CM_FIRST + id, [this, handler = std::move(handler), nome](TMessage& msg) {
         // The window's first tree is made by a kind command too; there is nothing before it.
         // A search changes only the mark and the entry field: it leaves no step.
         if (ArvoreBinaria == nullptr || nome == nullptr) {
-            (this->*handler)(msg);
+            handler(msg);
             if (CDonoDasJanelas* frame = Dono(); frame != nullptr && nome == nullptr)
                 frame->ComandoDeArvore();
             return;
@@ -46,7 +52,7 @@ void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage
         const std::string antes = TextoDaArvore(ArvoreBinaria);
         const int tipo = ArvoreSelecionada;
         const float fator = FatorLargura;
-        (this->*handler)(msg);
+        handler(msg);
         CDonoDasJanelas* frame = Dono();
         if (frame != nullptr)
             frame->ComandoDeArvore();
@@ -92,28 +98,8 @@ void CQuelvoArvore::RestauraEstado(const SEstadoJanela& estado) {
 }
 
 std::string CQuelvoArvore::TituloDaArvore() const {
-    char titulo[64];
-    switch (ArvoreSelecionada) {
-    case cm::VA:
-        std::snprintf(titulo, sizeof titulo, "Arvore Verde-Amarela (%i) ", NumeroDaJanela);
-        break;
-    case cm::Heap:
-        std::snprintf(titulo, sizeof titulo, "Heap (%i) ", NumeroDaJanela);
-        break;
-    case cm::Prefix:
-        std::snprintf(titulo, sizeof titulo, "Prefix Code Tree (%i) ", NumeroDaJanela);
-        break;
-    case cm::BTree: {
-        const auto* btree = dynamic_cast<const CBTree*>(ArvoreBinaria);
-        std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)",
-                      btree != nullptr ? btree->GrauMinimo : 2, NumeroDaJanela);
-        break;
-    }
-    default:
-        std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
-        break;
-    }
-    return titulo;
+    return TituloDoTipo(Tipo(), NumeroDaJanela,
+                        ArvoreBinaria != nullptr ? GrauDaArvore(*ArvoreBinaria) : 2);
 }
 
 QString CQuelvoArvore::NomeInsercao() const {

@@ -2,6 +2,7 @@
 // rotations about the marked node, and the deletion of a marked node that knows the B-tree's
 // multi-key nodes.
 #include "quelvo.h"
+#include "tipos_arvore.h"
 
 #include "arvoreva.h"
 #include "btree.h"
@@ -57,46 +58,35 @@ void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const
 
 } // namespace
 
-void CQuelvoArvore::TrataBinaria(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CArvoreBinaria, cm::Binaria, titulo, TRUE);
-}
-
-void CQuelvoArvore::TrataVA(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Arvore Verde-Amarela (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CArvoreVA, cm::VA, titulo, FALSE);
-}
-
-void CQuelvoArvore::TrataHeap(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Heap (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CHeap, cm::Heap, titulo, FALSE);
-}
-
-void CQuelvoArvore::TrataPrefix(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Prefix Code Tree (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CPrefix, cm::Prefix, titulo, FALSE);
-}
-
-void CQuelvoArvore::TrataBTree(TMessage& Msg) {
+void CQuelvoArvore::TrataTipo(const STipoArvore& tipo) {
+    if (!tipo.TemGrau) {
+        TrocaPorTipo(tipo);
+        return;
+    }
     const std::optional<int> grau = PerguntaGrauMinimo(*this);
     if (!grau) {
         // Cancel keeps the tree the window has; a window still being made has none and starts
         // with a binary search tree, so that no window is ever without a tree.
         if (ArvoreBinaria == nullptr)
-            TrataBinaria(Msg);
+            TrocaPorTipo(TiposDeArvore().front());
         return;
     }
-    TrocaPorBTree(*grau);
+    TrocaPorTipo(tipo, *grau);
+}
+
+void CQuelvoArvore::TrocaPorTipo(const STipoArvore& tipo, int Grau) {
+    TrocaArvore(*this, NovaArvoreDoTipo(tipo, Grau).release(), static_cast<int>(tipo.Comando),
+                TituloDoTipo(tipo, NumeroDaJanela, Grau).c_str(),
+                tipo.ApagaAoTrocar ? TRUE : FALSE);
 }
 
 void CQuelvoArvore::TrocaPorBTree(int Grau) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)", Grau, NumeroDaJanela);
-    TrocaArvore(*this, new CBTree(Grau), cm::BTree, titulo, FALSE);
+    TrocaPorTipo(*TipoDoComando(cm::BTree), Grau);
+}
+
+const STipoArvore& CQuelvoArvore::Tipo() const {
+    const STipoArvore* tipo = TipoDoComando(static_cast<unsigned>(ArvoreSelecionada));
+    return tipo != nullptr ? *tipo : TiposDeArvore().front();
 }
 
 // The rotations use only the binary links, so they reshape a heap or a prefix-code tree

@@ -97,7 +97,8 @@ protected:
 
     // Between steps of a scenario only the two pictures may be alive.
     void ExpectOnlyPictures() const {
-        const int pictures = (FiguraDeFundo() != nullptr ? 1 : 0) + (FiguraSobre() != nullptr ? 1 : 0);
+        const int pictures =
+            (FiguraDeFundo() != nullptr ? 1 : 0) + (FiguraSobre() != nullptr ? 1 : 0);
         EXPECT_EQ(GdiLiveObjects(), objectsBefore_ + pictures);
         EXPECT_EQ(GdiLiveSurfaces(), surfacesBefore_);
     }

@@ -491,7 +491,8 @@ protected:
         // player keeps its recording (a surface), the node pictures of a step (another) and
         // the pens and fonts it draws with, for as long as its window lives; there only the
         // surfaces are counted.
-        const int figuras = (FiguraDeFundo() != nullptr ? 1 : 0) + (FiguraSobre() != nullptr ? 1 : 0);
+        const int figuras =
+            (FiguraDeFundo() != nullptr ? 1 : 0) + (FiguraSobre() != nullptr ? 1 : 0);
         int tocadores = 0;
         for (CQuelvoArvore* j : Arvores())
             tocadores += TocadorDaJanela(*j) != nullptr ? 1 : 0;

@@ -64,13 +64,13 @@ inline constexpr CommandName Nomes[] = {
 #undef QUELVO_NOME
 };
 
-// The commands that work on a tree window: off in the menu while no tree window is open.
+// The commands that work on a tree window: off in the menu while no tree window is open. The
+// kinds' commands (tipos_arvore.h) are too.
 inline constexpr UINT DeArvore[] = {Insere,        Deleta,        Busca,        Sucessor,
                                     Anterior,      Primeiro,      Ultimo,       EmTodas,
                                     TabelaCodigos, MostraViolacao, Desfazer,    Refazer,
-                                    GeraChaves,    Limpa,         Binaria,      VA,
-                                    Heap,          Prefix,        BTree,        FatorLargura,
-                                    AjustaLargura, ExportaFigura, ExportaFiguraComFundo,
-                                    CopiaFigura,   FechaJanela};
+                                    GeraChaves,    Limpa,         FatorLargura, AjustaLargura,
+                                    ExportaFigura, ExportaFiguraComFundo,       CopiaFigura,
+                                    FechaJanela};
 
 } // namespace cm
