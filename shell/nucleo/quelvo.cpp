@@ -168,7 +168,7 @@ RECT CQuelvoArvore::RetanguloDaArvore() const {
     return r;
 }
 
-void CQuelvoArvore::EncerraPassos() {
+void CQuelvoArvore::Interrompe() {
     if (CDonoDasJanelas* frame = Dono())
         for (const auto& e : frame->Extensoes())
             e->Interrompe(*this);
@@ -286,7 +286,7 @@ void CQuelvoArvore::LeEntrada(char (&texto)[1000]) const {
 }
 
 void CQuelvoArvore::WMSize(TMessage& Msg) {
-    EncerraPassos();
+    Interrompe();
     TWindow::WMSize(Msg);
     AdjustScroller();
     InvalidateRect(HWindow, nullptr, TRUE);
@@ -296,7 +296,7 @@ void CQuelvoArvore::WMLButtonDown(TMessage& Msg) {
     if (ArvoreBinaria == nullptr)
         return;
     // A mark is drawn straight onto the window: over the tree it shows, not over a step.
-    EncerraPassos();
+    Interrompe();
     HDC DC = GetDC(HWindow);
     ArvoreBinaria->MarcaApontado(DC, static_cast<std::int16_t>(Msg.LoLParam()),
                                  static_cast<std::int16_t>(Msg.HiLParam()), Scroller);
@@ -429,7 +429,7 @@ void CQuelvoArvore::TrataFatorLargura(TMessage& /*Msg*/) {
 }
 
 void CQuelvoArvore::MudaFator(float Fator) {
-    EncerraPassos();
+    Interrompe();
     FatorLargura = Fator;
     AdjustScroller();
     // With erase: a narrower drawing must not leave the old one behind.

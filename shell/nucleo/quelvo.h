@@ -48,7 +48,7 @@ public:
     // on the right, the client height.
     RECT RetanguloDaArvore() const;
     // Ends what a feature draws in place of the tree (a playback of steps), if anything.
-    void EncerraPassos();
+    void Interrompe();
 
     // Messages.
     void WMSize(TMessage& Msg);

@@ -87,7 +87,7 @@ void CQuelvoArvore::RestauraEstado(const SEstadoJanela& estado) {
     if (arvore == nullptr)
         return;
     // The steps shown are of the tree that goes.
-    EncerraPassos();
+    Interrompe();
     delete ArvoreBinaria;
     ArvoreBinaria = arvore;
     FatorLargura = estado.Fator;

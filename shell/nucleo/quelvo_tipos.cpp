@@ -48,7 +48,7 @@ namespace {
 // one takes its place, then the caption, the menu marks and a repaint (with erase when Apaga).
 void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const char* Titulo,
                  BOOL Apaga) {
-    janela.EncerraPassos();
+    janela.Interrompe();
     delete janela.ArvoreBinaria;
     janela.ArvoreBinaria = Nova;
     janela.SetCaption(Titulo);

@@ -94,7 +94,7 @@ void CMostraPassos::Aplica(bool ligado) {
         if (ligado)
             TocadorDe(*janela); // so that the panel can follow every window
         else
-            janela->EncerraPassos();
+            janela->Interrompe();
     }
     Painel_->Mostra(Frame.HWindow, ligado);
     if (auto* janela = dynamic_cast<CQuelvoArvore*>(Frame.ActiveChild); ligado && janela != nullptr)
