@@ -242,7 +242,7 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
     figura.AlturaCliente = altura;
     figura.LarguraDesenho = LarguraDoDesenho(largura, fator);
     figura.Fundo = parser.isSet(o.Fundo);
-    static ModuleHandle modulo{"quelvo"};
+    ModuleHandle modulo{"quelvo"};
     if (figura.Fundo && Ambiente->PermiteTimbrado == 1)
         figura.Figura = LoadBitmap(&modulo, "Fundo");
     const SResultadoFigura resultado = ExportaFigura(*arvore, figura, *formato, caminho, escala);
@@ -348,14 +348,13 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
     const CSoErrosDoQt silencio;
     // No window and no display: the offscreen platform, chosen before the application object
     // exists (a caller that already has one, such as the tests, keeps it).
+    // Its arguments outlive it: declared before it.
+    int argcQt = 1;
+    char nome[] = "quelvo";
+    char* argvQt[] = {argv != nullptr && argc > 0 ? argv[0] : nome, nullptr};
     std::unique_ptr<QGuiApplication> aplicacao;
     if (QCoreApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argcQt = 1;
-        static char* argvQt[] = {argv != nullptr && argc > 0 ? argv[0] : nullptr, nullptr};
-        static char nome[] = "quelvo";
-        if (argvQt[0] == nullptr)
-            argvQt[0] = nome;
         aplicacao = std::make_unique<QGuiApplication>(argcQt, argvQt);
     }
     return Executa(argumentos, out, err);

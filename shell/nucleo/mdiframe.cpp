@@ -68,7 +68,10 @@ void TrataTimbradoFilho(void* Filho, void* par) {
     ++*conta;
 }
 
-CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(), "MENUMDI") {
+CMDIFrame::CMDIFrame()
+    : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(), "MENUMDI"),
+      Aleatorio(static_cast<std::mt19937::result_type>(
+          std::chrono::steady_clock::now().time_since_epoch().count())) {
     ChildMenuPos = 0;
     // The background switch as the user left it; on the first start, on.
     Timbrado = QSettings().value(QStringLiteral("timbrado"), 1).toInt() == 0 ? 0 : 1;
@@ -237,10 +240,7 @@ void CMDIFrame::TrataGeraChaves(TMessage& /*Msg*/) {
     if (dialogo.exec() != QDialog::Accepted)
         return;
     dialogo.LembraOpcoes();
-    // A new draw at every press; the tests give the generator their own starting value.
-    static std::mt19937 aleatorio(static_cast<std::mt19937::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
-    SetWindowText(entrada->HWindow, Cp1252FromUtf8(dialogo.Gera(aleatorio)).c_str());
+    SetWindowText(entrada->HWindow, Cp1252FromUtf8(dialogo.Gera(Aleatorio)).c_str());
 }
 
 int CMDIFrame::GetChildCount() {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ public:
 
     // 113: "Gerar Chaves" fills the entry field, with a text for a prefix-code tree.
     void TrataGeraChaves(TMessage& Msg);
+    // Its generator: a new draw at every press, from a seed taken when the frame is made.
+    std::mt19937 Aleatorio;
     // Ctrl+Z undoes the most recent thing the user did: the typing in the entry field when it
     // came after the last tree command, else the window's last command; redo goes back the
     // same way.

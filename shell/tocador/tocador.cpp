@@ -4,7 +4,6 @@
 #include "quelvo.h"
 #include "widgets.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,16 +13,17 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 namespace {
 
+// A steady clock in milliseconds; only differences of it count.
 std::int64_t Agora() {
-    static QElapsedTimer relogio;
-    if (!relogio.isValid())
-        relogio.start();
-    return relogio.elapsed();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // One frame per refresh of the screen.
