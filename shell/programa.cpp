@@ -3,6 +3,7 @@
 #include "comparacao.h"
 #include "figuras.h"
 #include "mostra_passos.h"
+#include "sessoes.h"
 
 #include <memory>
 
@@ -11,6 +12,7 @@ void MontaPrograma(TMyApp& app) {
     app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CComparacao>(f); });
     app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CMostraPassos>(f); });
     app.Extensoes.push_back([](CMDIFrame&) { return std::make_unique<CFiguras>(); });
+    app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CSessoes>(f); });
 }
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, char* lpCmdLine, int nCmdShow) {

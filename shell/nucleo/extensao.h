@@ -37,6 +37,8 @@ public:
     virtual void PintaPorCima(CQuelvoArvore& /*janela*/, HDC /*DC*/) {}
     // A menu command (0 for a window switch) has run in the frame.
     virtual void DepoisDoComando(CMDIFrame& /*frame*/, unsigned /*id*/) {}
+    // The frame is asked to close: false keeps it open (the feature asked, and was told no).
+    virtual bool PodeFechar(CMDIFrame& /*frame*/) { return true; }
 };
 
 // Makes a feature's object for one frame.

@@ -90,8 +90,6 @@ CMDIFrame::CMDIFrame()
     RespondTo(CM_FIRST + cm::Sobre, &CMDIFrame::TrataSobre);
     RespondTo(CM_FIRST + cm::EmTodas, &CMDIFrame::TrataEmTodas);
     RespondTo(CM_FIRST + cm::GeraChaves, &CMDIFrame::TrataGeraChaves);
-    RespondTo(CM_FIRST + cm::SalvaSessao, &CMDIFrame::TrataSalvaSessao);
-    RespondTo(CM_FIRST + cm::AbreSessao, &CMDIFrame::TrataAbreSessao);
     for (const auto sinal : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
     for (const auto sinal : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})
@@ -102,6 +100,13 @@ CMDIFrame::~CMDIFrame() = default;
 
 void CMDIFrame::Anexa(std::unique_ptr<CExtensao> extensao) {
     Extensoes_.push_back(std::move(extensao));
+}
+
+BOOL CMDIFrame::CanClose() {
+    for (const auto& e : Extensoes_)
+        if (!e->PodeFechar(*this))
+            return FALSE;
+    return TMDIFrame::CanClose();
 }
 
 void CMDIFrame::SetupWindow() {

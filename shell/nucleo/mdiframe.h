@@ -86,15 +86,7 @@ public:
     void TrataEmTodas(TMessage& Msg);
 
     bool EmTodas = false;
-    // 226, 227: every tree window, exactly, to a session file and back. Opening replaces the
-    // open windows; a file this version cannot read is refused whole with the reason.
-    void TrataSalvaSessao(TMessage& Msg);
-    void TrataAbreSessao(TMessage& Msg);
-    bool SalvaSessao(const QString& arquivo);
-    bool AbreSessao(const QString& arquivo);
-    // Some tree changed since the session was last saved (or since the start).
-    bool ArvoresMudaram() const;
-    // Closing with changed trees asks whether to save them first.
+    // Closing asks every feature first (sessions ask whether to save changed trees).
     BOOL CanClose() override;
 
     // 113: "Gerar Chaves" fills the entry field, with a text for a prefix-code tree.
@@ -118,6 +110,9 @@ public:
     QUndoGroup& GrupoDesfazer() override { return Desfazeres; }
     HWND JanelaDoMenu() const override { return HWindow; }
 
+    // The entry field's whole text, however long.
+    std::string TextoDaEntrada() const;
+
     // The undo stacks of the tree windows; the active window's is the one the menu shows.
     QUndoGroup Desfazeres;
 
@@ -138,7 +133,6 @@ private:
     // What the undos since the last command took back, newest last: true for typing.
     std::vector<bool> Desfeitos;
     bool Restaurando = false;
-    std::string TextoDaEntrada() const;
     void PoeNaEntrada(const std::string& texto);
 };
 

@@ -3,6 +3,7 @@
 // the question when the frame closes with changed trees.
 #include "support/quelvo_app.h"
 
+#include "sessoes.h"
 #include "texto_arvore.h"
 
 #include <QAbstractButton>
@@ -112,19 +113,19 @@ TEST_F(Sessao, AbreSalvaEAbreDeNovoIgual) {
     const QString um = pasta.filePath("um.quelvo");
     const QString dois = pasta.filePath("dois.quelvo");
     Grava(um, Varias);
-    ASSERT_TRUE(frame->AbreSessao(um));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(um));
     ASSERT_EQ(Janelas().size(), 4u);
     EXPECT_EQ(Janelas()[0]->ArvoreSelecionada, cm::BTree);
     EXPECT_EQ(Janelas()[1]->ArvoreBinaria->Marcado->Chave, 20);
     const auto aberto = Estado();
     EXPECT_NE(aberto[0].find("B-Tree GM=3 (1)"), std::string::npos);
 
-    ASSERT_TRUE(frame->SalvaSessao(dois));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(dois));
     // A second opening replaces what is there and gives the same windows back.
     Grava(pasta.filePath("vazia.quelvo"), "quelvo-sessao 1\nentrada \nfim\n");
-    ASSERT_TRUE(frame->AbreSessao(pasta.filePath("vazia.quelvo")));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(pasta.filePath("vazia.quelvo")));
     EXPECT_TRUE(Janelas().empty());
-    ASSERT_TRUE(frame->AbreSessao(dois));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(dois));
     EXPECT_EQ(Estado(), aberto);
     // The trees go on working as trees of their kind and degree.
     Escreve("70");
@@ -144,10 +145,10 @@ TEST_F(Sessao, ArvoreGiradaVoltaComAMesmaForma) {
     Comando(j, cm::Desfazer);
     const auto antes = Estado();
     const QString arquivo = pasta.filePath("girada.quelvo");
-    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
     Escreve("1");
     Comando(j, cm::Insere);
-    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(arquivo));
     EXPECT_EQ(Estado(), antes);
 }
 
@@ -173,13 +174,13 @@ TEST_F(Sessao, JanelaMinimizadaOuMaximizadaVoltaAoSeuLugar) {
         Pump();
         ASSERT_NE(fa->geometry(), lugarDeA);
         const QString arquivo = pasta.filePath("estado.quelvo");
-        ASSERT_TRUE(frame->SalvaSessao(arquivo));
+        ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
         EXPECT_NE(Le(arquivo).find("geometria 30 40 300 200\nestado " +
                                    std::string(maximizada ? "maximizada" : "minimizada")),
                   std::string::npos)
             << Le(arquivo);
 
-        ASSERT_TRUE(frame->AbreSessao(arquivo));
+        ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(arquivo));
         Pump();
         ASSERT_EQ(Janelas().size(), 2u);
         QWidget* na = TopWidgetOf(Janelas()[0]->HWindow);
@@ -194,7 +195,7 @@ TEST_F(Sessao, JanelaMinimizadaOuMaximizadaVoltaAoSeuLugar) {
         Pump();
         EXPECT_EQ(na->geometry(), lugarDeA);
         // Saved again, nothing says "estado" for windows shown normally.
-        ASSERT_TRUE(frame->SalvaSessao(arquivo));
+        ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
         EXPECT_EQ(Le(arquivo).find("estado"), std::string::npos) << Le(arquivo);
     }
 }
@@ -213,9 +214,9 @@ TEST_F(Sessao, EntradaLongaVoltaInteira) {
     const std::string antes = TextoInteiro();
     ASSERT_GT(antes.size(), 999u);
     const QString arquivo = pasta.filePath("longa.quelvo");
-    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
     Escreve("1");
-    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(arquivo));
     EXPECT_EQ(TextoInteiro(), antes);
 }
 
@@ -243,7 +244,7 @@ TEST_F(Sessao, ArquivoEstragadoOuNovoERecusadoSemMudarNada) {
             Grava(arquivo, caso.texto);
         bool visto = false;
         Responde(QString::fromUtf8(caso.motivo), QMessageBox::Ok, &visto);
-        EXPECT_FALSE(frame->AbreSessao(arquivo));
+        EXPECT_FALSE(SessoesDe(*frame)->AbreSessao(arquivo));
         EXPECT_TRUE(visto);
         EXPECT_EQ(Estado(), antes);
     }
@@ -251,12 +252,12 @@ TEST_F(Sessao, ArquivoEstragadoOuNovoERecusadoSemMudarNada) {
 
 TEST_F(Sessao, SalvarQueFalhaDizENaoEstragaOAntigo) {
     const QString arquivo = pasta.filePath("ok.quelvo");
-    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
     const std::string antigo = Le(arquivo);
     ASSERT_FALSE(antigo.empty());
     bool visto = false;
     Responde(QStringLiteral("falta/s.quelvo"), QMessageBox::Ok, &visto);
-    EXPECT_FALSE(frame->SalvaSessao(pasta.filePath("falta/s.quelvo")));
+    EXPECT_FALSE(SessoesDe(*frame)->SalvaSessao(pasta.filePath("falta/s.quelvo")));
     EXPECT_TRUE(visto);
     EXPECT_EQ(Le(arquivo), antigo);
 }
@@ -275,6 +276,6 @@ TEST_F(Sessao, FecharComArvoresMudadasPergunta) {
     EXPECT_TRUE(frame->CanClose());
     EXPECT_TRUE(visto);
     // Saved, the trees count as unchanged again.
-    ASSERT_TRUE(frame->SalvaSessao(pasta.filePath("s.quelvo")));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(pasta.filePath("s.quelvo")));
     EXPECT_TRUE(frame->CanClose());
 }
