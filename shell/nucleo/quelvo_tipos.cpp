@@ -1,20 +1,18 @@
-// The tree window's kinds (binary search tree, green-yellow, heap, prefix code, B-tree, B+ tree,
-// treap), the
-// rotations about the marked node, and the deletion of a marked node that knows the B-tree's
-// multi-key nodes.
+// The tree window's kinds (the table of tipos_arvore.h), the rotations about the marked node,
+// and the deletion of a marked node that knows the multi-key nodes of the B-tree and B+ tree.
 #include "quelvo.h"
+#include "tipos_arvore.h"
 
 #include "arvoreva.h"
 #include "bmais.h"
 #include "btree.h"
 #include "chaves.h"
 #include "comandos.h"
+#include "extensao.h"
 #include "heap.h"
 #include "messagebox.h"
 #include "prefix.h"
 #include "tinputdialog.h"
-#include "tocador.h"
-#include "treap.h"
 
 #include <cstdio>
 #include <optional>
@@ -50,7 +48,7 @@ namespace {
 // one takes its place, then the caption, the menu marks and a repaint (with erase when Apaga).
 void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const char* Titulo,
                  BOOL Apaga) {
-    janela.EncerraPassos();
+    janela.Interrompe();
     delete janela.ArvoreBinaria;
     janela.ArvoreBinaria = Nova;
     janela.SetCaption(Titulo);
@@ -60,83 +58,48 @@ void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const
 
 } // namespace
 
-void CQuelvoArvore::TrataBinaria(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CArvoreBinaria, cm::Binaria, titulo, TRUE);
-}
-
-void CQuelvoArvore::TrataVA(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Arvore Verde-Amarela (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CArvoreVA, cm::VA, titulo, FALSE);
-}
-
-void CQuelvoArvore::TrataHeap(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Heap (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CHeap, cm::Heap, titulo, FALSE);
-}
-
-void CQuelvoArvore::TrataPrefix(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Prefix Code Tree (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CPrefix, cm::Prefix, titulo, FALSE);
-}
-
-void CQuelvoArvore::TrataBTree(TMessage& Msg) {
+void CQuelvoArvore::TrataTipo(const STipoArvore& tipo) {
+    if (!tipo.TemGrau) {
+        TrocaPorTipo(tipo);
+        return;
+    }
     const std::optional<int> grau = PerguntaGrauMinimo(*this);
     if (!grau) {
         // Cancel keeps the tree the window has; a window still being made has none and starts
         // with a binary search tree, so that no window is ever without a tree.
         if (ArvoreBinaria == nullptr)
-            TrataBinaria(Msg);
+            TrocaPorTipo(TiposDeArvore().front());
         return;
     }
-    TrocaPorBTree(*grau);
+    TrocaPorTipo(tipo, *grau);
+}
+
+void CQuelvoArvore::TrocaPorTipo(const STipoArvore& tipo, int Grau) {
+    TrocaArvore(*this, NovaArvoreDoTipo(tipo, Grau, SementeTreap).release(),
+                static_cast<int>(tipo.Comando), TituloDoTipo(tipo, NumeroDaJanela, Grau).c_str(),
+                tipo.ApagaAoTrocar ? TRUE : FALSE);
 }
 
 void CQuelvoArvore::TrocaPorBTree(int Grau) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)", Grau, NumeroDaJanela);
-    TrocaArvore(*this, new CBTree(Grau), cm::BTree, titulo, FALSE);
+    TrocaPorTipo(*TipoDoComando(cm::BTree), Grau);
 }
 
-void CQuelvoArvore::TrataBMais(TMessage& Msg) {
-    const std::optional<int> grau = PerguntaGrauMinimo(*this);
-    if (!grau) {
-        // As for the B-tree: Cancel keeps the tree, a window being made starts binary.
-        if (ArvoreBinaria == nullptr)
-            TrataBinaria(Msg);
-        return;
-    }
-    TrocaPorBMais(*grau);
-}
-
-void CQuelvoArvore::TrocaPorBMais(int Grau) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "%s GM=%i (%i)", Cp1252FromUtf8("Árvore B+").c_str(),
-                  Grau, NumeroDaJanela);
-    TrocaArvore(*this, new CBMais(Grau), cm::BMais, titulo, FALSE);
-}
-
-void CQuelvoArvore::TrataTreap(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Treap (%i)", NumeroDaJanela);
-    TrocaArvore(*this, new CTreap(SementeTreap), cm::Treap, titulo, FALSE);
+const STipoArvore& CQuelvoArvore::Tipo() const {
+    const STipoArvore* tipo = TipoDoComando(static_cast<unsigned>(ArvoreSelecionada));
+    return tipo != nullptr ? *tipo : TiposDeArvore().front();
 }
 
 // The rotations use only the binary links, so they reshape a heap or a prefix-code tree
 // regardless of its rules; a B-tree node has no binary children and nothing turns.
 void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
-    CPassosDoComando passos(*this);
+    CComandoDaJanela comando(*this);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->LeftRotate(ArvoreBinaria->Marcado);
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
 void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
-    CPassosDoComando passos(*this);
+    CComandoDaJanela comando(*this);
     if (ArvoreBinaria != nullptr)
         ArvoreBinaria->RightRotate(ArvoreBinaria->Marcado);
     InvalidateRect(HWindow, nullptr, TRUE);

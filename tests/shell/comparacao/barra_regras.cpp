@@ -6,8 +6,9 @@
 
 #include "barra_regras.h"
 #include "btree.h"
-#include "prefix.h"
 #include "comandos.h"
+#include "comparacao.h"
+#include "prefix.h"
 #include "tinputdialog.h"
 
 #include <QLabel>
@@ -193,17 +194,17 @@ TEST_F(Barra, FollowsTheActiveWindowAndEmptiesWithoutOne) {
 // A repaint, a search, a window switch change no tree: the checks kept are shown again.
 TEST_F(Barra, ChecksRunOnlyWhenATreeMayHaveChanged) {
     Insere("50 30 70");
-    const int apos = frame->Barra->Verificacoes();
+    const int apos = BarraDe(*frame)->Verificacoes();
     Escreve("30");
     Escolhe(cm::Busca);
     frame->MenuCommand(cm::Limpa); // the toolbar's repaint, not in the menu
     Pump();
     InvalidateRect(Ativa()->HWindow, nullptr, TRUE);
     Pump();
-    EXPECT_EQ(frame->Barra->Verificacoes(), apos);
+    EXPECT_EQ(BarraDe(*frame)->Verificacoes(), apos);
 
     Escolhe(CM_CREATECHILD);
-    const int comDuas = frame->Barra->Verificacoes();
+    const int comDuas = BarraDe(*frame)->Verificacoes();
     EXPECT_GT(comDuas, apos);
     const auto janelas = Janelas();
     for (int vez = 0; vez < 2; ++vez)
@@ -212,10 +213,10 @@ TEST_F(Barra, ChecksRunOnlyWhenATreeMayHaveChanged) {
                 qobject_cast<QMdiSubWindow*>(TopWidgetOf(j->HWindow)));
             Pump();
         }
-    EXPECT_EQ(frame->Barra->Verificacoes(), comDuas);
+    EXPECT_EQ(BarraDe(*frame)->Verificacoes(), comDuas);
 
     Insere("20");
-    EXPECT_EQ(frame->Barra->Verificacoes(), comDuas + 1);
+    EXPECT_EQ(BarraDe(*frame)->Verificacoes(), comDuas + 1);
     EXPECT_EQ(Mostrado(), "Árvore de Busca Binária — 1 nó, altura 1 — ✔ em ordem");
 }
 

@@ -134,12 +134,12 @@ TEST_F(QuelvoApp, FrameCoversTheScreenAndOwnsTheToolbarAsItsFirstChild) {
 }
 
 TEST_F(QuelvoApp, PicturesAreLoadedBeforeAnyWindowAndKeptUntilTheEnd) {
-    ASSERT_NE(GLFundo, nullptr);
-    ASSERT_NE(GLSobre, nullptr);
-    EXPECT_EQ(GLFundo->Width(), 640);
-    EXPECT_EQ(GLFundo->Height(), 480);
-    EXPECT_EQ(GLSobre->Width(), 399);
-    EXPECT_EQ(GLSobre->Height(), 299);
+    ASSERT_NE(FiguraDeFundo(), nullptr);
+    ASSERT_NE(FiguraSobre(), nullptr);
+    EXPECT_EQ(FiguraDeFundo()->Width(), 640);
+    EXPECT_EQ(FiguraDeFundo()->Height(), 480);
+    EXPECT_EQ(FiguraSobre()->Width(), 399);
+    EXPECT_EQ(FiguraSobre()->Height(), 299);
 }
 
 TEST_F(QuelvoApp, MenuHoldsEveryPopupItemAndIdInOrder) {

@@ -12,7 +12,7 @@
 
 #include "prefix.h"
 #include "regras.h"
-#include "tocador.h"
+#include "mostra_passos.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -491,10 +491,11 @@ protected:
         // player keeps its recording (a surface), the node pictures of a step (another) and
         // the pens and fonts it draws with, for as long as its window lives; there only the
         // surfaces are counted.
-        const int figuras = (GLFundo != nullptr ? 1 : 0) + (GLSobre != nullptr ? 1 : 0);
+        const int figuras =
+            (FiguraDeFundo() != nullptr ? 1 : 0) + (FiguraSobre() != nullptr ? 1 : 0);
         int tocadores = 0;
         for (CQuelvoArvore* j : Arvores())
-            tocadores += j->Tocador != nullptr ? 1 : 0;
+            tocadores += TocadorDaJanela(*j) != nullptr ? 1 : 0;
         const bool gdiCerto =
             tocadores == 0 ? GdiLiveObjects() == objetosAntes_ + figuras &&
                                  GdiLiveSurfaces() == superficiesAntes_
@@ -580,8 +581,8 @@ protected:
     // Runs the steps, logging each to `registro` before it runs.
     void Roda(const std::vector<SGesto>& passos, double segundos, std::uint32_t semente,
               std::FILE* registro) {
-        objetosAntes_ = GdiLiveObjects() - ((GLFundo != nullptr ? 1 : 0) +
-                                            (GLSobre != nullptr ? 1 : 0));
+        objetosAntes_ = GdiLiveObjects() - ((FiguraDeFundo() != nullptr ? 1 : 0) +
+                                            (FiguraSobre() != nullptr ? 1 : 0));
         superficiesAntes_ = GdiLiveSurfaces();
         Verifica();
         std::mt19937 r(semente);
