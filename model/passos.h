@@ -59,6 +59,18 @@ enum class EPasso : std::uint8_t {
                   // Windows-1252 code); Chave its count, Nos[0] its new leaf
     Une,          // "une": the prefix-code build joined the subtrees Nos[0] and Nos[1] under the
                   // new inner node Nos[2]
+    // AVL and splay trees.
+    Fator,        // "fator": on the way up after an AVL insertion or deletion, the height of
+                  // Nos[0] was updated; Chave is its height, Valor its balance factor
+                  // (height of the right subtree minus that of the left)
+    Para,         // "para": the AVL rebalancing stops at Nos[0]; Valor 1 when it got to the
+                  // root, 0 when the height of Nos[0] came out as before
+    Zig,          // "zig": the splayed node Nos[0], a child of the root Nos[1] (or of the node
+                  // it is splayed up to), rotated up one level
+    ZigZig,       // "zig-zig": Nos[0] and its parent Nos[1] children on the same side; the
+                  // grandparent Nos[2] rotated first, then Nos[1]
+    ZigZag,       // "zig-zag": Nos[0] and its parent Nos[1] children on opposite sides; Nos[1]
+                  // rotated first, then the grandparent Nos[2]
 };
 
 // The step's identifier as the command line and the tests write it ("compara", "rotaciona-esq").

@@ -21,6 +21,8 @@ class CArvoreVA;
 class CHeap;
 class CPrefix;
 class CBTree;
+class CArvoreAVL;
+class CArvoreSplay;
 
 struct SRegra {
     const char* Nome = ""; // short name for the status bar, UTF-8
@@ -65,6 +67,9 @@ inline constexpr const char* Minimo = "código mínimo";
 inline constexpr const char* ChavesPorNo = "chaves por nó";
 inline constexpr const char* MesmoNivel = "folhas num só nível";
 inline constexpr const char* Filhos = "filhos = chaves + 1";
+// AVL tree.
+inline constexpr const char* Balanco = "|fator| ≤ 1";
+inline constexpr const char* Alturas = "alturas certas";
 } // namespace regra
 
 // Binary search tree. Rule "em ordem": every key of a left subtree is less than its node and
@@ -113,6 +118,17 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore);
 // twice, room for 2t - 1 keys, the binary links null and the CNo key 0, and the tree's Marcado
 // null or one of its nodes.
 SVerificacao VerificaBTree(const CBTree& Arvore);
+
+// AVL tree. "em ordem" with equal keys on either side (the rotations move them left);
+// "|fator| ≤ 1": the real heights of every node's two subtrees differ by at most one, failing
+// at the first node in pre-order where they differ by more; "alturas certas": every node keeps
+// its real height, failing at the first node in pre-order that keeps another. Structure:
+// parent links, every node a CNoAVL.
+SVerificacao VerificaAVL(const CArvoreAVL& Arvore);
+
+// Splay tree. "em ordem" with equal keys on either side; the shape is free. Structure: parent
+// links.
+SVerificacao VerificaSplay(const CArvoreSplay& Arvore);
 
 // The check of the tree's own kind, found from its class, demanding of the structure only what
 // holds whatever the student did (a heap's Ultimo as without UltimoNoFim).

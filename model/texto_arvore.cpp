@@ -1,13 +1,16 @@
 #include "texto_arvore.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "btree.h"
 #include "heap.h"
 #include "prefix.h"
+#include "splay.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -53,7 +56,7 @@ bool LeHex(std::string_view hex, std::string& texto) {
     return true;
 }
 
-constexpr const char* Nomes[] = {"bst", "va", "heap", "prefix", "btree"};
+constexpr const char* Nomes[] = {"bst", "va", "heap", "prefix", "btree", "avl", "splay"};
 
 void EscreveFlags(std::string& s, const CArvoreBinaria& arvore, ETipoArvore tipo, const CNo* no) {
     std::string flags;
@@ -65,6 +68,8 @@ void EscreveFlags(std::string& s, const CArvoreBinaria& arvore, ETipoArvore tipo
         if (no->Satelite.Ponteiro == no)
             flags += 'p';
     }
+    if (tipo == ETipoArvore::AVL)
+        flags += 'h' + std::to_string(static_cast<const CNoAVL*>(no)->Altura);
     if (no->Marcado)
         flags += 'm';
     if (tipo == ETipoArvore::Heap && static_cast<const CHeap&>(arvore).Ultimo == no)
@@ -156,6 +161,7 @@ bool Chave(std::string_view texto, int& valor) {
 struct SFlags {
     char cor = 0; // 'v', 'a' or none
     int caractere = 0;
+    int altura = 0; // an AVL node's height; 0 for none
     bool interno = false;
     bool marcado = false;
     bool ultimo = false;
@@ -192,6 +198,15 @@ bool LeFlags(std::string_view texto, SFlags& f) {
             while (fim < texto.size() && texto[fim] >= '0' && texto[fim] <= '9')
                 ++fim;
             if (f.caractere != 0 || !Inteiro(texto.substr(i, fim - i), 1, 255, f.caractere))
+                return false;
+            i = fim;
+            break;
+        }
+        case 'h': {
+            std::size_t fim = i;
+            while (fim < texto.size() && texto[fim] >= '0' && texto[fim] <= '9')
+                ++fim;
+            if (f.altura != 0 || !Inteiro(texto.substr(i, fim - i), 1, 32767, f.altura))
                 return false;
             i = fim;
             break;
@@ -311,7 +326,8 @@ CArvoreBinaria* CLeitor::LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipo
         if (p.size() == 4 && !LeFlags(p[3], f))
             return Falha("marcas do nó malformadas");
         if ((f.cor != 0) != (tipo == ETipoArvore::VA) || (f.ultimo && tipo != ETipoArvore::Heap) ||
-            ((f.caractere != 0 || f.interno) && tipo != ETipoArvore::Prefix))
+            ((f.caractere != 0 || f.interno) && tipo != ETipoArvore::Prefix) ||
+            ((f.altura != 0) != (tipo == ETipoArvore::AVL)))
             return Falha("marcas que não são deste tipo de árvore");
         if (++nos > MaximoDeNos)
             return Falha("nós demais");
@@ -321,6 +337,8 @@ CArvoreBinaria* CLeitor::LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipo
         CNo* no = arvore->CriaNo(chave);
         if (tipo == ETipoArvore::VA)
             static_cast<CNoVA*>(no)->Cor = f.cor == 'v' ? VERDE : AMARELO;
+        if (tipo == ETipoArvore::AVL)
+            static_cast<CNoAVL*>(no)->Altura = static_cast<std::int16_t>(f.altura);
         if (tipo == ETipoArvore::Prefix) {
             no->Satelite.Indice = static_cast<std::int16_t>(f.caractere);
             no->Satelite.Ponteiro = f.interno ? no : nullptr;
@@ -462,7 +480,7 @@ const char* NomeDoTipo(ETipoArvore tipo) {
 }
 
 bool TipoDoNome(const std::string& nome, ETipoArvore& tipo) {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < static_cast<int>(std::size(Nomes)); ++i)
         if (nome == Nomes[i]) {
             tipo = static_cast<ETipoArvore>(i);
             return true;
@@ -479,6 +497,10 @@ ETipoArvore TipoDaArvore(const CArvoreBinaria& arvore) {
         return ETipoArvore::Heap;
     if (dynamic_cast<const CArvoreVA*>(&arvore) != nullptr)
         return ETipoArvore::VA;
+    if (dynamic_cast<const CArvoreAVL*>(&arvore) != nullptr)
+        return ETipoArvore::AVL;
+    if (dynamic_cast<const CArvoreSplay*>(&arvore) != nullptr)
+        return ETipoArvore::Splay;
     return ETipoArvore::Binaria;
 }
 
@@ -488,6 +510,8 @@ CArvoreBinaria* NovaArvore(ETipoArvore tipo, int grau) {
     case ETipoArvore::Heap: return new CHeap;
     case ETipoArvore::Prefix: return new CPrefix;
     case ETipoArvore::BTree: return new CBTree(grau);
+    case ETipoArvore::AVL: return new CArvoreAVL;
+    case ETipoArvore::Splay: return new CArvoreSplay;
     case ETipoArvore::Binaria: break;
     }
     return new CArvoreBinaria;

@@ -1,10 +1,11 @@
 // A tree of any kind as text and back, exactly: shape, keys, colours, characters, the mark, the
-// heap's last position, a prefix-code tree's text and the counts of one not yet built, the
+// heap's last position, the heights of an AVL tree, a prefix-code tree's text and the counts of one not yet built, the
 // B-tree's degree.
 // Undo keeps a tree this way, and a saved session holds its trees in this form.
 //
 // The text is one line per item, words separated by one blank:
-//   arvore TIPO [GRAU]            TIPO: bst, va, heap, prefix, btree (GRAU for btree, 2 to 20)
+//   arvore TIPO [GRAU]            TIPO: bst, va, heap, prefix, btree, avl, splay (GRAU for
+//                                 btree, 2 to 20)
 //   freq C:N ...                  prefix only, the counts since the last build (optional)
 //   recebido HEX                  prefix only, the characters counted since the last build,
 //                                 two hexadecimal digits each (optional: none when empty)
@@ -13,7 +14,8 @@
 //                                 "d" or "ed" (the children that follow); FLAGS, glued
 //                                 together: "v"/"a" colour (va), "m" marked, "u" the heap's
 //                                 last position, "cN" character code N (prefix), "p" an inner
-//                                 prefix node
+//                                 prefix node, "hN" the height N kept by an AVL node (every
+//                                 AVL node has one)
 //   b K/K/... FILHOS [m]          a B-tree node in pre-order: its keys ("-" for none) and the
 //                                 number of children that follow (0 for a leaf)
 //   fim
@@ -27,7 +29,15 @@
 #include <string>
 
 // The kinds by the names the text and the command line use.
-enum class ETipoArvore { Binaria, VA, Heap, Prefix, BTree };
+enum class ETipoArvore {
+    Binaria,
+    VA,
+    Heap,
+    Prefix,
+    BTree,
+    AVL,
+    Splay,
+};
 const char* NomeDoTipo(ETipoArvore tipo);
 bool TipoDoNome(const std::string& nome, ETipoArvore& tipo);
 
