@@ -5,10 +5,12 @@
 // reference: the figures are reported, not judged.
 #include "ambiente.h"
 #include "arvoreva.h"
+#include "avl.h"
 #include "bench_support.h"
 #include "btree.h"
 #include "heap.h"
 #include "prefix.h"
+#include "splay.h"
 
 #include <QApplication>
 
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
          kN},
         {"B-tree t = 20", sizeof(CNoBTree), [] { return std::make_unique<CBTree>(20); }, btree,
          kN},
+        {"AVL", sizeof(CNoAVL), [] { return std::make_unique<CArvoreAVL>(); }, normal, kN},
+        {"splay", sizeof(CNo), [] { return std::make_unique<CArvoreSplay>(); }, normal, kN},
     };
     // The surface, its fonts and a first drawing of a small tree are made before any count, as
     // a running program has them already.

@@ -69,10 +69,10 @@ void CArvoreAVL::Deleta(CNo* x) {
         const std::int16_t antiga = x->Chave;
         x->Chave = a->Chave;
         if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Substitui,
-                       legenda::Texto(antiga, " tem dois filhos: recebe a chave do sucessor, ",
-                                      a->Chave),
-                       x, a, nullptr, antiga, a->Chave);
+            ContaPasso(
+                EPasso::Substitui,
+                legenda::Texto(antiga, " tem dois filhos: recebe a chave do sucessor, ", a->Chave),
+                x, a, nullptr, antiga, a->Chave);
     }
     CNo* f = a->FilhoDir != nullptr ? a->FilhoDir : a->FilhoEsq;
     CNo* p = a->Pai;
@@ -86,10 +86,9 @@ void CArvoreAVL::Deleta(CNo* x) {
         p->FilhoDir = f;
     if (Observador != nullptr) [[unlikely]]
         ContaPasso(EPasso::Remove,
-                   f != nullptr
-                       ? legenda::Texto("Retira o nó ", a->Chave, "; ", f->Chave,
-                                        " sobe para o seu lugar")
-                       : legenda::Texto("Retira o nó ", a->Chave),
+                   f != nullptr ? legenda::Texto("Retira o nó ", a->Chave, "; ", f->Chave,
+                                                 " sobe para o seu lugar")
+                                : legenda::Texto("Retira o nó ", a->Chave),
                    a, f, nullptr, a->Chave);
     LiberaNo(a);
     Rebalanceia(p, false);
@@ -166,13 +165,12 @@ void CArvoreAVL::Gira(CNo* x, bool Esquerda, const char* Caso, const char* Ordem
     if (Observador == nullptr) [[likely]]
         return;
     const char* lado = Esquerda ? "à esquerda em " : "à direita em ";
-    std::string texto =
-        Ordem == nullptr
-            ? legenda::Texto("desbalanceado à ", Caso, ": rotação ", lado, x->Chave)
-            : legenda::Texto("desbalanceado à ", Caso, ": rotação dupla, ", Ordem, " ", lado,
-                             x->Chave);
-    ContaPasso(Esquerda ? EPasso::RotacionaEsq : EPasso::RotacionaDir, std::move(texto), x,
-               x->Pai, nullptr, x->Chave);
+    std::string texto = Ordem == nullptr
+                            ? legenda::Texto("desbalanceado à ", Caso, ": rotação ", lado, x->Chave)
+                            : legenda::Texto("desbalanceado à ", Caso, ": rotação dupla, ", Ordem,
+                                             " ", lado, x->Chave);
+    ContaPasso(Esquerda ? EPasso::RotacionaEsq : EPasso::RotacionaDir, std::move(texto), x, x->Pai,
+               nullptr, x->Chave);
 }
 
 void CArvoreAVL::ContaFator(const CNo* x) {
@@ -180,8 +178,7 @@ void CArvoreAVL::ContaFator(const CNo* x) {
     const int fator = FatorDeBalanco(no);
     ContaPasso(EPasso::Fator,
                legenda::Texto(no->Chave, ": altura ", no->Altura, ", fator de balanço ",
-                              TextoFator(fator),
-                              fator < -1 || fator > 1 ? ", desbalanceado" : ""),
+                              TextoFator(fator), fator < -1 || fator > 1 ? ", desbalanceado" : ""),
                no, nullptr, nullptr, no->Altura, fator);
 }
 

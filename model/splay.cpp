@@ -19,19 +19,119 @@ const char* Rotacao(const CNo* x) {
 } // namespace
 
 void CArvoreSplay::GiraCalado(CNo* x) {
-    // x is the child that comes up: its parent turns.
-    CObservadorPassos* observador = Observador;
-    Observador = nullptr;
-    if (x == x->Pai->FilhoEsq)
-        RightRotate(x->Pai);
+    // x comes up over its parent, which turns; nothing is told: each splay step tells its
+    // rotations as one. The links as LeftRotate and RightRotate leave them, without their
+    // tests and their observer.
+    CNo* p = x->Pai;
+    CNo* g = p->Pai;
+    if (x == p->FilhoEsq) {
+        p->FilhoEsq = x->FilhoDir;
+        if (x->FilhoDir != nullptr)
+            x->FilhoDir->Pai = p;
+        x->FilhoDir = p;
+    } else {
+        p->FilhoDir = x->FilhoEsq;
+        if (x->FilhoEsq != nullptr)
+            x->FilhoEsq->Pai = p;
+        x->FilhoEsq = p;
+    }
+    p->Pai = x;
+    x->Pai = g;
+    if (g == nullptr)
+        Raiz = x;
+    else if (g->FilhoEsq == p)
+        g->FilhoEsq = x;
     else
-        LeftRotate(x->Pai);
-    Observador = observador;
+        g->FilhoDir = x;
+}
+
+void CArvoreSplay::SobeDois(CNo* x, CNo* p, CNo* g) {
+    CNo* acima = g->Pai;
+    if (p == g->FilhoEsq) {
+        if (x == p->FilhoEsq) {
+            // zig-zig: g (p (x (a, b), c), d) becomes x (a, p (b, g (c, d))).
+            CNo* b = x->FilhoDir;
+            CNo* c = p->FilhoDir;
+            g->FilhoEsq = c;
+            if (c != nullptr)
+                c->Pai = g;
+            p->FilhoEsq = b;
+            if (b != nullptr)
+                b->Pai = p;
+            p->FilhoDir = g;
+            g->Pai = p;
+            x->FilhoDir = p;
+            p->Pai = x;
+        } else {
+            // zig-zag: g (p (a, x (b, c)), d) becomes x (p (a, b), g (c, d)).
+            CNo* b = x->FilhoEsq;
+            CNo* c = x->FilhoDir;
+            p->FilhoDir = b;
+            if (b != nullptr)
+                b->Pai = p;
+            g->FilhoEsq = c;
+            if (c != nullptr)
+                c->Pai = g;
+            x->FilhoEsq = p;
+            p->Pai = x;
+            x->FilhoDir = g;
+            g->Pai = x;
+        }
+    } else {
+        if (x == p->FilhoDir) {
+            // zig-zig: g (a, p (b, x (c, d))) becomes x (p (g (a, b), c), d).
+            CNo* b = p->FilhoEsq;
+            CNo* c = x->FilhoEsq;
+            g->FilhoDir = b;
+            if (b != nullptr)
+                b->Pai = g;
+            p->FilhoDir = c;
+            if (c != nullptr)
+                c->Pai = p;
+            p->FilhoEsq = g;
+            g->Pai = p;
+            x->FilhoEsq = p;
+            p->Pai = x;
+        } else {
+            // zig-zag: g (a, p (x (b, c), d)) becomes x (g (a, b), p (c, d)).
+            CNo* b = x->FilhoEsq;
+            CNo* c = x->FilhoDir;
+            g->FilhoDir = b;
+            if (b != nullptr)
+                b->Pai = g;
+            p->FilhoEsq = c;
+            if (c != nullptr)
+                c->Pai = p;
+            x->FilhoEsq = g;
+            g->Pai = x;
+            x->FilhoDir = p;
+            p->Pai = x;
+        }
+    }
+    x->Pai = acima;
+    if (acima == nullptr)
+        Raiz = x;
+    else if (acima->FilhoEsq == g)
+        acima->FilhoEsq = x;
+    else
+        acima->FilhoDir = x;
 }
 
 void CArvoreSplay::Splay(CNo* x, const CNo* Ate) {
     if (x == nullptr)
         return;
+    if (Observador == nullptr) [[likely]] {
+        // The same steps with nothing to tell, each double step's links set at once.
+        while (x->Pai != Ate) {
+            CNo* p = x->Pai;
+            CNo* g = p->Pai;
+            if (g == Ate)
+                GiraCalado(x);
+            else
+                SobeDois(x, p, g);
+        }
+        return;
+    }
     while (x->Pai != Ate) {
         CNo* p = x->Pai;
         CNo* g = p->Pai;
@@ -46,9 +146,9 @@ void CArvoreSplay::Splay(CNo* x, const CNo* Ate) {
         } else if ((x == p->FilhoEsq) == (p == g->FilhoEsq)) {
             std::string texto;
             if (Observador != nullptr) [[unlikely]]
-                texto = legenda::Texto("zig-zig: ", x->Chave, " e o pai ", p->Chave,
-                                       " são filhos ", Lado(x), ": rotação ", Rotacao(x), " em ",
-                                       g->Chave, ", depois em ", p->Chave);
+                texto = legenda::Texto("zig-zig: ", x->Chave, " e o pai ", p->Chave, " são filhos ",
+                                       Lado(x), ": rotação ", Rotacao(x), " em ", g->Chave,
+                                       ", depois em ", p->Chave);
             // The grandparent first, then the parent: the path folds in two.
             GiraCalado(p);
             GiraCalado(x);
@@ -127,9 +227,10 @@ void CArvoreSplay::Deleta(CNo* x) {
         std::string texto;
         if (esq == nullptr)
             texto = dir == nullptr ? legenda::Texto("Retira a raiz ", x->Chave)
-                                   : legenda::Texto("Retira a raiz ", x->Chave, "; sem subárvore "
-                                                    "esquerda, a direita, ", dir->Chave,
-                                                    ", fica sendo a árvore");
+                                   : legenda::Texto("Retira a raiz ", x->Chave,
+                                                    "; sem subárvore "
+                                                    "esquerda, a direita, ",
+                                                    dir->Chave, ", fica sendo a árvore");
         else if (dir == nullptr)
             texto = legenda::Texto("Retira a raiz ", x->Chave, "; o maior da esquerda, ",
                                    nova->Chave, ", é a nova raiz");

@@ -33,6 +33,8 @@ public:
     void Splay(CNo* x, const CNo* Ate = nullptr);
 
 private:
-    // A rotation about x that tells nothing: each splay step tells its rotations as one.
+    // The rotation that brings x up over its parent, telling nothing.
     void GiraCalado(CNo* x);
+    // A zig-zig or zig-zag of x under its parent p and grandparent g, telling nothing.
+    void SobeDois(CNo* x, CNo* p, CNo* g);
 };

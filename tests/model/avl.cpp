@@ -9,6 +9,7 @@
 #include "support/small_stack.h"
 #include "support/tree_dump.h"
 #include "support/verifica.h"
+#include "texto_arvore.h"
 
 #include <gtest/gtest.h>
 
@@ -59,13 +60,10 @@ TEST_P(ExemplosAVL, FormaAlturasEFatores) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, ExemplosAVL,
     ::testing::Values(
-        Exemplo{"insere_esquerda_esquerda", "30 20 10", "",
-                "20 h2 0\n  L 10 h1 0\n  R 30 h1 0\n"},
+        Exemplo{"insere_esquerda_esquerda", "30 20 10", "", "20 h2 0\n  L 10 h1 0\n  R 30 h1 0\n"},
         Exemplo{"insere_direita_direita", "10 20 30", "", "20 h2 0\n  L 10 h1 0\n  R 30 h1 0\n"},
-        Exemplo{"insere_esquerda_direita", "30 10 20", "",
-                "20 h2 0\n  L 10 h1 0\n  R 30 h1 0\n"},
-        Exemplo{"insere_direita_esquerda", "10 30 20", "",
-                "20 h2 0\n  L 10 h1 0\n  R 30 h1 0\n"},
+        Exemplo{"insere_esquerda_direita", "30 10 20", "", "20 h2 0\n  L 10 h1 0\n  R 30 h1 0\n"},
+        Exemplo{"insere_direita_esquerda", "10 30 20", "", "20 h2 0\n  L 10 h1 0\n  R 30 h1 0\n"},
         // The rotation deep in the tree leaves the root as it was.
         Exemplo{"insere_rotacao_abaixo_da_raiz", "50 30 70 20 10", "",
                 "50 h3 -1\n  L 20 h2 0\n    L 10 h1 0\n    R 30 h1 0\n  R 70 h1 0\n"},
@@ -113,18 +111,18 @@ std::vector<std::string> Legendas(const char* tipoCaso, const char* chaves, cons
 }
 
 TEST(LegendasAVL, CadaRotacaoDizOSeuCasoEOAjusteOndePara) {
-    EXPECT_EQ(Legendas("avl", "30 20", "inserir 10"),
-              (std::vector<std::string>{"10 < 30: desce à esquerda",
-                                        "10 < 20: à esquerda não há nó",
-                                        "Liga 10 à esquerda de 20",
-                                        "20: altura 2, fator de balanço -1",
-                                        "30: altura 3, fator de balanço -2, desbalanceado",
-                                        "desbalanceado à esquerda-esquerda: rotação à direita em 30",
-                                        "Em 20 depois da rotação a subárvore tem a altura de antes: "
-                                        "o ajuste para aqui"}));
+    EXPECT_EQ(
+        Legendas("avl", "30 20", "inserir 10"),
+        (std::vector<std::string>{"10 < 30: desce à esquerda", "10 < 20: à esquerda não há nó",
+                                  "Liga 10 à esquerda de 20", "20: altura 2, fator de balanço -1",
+                                  "30: altura 3, fator de balanço -2, desbalanceado",
+                                  "desbalanceado à esquerda-esquerda: rotação à direita em 30",
+                                  "Em 20 depois da rotação a subárvore tem a altura de antes: "
+                                  "o ajuste para aqui"}));
     const std::vector<std::string> dupla = Legendas("avl", "10 30", "inserir 20");
     ASSERT_EQ(dupla.size(), 8u);
-    EXPECT_EQ(dupla[5], "desbalanceado à direita-esquerda: rotação dupla, primeiro à direita em 30");
+    EXPECT_EQ(dupla[5],
+              "desbalanceado à direita-esquerda: rotação dupla, primeiro à direita em 30");
     EXPECT_EQ(dupla[6], "desbalanceado à direita-esquerda: rotação dupla, depois à esquerda em 10");
     EXPECT_EQ(Legendas("avl", "20 10 30 5", "inserir 25").back(),
               "Em 20 a altura não mudou: o ajuste para aqui");
@@ -294,6 +292,31 @@ TEST(DesenhoAVL, FatorAoLadoDaCaixa) {
     DeleteDC(dc);
     EXPECT_EQ(GdiLiveObjects(), vivos);
     Ambiente = anterior;
+}
+
+// Listened to or not, the tree goes through the same shapes: the steps told are those taken.
+TEST(Observado, MesmaArvoreComOuSemObservador) {
+    std::mt19937 rng(99u);
+    std::uniform_int_distribution<int> chave(-40, 40);
+    CArvoreAVL a, b;
+    passos_casos::CGravador g;
+    b.Observador = &g;
+    for (int passo = 0; passo < 2000; ++passo) {
+        const int op = static_cast<int>(rng() % 3);
+        const int k = chave(rng);
+        for (CArvoreBinaria* t :
+             {static_cast<CArvoreBinaria*>(&a), static_cast<CArvoreBinaria*>(&b)}) {
+            if (op == 0)
+                t->Insere(k);
+            else if (op == 1)
+                t->Deleta(k);
+            else
+                t->EstaContido(k);
+        }
+        ASSERT_EQ(EscreveArvore(b), EscreveArvore(a)) << "step " << passo;
+    }
+    b.Observador = nullptr;
+    EXPECT_GT(g.Passos.size(), 2000u);
 }
 
 } // namespace

@@ -89,11 +89,12 @@ TEST(DeletaSplay, JuntaSobeOMaiorDaEsquerda) {
     t->Deleta(40);
     t->Observador = nullptr;
     EXPECT_EQ(Dump(*t), "30\n  L 20\n    L 10\n  R 50\n");
-    EXPECT_EQ(g.Linhas, (std::vector<std::string>{"encontrado 40", "zig-zig 30,20,10",
-                                                  "remove 40,30"}));
+    EXPECT_EQ(g.Linhas,
+              (std::vector<std::string>{"encontrado 40", "zig-zig 30,20,10", "remove 40,30"}));
     ASSERT_EQ(g.Passos.size(), 3u);
-    EXPECT_EQ(g.Passos[1].Legenda,
-              "zig-zig: 30 e o pai 20 são filhos à direita: rotação à esquerda em 10, depois em 20");
+    EXPECT_EQ(
+        g.Passos[1].Legenda,
+        "zig-zig: 30 e o pai 20 são filhos à direita: rotação à esquerda em 10, depois em 20");
     EXPECT_EQ(g.Passos[2].Legenda,
               "Retira a raiz 40; o maior da esquerda, 30, é a nova raiz e recebe à direita 50");
     EXPECT_EQ(tree_dump::CheckLinks(*t), "");
@@ -198,6 +199,31 @@ TEST(PilhaSplay, CadeiaAltaNaoEstouraAPilha) {
         EXPECT_EQ(VerificaSplay(*t).Nos, n - 1);
         t.reset();
     });
+}
+
+// Listened to or not, the tree goes through the same shapes: the steps told are those taken.
+TEST(Observado, MesmaArvoreComOuSemObservador) {
+    std::mt19937 rng(99u);
+    std::uniform_int_distribution<int> chave(-40, 40);
+    CArvoreSplay a, b;
+    passos_casos::CGravador g;
+    b.Observador = &g;
+    for (int passo = 0; passo < 2000; ++passo) {
+        const int op = static_cast<int>(rng() % 3);
+        const int k = chave(rng);
+        for (CArvoreBinaria* t :
+             {static_cast<CArvoreBinaria*>(&a), static_cast<CArvoreBinaria*>(&b)}) {
+            if (op == 0)
+                t->Insere(k);
+            else if (op == 1)
+                t->Deleta(k);
+            else
+                t->EstaContido(k);
+        }
+        ASSERT_EQ(EscreveArvore(b), EscreveArvore(a)) << "step " << passo;
+    }
+    b.Observador = nullptr;
+    EXPECT_GT(g.Passos.size(), 2000u);
 }
 
 } // namespace
