@@ -1,11 +1,13 @@
 #include "barra_regras.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "btree.h"
 #include "codigos.h"
 #include "heap.h"
 #include "mdiframe.h"
 #include "prefix.h"
+#include "splay.h"
 #include "quelvo.h"
 #include "widgets.h"
 
@@ -76,6 +78,10 @@ std::string NomeDoTipo(const CArvoreBinaria& Arvore) {
         return "Heap";
     if (dynamic_cast<const CArvoreVA*>(&Arvore) != nullptr)
         return "Árvore Verde-Amarela";
+    if (dynamic_cast<const CArvoreAVL*>(&Arvore) != nullptr)
+        return "Árvore AVL";
+    if (dynamic_cast<const CArvoreSplay*>(&Arvore) != nullptr)
+        return "Árvore Splay";
     return "Árvore de Busca Binária";
 }
 

@@ -49,7 +49,11 @@
     /* Ajuda. */                                                                                  \
     X(Sobre, 250)                                                                                 \
     /* Janelas. */                                                                                \
-    X(ComparaTipos, 260)
+    X(ComparaTipos, 260)                                                                          \
+    /* Tipos after the first five; a kind's id is ArvoreSelecionada's value too. */               \
+    X(AVL, 270)                                                                                   \
+    X(Splay, 272)                                                                                 \
+    X(MantemChaves, 274) /* a kind change rebuilds the new tree from the window's keys */
 
 namespace cm {
 
@@ -64,6 +68,9 @@ inline constexpr CommandName Nomes[] = {
 #undef QUELVO_NOME
 };
 
+// Every kind command, in the menu's order.
+inline constexpr UINT Tipos[] = {Binaria, VA, Heap, Prefix, BTree, AVL, Splay};
+
 // The commands that work on a tree window: off in the menu while no tree window is open.
 inline constexpr UINT DeArvore[] = {Insere,        Deleta,        Busca,        Sucessor,
                                     Anterior,      Primeiro,      Ultimo,       EmTodas,
@@ -71,6 +78,7 @@ inline constexpr UINT DeArvore[] = {Insere,        Deleta,        Busca,        
                                     GeraChaves,    Limpa,         Binaria,      VA,
                                     Heap,          Prefix,        BTree,        FatorLargura,
                                     AjustaLargura, ExportaFigura, ExportaFiguraComFundo,
-                                    CopiaFigura,   FechaJanela};
+                                    CopiaFigura,   FechaJanela,
+                                    AVL,           Splay};
 
 } // namespace cm

@@ -7,6 +7,7 @@
 #include "geral.h"
 #include "mdiframe.h"
 #include "prefix.h"
+#include "splay.h"
 #include "quelvo.h"
 #include "tabela_codigos.h"
 
@@ -92,7 +93,17 @@ void CMDIFrame::ParaTodas(UINT id) {
             const std::optional<int> procurada =
                 j->ArvoreSelecionada == cm::Prefix ? std::optional<int>(static_cast<signed char>(texto[0]))
                                                    : std::optional<int>(chave);
-            if (procurada && j->ArvoreBinaria->EstaContido(*procurada) == 1)
+            // A splay tree's search brought the key it found to the root: asking again would
+            // splay once more, after the command's undo step was taken.
+            bool tem = false;
+            if (!procurada)
+                tem = false;
+            else if (const auto* splay = dynamic_cast<const CArvoreSplay*>(j->ArvoreBinaria))
+                tem = splay->Raiz != nullptr &&
+                      splay->Raiz->Chave == static_cast<std::int16_t>(*procurada);
+            else
+                tem = j->ArvoreBinaria->EstaContido(*procurada) == 1;
+            if (tem)
                 ++contem;
         }
     }
@@ -122,19 +133,29 @@ void CMDIFrame::TrataEmTodas(TMessage& /*Msg*/) {
     Repinta(JanelasDeArvore());
 }
 
+void CMDIFrame::TrataMantemChaves(TMessage& /*Msg*/) {
+    MantemChaves = !MantemChaves;
+    CheckMenuItem(GetMenu(HWindow), cm::MantemChaves,
+                  MF_BYCOMMAND | (MantemChaves ? MF_CHECKED : MF_UNCHECKED));
+}
+
 void CMDIFrame::TrataComparaTipos(TMessage& /*Msg*/) {
     const std::optional<int> grau = PerguntaGrauMinimo(*this, "2");
     if (!grau)
         return;
     std::vector<CQuelvoArvore*> novas;
-    for (const UINT tipo : {cm::Binaria, cm::VA, cm::Heap, cm::Prefix, cm::Binaria}) {
-        ArvoreSelecionada = static_cast<std::int16_t>(tipo);
-        if (auto* j = dynamic_cast<CQuelvoArvore*>(CreateChild()))
+    CQuelvoArvore* btree = nullptr;
+    for (const UINT tipo : cm::Tipos) {
+        // The B-tree is made as a binary tree, so as not to ask again, and then changed.
+        ArvoreSelecionada = static_cast<std::int16_t>(tipo == cm::BTree ? cm::Binaria : tipo);
+        if (auto* j = dynamic_cast<CQuelvoArvore*>(CreateChild())) {
             novas.push_back(j);
+            if (tipo == cm::BTree)
+                btree = j;
+        }
     }
-    // The last one, made as a binary tree so as not to ask again, becomes the B-tree.
-    if (novas.size() == 5)
-        novas.back()->TrocaPorBTree(*grau);
+    if (btree != nullptr)
+        btree->TrocaPorBTree(*grau);
     TileChildren();
     if (!EmTodas) {
         TMessage blank;

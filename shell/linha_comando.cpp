@@ -24,7 +24,8 @@ struct SOpcoes {
     QCommandLineOption Tipo{"tipo",
                             "Tipo da árvore: bst (árvore de busca binária, quando omitido), va "
                             "(verde-amarela), heap, prefix (código de prefixo, algoritmo de "
-                            "Huffman) ou btree (árvore B).",
+                            "Huffman), btree (árvore B), avl (árvore AVL) ou splay (árvore "
+                            "splay).",
                             "TIPO"};
     QCommandLineOption Grau{"grau", "Grau mínimo da árvore B, de 2 a 20 (2 quando omitido).", "T"};
     QCommandLineOption Chaves{"chaves",
@@ -294,10 +295,10 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
     SOpcoesArvore arvore;
     if (parser.isSet(o.Tipo)) {
         arvore.Tipo = Utf8(parser.value(o.Tipo));
-        static const QStringList tipos{"bst", "va", "heap", "prefix", "btree"};
+        static const QStringList tipos{"bst", "va", "heap", "prefix", "btree", "avl", "splay"};
         if (!tipos.contains(parser.value(o.Tipo)))
-            return erro("--tipo deve ser bst, va, heap, prefix ou btree (não \"" + arvore.Tipo +
-                        "\")");
+            return erro("--tipo deve ser bst, va, heap, prefix, btree, avl ou splay (não \"" +
+                        arvore.Tipo + "\")");
     }
     if (parser.isSet(o.Grau)) {
         if (arvore.Tipo != "btree")

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -88,6 +89,7 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::SalvarComo, &CMDIFrame::TrataSalvarComo);
     RespondTo(CM_FIRST + cm::Sobre, &CMDIFrame::TrataSobre);
     RespondTo(CM_FIRST + cm::EmTodas, &CMDIFrame::TrataEmTodas);
+    RespondTo(CM_FIRST + cm::MantemChaves, &CMDIFrame::TrataMantemChaves);
     RespondTo(CM_FIRST + cm::ComparaTipos, &CMDIFrame::TrataComparaTipos);
     RespondTo(CM_FIRST + cm::MostraViolacao, &CMDIFrame::TrataMostraViolacao);
     RespondTo(CM_FIRST + cm::TabelaCodigos, &CMDIFrame::TrataTabelaCodigos);
@@ -108,7 +110,7 @@ CMDIFrame::~CMDIFrame() {
 
 void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
-    GroupMenuItems(GetMenu(HWindow), cm::Binaria, cm::BTree);
+    GroupMenuItems(GetMenu(HWindow), cm::Tipos, static_cast<int>(std::size(cm::Tipos)));
     if (Timbrado == 0)
         ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
                    "Ativa Arvores Timbradas");

@@ -74,6 +74,11 @@ public:
     void TrataTabelaCodigos(TMessage& Msg);
 
     bool EmTodas = false;
+    // 274, "Tipos → Manter as Chaves": when on, a kind command rebuilds the new tree from the
+    // keys the window held, in the order they were inserted, instead of starting empty. Off at
+    // the start.
+    void TrataMantemChaves(TMessage& Msg);
+    bool MantemChaves = false;
     CBarraEstado* Barra = nullptr;
     // 226, 227: every tree window, exactly, to a session file and back. Opening replaces the
     // open windows; a file this version cannot read is refused whole with the reason.

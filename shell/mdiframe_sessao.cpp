@@ -54,6 +54,10 @@ UINT ComandoDoTipo(ETipoArvore tipo) {
         return cm::Prefix;
     case ETipoArvore::BTree:
         return cm::BTree;
+    case ETipoArvore::AVL:
+        return cm::AVL;
+    case ETipoArvore::Splay:
+        return cm::Splay;
     case ETipoArvore::Binaria:
         break;
     }

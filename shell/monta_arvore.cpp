@@ -1,10 +1,12 @@
 #include "monta_arvore.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "btree.h"
 #include "chaves.h"
 #include "heap.h"
 #include "prefix.h"
+#include "splay.h"
 
 #include <cctype>
 
@@ -53,6 +55,10 @@ std::unique_ptr<CArvoreBinaria> MontaArvore(const SOpcoesArvore& opcoes, std::st
         arvore = std::make_unique<CHeap>();
     } else if (tipo == "prefix") {
         arvore = std::make_unique<CPrefix>();
+    } else if (tipo == "avl") {
+        arvore = std::make_unique<CArvoreAVL>();
+    } else if (tipo == "splay") {
+        arvore = std::make_unique<CArvoreSplay>();
     } else if (tipo == "btree") {
         if (opcoes.Grau < CBTree::GrauMinimoMin || opcoes.Grau > CBTree::GrauMinimoMax) {
             erro = "o grau mínimo deve estar entre " + std::to_string(CBTree::GrauMinimoMin) +
@@ -62,7 +68,7 @@ std::unique_ptr<CArvoreBinaria> MontaArvore(const SOpcoesArvore& opcoes, std::st
         }
         arvore = std::make_unique<CBTree>(opcoes.Grau);
     } else {
-        erro = "tipo de árvore desconhecido: \"" + tipo + "\" (use bst, va, heap, prefix ou btree)";
+        erro = "tipo de árvore desconhecido: \"" + tipo + "\" (use bst, va, heap, prefix, btree, avl ou splay)";
         return nullptr;
     }
 

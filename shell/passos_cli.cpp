@@ -4,12 +4,14 @@
 
 #include "arvobina.h"
 #include "arvoreva.h"
+#include "avl.h"
 #include "btree.h"
 #include "chaves.h"
 #include "gdi.h"
 #include "heap.h"
 #include "passos.h"
 #include "prefix.h"
+#include "splay.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -117,6 +119,10 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         arvore = std::make_unique<CHeap>();
     else if (prefix)
         arvore = std::make_unique<CPrefix>();
+    else if (tipo == "avl")
+        arvore = std::make_unique<CArvoreAVL>();
+    else if (tipo == "splay")
+        arvore = std::make_unique<CArvoreSplay>();
     else if (tipo == "btree") {
         if (opcoes.Grau < CBTree::GrauMinimoMin || opcoes.Grau > CBTree::GrauMinimoMax) {
             err << "quelvo: o grau da árvore B vai de 2 a 20, não " << opcoes.Grau << '\n';
@@ -125,7 +131,7 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         arvore = std::make_unique<CBTree>(opcoes.Grau);
     } else {
         err << "quelvo: tipo de árvore desconhecido: " << tipo
-            << " (use bst, va, heap, prefix ou btree)\n";
+            << " (use bst, va, heap, prefix, btree, avl ou splay)\n";
         return 2;
     }
 
@@ -198,7 +204,7 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         }
         const std::int16_t k = chaves->front();
         CNo* No = nullptr;
-        if (tipo == "bst" || tipo == "va") {
+        if (tipo == "bst" || tipo == "va" || tipo == "avl" || tipo == "splay") {
             if (arvore->Raiz != nullptr) {
                 CNo* n = arvore->Busca(arvore->Raiz, k);
                 No = n->Chave == k ? n : nullptr;
@@ -216,6 +222,9 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         else
             arvore->RightRotate(No);
         arvore->Observador = nullptr;
+        // As the window does: the AVL heights follow the new shape.
+        if (auto* avl = dynamic_cast<CArvoreAVL*>(arvore.get()))
+            avl->AjustaAlturas(No);
         return 0;
     }
 

@@ -104,7 +104,7 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(WM_KEYDOWN, &CQuelvoArvore::WMKeyDown);
     ComDesfazer(cm::Insere, &CQuelvoArvore::TrataInsere, &CQuelvoArvore::NomeInsercao);
     ComDesfazer(cm::Deleta, &CQuelvoArvore::TrataDeleta, &CQuelvoArvore::NomeDelecao);
-    ComDesfazer(cm::Busca, &CQuelvoArvore::TrataBusca, nullptr);
+    ComDesfazer(cm::Busca, &CQuelvoArvore::TrataBusca, &CQuelvoArvore::NomeBusca);
     ComDesfazer(cm::Sucessor, &CQuelvoArvore::TrataSucessor, &CQuelvoArvore::NomeRotacaoEsq);
     ComDesfazer(cm::Anterior, &CQuelvoArvore::TrataAnterior, &CQuelvoArvore::NomeRotacaoDir);
     RespondTo(CM_FIRST + cm::Primeiro, &CQuelvoArvore::TrataPrimeiro);
@@ -116,6 +116,8 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     ComDesfazer(cm::Heap, &CQuelvoArvore::TrataHeap, &CQuelvoArvore::NomeTipo);
     ComDesfazer(cm::Prefix, &CQuelvoArvore::TrataPrefix, &CQuelvoArvore::NomeTipo);
     ComDesfazer(cm::BTree, &CQuelvoArvore::TrataBTree, &CQuelvoArvore::NomeTipo);
+    ComDesfazer(cm::AVL, &CQuelvoArvore::TrataAVL, &CQuelvoArvore::NomeTipo);
+    ComDesfazer(cm::Splay, &CQuelvoArvore::TrataSplay, &CQuelvoArvore::NomeTipo);
     ComDesfazer(cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura,
                 &CQuelvoArvore::NomeLargura);
     ComDesfazer(cm::AjustaLargura, &CQuelvoArvore::TrataAjustaLargura,
@@ -253,7 +255,7 @@ void CQuelvoArvore::AjustaMenu(int PArvoreSelecionada) {
     ArvoreSelecionada = static_cast<std::int16_t>(PArvoreSelecionada);
     CMDIFrame* frame = Frame();
     HMENU menu = frame != nullptr ? GetMenu(frame->HWindow) : nullptr;
-    for (UINT id = cm::Binaria; id <= cm::BTree; ++id)
+    for (const UINT id : cm::Tipos)
         CheckMenuItem(menu, id,
                       MF_BYCOMMAND |
                           (id == static_cast<UINT>(ArvoreSelecionada) ? MF_CHECKED : MF_UNCHECKED));
@@ -310,7 +312,10 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
                 break;
         }
     } else {
-        Avisa(SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Insere(chave); }));
+        Avisa(SeparaChaves(texto, [this](std::int16_t chave) {
+            ArvoreBinaria->Insere(chave);
+            OrdemDeInsercao.push_back(chave);
+        }));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }

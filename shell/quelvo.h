@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CEntrada;
 struct Ignorados;
@@ -71,6 +72,9 @@ public:
     void TrataHeap(TMessage& Msg);
     void TrataPrefix(TMessage& Msg);
     void TrataBTree(TMessage& Msg);
+    // The AVL tree (270) and the splay tree (272).
+    void TrataAVL(TMessage& Msg);
+    void TrataSplay(TMessage& Msg);
     // Width factor (208): asks, starting with the factor in use, until the answer is a number
     // greater than 0 or the dialog is cancelled (the factor then stays).
     void TrataFatorLargura(TMessage& Msg);
@@ -119,6 +123,14 @@ public:
     CArvoreBinaria* ArvoreBinaria;
     // The player of this window's steps, made by the first command played; null until then.
     CTocador* Tocador = nullptr;
+    // The keys typed into insertions, in their order, for "Manter as Chaves". Deletions and
+    // undo are not followed here: the keys the tree holds are matched against this list when
+    // the kind changes (ChavesParaManter).
+    std::vector<std::int16_t> OrdemDeInsercao;
+    // The keys the tree holds, in the order they were inserted; those this window did not see
+    // inserted (a session's, a tree undone to) after them, ascending. Empty for a prefix-code
+    // tree, which holds characters.
+    std::vector<std::int16_t> ChavesParaManter() const;
 
 private:
     CMDIFrame* Frame() const;
@@ -131,6 +143,9 @@ private:
     QString NomeRotacaoEsq() const;
     QString NomeRotacaoDir() const;
     QString NomeTipo() const;
+    // A search changes only the mark and the field, and leaves no step (a null name), except
+    // in a splay tree, which it reshapes.
+    QString NomeBusca() const;
     QString NomeLargura() const;
     // A line for the frame's status bar (Windows-1252; empty clears it): the tokens a command
     // skipped, or why it did nothing.
@@ -139,6 +154,10 @@ private:
     // The entry field's text into a buffer of 1000 bytes.
     void LeEntrada(char (&texto)[1000]) const;
 };
+
+// "Árvore AVL (3)": the caption of the kinds added after the first five, in Windows-1252 as
+// the window layer takes it.
+std::string TituloDoTipo(const char* Nome, int Numero);
 
 // Asks for the B-tree's minimum degree, the field starting with Sugerido, until the user gives
 // one the tree can hold (one whole number, white space around it allowed) or cancels; nothing

@@ -6,6 +6,7 @@
 #include "comandos.h"
 #include "ferramen.h"
 #include "mdiframe.h"
+#include "splay.h"
 #include "texto_arvore.h"
 
 #include <cstdio>
@@ -35,10 +36,12 @@ void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage
                                 QString (CQuelvoArvore::*nome)() const) {
     RespondTo(CM_FIRST + id, [this, handler, nome](TMessage& msg) {
         // The window's first tree is made by a kind command too; there is nothing before it.
-        // A search changes only the mark and the entry field: it leaves no step.
-        if (ArvoreBinaria == nullptr || nome == nullptr) {
+        // A search changes only the mark and the entry field: it leaves no step (but in a
+        // splay tree, which it reshapes: see NomeBusca).
+        const bool semPasso = nome == nullptr || (this->*nome)().isNull();
+        if (ArvoreBinaria == nullptr || semPasso) {
             (this->*handler)(msg);
-            if (CMDIFrame* frame = Frame(); frame != nullptr && nome == nullptr)
+            if (CMDIFrame* frame = Frame(); frame != nullptr && semPasso)
                 frame->ComandoDeArvore();
             return;
         }
@@ -109,6 +112,10 @@ std::string CQuelvoArvore::TituloDaArvore() const {
                       btree != nullptr ? btree->GrauMinimo : 2, NumeroDaJanela);
         break;
     }
+    case cm::AVL:
+        return TituloDoTipo("Árvore AVL", NumeroDaJanela);
+    case cm::Splay:
+        return TituloDoTipo("Árvore Splay", NumeroDaJanela);
     default:
         std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
         break;
@@ -136,6 +143,12 @@ QString CQuelvoArvore::NomeRotacaoDir() const {
     if (ArvoreBinaria != nullptr && ArvoreBinaria->Marcado != nullptr)
         return QStringLiteral("Rotação à direita em %1").arg(ArvoreBinaria->Marcado->Chave);
     return QStringLiteral("Rotação à direita");
+}
+
+QString CQuelvoArvore::NomeBusca() const {
+    if (dynamic_cast<const CArvoreSplay*>(ArvoreBinaria) == nullptr)
+        return {};
+    return QStringLiteral("Busca de %1").arg(TextoDaEntrada(Entrada));
 }
 
 QString CQuelvoArvore::NomeTipo() const {

@@ -1,20 +1,25 @@
-// The tree window's kinds (binary search tree, green-yellow, heap, prefix code, B-tree), the
-// rotations about the marked node, and the deletion of a marked node that knows the B-tree's
-// multi-key nodes.
+// The tree window's kinds (binary search tree, green-yellow, heap, prefix code, B-tree, AVL,
+// splay), the rotations about the marked node, and the deletion of a marked node that knows the
+// B-tree's multi-key nodes.
 #include "quelvo.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "btree.h"
 #include "chaves.h"
 #include "comandos.h"
 #include "heap.h"
+#include "mdiframe.h"
 #include "messagebox.h"
 #include "prefix.h"
+#include "splay.h"
 #include "tinputdialog.h"
 #include "tocador.h"
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,15 +46,63 @@ std::optional<int> PerguntaGrauMinimo(TWindowsObject& janela, const char* Sugeri
     }
 }
 
+std::string TituloDoTipo(const char* Nome, int Numero) {
+    return Cp1252FromUtf8(std::string(Nome) + " (" + std::to_string(Numero) + ")");
+}
+
 namespace {
 
-// What every kind command does: the old tree goes with its nodes and its mark, the new empty
-// one takes its place, then the caption, the menu marks and a repaint (with erase when Apaga).
+// Every key a tree of keys holds, in no particular order: a B-tree's in its nodes, the others'
+// one a node.
+std::vector<std::int16_t> ChavesDaArvore(const CArvoreBinaria& arvore) {
+    std::vector<std::int16_t> chaves;
+    if (const auto* btree = dynamic_cast<const CBTree*>(&arvore)) {
+        std::vector<const CNoBTree*> pilha{btree->RaizB()};
+        while (!pilha.empty()) {
+            const CNoBTree* no = pilha.back();
+            pilha.pop_back();
+            if (no == nullptr)
+                continue;
+            for (int i = 0; i < no->QtdChaves; ++i)
+                chaves.push_back(no->ChaveAt(i));
+            if (!no->Folha)
+                for (int i = 0; i <= no->QtdChaves; ++i)
+                    pilha.push_back(no->Filhos[i]);
+        }
+        return chaves;
+    }
+    std::vector<const CNo*> pilha;
+    if (arvore.Raiz != nullptr)
+        pilha.push_back(arvore.Raiz);
+    while (!pilha.empty()) {
+        const CNo* no = pilha.back();
+        pilha.pop_back();
+        chaves.push_back(no->Chave);
+        for (const CNo* filho : {no->FilhoEsq, no->FilhoDir})
+            if (filho != nullptr)
+                pilha.push_back(filho);
+    }
+    return chaves;
+}
+
+// What every kind command does: the old tree goes with its nodes and its mark, the new one
+// takes its place (empty, or with "Manter as Chaves" the old one's keys inserted in their
+// order), then the caption, the menu marks and a repaint (with erase when Apaga).
 void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const char* Titulo,
                  BOOL Apaga) {
     janela.EncerraPassos();
+    auto* frame = dynamic_cast<CMDIFrame*>(janela.Parent);
+    std::vector<std::int16_t> chaves;
+    // The prefix-code tree holds characters and their counts, not keys: to or from it the new
+    // tree starts empty.
+    if (frame != nullptr && frame->MantemChaves && janela.ArvoreBinaria != nullptr &&
+        dynamic_cast<CPrefix*>(Nova) == nullptr)
+        chaves = janela.ChavesParaManter();
     delete janela.ArvoreBinaria;
     janela.ArvoreBinaria = Nova;
+    for (const std::int16_t chave : chaves)
+        Nova->Insere(chave);
+    janela.OrdemDeInsercao = std::move(chaves);
     janela.SetCaption(Titulo);
     janela.AjustaMenu(Comando);
     InvalidateRect(janela.HWindow, nullptr, Apaga);
@@ -81,6 +134,31 @@ void CQuelvoArvore::TrataPrefix(TMessage& /*Msg*/) {
     TrocaArvore(*this, new CPrefix, cm::Prefix, titulo, FALSE);
 }
 
+void CQuelvoArvore::TrataAVL(TMessage& /*Msg*/) {
+    TrocaArvore(*this, new CArvoreAVL, cm::AVL, TituloDoTipo("Árvore AVL", NumeroDaJanela).c_str(),
+                FALSE);
+}
+
+void CQuelvoArvore::TrataSplay(TMessage& /*Msg*/) {
+    TrocaArvore(*this, new CArvoreSplay, cm::Splay,
+                TituloDoTipo("Árvore Splay", NumeroDaJanela).c_str(), FALSE);
+}
+
+std::vector<std::int16_t> CQuelvoArvore::ChavesParaManter() const {
+    if (ArvoreBinaria == nullptr || dynamic_cast<const CPrefix*>(ArvoreBinaria) != nullptr)
+        return {};
+    const std::vector<std::int16_t> tem = ChavesDaArvore(*ArvoreBinaria);
+    std::multiset<std::int16_t> resto(tem.begin(), tem.end());
+    std::vector<std::int16_t> chaves;
+    for (const std::int16_t chave : OrdemDeInsercao)
+        if (auto it = resto.find(chave); it != resto.end()) {
+            chaves.push_back(chave);
+            resto.erase(it);
+        }
+    chaves.insert(chaves.end(), resto.begin(), resto.end());
+    return chaves;
+}
+
 void CQuelvoArvore::TrataBTree(TMessage& Msg) {
     const std::optional<int> grau = PerguntaGrauMinimo(*this);
     if (!grau) {
@@ -99,19 +177,34 @@ void CQuelvoArvore::TrocaPorBTree(int Grau) {
     TrocaArvore(*this, new CBTree(Grau), cm::BTree, titulo, FALSE);
 }
 
+namespace {
+
+// An AVL tree's heights follow the shape a rotation about its marked node gave it, so that the
+// factors drawn are true and the rules show the balance the rotation broke.
+void AjustaAlturasAVL(CArvoreBinaria* arvore) {
+    if (auto* avl = dynamic_cast<CArvoreAVL*>(arvore))
+        avl->AjustaAlturas(avl->Marcado);
+}
+
+} // namespace
+
 // The rotations use only the binary links, so they reshape a heap or a prefix-code tree
 // regardless of its rules; a B-tree node has no binary children and nothing turns.
 void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
     CPassosDoComando passos(*this);
-    if (ArvoreBinaria != nullptr)
+    if (ArvoreBinaria != nullptr) {
         ArvoreBinaria->LeftRotate(ArvoreBinaria->Marcado);
+        AjustaAlturasAVL(ArvoreBinaria);
+    }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
 void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
     CPassosDoComando passos(*this);
-    if (ArvoreBinaria != nullptr)
+    if (ArvoreBinaria != nullptr) {
         ArvoreBinaria->RightRotate(ArvoreBinaria->Marcado);
+        AjustaAlturasAVL(ArvoreBinaria);
+    }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <vector>
 
 MenuHandle::~MenuHandle() {
     for (MenuItem& item : items)
@@ -164,9 +165,16 @@ int EnableMenuItem(HMENU menu, UINT id, UINT flags) {
 }
 
 void GroupMenuItems(HMENU menu, UINT first, UINT last) {
+    std::vector<UINT> ids;
+    for (UINT id = first; id <= last; ++id)
+        ids.push_back(id);
+    GroupMenuItems(menu, ids.data(), static_cast<int>(ids.size()));
+}
+
+void GroupMenuItems(HMENU menu, const UINT* ids, int count) {
     QActionGroup* group = nullptr;
-    for (UINT id = first; id <= last; ++id) {
-        MenuItem* it = FindByCommand(menu, id);
+    for (int i = 0; i < count; ++i) {
+        MenuItem* it = FindByCommand(menu, ids[i]);
         if (it == nullptr || it->action == nullptr)
             continue;
         if (group == nullptr)

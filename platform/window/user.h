@@ -164,6 +164,8 @@ int EnableMenuItem(HMENU menu, UINT id, UINT flags);
 // Makes the items with ids first..last one exclusive group: choosing one checks it and clears
 // the others on screen at once.
 void GroupMenuItems(HMENU menu, UINT first, UINT last);
+// The same for the items with the `count` ids at `ids`, which need not be consecutive.
+void GroupMenuItems(HMENU menu, const UINT* ids, int count);
 // The item's text in Windows-1252; returns its length.
 int GetMenuString(HMENU menu, UINT item, char* text, int maxCount, UINT flags);
 // MF_CHECKED, MF_GRAYED, MF_POPUP, MF_SEPARATOR bits of the item; -1 when there is none.

@@ -7,6 +7,7 @@
 #include "support/tree_dump.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "barra_regras.h"
 #include "btree.h"
 #include "chaves.h"
@@ -14,6 +15,7 @@
 #include "heap.h"
 #include "messagebox.h"
 #include "prefix.h"
+#include "splay.h"
 #include "tinputdialog.h"
 
 #include <QMdiArea>
@@ -61,6 +63,10 @@ std::unique_ptr<CArvoreBinaria> Sozinha(const CArvoreBinaria& modelo) {
         return std::make_unique<CHeap>();
     if (dynamic_cast<const CArvoreVA*>(&modelo) != nullptr)
         return std::make_unique<CArvoreVA>();
+    if (dynamic_cast<const CArvoreAVL*>(&modelo) != nullptr)
+        return std::make_unique<CArvoreAVL>();
+    if (dynamic_cast<const CArvoreSplay*>(&modelo) != nullptr)
+        return std::make_unique<CArvoreSplay>();
     return std::make_unique<CArvoreBinaria>();
 }
 
@@ -113,8 +119,8 @@ protected:
         return (GetMenuState(GetMenu(frame->HWindow), cm::EmTodas, MF_BYCOMMAND) & MF_CHECKED) != 0;
     }
 
-    // "Comparar Tipos" with window 1 closed first: five windows, one per kind.
-    std::vector<CQuelvoArvore*> CincoJanelas() {
+    // "Comparar Tipos" with window 1 closed first: seven windows, one per kind.
+    std::vector<CQuelvoArvore*> JanelasPorTipo() {
         Janelas().at(0)->CloseWindow();
         Pump();
         Escolhe(cm::ComparaTipos);
@@ -132,13 +138,14 @@ TEST_F(Comparacao, ComparaTiposOpensOneTiledWindowPerKindAndTurnsEmTodasOn) {
     Escolhe(cm::ComparaTipos);
     EXPECT_EQ(sugeridos, std::vector<std::string>{"2"}); // asked once, 2 suggested
     const auto janelas = Janelas();
-    ASSERT_EQ(janelas.size(), 6u);
+    ASSERT_EQ(janelas.size(), 8u);
     EXPECT_TRUE(frame->EmTodas);
     EXPECT_TRUE(EmTodasMarcado());
     // Window 1 keeps its empty tree; the new ones are the kinds in the menu's order.
     EXPECT_EQ(janelas[0]->ArvoreBinaria->Raiz, nullptr);
-    const std::vector<std::string> tipos = {"Árvore de Busca Binária", "Árvore Verde-Amarela",
-                                            "Heap", "Prefix Code Tree", "B-Tree GM=2"};
+    const std::vector<std::string> tipos = {
+        "Árvore de Busca Binária", "Árvore Verde-Amarela", "Heap", "Prefix Code Tree",
+        "B-Tree GM=2", "Árvore AVL", "Árvore Splay"};
     for (std::size_t i = 0; i < tipos.size(); ++i) {
         CQuelvoArvore* j = janelas[i + 1];
         SCOPED_TRACE(tipos[i]);
@@ -150,7 +157,7 @@ TEST_F(Comparacao, ComparaTiposOpensOneTiledWindowPerKindAndTurnsEmTodasOn) {
         EXPECT_EQ(Forma(*j->ArvoreBinaria), Forma(*sozinha));
     }
     EXPECT_EQ(static_cast<CPrefix*>(janelas[4]->ArvoreBinaria)->Texto, "50 30 70");
-    // Tiled: the six windows side by side, none over another.
+    // Tiled: the eight windows side by side, none over another.
     const auto subs = MdiAreaOf(frame->HWindow)->subWindowList();
     for (int a = 0; a < subs.size(); ++a)
         for (int b = a + 1; b < subs.size(); ++b)
@@ -167,8 +174,8 @@ TEST_F(Comparacao, CancelOnTheDegreeOpensNothing) {
 // Insertion, deletion and search from the menu and from the toolbar reach every window; each
 // tree is then the tree of its kind built alone.
 TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
-    const auto janelas = CincoJanelas();
-    ASSERT_EQ(janelas.size(), 5u);
+    const auto janelas = JanelasPorTipo();
+    ASSERT_EQ(janelas.size(), 7u);
     std::vector<std::unique_ptr<CArvoreBinaria>> sozinhas;
     for (CQuelvoArvore* j : janelas)
         sozinhas.push_back(Sozinha(*j->ArvoreBinaria));
@@ -219,16 +226,16 @@ TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
             EXPECT_EQ(janelas[i]->ArvoreBinaria->Marcado != nullptr, sim) << i + 1;
         }
         const std::string k = std::to_string(*ChaveDeBusca(texto));
-        EXPECT_EQ(Texto(), contem == 0 ? k + " não está contido em nenhuma das 5 janelas"
+        EXPECT_EQ(Texto(), contem == 0 ? k + " não está contido em nenhuma das 7 janelas"
                                        : k + " está contido em " + std::to_string(contem) +
-                                             " de 5 janelas");
+                                             " de 7 janelas");
     }
     confere("search");
 }
 
 TEST_F(Comparacao, OffAgainOnlyTheActiveWindowChanges) {
-    const auto janelas = CincoJanelas();
-    ASSERT_EQ(janelas.size(), 5u);
+    const auto janelas = JanelasPorTipo();
+    ASSERT_EQ(janelas.size(), 7u);
     Escolhe(cm::EmTodas);
     EXPECT_FALSE(frame->EmTodas);
     EXPECT_FALSE(EmTodasMarcado());
@@ -253,7 +260,7 @@ TEST_F(Comparacao, OffAgainOnlyTheActiveWindowChanges) {
 
 // Rotations stay with the window they are chosen in, whether or not the keys go everywhere.
 TEST_F(Comparacao, RotationsStayPerWindow) {
-    const auto janelas = CincoJanelas();
+    const auto janelas = JanelasPorTipo();
     Escreve("2 1 3");
     Escolhe(cm::Insere);
     std::vector<std::string> antes;

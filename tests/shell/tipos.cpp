@@ -7,10 +7,12 @@
 #include "support/verifica.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "btree.h"
 #include "heap.h"
 #include "messagebox.h"
 #include "prefix.h"
+#include "splay.h"
 #include "tinputdialog.h"
 
 #include <algorithm>
@@ -27,7 +29,7 @@ using quelvo_test::QuelvoApp;
 
 namespace {
 
-constexpr UINT Kinds[] = {203, 204, 205, 206, 207};
+constexpr UINT Kinds[] = {203, 204, 205, 206, 207, 270, 272};
 
 std::string WindowText(HWND window) {
     char buffer[256];
@@ -141,6 +143,8 @@ const Tipo TabelaTipos[] = {
     {"Heap", 205, "Heap (1) ", Exato<CHeap>},
     {"Prefix", 206, "Prefix Code Tree (1) ", Exato<CPrefix>},
     {"BTree", 207, "B-Tree GM=3 (1)", Exato<CBTree>},
+    {"AVL", 270, "Árvore AVL (1)", Exato<CArvoreAVL>},
+    {"Splay", 272, "Árvore Splay (1)", Exato<CArvoreSplay>},
 };
 
 TEST_F(Tipos, EachKindCommandMakesItsTreeCaptionAndMarksAndNewWindowsFollow) {
