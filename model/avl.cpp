@@ -52,7 +52,7 @@ CNo* CArvoreAVL::CriaNo(int Chave) {
 
 CNo* CArvoreAVL::Insere(int Chave) {
     CNo* n = CArvoreBinaria::Insere(Chave);
-    Rebalanceia(n->Pai, true);
+    Rebalanceia(n->Pai);
     return n;
 }
 
@@ -91,7 +91,7 @@ void CArvoreAVL::Deleta(CNo* x) {
                                 : legenda::Texto("Retira o nó ", a->Chave),
                    a, f, nullptr, a->Chave);
     LiberaNo(a);
-    Rebalanceia(p, false);
+    Rebalanceia(p);
 }
 
 void CArvoreAVL::AjustaAlturas(CNo* x) {
@@ -99,7 +99,7 @@ void CArvoreAVL::AjustaAlturas(CNo* x) {
         AtualizaAltura(AVL(x));
 }
 
-void CArvoreAVL::Rebalanceia(CNo* p, bool Insercao) {
+void CArvoreAVL::Rebalanceia(CNo* p) {
     while (p != nullptr) {
         CNoAVL* no = AVL(p);
         const int antes = no->Altura;
@@ -109,9 +109,10 @@ void CArvoreAVL::Rebalanceia(CNo* p, bool Insercao) {
             ContaFator(no);
         if (fator < -1 || fator > 1) {
             no = AVL(Balanceia(no));
-            // After an insertion the rotation gives the subtree back the height it had before
-            // the new key; after a deletion it may leave it one shorter, and the walk goes on.
-            if (Insercao || no->Altura == antes) {
+            // In a balanced tree the rotation after an insertion always gives the subtree back
+            // the height it had before the new key, and the one after a deletion may leave it a
+            // level shorter; after rotation commands neither is sure, so the height decides.
+            if (no->Altura == antes) {
                 if (Observador != nullptr) [[unlikely]]
                     ContaParada(no, "depois da rotação a subárvore tem a altura de antes");
                 return;

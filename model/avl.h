@@ -62,8 +62,9 @@ public:
     void AjustaAlturas(CNo* x);
 
 private:
-    // The walk up from p after an insertion (Insercao) or a deletion.
-    void Rebalanceia(CNo* p, bool Insercao);
+    // The walk up from p after an insertion or a deletion, until a subtree's height comes out
+    // as it was, or past the root.
+    void Rebalanceia(CNo* p);
     // The rotations for the unbalanced x (factor -2 or +2); returns the subtree's new root.
     CNo* Balanceia(CNo* x);
     // One rotation about x, its heights updated, told with its case.

@@ -183,6 +183,42 @@ TEST_P(SequenciaAVL, RegrasEChavesAposCadaPasso) {
     }
 }
 
+// Rotation commands (each followed by AjustaAlturas, as the window does) mixed in: the balance
+// may stay broken, but the heights stay right and the order and the keys hold. A rotation
+// after an insertion in such a tree need not give the subtree its old height back, and the
+// walk up must then go on (the tree fuzzer found it).
+TEST_P(SequenciaAVL, RotacoesMisturadasMantemAlturasEOrdem) {
+    std::mt19937 rng(GetParam() * 7919u + 3u);
+    std::uniform_int_distribution<int> chave(-30, 30);
+    std::uniform_int_distribution<int> acao(0, 9);
+    CArvoreAVL t;
+    std::multiset<std::int16_t> ref;
+    for (int passo = 0; passo < 3000; ++passo) {
+        const int a = acao(rng);
+        const int k = chave(rng);
+        if (a < 4) {
+            t.Insere(k);
+            ref.insert(static_cast<std::int16_t>(k));
+        } else if (a < 6) {
+            t.Deleta(k);
+            if (auto it = ref.find(static_cast<std::int16_t>(k)); it != ref.end())
+                ref.erase(it);
+        } else if (CNo* n = tree_dump::NoAleatorio(t, rng)) {
+            if (a < 8)
+                t.LeftRotate(n);
+            else
+                t.RightRotate(n);
+            t.AjustaAlturas(n);
+        }
+        std::string why;
+        ASSERT_TRUE(Cumpre(VerificaAVL(t), &why, {regra::Balanco}))
+            << "step " << passo << ": " << why << "\n"
+            << DumpAVL(t);
+        ASSERT_EQ(tree_dump::InOrderKeys(t.Raiz), std::vector<int>(ref.begin(), ref.end()))
+            << "step " << passo;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(InicioFixo, SequenciaAVL, ::testing::Values(1u, 7u, 42u, 2024u),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "inicio_" + std::to_string(info.param);
