@@ -6,11 +6,13 @@
 #include "exporta.h"
 #include "geral.h"
 #include "monta_arvore.h"
+#include "sessao.h"
 #include "twindowsobject.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
@@ -35,7 +37,8 @@ struct SOpcoes {
                               "CHAVES"};
     QCommandLineOption Exportar{"exportar",
                                 "Grava a figura da árvore em ARQUIVO, no formato dado pela "
-                                "extensão: .png, .svg, .pdf ou .tex (TikZ).",
+                                "extensão: .png, .svg, .pdf ou .tex (TikZ); com .quelvo, uma "
+                                "sessão com uma janela que guarda a árvore exata.",
                                 "ARQUIVO"};
     QCommandLineOption Deletar{
         "deletar", "Chaves deletadas depois das inserções, separadas por espaços.", "CHAVES"};
@@ -172,17 +175,20 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
             std::ostream& err) {
     const CErro erro(err);
     const std::string caminho = Utf8(parser.value(o.Exportar));
+    // A session instead of a figure: the tree itself, as text, for a comparison or to open.
+    const bool sessao = QString::fromStdString(caminho).endsWith(QStringLiteral(".quelvo"),
+                                                                 Qt::CaseInsensitive);
     const std::optional<EFormatoFigura> formato = FormatoDoNome(caminho);
-    if (!formato)
+    if (!formato && !sessao)
         return erro("formato desconhecido para \"" + caminho +
-                    "\": use a extensão .png, .svg, .pdf ou .tex");
+                    "\": use a extensão .png, .svg, .pdf, .tex ou .quelvo");
 
     int escala = 1;
     if (parser.isSet(o.Escala)) {
         const std::optional<int> e = Inteiro(parser.value(o.Escala), 1, 2);
         if (!e)
             return erro("--escala deve ser 1 ou 2 (não \"" + Utf8(parser.value(o.Escala)) + "\")");
-        if (*formato != EFormatoFigura::Png)
+        if (sessao || *formato != EFormatoFigura::Png)
             return erro("--escala vale só para PNG");
         escala = *e;
     }
@@ -238,6 +244,26 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
         HDC dc = CreateRasterDC(0, 0);
         arvore->Marca(dc, *marcar, nullptr);
         DeleteDC(dc);
+    }
+
+    if (sessao) {
+        SSessao s;
+        s.Janelas.emplace_back();
+        SJanelaSessao& janela = s.Janelas.back();
+        janela.Fator = static_cast<float>(fator);
+        janela.Timbrado = parser.isSet(o.Fundo) ? 1 : 0;
+        janela.Arvore = std::move(arvore);
+        // Whole or not at all, as a figure is written.
+        const std::string texto = EscreveSessao(s);
+        QSaveFile arquivo(QString::fromStdString(caminho));
+        if (!arquivo.open(QIODevice::WriteOnly) ||
+            arquivo.write(texto.data(), static_cast<qint64>(texto.size())) !=
+                static_cast<qint64>(texto.size()) ||
+            !arquivo.commit()) {
+            err << "quelvo: Não foi possível gravar o arquivo \"" << caminho << "\".\n";
+            return 1;
+        }
+        return 0;
     }
 
     SOpcoesFigura figura;

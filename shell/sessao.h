@@ -12,6 +12,11 @@
 //   fim
 // Reading checks everything before anything changes: a damaged file, or one from a newer
 // version, is refused whole with a Portuguese reason.
+//
+// The command line writes such a file with one window (`quelvo --tipo avl --chaves "..."
+// --exportar arvore.quelvo`): the tree exactly as built (kind, degree, shape, colours, AVL
+// heights, mark), the factor of --largura, the picture switch of --fundo, no place, an empty
+// entry field. Two such files compare as text.
 #pragma once
 
 #include "arvobina.h"

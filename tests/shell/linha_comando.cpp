@@ -3,7 +3,10 @@
 #include "linha_comando.h"
 
 #include "ambiente.h"
+#include "avl.h"
 #include "gdi.h"
+#include "sessao.h"
+#include "texto_arvore.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -222,6 +225,32 @@ TEST_F(LinhaDeComando, WriteFailureGivesStatusOne) {
     EXPECT_EQ(s.Status, 1);
     EXPECT_NE(s.Err.find(Em("nao-existe/a.svg")), std::string::npos) << s.Err;
     EXPECT_EQ(s.Err.find('\n'), s.Err.size() - 1);
+}
+
+// A .quelvo name writes a session holding one window with the tree built exactly (heights,
+// mark and all), which the session reader takes back; the same command gives the same text.
+TEST_F(LinhaDeComando, SessionFileHoldsTheExactTree) {
+    const std::vector<std::string> args = {"--tipo",    "avl",   "--chaves", "8 5 11 3 6 10 12",
+                                           "--deletar", "12",    "--marcar", "5",
+                                           "--exportar", "@a.quelvo"};
+    ASSERT_EQ(Roda(args).Status, 0);
+    SSessao sessao;
+    std::string erro;
+    ASSERT_TRUE(LeSessao(Bytes("a.quelvo"), sessao, erro)) << erro;
+    ASSERT_EQ(sessao.Janelas.size(), 1u);
+    CArvoreAVL esperada;
+    for (const int k : {8, 5, 11, 3, 6, 10, 12})
+        esperada.Insere(k);
+    esperada.Deleta(12);
+    CNo* cinco = esperada.Busca(esperada.Raiz, 5);
+    cinco->Marcado = 1;
+    esperada.Marcado = cinco;
+    EXPECT_EQ(EscreveArvore(*sessao.Janelas[0].Arvore), EscreveArvore(esperada));
+    std::vector<std::string> de_novo = args;
+    de_novo.back() = "@b.quelvo";
+    ASSERT_EQ(Roda(de_novo).Status, 0);
+    EXPECT_EQ(Bytes("b.quelvo"), Bytes("a.quelvo"));
+    EXPECT_EQ(Roda({"--chaves", "1", "--exportar", "@c.quelvo", "--escala", "2"}).Status, 2);
 }
 
 // --help names every option, on standard output, status 0, and writes nothing.
