@@ -7,13 +7,13 @@
 
 namespace {
 
-const char* Lado(const CNo* x) {
-    return x == x->Pai->FilhoEsq ? "à esquerda" : "à direita";
+const char* Lado(bool Esquerda) {
+    return Esquerda ? "à esquerda" : "à direita";
 }
 
-// The rotation that brings x up over its parent: right when x is a left child.
-const char* Rotacao(const CNo* x) {
-    return x == x->Pai->FilhoEsq ? "à direita" : "à esquerda";
+// The rotation that brings a child up over its parent: right for a left child.
+const char* Rotacao(bool Esquerda) {
+    return Esquerda ? "à direita" : "à esquerda";
 }
 
 } // namespace
@@ -132,39 +132,24 @@ void CArvoreSplay::Splay(CNo* x, const CNo* Ate) {
         }
         return;
     }
+    // The same steps, each told once it is done, with the sides it found.
     while (x->Pai != Ate) {
         CNo* p = x->Pai;
         CNo* g = p->Pai;
+        const bool xEsq = x == p->FilhoEsq;
+        const bool pEsq = g != Ate && p == g->FilhoEsq;
         if (g == Ate) {
-            std::string texto;
-            if (Observador != nullptr) [[unlikely]]
-                texto = legenda::Texto("zig: ", x->Chave, " é filho ", Lado(x), " de ", p->Chave,
-                                       ": rotação ", Rotacao(x), " em ", p->Chave);
             GiraCalado(x);
-            if (Observador != nullptr) [[unlikely]]
-                ContaPasso(EPasso::Zig, std::move(texto), x, p, nullptr, x->Chave);
-        } else if ((x == p->FilhoEsq) == (p == g->FilhoEsq)) {
-            std::string texto;
-            if (Observador != nullptr) [[unlikely]]
-                texto = legenda::Texto("zig-zig: ", x->Chave, " e o pai ", p->Chave, " são filhos ",
-                                       Lado(x), ": rotação ", Rotacao(x), " em ", g->Chave,
-                                       ", depois em ", p->Chave);
+            ContaSplay(EPasso::Zig, x, p, nullptr, xEsq, pEsq);
+        } else if (xEsq == pEsq) {
             // The grandparent first, then the parent: the path folds in two.
             GiraCalado(p);
             GiraCalado(x);
-            if (Observador != nullptr) [[unlikely]]
-                ContaPasso(EPasso::ZigZig, std::move(texto), x, p, g, x->Chave);
+            ContaSplay(EPasso::ZigZig, x, p, g, xEsq, pEsq);
         } else {
-            std::string texto;
-            if (Observador != nullptr) [[unlikely]]
-                texto = legenda::Texto("zig-zag: ", x->Chave, " é filho ", Lado(x), " de ",
-                                       p->Chave, ", que é filho ", Lado(p), " de ", g->Chave,
-                                       ": rotação ", Rotacao(x), " em ", p->Chave, ", depois ",
-                                       Rotacao(p), " em ", g->Chave);
             GiraCalado(x);
             GiraCalado(x);
-            if (Observador != nullptr) [[unlikely]]
-                ContaPasso(EPasso::ZigZag, std::move(texto), x, p, g, x->Chave);
+            ContaSplay(EPasso::ZigZag, x, p, g, xEsq, pEsq);
         }
     }
 }
@@ -197,6 +182,24 @@ void CArvoreSplay::Deleta(int Chave) {
         Deleta(n);
     else
         Splay(n);
+}
+
+void CArvoreSplay::ContaSplay(EPasso Tipo, const CNo* x, const CNo* p, const CNo* g, bool xEsq,
+                              bool pEsq) {
+    std::string texto;
+    if (Tipo == EPasso::Zig)
+        texto = legenda::Texto("zig: ", x->Chave, " é filho ", Lado(xEsq), " de ", p->Chave,
+                               ": rotação ", Rotacao(xEsq), " em ", p->Chave);
+    else if (Tipo == EPasso::ZigZig)
+        texto =
+            legenda::Texto("zig-zig: ", x->Chave, " e o pai ", p->Chave, " são filhos ", Lado(xEsq),
+                           ": rotação ", Rotacao(xEsq), " em ", g->Chave, ", depois em ", p->Chave);
+    else
+        texto = legenda::Texto("zig-zag: ", x->Chave, " é filho ", Lado(xEsq), " de ", p->Chave,
+                               ", que é filho ", Lado(pEsq), " de ", g->Chave, ": rotação ",
+                               Rotacao(xEsq), " em ", p->Chave, ", depois ", Rotacao(pEsq), " em ",
+                               g->Chave);
+    ContaPasso(Tipo, std::move(texto), x, p, g, x->Chave);
 }
 
 void CArvoreSplay::Deleta(CNo* x) {
