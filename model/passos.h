@@ -10,7 +10,9 @@
 // looks at and ends with "encontrado" or "ausente"; marking (Marca) repeats the search without
 // telling it again. A B-tree deletion tells "encontrado" each time it meets the key it is after:
 // the key, then the predecessor or successor that took its place. A green-yellow deletion's repair may run with its placeholder node in the
-// tree (CArvoreVA::NoProvisorio).
+// tree (CArvoreVA::NoProvisorio). In a splay tree the search, the insertion's "liga" and a
+// deletion's search are followed by the splay steps of the node reached; an AVL tree's
+// rotations are told as "rotaciona-esq" and "rotaciona-dir", each with its case.
 #pragma once
 
 #include <cstdint>
