@@ -6,10 +6,12 @@
 #include "ambiente.h"
 #include "arvobina.h"
 #include "arvoreva.h"
+#include "avl.h"
 #include "btree.h"
 #include "geral.h"
 #include "heap.h"
 #include "prefix.h"
+#include "splay.h"
 #include "reprodutor.h"
 
 #include <QGuiApplication>
@@ -64,6 +66,10 @@ std::unique_ptr<CArvoreBinaria> Cria(int tipo, int grau) {
         return std::make_unique<CPrefix>();
     case 4:
         return std::make_unique<CBTree>(grau);
+    case 5:
+        return std::make_unique<CArvoreAVL>();
+    case 6:
+        return std::make_unique<CArvoreSplay>();
     default:
         return std::make_unique<CArvoreBinaria>();
     }
@@ -130,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int objetos = GdiLiveObjects();
     const int superficies = GdiLiveSurfaces();
     {
-        const int tipo = d.ConsumeIntegralInRange<int>(0, 4);
+        const int tipo = d.ConsumeIntegralInRange<int>(0, 6);
         auto arvore = Cria(tipo, d.ConsumeIntegralInRange<int>(2, 4));
         HDC normal = CreateRasterDC(kLargura, kAltura);
         HDC tocado = CreateRasterDC(kLargura, kAltura);

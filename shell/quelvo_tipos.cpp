@@ -17,7 +17,6 @@
 #include "tocador.h"
 
 #include <cstdio>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
