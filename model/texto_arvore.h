@@ -1,6 +1,6 @@
 // A tree of any kind as text and back, exactly: shape, keys, colours, characters, the mark, the
-// heap's last position, the heights of an AVL tree, a prefix-code tree's text and the counts of one not yet built, the
-// B-tree's degree.
+// heap's last position, the heights of an AVL tree, a prefix-code tree's text and the counts of
+// one not yet built, the B-tree's degree.
 // Undo keeps a tree this way, and a saved session holds its trees in this form.
 //
 // The text is one line per item, words separated by one blank:
