@@ -11,9 +11,9 @@
 #include "twindowsobject.h"
 
 #include <QCommandLineParser>
-#include <QSaveFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <cmath>
 #include <cstdint>

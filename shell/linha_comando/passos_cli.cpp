@@ -3,6 +3,7 @@
 #include "linha_comando.h"
 
 #include "arvobina.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "chaves.h"
@@ -264,6 +265,9 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         else
             arvore->RightRotate(No);
         arvore->Observador = nullptr;
+        // As the window does: the AVL heights follow the new shape.
+        if (auto* avl = dynamic_cast<CArvoreAVL*>(arvore.get()))
+            avl->AjustaAlturas(No);
         return impressora->Termina(err);
     }
 

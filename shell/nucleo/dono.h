@@ -31,6 +31,8 @@ public:
     virtual HWND JanelaDoMenu() const = 0;
     // Every tree window, this one too: the node limits count the trees of all of them.
     virtual std::vector<CQuelvoArvore*> JanelasDeArvore() const = 0;
+    // "Manter as Chaves": a kind command rebuilds the new tree from the old one's keys.
+    virtual bool MantemAsChaves() const = 0;
     // A tree command has run (the entry field's typing is older now); the texts of "Desfazer"
     // and "Refazer" follow a change; Ctrl+Z and its reverse in `janela`.
     virtual void ComandoDeArvore() = 0;

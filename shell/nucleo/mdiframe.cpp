@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -89,6 +90,7 @@ CMDIFrame::CMDIFrame()
     RespondTo(CM_FIRST + cm::SalvarComo, &CMDIFrame::TrataSalvarComo);
     RespondTo(CM_FIRST + cm::Sobre, &CMDIFrame::TrataSobre);
     RespondTo(CM_FIRST + cm::EmTodas, &CMDIFrame::TrataEmTodas);
+    RespondTo(CM_FIRST + cm::MantemChaves, &CMDIFrame::TrataMantemChaves);
     RespondTo(CM_FIRST + cm::GeraChaves, &CMDIFrame::TrataGeraChaves);
     for (const auto sinal : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });

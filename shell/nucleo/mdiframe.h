@@ -86,6 +86,12 @@ public:
     void TrataEmTodas(TMessage& Msg);
 
     bool EmTodas = false;
+    // 274, "Tipos → Manter as Chaves": when on, a kind command rebuilds the new tree from the
+    // keys the window held, in the order they were inserted, instead of starting empty. Off at
+    // the start.
+    void TrataMantemChaves(TMessage& Msg);
+    bool MantemChaves = false;
+    bool MantemAsChaves() const override { return MantemChaves; }
     // Closing asks every feature first (sessions ask whether to save changed trees).
     BOOL CanClose() override;
 

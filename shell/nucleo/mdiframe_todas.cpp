@@ -7,6 +7,7 @@
 #include "ferramen.h"
 #include "geral.h"
 #include "quelvo.h"
+#include "splay.h"
 #include "tipos_arvore.h"
 
 #include <cstdio>
@@ -64,7 +65,17 @@ void CMDIFrame::ParaTodas(UINT id) {
             const std::optional<int> procurada =
                 j->Tipo().Texto ? std::optional<int>(static_cast<signed char>(texto[0]))
                                                    : std::optional<int>(chave);
-            if (procurada && j->ArvoreBinaria->EstaContido(*procurada) == 1)
+            // A splay tree's search brought the key it found to the root: asking again would
+            // splay once more, after the command's undo step was taken.
+            bool tem = false;
+            if (!procurada)
+                tem = false;
+            else if (const auto* splay = dynamic_cast<const CArvoreSplay*>(j->ArvoreBinaria))
+                tem = splay->Raiz != nullptr &&
+                      splay->Raiz->Chave == static_cast<std::int16_t>(*procurada);
+            else
+                tem = j->ArvoreBinaria->EstaContido(*procurada) == 1;
+            if (tem)
                 ++contem;
         }
     }
@@ -93,4 +104,10 @@ void CMDIFrame::TrataEmTodas(TMessage& /*Msg*/) {
     // What the windows draw while it is on (the summaries in the corners) comes or goes.
     for (CQuelvoArvore* j : JanelasDeArvore())
         InvalidateRect(j->HWindow, nullptr, TRUE);
+}
+
+void CMDIFrame::TrataMantemChaves(TMessage& /*Msg*/) {
+    MantemChaves = !MantemChaves;
+    CheckMenuItem(GetMenu(HWindow), cm::MantemChaves,
+                  MF_BYCOMMAND | (MantemChaves ? MF_CHECKED : MF_UNCHECKED));
 }

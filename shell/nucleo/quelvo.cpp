@@ -108,7 +108,7 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(WM_KEYDOWN, &CQuelvoArvore::WMKeyDown);
     ComDesfazer(cm::Insere, &CQuelvoArvore::TrataInsere, &CQuelvoArvore::NomeInsercao);
     ComDesfazer(cm::Deleta, &CQuelvoArvore::TrataDeleta, &CQuelvoArvore::NomeDelecao);
-    ComDesfazer(cm::Busca, &CQuelvoArvore::TrataBusca, nullptr);
+    ComDesfazer(cm::Busca, &CQuelvoArvore::TrataBusca, &CQuelvoArvore::NomeBusca);
     ComDesfazer(cm::Sucessor, &CQuelvoArvore::TrataSucessor, &CQuelvoArvore::NomeRotacaoEsq);
     ComDesfazer(cm::Anterior, &CQuelvoArvore::TrataAnterior, &CQuelvoArvore::NomeRotacaoDir);
     RespondTo(CM_FIRST + cm::Primeiro, &CQuelvoArvore::TrataPrimeiro);
@@ -344,6 +344,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
                 return;
             }
             ArvoreBinaria->Insere(chave);
+            OrdemDeInsercao.push_back(chave);
             ++nos; // at most one node a key
         });
         if (recusadas == 0)

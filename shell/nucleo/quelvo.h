@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CEntrada;
 struct STipoArvore;
@@ -122,6 +123,14 @@ public:
     // The seed of this window's treaps, drawn when the window is made: each treap it makes
     // starts its generator here.
     std::uint32_t SementeTreap = 1;
+    // The keys typed into insertions, in their order, for "Manter as Chaves". Deletions and
+    // undo are not followed here: the keys the tree holds are matched against this list when
+    // the kind changes (ChavesParaManter).
+    std::vector<std::int16_t> OrdemDeInsercao;
+    // The keys the tree holds, in the order they were inserted; those this window did not see
+    // inserted (a session's, a tree undone to) after them, ascending. Empty for a prefix-code
+    // tree, which holds characters.
+    std::vector<std::int16_t> ChavesParaManter() const;
 
 private:
     // The frame the window lives in; null outside one.
@@ -137,6 +146,9 @@ private:
     QString NomeRotacaoEsq() const;
     QString NomeRotacaoDir() const;
     QString NomeTipo() const;
+    // A search changes only the mark and the field, and leaves no step (a null name), except
+    // in a splay tree, which it reshapes.
+    QString NomeBusca() const;
     QString NomeLargura() const;
     // A line for the frame's status bar (Windows-1252; empty clears it): the tokens a command
     // skipped, or why it did nothing.

@@ -6,6 +6,7 @@
 #include "comandos.h"
 #include "dono.h"
 #include "ferramen.h"
+#include "splay.h"
 #include "texto_arvore.h"
 #include "tipos_arvore.h"
 
@@ -41,10 +42,12 @@ void CQuelvoArvore::ComDesfazer(UINT id, std::function<void(TMessage&)> handler,
                                 QString (CQuelvoArvore::*nome)() const) {
     RespondTo(CM_FIRST + id, [this, handler = std::move(handler), nome](TMessage& msg) {
         // The window's first tree is made by a kind command too; there is nothing before it.
-        // A search changes only the mark and the entry field: it leaves no step.
-        if (ArvoreBinaria == nullptr || nome == nullptr) {
+        // A search changes only the mark and the entry field: it leaves no step (but in a
+        // splay tree, which it reshapes: see NomeBusca).
+        const bool semPasso = nome == nullptr || (this->*nome)().isNull();
+        if (ArvoreBinaria == nullptr || semPasso) {
             handler(msg);
-            if (CDonoDasJanelas* frame = Dono(); frame != nullptr && nome == nullptr)
+            if (CDonoDasJanelas* frame = Dono(); frame != nullptr && semPasso)
                 frame->ComandoDeArvore();
             return;
         }
@@ -122,6 +125,12 @@ QString CQuelvoArvore::NomeRotacaoDir() const {
     if (ArvoreBinaria != nullptr && ArvoreBinaria->Marcado != nullptr)
         return QStringLiteral("Rotação à direita em %1").arg(ArvoreBinaria->Marcado->Chave);
     return QStringLiteral("Rotação à direita");
+}
+
+QString CQuelvoArvore::NomeBusca() const {
+    if (dynamic_cast<const CArvoreSplay*>(ArvoreBinaria) == nullptr)
+        return {};
+    return QStringLiteral("Busca de %1").arg(TextoDaEntrada(Entrada));
 }
 
 QString CQuelvoArvore::NomeTipo() const {

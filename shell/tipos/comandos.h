@@ -31,9 +31,12 @@
     X(Heap, 205)                                                                                  \
     X(Prefix, 206)                                                                                \
     X(BTree, 207)                                                                                 \
-    /* B+ tree and treap. */                                                                      \
+    /* The kinds after the first five, numbered in the menu's order. */                           \
+    X(AVL, 270)                                                                                   \
     X(BMais, 271)                                                                                 \
+    X(Splay, 272)                                                                                 \
     X(Treap, 273)                                                                                 \
+    X(MantemChaves, 274) /* a kind change rebuilds the new tree from the window's keys */         \
     /* Configurações. */                                                                         \
     X(FatorLargura, 208)                                                                          \
     X(Timbrado, 209)                                                                              \

@@ -24,11 +24,15 @@ constexpr STipoArvore Tipos[] = {
      .Nome = "B-Tree GM=", .TemGrau = true, .GrauMinimo = CBTree::GrauMinimoMin,
      .GrauMaximo = CBTree::GrauMinimoMax, .SemRotacoes = "a árvore B não tem rotações",
      .Ajuda = "árvore B"},
-    // The caption in Windows-1252: "Árvore B+".
+    // The captions of the kinds added later in Windows-1252: "\xC1" is "Á".
+    {.Comando = cm::AVL, .Tipo = ETipoArvore::AVL, .Titulo = "\xC1rvore AVL (%i)",
+     .Nome = "Árvore AVL", .Ordenada = true, .Ajuda = "árvore AVL"},
     {.Comando = cm::BMais, .Tipo = ETipoArvore::BMais, .Titulo = "\xC1rvore B+ GM=%i (%i)",
      .Nome = "Árvore B+ GM=", .TemGrau = true, .GrauMinimo = CBMais::GrauMinimoMin,
      .GrauMaximo = CBMais::GrauMinimoMax, .SemRotacoes = "a árvore B+ não tem rotações",
      .Ajuda = "árvore B+"},
+    {.Comando = cm::Splay, .Tipo = ETipoArvore::Splay, .Titulo = "\xC1rvore Splay (%i)",
+     .Nome = "Árvore Splay", .Ordenada = true, .Ajuda = "árvore splay"},
     {.Comando = cm::Treap, .Tipo = ETipoArvore::Treap, .Titulo = "Treap (%i)", .Nome = "Treap",
      .TemSemente = true, .Ordenada = true},
 };

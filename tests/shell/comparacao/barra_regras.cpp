@@ -109,6 +109,14 @@ const Caso Casos[] = {
      // more in all.
      "Prefix Code Tree — 9 nós, altura 4 — ✘ somas (nó 6) ✔ folhas = texto ✘ código mínimo (nó "
      "6) — 6 não é a soma 15 dos filhos"},
+    // 4 (2 (1, 3), 6 (5, 7)) turned left at 4: 6 (4 (2 (1, 3), 5), 7), its heights right.
+    {"avl", cm::AVL, "1 2 3 4 5 6 7", 4, cm::Sucessor,
+     "Árvore AVL — 7 nós, altura 3 — ✔ em ordem ✔ |fator| ≤ 1 ✔ alturas certas",
+     "Árvore AVL — 7 nós, altura 4 — ✔ em ordem ✘ |fator| ≤ 1 (nó 6) ✔ alturas certas — sob 6: "
+     "altura 3 à esquerda, 1 à direita"},
+    // 3 (2 (1)) turned right at 3: 2 (1, 3); a splay tree has no shape to keep.
+    {"splay", cm::Splay, "1 2 3", 3, cm::Anterior, "Árvore Splay — 3 nós, altura 3 — ✔ em ordem",
+     "Árvore Splay — 3 nós, altura 2 — ✔ em ordem"},
     // A B-tree node has no binary children: nothing turns.
     {"btree", cm::BTree, "1 2 3 4 5 6 7 8 9 10", 0, cm::Sucessor,
      "B-Tree GM=2 — 8 nós, 10 chaves, altura 3 — ✔ em ordem ✔ chaves por nó ✔ folhas num só "

@@ -557,6 +557,10 @@ protected:
                 Falha("estrutura", j->TituloDaArvore() + ": " + v.Estrutura);
             if (!rodada && !v.Valida())
                 Falha("regras", j->TituloDaArvore() + ": " + v.Falha());
+            // An AVL tree's heights follow every command, rotations included.
+            if (const SRegra* alturas = v.Regra(regra::Alturas);
+                alturas != nullptr && !alturas->Cumprida)
+                Falha("alturas", j->TituloDaArvore() + ": " + alturas->Detalhe);
         }
         for (auto it = conhecidas_.begin(); it != conhecidas_.end();)
             it = vivas.count(it->first) ? std::next(it) : conhecidas_.erase(it);

@@ -40,11 +40,11 @@ TEST(TiposDeArvore, CadaTipoSeAchaPorComandoModeloENomeEFazSuaArvore) {
 }
 
 TEST(TiposDeArvore, OsNomesDaLinhaDeComandoNaOrdemDoMenu) {
-    EXPECT_EQ(NomesCurtos(), "bst, va, heap, prefix, btree, bplus ou treap");
+    EXPECT_EQ(NomesCurtos(), "bst, va, heap, prefix, btree, avl, bplus, splay ou treap");
     EXPECT_EQ(NomesCurtosComAjuda(),
               "bst (árvore de busca binária, quando omitido), va (verde-amarela), heap, prefix "
-              "(código de prefixo, algoritmo de Huffman), btree (árvore B), bplus (árvore B+) ou "
-              "treap");
+              "(código de prefixo, algoritmo de Huffman), btree (árvore B), avl (árvore AVL), "
+              "bplus (árvore B+), splay (árvore splay) ou treap");
     EXPECT_EQ(NomesComGrau(), "btree ou bplus");
     EXPECT_EQ(TituloDoTipo(*TipoDoComando(cm::BMais), 2, 3), "\xC1rvore B+ GM=3 (2)");
     EXPECT_EQ(TituloDoTipo(*TipoDoComando(cm::BTree), 4, 5), "B-Tree GM=5 (4)");
