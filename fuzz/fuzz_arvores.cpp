@@ -318,6 +318,8 @@ void Verifica(Estado& e, int objetos, int superficies) {
         // Rotations by hand may break the heap order, never the search order.
         if (!Cumpre(VerificaTreap(static_cast<CTreap&>(t)), &why,
                     {e.coresValidas ? "" : regra::OrdemPrioridade}))
+            Falha(e, why);
+        break;
     case Tipo::AVL: {
         // The window puts the heights right after every rotation; the balance holds until the
         // first rotation.
