@@ -12,6 +12,7 @@
 #include "splay.h"
 #include "support/verifica.h"
 #include "texto_arvore.h"
+#include "tipos_arvore.h"
 
 #include <QTemporaryDir>
 
@@ -146,6 +147,17 @@ TEST_F(Autoajuste, ManterAsChavesRebuildsInInsertionOrder) {
     Comando(j, cm::MantemChaves);
     Comando(j, cm::Splay);
     EXPECT_EQ(j->ArvoreBinaria->Raiz, nullptr);
+}
+
+// A B+ tree's inner nodes hold copies of keys: the keys kept are those of its leaves, once each.
+TEST_F(Autoajuste, ManterAsChavesTakesABPlusTreesKeysFromItsLeaves) {
+    CQuelvoArvore* j = Ativa();
+    Comando(j, cm::MantemChaves);
+    j->TrocaPorTipo(*TipoDoComando(cm::BMais), 2);
+    Insere("60 10 50 20 40 30");
+    ASSERT_NE(j->ArvoreBinaria->Raiz, nullptr);
+    Comando(j, cm::AVL);
+    EXPECT_EQ(Arvore(), Sozinha<CArvoreAVL>("60 10 50 20 40 30"));
 }
 
 TEST_F(Autoajuste, SessionsKeepBothKindsExactly) {
