@@ -7,11 +7,13 @@
 // figures are reported, not judged.
 #include "ambiente.h"
 #include "arvoreva.h"
-#include "bmais.h"
+#include "avl.h"
 #include "bench_support.h"
+#include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "prefix.h"
+#include "splay.h"
 #include "treap.h"
 
 #include <QApplication>
@@ -130,10 +132,11 @@ int main(int argc, char** argv) {
          kN},
         {"B-tree t = 20", sizeof(CNoBTree), [] { return std::make_unique<CBTree>(20); }, btree,
          kN},
-        // B+ tree and treap
+        {"AVL", sizeof(CNoAVL), [] { return std::make_unique<CArvoreAVL>(); }, normal, kN},
         {"B+ t = 2", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(2); }, normal, kN},
         {"B+ t = 10", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(10); }, normal, kN},
         {"B+ t = 20", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(20); }, normal, kN},
+        {"splay", sizeof(CNo), [] { return std::make_unique<CArvoreSplay>(); }, normal, kN},
         {"treap", sizeof(CNoTreap), [] { return std::make_unique<CTreap>(); }, normal, kN},
     };
     // The surface, its fonts and a first drawing of a small tree are made before any count, as

@@ -10,7 +10,9 @@
 // looks at and ends with "encontrado" or "ausente"; marking (Marca) repeats the search without
 // telling it again. A B-tree deletion tells "encontrado" each time it meets the key it is after:
 // the key, then the predecessor or successor that took its place. A green-yellow deletion's repair may run with its placeholder node in the
-// tree (CArvoreVA::NoProvisorio).
+// tree (CArvoreVA::NoProvisorio). In a splay tree the search, the insertion's "liga" and a
+// deletion's search are followed by the splay steps of the node reached; an AVL tree's
+// rotations are told as "rotaciona-esq" and "rotaciona-dir", each with its case.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +61,18 @@ enum class EPasso : std::uint8_t {
                   // Windows-1252 code); Chave its count, Nos[0] its new leaf
     Une,          // "une": the prefix-code build joined the subtrees Nos[0] and Nos[1] under the
                   // new inner node Nos[2]
+    // AVL and splay trees.
+    Fator,        // "fator": on the way up after an AVL insertion or deletion, the height of
+                  // Nos[0] was updated; Chave is its height, Valor its balance factor
+                  // (height of the right subtree minus that of the left)
+    Para,         // "para": the AVL rebalancing stops at Nos[0]; Valor 1 when it got to the
+                  // root, 0 when the height of Nos[0] came out as before
+    Zig,          // "zig": the splayed node Nos[0], a child of the root Nos[1] (or of the node
+                  // it is splayed up to), rotated up one level
+    ZigZig,       // "zig-zig": Nos[0] and its parent Nos[1] children on the same side; the
+                  // grandparent Nos[2] rotated first, then Nos[1]
+    ZigZag,       // "zig-zag": Nos[0] and its parent Nos[1] children on opposite sides; Nos[1]
+                  // rotated first, then the grandparent Nos[2]
 
     // B+ tree
     SegueFolha,   // "segue-folha": a range search followed the link from one leaf to the next,

@@ -6,11 +6,13 @@
 
 #include "arvobina.h"
 #include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "passos.h"
 #include "prefix.h"
+#include "splay.h"
 #include "treap.h"
 
 #include <memory>
@@ -77,8 +79,12 @@ inline std::unique_ptr<CArvoreBinaria> CriaArvore(const std::string& tipo, int g
         return std::make_unique<CPrefix>();
     if (tipo == "btree")
         return std::make_unique<CBTree>(grau);
+    if (tipo == "avl")
+        return std::make_unique<CArvoreAVL>();
     if (tipo == "bplus")
         return std::make_unique<CBMais>(grau);
+    if (tipo == "splay")
+        return std::make_unique<CArvoreSplay>();
     if (tipo == "treap")
         return std::make_unique<CTreap>();
     return std::make_unique<CArvoreBinaria>();
@@ -86,7 +92,7 @@ inline std::unique_ptr<CArvoreBinaria> CriaArvore(const std::string& tipo, int g
 
 struct Caso {
     const char* nome;
-    const char* tipo;  // bst, va, heap, prefix, btree, bplus
+    const char* tipo;  // bst, va, heap, prefix, btree, avl, bplus, splay, treap
     int grau;          // btree and bplus only
     const char* chaves; // inserted before, unobserved (for prefix: the text)
     const char* comando;
@@ -368,6 +374,62 @@ inline const std::vector<Caso>& Casos() {
         {"prefix_busca_ausente", "prefix", 0, "abracadabra", "buscar z",
          {"compara 11", "compara 5", "compara 6", "compara 2", "compara 4", "compara 2",
           "compara 2", "compara 1", "compara 1", "ausente 1"}},
+        // ---- AVL tree: the factor is height(right) - height(left) ----
+        // The four rotation cases on insertion, each ending the walk at the subtree's new root.
+        {"avl_insere_esquerda_esquerda", "avl", 0, "30 20", "inserir 10",
+         {"compara 30", "compara 20", "liga 10,20", "fator 20", "fator 30", "rotaciona-dir 30,20",
+          "para 20"}},
+        {"avl_insere_direita_direita", "avl", 0, "10 20", "inserir 30",
+         {"compara 10", "compara 20", "liga 30,20", "fator 20", "fator 10", "rotaciona-esq 10,20",
+          "para 20"}},
+        {"avl_insere_esquerda_direita", "avl", 0, "30 10", "inserir 20",
+         {"compara 30", "compara 10", "liga 20,10", "fator 10", "fator 30", "rotaciona-esq 10,20",
+          "rotaciona-dir 30,20", "para 20"}},
+        {"avl_insere_direita_esquerda", "avl", 0, "10 30", "inserir 20",
+         {"compara 10", "compara 30", "liga 20,30", "fator 30", "fator 10", "rotaciona-dir 30,20",
+          "rotaciona-esq 10,20", "para 20"}},
+        // 20 (10 (5), 30): 25 leaves the root's height as it was, so the walk stops there.
+        {"avl_insere_altura_igual_para", "avl", 0, "20 10 30 5", "inserir 25",
+         {"compara 20", "compara 30", "liga 25,30", "fator 30", "fator 20", "para 20"}},
+        {"avl_insere_sobe_ate_a_raiz", "avl", 0, "20 10 30", "inserir 5",
+         {"compara 20", "compara 10", "liga 5,10", "fator 10", "fator 20", "para 20"}},
+        // The four cases on deletion: 30 (20 (10), 40) and the like, the short side emptied.
+        {"avl_deleta_esquerda_esquerda", "avl", 0, "30 20 40 10", "deletar 40",
+         {"compara 30", "encontrado 40", "remove 40", "fator 30", "rotaciona-dir 30,20",
+          "para 20"}},
+        {"avl_deleta_direita_direita", "avl", 0, "20 10 30 40", "deletar 10",
+         {"compara 20", "encontrado 10", "remove 10", "fator 20", "rotaciona-esq 20,30",
+          "para 30"}},
+        {"avl_deleta_esquerda_direita", "avl", 0, "30 20 40 25", "deletar 40",
+         {"compara 30", "encontrado 40", "remove 40", "fator 30", "rotaciona-esq 20,25",
+          "rotaciona-dir 30,25", "para 25"}},
+        {"avl_deleta_direita_esquerda", "avl", 0, "20 10 30 25", "deletar 10",
+         {"compara 20", "encontrado 10", "remove 10", "fator 20", "rotaciona-dir 30,25",
+          "rotaciona-esq 20,25", "para 25"}},
+        {"avl_deleta_com_dois_filhos", "avl", 0, "20 10 30 25", "deletar 20",
+         {"encontrado 20", "substitui 25,25", "remove 25", "fator 30", "fator 25", "para 25"}},
+        // The Fibonacci tree 8 (5 (3 (2 (1), 4), 6 (-, 7)), 11 (10 (9), 12)): without 12, 11
+        // turns and its subtree shortens, then the root turns too.
+        {"avl_deleta_rebalanceia_dois_niveis", "avl", 0, "8 5 11 3 6 10 12 2 4 7 9 1",
+         "deletar 12",
+         {"compara 8", "compara 11", "encontrado 12", "remove 12", "fator 11",
+          "rotaciona-dir 11,10", "fator 8", "rotaciona-dir 8,5", "para 5"}},
+        // ---- splay tree ----
+        {"splay_insere_zig", "splay", 0, "50", "inserir 30",
+         {"compara 50", "liga 30,50", "zig 30,50"}},
+        // 10 20 30 is the chain 30 (20 (10)).
+        {"splay_busca_zig_zig", "splay", 0, "10 20 30", "buscar 10",
+         {"compara 30", "compara 20", "encontrado 10", "zig-zig 10,20,30"}},
+        {"splay_insere_zig_zag", "splay", 0, "10 30", "inserir 20",
+         {"compara 30", "compara 10", "liga 20,10", "zig-zag 20,10,30"}},
+        {"splay_busca_ausente_traz_o_ultimo", "splay", 0, "10 20 30", "buscar 15",
+         {"compara 30", "compara 20", "compara 10", "ausente 10", "zig-zig 10,20,30"}},
+        {"splay_deleta_ausente_traz_o_ultimo", "splay", 0, "10 20 30", "deletar 25",
+         {"compara 30", "compara 20", "ausente 20", "zig 20,30"}},
+        // 50 (40 (30 (20 (10)))): 30 comes up, goes, and 20, the greatest on its left, takes
+        // the right subtree 40 (-, 50).
+        {"splay_deleta_zig_zig_e_junta", "splay", 0, "10 20 30 40 50", "deletar 30",
+         {"compara 50", "compara 40", "encontrado 30", "zig-zig 30,40,50", "remove 30,20"}},
     };
     return casos;
 }
