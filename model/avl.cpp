@@ -47,6 +47,8 @@ void CNoAVL::DesenhaNo(HDC DC, const char* Str, RECT r) {
 }
 
 CNo* CArvoreAVL::CriaNo(int Chave) {
+    if (EsteTipo<CArvoreAVL>())
+        return NovoNo<CNoAVL>(Chave);
     return new CNoAVL(Chave);
 }
 

@@ -245,3 +245,15 @@ void CArvoreSplay::Deleta(CNo* x) {
     x->Pai = nullptr;
     LiberaNo(x);
 }
+
+CNo* CArvoreSplay::CriaNo(int Chave) {
+    if (EsteTipo<CArvoreSplay>())
+        return NovoNo<CNo>(Chave);
+    return new CNo(Chave);
+}
+
+CNo* CArvoreSplay::CriaNo(int Chave, SSatelite Satelite) {
+    if (EsteTipo<CArvoreSplay>())
+        return NovoNo<CNo>(Chave, Satelite);
+    return new CNo(Chave, Satelite);
+}

@@ -27,6 +27,9 @@ public:
     // Splays x to the root, takes it out and joins its subtrees. Clears the Marcado flag of x.
     // Nothing when x is null.
     void Deleta(CNo* x) override;
+    // Plain nodes, from the tree's pool.
+    CNo* CriaNo(int Chave) override;
+    CNo* CriaNo(int Chave, SSatelite Satelite) override;
 
     // Brings x up by splay steps until its parent is Ate (the root when Ate is null, which
     // must be an ancestor of x or null).
