@@ -1,6 +1,7 @@
 #include "mdiframe.h"
 
 #include "ambiente.h"
+#include "aparencia.h"
 #include "barra_regras.h"
 #include "comandos.h"
 #include "ferramen.h"
@@ -116,6 +117,7 @@ void CMDIFrame::SetupWindow() {
                    "Ativa Arvores Timbradas");
     Barra = new CBarraEstado(*this);
     CriaAmbiente(HWindow);
+    InstalaAparencia(*this);
     if (QPlainTextEdit* editor = EditorDa(Ferramentas)) {
         editor->installEventFilter(new CFiltroDesfazer(editor));
         QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this] {
