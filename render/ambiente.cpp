@@ -123,3 +123,15 @@ CEsquemaTemporario::CEsquemaTemporario(EEsquema Esquema) : Anterior(*Ambiente) {
 CEsquemaTemporario::~CEsquemaTemporario() {
     *Ambiente = Anterior;
 }
+
+std::optional<EEsquema> EsquemaDoNome(std::string_view nome) {
+    if (nome == "padrao")
+        return EEsquema::Padrao;
+    if (nome == "alto-contraste")
+        return EEsquema::AltoContraste;
+    return std::nullopt;
+}
+
+const char* NomeDoEsquema(EEsquema esquema) {
+    return esquema == EEsquema::AltoContraste ? "alto-contraste" : "padrao";
+}

@@ -6,10 +6,17 @@
 #include "gdi.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // The default scheme is the palette of the display's colour count; the high-contrast scheme
 // (for projectors and low vision) is the same on every display.
 enum class EEsquema { Padrao, AltoContraste };
+
+// The scheme's name as the settings and the command line write it ("padrao", "alto-contraste");
+// nullopt for any other text.
+std::optional<EEsquema> EsquemaDoNome(std::string_view nome);
+const char* NomeDoEsquema(EEsquema esquema);
 
 class CAmbiente {
 public:

@@ -38,18 +38,6 @@ void RedesenhaJanelas(CMDIFrame& frame) {
 
 } // namespace
 
-std::optional<EEsquema> EsquemaDoNome(std::string_view nome) {
-    if (nome == "padrao")
-        return EEsquema::Padrao;
-    if (nome == "alto-contraste")
-        return EEsquema::AltoContraste;
-    return std::nullopt;
-}
-
-const char* NomeDoEsquema(EEsquema esquema) {
-    return esquema == EEsquema::AltoContraste ? "alto-contraste" : "padrao";
-}
-
 void AplicaEsquema(CMDIFrame& frame, EEsquema esquema) {
     EscolheEsquema(esquema);
     QSettings().setValue(kChaveCores, QString::fromLatin1(NomeDoEsquema(esquema)));

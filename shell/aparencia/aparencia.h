@@ -4,17 +4,8 @@
 
 #include "ambiente.h"
 
-#include <QString>
-
-#include <optional>
-#include <string_view>
 
 class CMDIFrame;
-
-// The scheme's name as the settings and the command line write it ("padrao", "alto-contraste");
-// nullopt for any other text.
-std::optional<EEsquema> EsquemaDoNome(std::string_view nome);
-const char* NomeDoEsquema(EEsquema esquema);
 
 // Called by the frame once its menu exists: the scheme and the size the user left (QSettings
 // "aparencia/cores", "aparencia/tamanho"; the default scheme at 100 % the first time), the

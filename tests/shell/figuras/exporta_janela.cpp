@@ -199,7 +199,7 @@ TEST_F(ExportaJanela, LargeExportShowsProgressAndCancelLeavesNoFile) {
     });
     relogio.start();
     const SResultadoFigura r = ExportaFiguraDaJanela(
-        *janela, SPedidoFigura{Em("grande.pdf"), EFormatoFigura::Pdf, 1, false});
+        *janela, SPedidoFigura{Em("grande.pdf"), EFormatoFigura::Pdf, 1, false, std::nullopt});
     EXPECT_EQ(r.Resultado, EResultadoFigura::Cancelado);
     EXPECT_GE(mostrado, 450) << "the progress dialog showed before half a second";
     EXPECT_TRUE(fs::is_empty(pasta.path().toStdString()));
