@@ -138,8 +138,7 @@ void CNoBMais::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
     Texto(texto);
     const COLORREF cor = Marcado ? Ambiente->CorBTreeF : Ambiente->CorBTreeT;
     const COLORREF fundo = Marcado ? Ambiente->CorBTreeT : Ambiente->CorBTreeF;
-    MostraTexto(DC, texto, r.left, r.top, r.right, r.bottom, cor, AlturaDaBTree(),
-                1, fundo);
+    MostraTexto(DC, texto, r.left, r.top, r.right, r.bottom, cor, AlturaDaBTree(), 1, fundo);
 }
 
 // ---- CBMais -----------------------------------------------------------------------------------

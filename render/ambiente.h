@@ -46,12 +46,12 @@ public:
     // What the high-contrast scheme draws on its own. In the default scheme every one of these
     // leaves the drawing as the surface's defaults make it: no pen, no font of the scheme's.
     EEsquema Esquema;
-    int QtdCores;         // the count the scheme was made for, to make it again
-    COLORREF CorAresta;   // edges and the B+ tree's arrows
-    int LarguraAresta;    // their pen's width at 100 %; 0: the surface's own pen
-    COLORREF CorRotulo;   // the prefix-code tree's "0" and "1"
-    int AlturaRotulo;     // their font's height at 100 %; 0: the surface's own font
-    int AlturaBTree;      // the B-tree's and the B+ tree's keys and separators, at 100 %
+    int QtdCores;       // the count the scheme was made for, to make it again
+    COLORREF CorAresta; // edges and the B+ tree's arrows
+    int LarguraAresta;  // their pen's width at 100 %; 0: the surface's own pen
+    COLORREF CorRotulo; // the prefix-code tree's "0" and "1"
+    int AlturaRotulo;   // their font's height at 100 %; 0: the surface's own font
+    int AlturaBTree;    // the B-tree's and the B+ tree's keys and separators, at 100 %
     // The key size in percent (100, 125, 150 or 200): boxes, rows and texts together.
     int Tamanho;
 };

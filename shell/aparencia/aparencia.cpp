@@ -14,19 +14,19 @@ const QString kChaveCores = QStringLiteral("aparencia/cores");
 const QString kChaveTamanho = QStringLiteral("aparencia/tamanho");
 
 constexpr UINT kItensCores[] = {cm::CoresPadrao, cm::CoresAltoContraste};
-constexpr UINT kItensTamanho[] = {cm::Tamanho100, cm::Tamanho125, cm::Tamanho150,
-                                  cm::Tamanho200};
+constexpr UINT kItensTamanho[] = {cm::Tamanho100, cm::Tamanho125, cm::Tamanho150, cm::Tamanho200};
 static_assert(std::size(kItensTamanho) == std::size(TamanhosDasChaves));
 
 void MarcaMenu(CMDIFrame& frame) {
     HMENU menu = GetMenu(frame.HWindow);
     const int esquema = EsquemaEscolhido() == EEsquema::AltoContraste ? 1 : 0;
     for (int i = 0; i < static_cast<int>(std::size(kItensCores)); ++i)
-        CheckMenuItem(menu, kItensCores[i], MF_BYCOMMAND | (i == esquema ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(menu, kItensCores[i],
+                      MF_BYCOMMAND | (i == esquema ? MF_CHECKED : MF_UNCHECKED));
     for (std::size_t i = 0; i < std::size(kItensTamanho); ++i)
         CheckMenuItem(menu, kItensTamanho[i],
-                      MF_BYCOMMAND | (TamanhosDasChaves[i] == TamanhoEscolhido() ? MF_CHECKED
-                                                                                : MF_UNCHECKED));
+                      MF_BYCOMMAND |
+                          (TamanhosDasChaves[i] == TamanhoEscolhido() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void RedesenhaJanelas(CMDIFrame& frame) {

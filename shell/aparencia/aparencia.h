@@ -4,7 +4,6 @@
 
 #include "ambiente.h"
 
-
 class CMDIFrame;
 
 // Called by the frame once its menu exists: the scheme and the size the user left (QSettings

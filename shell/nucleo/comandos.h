@@ -39,7 +39,7 @@
     X(Timbrado, 209)                                                                              \
     X(AjustaLargura, 210)                                                                         \
     X(MostraPassos, 211)                                                                          \
-    /* Configurações → Cores, → Tamanho das Chaves. */                                             \
+    /* Configurações → Cores, → Tamanho das Chaves. */                                            \
     X(CoresPadrao, 340)                                                                           \
     X(CoresAltoContraste, 341)                                                                    \
     X(Tamanho100, 342)                                                                            \

@@ -65,8 +65,8 @@ TEST(Contraste, SimulationKeepsGreysAndMergesRedWithGreenForRedGreenBlindness) {
 // background, and fills that mean different things kFundos apart.
 TEST(Contraste, HighContrastPairsHoldForEveryVision) {
     const CAmbiente a(-1, EEsquema::AltoContraste);
-    for (const EVisao v : {EVisao::Normal, EVisao::Protanopia, EVisao::Deuteranopia,
-                           EVisao::Tritanopia}) {
+    for (const EVisao v :
+         {EVisao::Normal, EVisao::Protanopia, EVisao::Deuteranopia, EVisao::Tritanopia}) {
         for (const SParDeCores& p : ParesDoEsquema(a)) {
             SCOPED_TRACE(std::string(Nome(v)) + ": " + p.Nome);
             const COLORREF x = SimulaVisao(p.A, v), y = SimulaVisao(p.B, v);
