@@ -1,5 +1,6 @@
 #include "programa.h"
 
+#include "aparencia.h"
 #include "comparacao.h"
 #include "figuras.h"
 #include "mostra_passos.h"
@@ -13,6 +14,7 @@ void MontaPrograma(TMyApp& app) {
     app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CMostraPassos>(f); });
     app.Extensoes.push_back([](CMDIFrame&) { return std::make_unique<CFiguras>(); });
     app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CSessoes>(f); });
+    app.Extensoes.push_back([](CMDIFrame&) { return std::make_unique<CAparencia>(); });
 }
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, char* lpCmdLine, int nCmdShow) {

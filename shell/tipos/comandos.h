@@ -42,6 +42,13 @@
     X(Timbrado, 209)                                                                              \
     X(AjustaLargura, 210)                                                                         \
     X(MostraPassos, 211)                                                                          \
+    /* Configurações → Cores, → Tamanho das Chaves. */                                            \
+    X(CoresPadrao, 340)                                                                           \
+    X(CoresAltoContraste, 341)                                                                    \
+    X(Tamanho100, 342)                                                                            \
+    X(Tamanho125, 343)                                                                            \
+    X(Tamanho150, 344)                                                                            \
+    X(Tamanho200, 345)                                                                            \
     /* Arquivo. */                                                                                \
     X(Abrir, 220)                                                                                 \
     X(Salvar, 221)                                                                                \

@@ -67,7 +67,10 @@ const std::vector<Popup> MenuEsperado = {
       {"Gerar Chaves ...\tCtrl+G", 113}}},
     {"&Configurações",
      {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210},
-      {"Mostrar Passos", 211}}},
+      {"Mostrar Passos", 211},
+      {"", 0, MF_SEPARATOR},
+      {"&Cores", static_cast<UINT>(-1), MF_POPUP},
+      {"&Tamanho das Chaves", static_cast<UINT>(-1), MF_POPUP}}},
     {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}, {"Comparar Tipos", 260}}},
     {"&Ajuda", {{"&Sobre ...", 250}}},
 };
