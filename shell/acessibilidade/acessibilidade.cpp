@@ -5,8 +5,8 @@
 #include "ferramen.h"
 #include "gdi.h"
 #include "mdiframe.h"
-#include "quelvo.h"
 #include "mostra_passos.h"
+#include "quelvo.h"
 #include "tipos_arvore.h"
 #include "tocador.h"
 #include "tscroller.h"
@@ -71,9 +71,9 @@ void Executa(CMDIFrame& frame, UINT id) {
 }
 
 // The keys and the focus of one tree window's surface.
-class CTeclas : public QObject {
+class CTeclasDaMarca : public QObject {
 public:
-    CTeclas(CMDIFrame& frame, CQuelvoArvore& janela, QWidget* superficie)
+    CTeclasDaMarca(CMDIFrame& frame, CQuelvoArvore& janela, QWidget* superficie)
         : QObject(superficie), Frame(frame), Janela(janela) {}
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -89,10 +89,6 @@ public:
         case QEvent::KeyPress:
             if (Trata(static_cast<QKeyEvent*>(evento), true))
                 return true;
-            break;
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            InvalidateRect(Janela.HWindow, nullptr, TRUE);
             break;
         default:
             break;
@@ -181,12 +177,24 @@ private:
 } // namespace
 
 QWidget* SuperficieDe(const CQuelvoArvore& janela) {
-    return janela.HWindow != nullptr ? ClientWidgetOf(janela.HWindow) : nullptr;
+    QWidget* cliente = janela.HWindow != nullptr ? ClientWidgetOf(janela.HWindow) : nullptr;
+    // The scrolled host hands its focus to the surface it shows.
+    return cliente != nullptr && cliente->focusProxy() != nullptr ? cliente->focusProxy() : cliente;
 }
 
-CAcessibilidade::CAcessibilidade(CMDIFrame& frame) : Frame(frame) {
+CAcessibilidade::CAcessibilidade(CMDIFrame& frame)
+    : Frame(frame), Contexto(std::make_unique<QObject>()) {
+    // The focus frame follows the focus, wherever it went from or to.
+    QObject::connect(
+        qApp, &QApplication::focusChanged, Contexto.get(), [this](QWidget* de, QWidget* para) {
+            for (CQuelvoArvore* j : Frame.JanelasDeArvore())
+                if (QWidget* w = SuperficieDe(*j); w != nullptr && (w == de || w == para))
+                    InvalidateRect(j->HWindow, nullptr, TRUE);
+        });
     frame.RespondTo(CM_FIRST + cm::DescreveArvore, [this](TMessage&) { DescreveArvore(); });
 }
+
+CAcessibilidade::~CAcessibilidade() = default;
 
 void CAcessibilidade::FrameMontado(CMDIFrame& frame) {
     for (CQuelvoArvore* j : frame.JanelasDeArvore())
@@ -199,11 +207,15 @@ void CAcessibilidade::JanelaCriada(CQuelvoArvore& janela) {
 
 void CAcessibilidade::Prepara(CQuelvoArvore& janela) {
     QWidget* superficie = SuperficieDe(janela);
-    if (superficie == nullptr || superficie->findChild<CTeclas*>(QString(), Qt::FindDirectChildrenOnly))
+    if (superficie == nullptr)
         return;
+    // No Q_OBJECT here, so findChild would take any child: the class is asked for by hand.
+    for (const QObject* filho : superficie->children())
+        if (dynamic_cast<const CTeclasDaMarca*>(filho) != nullptr)
+            return;
     // Tab reaches the window as it reaches the entry field.
     superficie->setFocusPolicy(Qt::StrongFocus);
-    superficie->installEventFilter(new CTeclas(Frame, janela, superficie));
+    superficie->installEventFilter(new CTeclasDaMarca(Frame, janela, superficie));
     Atualiza(janela);
 }
 
@@ -265,8 +277,8 @@ bool CAcessibilidade::PintaNoLugar(CQuelvoArvore& janela, HDC /*DC*/) {
     // A playback paints each step as it comes: its caption is told once, when it first shows.
     QWidget* w = SuperficieDe(janela);
     const CTocador* tocador = TocadorDaJanela(janela);
-    const std::string legenda =
-        tocador != nullptr && tocador->Ativo() ? tocador->Legenda() : std::string();
+    const std::string legenda = tocador != nullptr && tocador->Ativo() ? tocador->Legenda()
+                                                                       : std::string();
     if (w != nullptr && Q(legenda) != w->property("quelvoLegenda").toString()) {
         w->setProperty("quelvoLegenda", Q(legenda));
         if (!legenda.empty())

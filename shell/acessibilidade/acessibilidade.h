@@ -8,15 +8,18 @@
 #include "extensao.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class CNo;
 class QAccessibleEvent;
+class QObject;
 class QWidget;
 
 class CAcessibilidade : public CExtensao {
 public:
     explicit CAcessibilidade(CMDIFrame& frame);
+    ~CAcessibilidade() override;
 
     void FrameMontado(CMDIFrame& frame) override;
     void JanelaCriada(CQuelvoArvore& janela) override;
@@ -45,6 +48,8 @@ private:
     void DescreveArvore();
 
     CMDIFrame& Frame;
+    // What the connections to Qt's signals hang on: they end with the feature.
+    std::unique_ptr<QObject> Contexto;
 };
 
 // The window's surface, which holds the focus and the accessible texts; null before it exists.

@@ -24,11 +24,11 @@ std::string DescreveNo(const CNo* No);
 std::string ContornoDaArvore(const CArvoreBinaria& Arvore);
 
 enum class EMovimento {
-    Pai,          // Up
-    Esquerda,     // Left: the first child
-    Direita,      // Right: the last child
-    VizinhoEsq,   // Ctrl+Left: the node before on the same level
-    VizinhoDir,   // Ctrl+Right: the node after on the same level
+    Pai,        // Up
+    Esquerda,   // Left: the first child
+    Direita,    // Right: the last child
+    VizinhoEsq, // Ctrl+Left: the node before on the same level
+    VizinhoDir, // Ctrl+Right: the node after on the same level
 };
 
 // Where the mark goes from `De` (null: nothing marked, every move goes to the root); null when

@@ -67,7 +67,7 @@ protected:
         QuelvoApp::TearDown();
     }
 
-    QWidget* Arvore() const { return ClientWidgetOf(janela->HWindow); }
+    QWidget* Arvore() const { return SuperficieDe(*janela); }
 
     void Foca() const { Foca(Arvore()); }
     static void Foca(QWidget* w) {
@@ -215,8 +215,7 @@ TEST_F(Teclado, FocoVisivelNaJanela) {
     Foca();
     EXPECT_EQ(Pixel(janela->HWindow, 2, 40), RGB(0, 0, 0));
     EXPECT_NE(semFoco, RGB(0, 0, 0));
-    entrada->setFocus();
-    Pump();
+    Foca(entrada);
     EXPECT_EQ(Pixel(janela->HWindow, 2, 40), semFoco);
 }
 
@@ -259,8 +258,8 @@ TEST_F(Teclado, CadaPassoDaReproducaoEAnunciado) {
         InvalidateRect(janela->HWindow, nullptr, TRUE);
         Pump();
         EXPECT_EQ(EventosDe(QAccessible::DescriptionChanged), 1);
-        EXPECT_TRUE(Texto(QAccessible::Description)
-                        .startsWith(QString::fromStdString(tocador->Legenda())));
+        EXPECT_TRUE(
+            Texto(QAccessible::Description).startsWith(QString::fromStdString(tocador->Legenda())));
         ouvidas.push_back(tocador->Legenda());
     }
     EXPECT_FALSE(ouvidas.empty());
