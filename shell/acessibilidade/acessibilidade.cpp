@@ -306,10 +306,11 @@ void CAcessibilidade::PintaPorCima(CQuelvoArvore& janela, HDC DC) {
         LineTo(DC, l, t);
     };
     moldura(x0 + 1, y0 + 1, x0 + cliente.right - 2, y0 + cliente.bottom - 2);
-    if (const CNo* no = janela.ArvoreBinaria != nullptr ? janela.ArvoreBinaria->Marcado : nullptr;
-        no != nullptr && no->LarguraTexto >= 0) {
+    if (CNo* no = janela.ArvoreBinaria != nullptr ? janela.ArvoreBinaria->Marcado : nullptr;
+        no != nullptr) {
+        // The box of the layout just drawn: Coordenadas gives it again from the same interval.
         RECT r;
-        const_cast<CNo*>(no)->Coordenadas(r);
+        no->Coordenadas(r);
         r = no->CaixaVisivel(r);
         moldura(r.left - 4, r.top - 4, r.right + 4, r.bottom + 4);
     }

@@ -217,6 +217,17 @@ TEST_F(Teclado, FocoVisivelNaJanela) {
     EXPECT_NE(semFoco, RGB(0, 0, 0));
     Foca(entrada);
     EXPECT_EQ(Pixel(janela->HWindow, 2, 40), semFoco);
+    // The marked node of the focused window: a frame 4 pixels out of its box.
+    Foca();
+    CNo* raiz = janela->ArvoreBinaria->Raiz;
+    RECT r;
+    raiz->Coordenadas(r);
+    r = raiz->CaixaVisivel(r);
+    const int x = (r.left + r.right) / 2;
+    const COLORREF semMarca = Pixel(janela->HWindow, x, r.top - 4);
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(Pixel(janela->HWindow, x, r.top - 4), RGB(0, 0, 0));
+    EXPECT_NE(semMarca, RGB(0, 0, 0));
 }
 
 // The name is the caption, the description the tree in a sentence, with the marked node; moving
