@@ -1,5 +1,6 @@
 #include "programa.h"
 
+#include "acessibilidade.h"
 #include "aparencia.h"
 #include "comparacao.h"
 #include "figuras.h"
@@ -10,6 +11,8 @@
 
 void MontaPrograma(TMyApp& app) {
     // One line a feature; the order is the order they are told of what happens.
+    // The screen reader hears a step before the player paints it.
+    app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CAcessibilidade>(f); });
     app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CComparacao>(f); });
     app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CMostraPassos>(f); });
     app.Extensoes.push_back([](CMDIFrame&) { return std::make_unique<CFiguras>(); });

@@ -62,7 +62,9 @@
     /* Ajuda. */                                                                                  \
     X(Sobre, 250)                                                                                 \
     /* Janelas. */                                                                                \
-    X(ComparaTipos, 260)
+    X(ComparaTipos, 260)                                                                          \
+    /* Keyboard and screen reader. */                                                             \
+    X(DescreveArvore, 350)
 
 namespace cm {
 
@@ -84,6 +86,6 @@ inline constexpr UINT DeArvore[] = {Insere,        Deleta,        Busca,        
                                     TabelaCodigos, MostraViolacao, Desfazer,    Refazer,
                                     GeraChaves,    Limpa,         FatorLargura, AjustaLargura,
                                     ExportaFigura, ExportaFiguraComFundo,       CopiaFigura,
-                                    FechaJanela};
+                                    FechaJanela,   DescreveArvore};
 
 } // namespace cm
