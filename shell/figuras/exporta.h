@@ -27,6 +27,15 @@ struct SOpcoesFigura {
     // With Fundo: the picture stretched over the window's area, as the window draws it when its
     // background switch and the colour scheme allow; null leaves it out.
     HBITMAP Figura = nullptr;
+    // Cropped to what the tree draws (boxes, shadows, labels) with `Margem` pixels round it;
+    // off, the figure is the window's whole area, grown where the drawing passes it. An empty
+    // tree has nothing to crop to and keeps the area.
+    bool Recorte = true;
+    int Margem = 10;
+    // The tree laid out in the rectangle the window's own painting hands it (its margins and
+    // the scroll bar's room), so that an uncropped figure is the window's drawing pixel for
+    // pixel; off, the layout spans the figure's whole width and the tree is centred in it.
+    bool MargensDaJanela = false;
 };
 
 class CQuelvoArvore;
@@ -36,8 +45,8 @@ class CQuelvoArvore;
 SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo);
 
 // The drawing recorded: the background's primitives (when asked), then the tree's, and the
-// figure's rectangle in the tree's drawing coordinates: the window's area at the scroll origin
-// grown to hold every primitive of the tree.
+// figure's rectangle in the tree's drawing coordinates: what the tree's primitives cover and the
+// margin round it, or uncropped the window's area at the scroll origin grown to hold them all.
 struct SFiguraArvore {
     std::vector<DrawRecord> Registros;
     RECT Area;
@@ -83,12 +92,14 @@ struct SPedidoFigura {
     EFormatoFigura Formato = EFormatoFigura::Png;
     int Escala = 1;
     bool Fundo = false;
+    bool Recorte = true;
 };
 
 // "Exportar Figura ...", "Exportar Figura com Fundo ..." and "Copiar Figura" (Ctrl+C, from the
 // menu resource) on the window. Called by the window's constructor.
 // The export asks with Qt's save dialog "Exportar Figura": the four filters, and the choices
-// "PNG com o dobro de pixels" and "Manter o fundo da janela" (checked for the second item).
+// "PNG com o dobro de pixels", "Manter o fundo da janela" (checked for the second item) and
+// "Recortar ao desenho" (checked).
 void InstalaComandosDeFigura(CQuelvoArvore& janela);
 
 // The copy: the figure as an image and as SVG ("image/svg+xml") on the clipboard.

@@ -83,10 +83,16 @@ std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
         new QCheckBox(QStringLiteral("PNG com o dobro de pixels (2×), para impressão"), &dialogo);
     auto* comFundo = new QCheckBox(QStringLiteral("Manter o fundo da janela"), &dialogo);
     comFundo->setChecked(fundo);
+    auto* recorte = new QCheckBox(
+        QStringLiteral("Recortar ao desenho (margem de 10 pixels); sem ele, toda a área da janela"),
+        &dialogo);
+    recorte->setObjectName(QStringLiteral("recorte"));
+    recorte->setChecked(true);
     if (auto* grade = qobject_cast<QGridLayout*>(dialogo.layout())) {
         auto* linha = new QHBoxLayout;
         linha->addWidget(dobro);
         linha->addWidget(comFundo);
+        linha->addWidget(recorte);
         linha->addStretch();
         grade->addLayout(linha, grade->rowCount(), 0, 1, grade->columnCount());
     }
@@ -101,6 +107,7 @@ std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
     pedido.Formato = FormatoDoNome(pedido.Caminho).value_or(kFiltros[i].Formato);
     pedido.Escala = dobro->isChecked() ? 2 : 1;
     pedido.Fundo = comFundo->isChecked();
+    pedido.Recorte = recorte->isChecked();
     return pedido;
 }
 
@@ -134,6 +141,7 @@ SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo) {
     o.AlturaCliente = r.bottom - r.top;
     o.LarguraDesenho = janela.LarguraDesenho(o.LarguraCliente);
     o.Fundo = fundo;
+    o.MargensDaJanela = true;
     if (fundo && janela.Timbrado == 1 && Ambiente != nullptr && Ambiente->PermiteTimbrado == 1)
         o.Figura = GLFundo;
     return o;
@@ -153,19 +161,22 @@ SResultadoFigura ExportaFiguraDaJanela(CQuelvoArvore& janela, const SPedidoFigur
     andamento.setAutoReset(false);
     QElapsedTimer relogio;
     relogio.start();
-    const SResultadoFigura r = ExportaFigura(
-        *janela.ArvoreBinaria, OpcoesDaJanela(janela, pedido.Fundo), pedido.Formato, pedido.Caminho,
-        pedido.Escala, [&andamento, &relogio](std::size_t feito, std::size_t total) {
-            if (!andamento.isVisible() && relogio.elapsed() >= 500)
-                andamento.show();
-            if (total > 0)
-                andamento.setValue(static_cast<int>(feito * 1000 / total));
-            // Once shown, its cancel button is heard between two steps even while the value
-            // stands still; before, the user's input waits, so the tree cannot change meanwhile.
-            if (andamento.isVisible())
-                QCoreApplication::processEvents();
-            return !andamento.wasCanceled();
-        });
+    SOpcoesFigura opcoes = OpcoesDaJanela(janela, pedido.Fundo);
+    opcoes.Recorte = pedido.Recorte;
+    const SResultadoFigura r =
+        ExportaFigura(*janela.ArvoreBinaria, opcoes, pedido.Formato, pedido.Caminho, pedido.Escala,
+                      [&andamento, &relogio](std::size_t feito, std::size_t total) {
+                          if (!andamento.isVisible() && relogio.elapsed() >= 500)
+                              andamento.show();
+                          if (total > 0)
+                              andamento.setValue(static_cast<int>(feito * 1000 / total));
+                          // Once shown, its cancel button is heard between two steps even while the
+                          // value stands still; before, the user's input waits, so the tree cannot
+                          // change meanwhile.
+                          if (andamento.isVisible())
+                              QCoreApplication::processEvents();
+                          return !andamento.wasCanceled();
+                      });
     andamento.close();
     if (r.Resultado == EResultadoFigura::Falhou)
         Avisa(janela, r.Mensagem);

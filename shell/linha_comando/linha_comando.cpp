@@ -50,6 +50,10 @@ struct SOpcoes {
     QCommandLineOption Fundo{"fundo",
                              "Mantém o fundo da janela (a cor de fundo e a figura \"Fundo\"); "
                              "sem ela, o fundo é branco."};
+    QCommandLineOption SemRecorte{"sem-recorte",
+                                  "Mantém toda a área da janela (--tamanho), com a árvore "
+                                  "centrada nela; sem ela, a figura é recortada ao desenho, com "
+                                  "margem de 10 pixels."};
     QCommandLineOption Escala{"escala",
                               "Só para PNG: 1 (os pixels da janela, quando omitido) ou 2 (o "
                               "dobro, para impressão).",
@@ -62,8 +66,8 @@ struct SOpcoes {
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
-        return {Tipo,    Grau,    Chaves, Exportar, Deletar, Marcar,
-                Largura, Tamanho, Fundo,  Escala,   Passos,  Ajuda};
+        return {Tipo,    Grau,  Chaves,     Exportar, Deletar, Marcar, Largura,
+                Tamanho, Fundo, SemRecorte, Escala,   Passos,  Ajuda};
     }
 };
 
@@ -244,6 +248,7 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
     figura.AlturaCliente = altura;
     figura.LarguraDesenho = LarguraDoDesenho(largura, fator);
     figura.Fundo = parser.isSet(o.Fundo);
+    figura.Recorte = !parser.isSet(o.SemRecorte);
     static ModuleHandle modulo{"quelvo"};
     if (figura.Fundo && Ambiente->PermiteTimbrado == 1)
         figura.Figura = LoadBitmap(&modulo, "Fundo");
@@ -286,7 +291,7 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
         return erro("diga o que fazer: --exportar ARQUIVO ou --passos COMANDO (veja --help)");
     if (passos) {
         for (const QCommandLineOption* so :
-             {&o.Deletar, &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala})
+             {&o.Deletar, &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.SemRecorte, &o.Escala})
             if (parser.isSet(*so))
                 return erro("--" + Utf8(so->names().first()) + " vale só com --exportar");
     }

@@ -51,8 +51,7 @@ public:
                 chaves += ',';
             chaves += ChavesDoNo(No);
         }
-        Out << IdentificadorDoPasso(passo.Tipo) << '\t' << chaves << '\t' << passo.Legenda
-            << '\n';
+        Out << IdentificadorDoPasso(passo.Tipo) << '\t' << chaves << '\t' << passo.Legenda << '\n';
     }
 
 private:
@@ -185,9 +184,9 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         return 2;
     }
     if (chaves->empty() || ((verbo == "buscar" || rotacao) && chaves->size() != 1)) {
-        err << "quelvo: " << verbo << (verbo == "inserir" || verbo == "deletar"
-                                           ? " pede ao menos uma chave\n"
-                                           : " pede uma chave só\n");
+        err << "quelvo: " << verbo
+            << (verbo == "inserir" || verbo == "deletar" ? " pede ao menos uma chave\n"
+                                                         : " pede uma chave só\n");
         return 2;
     }
 

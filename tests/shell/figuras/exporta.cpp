@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,8 +73,10 @@ std::unique_ptr<CArvoreBinaria> Arvore(const std::string& tipo, const std::strin
     return arvore;
 }
 
+// Uncropped: the window's area of w x h.
 SOpcoesFigura Opcoes(int w, int h) {
     SOpcoesFigura o;
+    o.Recorte = false;
     o.LarguraCliente = w;
     o.AlturaCliente = h;
     o.LarguraDesenho = w;
@@ -168,7 +172,8 @@ TEST_F(Exporta, PngAtOneToOneIsTheWindowsDrawing) {
         const QImage tela = Image(janela->HWindow).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(tela.size(), QSize(500, 300));
 
-        const SOpcoesFigura o = OpcoesDaJanela(*janela, true);
+        SOpcoesFigura o = OpcoesDaJanela(*janela, true);
+        o.Recorte = false;
         EXPECT_EQ(o.Figura != nullptr, timbrado == 1 && Ambiente->PermiteTimbrado == 1);
         const std::string arquivo = Em("janela.png");
         ASSERT_EQ(ExportaFigura(*janela->ArvoreBinaria, o, EFormatoFigura::Png, arquivo).Resultado,
@@ -179,8 +184,10 @@ TEST_F(Exporta, PngAtOneToOneIsTheWindowsDrawing) {
     }
 
     // Without the background: the same boxes on white.
-    const QImage branca = ImagemDaFigura(*janela->ArvoreBinaria, OpcoesDaJanela(*janela, false))
-                              .convertToFormat(QImage::Format_RGB32);
+    SOpcoesFigura semFundo = OpcoesDaJanela(*janela, false);
+    semFundo.Recorte = false;
+    const QImage branca =
+        ImagemDaFigura(*janela->ArvoreBinaria, semFundo).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(branca.size(), QSize(500, 300));
     EXPECT_EQ(PixelOf(branca, 2, 298), RGB(255, 255, 255));
     EXPECT_EQ(PixelOf(branca, 497, 2), RGB(255, 255, 255));
@@ -219,6 +226,73 @@ TEST_F(Exporta, TheWholeDrawingEvenBeyondTheWindow) {
                       Ambiente->CorBinariaF);
             EXPECT_EQ(PixelOf(img, no.Esq * escala, (no.Topo + 5) * escala), RGB(0, 0, 0));
         }
+    }
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect Tinta(const QImage& img) {
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xffffff) != 0xffffff) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// Cropped, the default: 10 white pixels between the drawing's ink (boxes, shadows, lines, keys)
+// and each edge of the image, for every kind, a B-tree wider than its window reaching left of
+// the origin included; the SVG's canvas is the PNG's size.
+TEST_F(Exporta, CroppedFigureIsTheDrawingAndItsMargin) {
+    std::string ate300;
+    for (int k = 1; k <= 300; ++k)
+        ate300 += std::to_string(k) + " ";
+    const std::pair<const char*, std::string> casos[] = {{"bst", "50 30 70 20 40 60 80 -5"},
+                                                         {"va", "1 2 3 4 5 6 7 8 9 10"},
+                                                         {"heap", "50 30 70 20 40 60 80 10"},
+                                                         {"prefix", "abracadabra"},
+                                                         {"btree", ate300}};
+    for (const auto& [tipo, chaves] : casos) {
+        SCOPED_TRACE(tipo);
+        auto arvore = Arvore(tipo, chaves);
+        ASSERT_NE(arvore, nullptr);
+        SOpcoesFigura o = Opcoes(400, 300);
+        o.Recorte = true;
+        const SFiguraArvore figura = GravaFigura(*arvore, o);
+        if (std::string(tipo) == "btree") {
+            EXPECT_LT(figura.Area.left, 0) << "the wide B-tree should reach left of the origin";
+        }
+        const QImage img = ImagemDaFigura(*arvore, o).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(figura.Largura(), figura.Altura()));
+        const QRect tinta = Tinta(img);
+        EXPECT_EQ(tinta, img.rect().adjusted(10, 10, -10, -10));
+        ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Svg, Em("r.svg")).Resultado,
+                  EResultadoFigura::Gravado);
+        QSvgRenderer svg(QString::fromStdString(Em("r.svg")));
+        ASSERT_TRUE(svg.isValid());
+        EXPECT_EQ(svg.defaultSize(), img.size());
+    }
+}
+
+// Uncropped, the tree is laid out over the figure's whole width: one node stands in the middle,
+// as far from the left edge as from the right, at any size.
+TEST_F(Exporta, UncroppedFigureCentresTheTree) {
+    for (const int largura : {600, 333}) {
+        SCOPED_TRACE(largura);
+        auto arvore = Arvore("bst", "7");
+        const QImage img =
+            ImagemDaFigura(*arvore, Opcoes(largura, 400)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(img.size(), QSize(largura, 400));
+        const CNo* raiz = arvore->Raiz;
+        // The box's centre on the figure's centre, to the pixel the odd widths round to.
+        EXPECT_LE(std::abs(2 * raiz->Coord.Coluna - largura), 1);
+        const QRect tinta = Tinta(img);
+        // Only the shadow, 3 pixels to the right, makes the two sides differ.
+        EXPECT_LE(std::abs(tinta.left() - (largura - 1 - tinta.right()) - 3), 1);
     }
 }
 
@@ -377,8 +451,7 @@ TEST_F(Exporta, TikzIsTheSvgsDrawingTheRightWayUp) {
         ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Svg, Em("a.svg"))
                       .Resultado,
                   EResultadoFigura::Gravado);
-        ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Tikz,
-                                Em("a.tex"))
+        ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Tikz, Em("a.tex"))
                       .Resultado,
                   EResultadoFigura::Gravado);
 
@@ -409,8 +482,9 @@ TEST_F(Exporta, TikzIsTheSvgsDrawingTheRightWayUp) {
         std::map<std::string, std::pair<double, double>> porTexto;
         for (const auto& m : no.globalMatch(tikz)) {
             caixasTikz.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
-            porTexto[m.captured(3).replace(QStringLiteral("-{}"), QStringLiteral("-")).toStdString()] =
-                caixasTikz.back();
+            porTexto
+                [m.captured(3).replace(QStringLiteral("-{}"), QStringLiteral("-")).toStdString()] =
+                    caixasTikz.back();
         }
         std::vector<std::array<double, 4>> linhasTikz;
         for (const auto& m : aresta.globalMatch(tikz))

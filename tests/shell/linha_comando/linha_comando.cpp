@@ -95,18 +95,23 @@ TEST_F(LinhaDeComando, WritesTheFigureTheArgumentsDescribe) {
         {{"--tipo", "va", "--chaves", "1 2 3 4 5 6 7 8 9 10", "--exportar", "@a.svg"},
          "a.svg",
          "<?xml"},
-        {{"--chaves", "5 3 8", "--exportar", "@a.png"}, "a.png", "\x89PNG", 800, 600},
-        {{"--chaves", "5 3 8", "--exportar=@b.png", "--tamanho", "400x300"},
+        {{"--chaves", "5 3 8", "--sem-recorte", "--exportar", "@a.png"},
+         "a.png",
+         "\x89PNG",
+         800,
+         600},
+        {{"--chaves", "5 3 8", "--exportar=@b.png", "--sem-recorte", "--tamanho", "400x300"},
          "b.png",
          "\x89PNG",
          400,
          300},
-        {{"--chaves", "5 3 8", "--exportar", "@c.png", "--tamanho", "400x300", "--escala", "2"},
+        {{"--chaves", "5 3 8", "--exportar", "@c.png", "--tamanho", "400x300", "--escala", "2",
+          "--sem-recorte"},
          "c.png",
          "\x89PNG",
          800,
          600},
-        {{"--chaves", "5 3 8", "--exportar", "@d.png", "--largura", "2.5"},
+        {{"--chaves", "5 3 8", "--exportar", "@d.png", "--largura", "2.5", "--sem-recorte"},
          "d.png",
          "\x89PNG",
          2000,
@@ -115,7 +120,8 @@ TEST_F(LinhaDeComando, WritesTheFigureTheArgumentsDescribe) {
         {{"--tipo", "btree", "--grau", "3", "--chaves", "1 2 3 4 5 6 7 8", "--exportar", "@f.tex"},
          "f.tex",
          "% "},
-        {{"--tipo", "prefix", "--chaves", "abracadabra", "--exportar", "@g.png", "--fundo"},
+        {{"--tipo", "prefix", "--chaves", "abracadabra", "--exportar", "@g.png", "--fundo",
+          "--sem-recorte"},
          "g.png",
          "\x89PNG",
          800,
@@ -135,24 +141,40 @@ TEST_F(LinhaDeComando, WritesTheFigureTheArgumentsDescribe) {
             EXPECT_EQ(Png(c.arquivo).size(), QSize(c.largura, c.altura));
         }
     }
+
+    // Without --sem-recorte the figure is cut to the drawing: three boxes and their shadows,
+    // 10 white pixels round them.
+    ASSERT_EQ(Roda({"--chaves", "5 3 8", "--exportar", "@recortada.png"}).Status, 0);
+    const QImage recortada = Png("recortada.png");
+    ASSERT_LT(recortada.width(), 800);
+    ASSERT_LT(recortada.height(), 200);
+    for (int x = 0; x < recortada.width(); ++x)
+        for (int y : {0, 9, recortada.height() - 10, recortada.height() - 1})
+            EXPECT_EQ(Pixel(recortada, x, y), RGB(255, 255, 255)) << x << "," << y;
+    EXPECT_NE(Pixel(recortada, recortada.width() / 2, 12), RGB(255, 255, 255));
 }
 
 // --deletar, --marcar and --fundo change the drawing; the text of the prefix-code tree is
 // counted as the window counts it.
 TEST_F(LinhaDeComando, OptionsChangeTheDrawing) {
-    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--exportar", "@simples.png"}).Status, 0);
-    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--marcar", "4", "--exportar", "@marcada.png"}).Status, 0);
-    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--fundo", "--exportar", "@fundo.png"}).Status, 0);
+    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--sem-recorte", "--exportar", "@simples.png"}).Status, 0);
+    ASSERT_EQ(
+        Roda({"--chaves", "4 2 6", "--marcar", "4", "--sem-recorte", "--exportar", "@marcada.png"})
+            .Status,
+        0);
+    ASSERT_EQ(
+        Roda({"--chaves", "4 2 6", "--fundo", "--sem-recorte", "--exportar", "@fundo.png"}).Status,
+        0);
     ASSERT_EQ(Roda({"--chaves", "4 2 6", "--deletar", "2", "--exportar", "@menos.svg"}).Status, 0);
     ASSERT_EQ(Roda({"--tipo", "prefix", "--chaves", "abracadabra", "--exportar", "@p.svg"}).Status,
               0);
     ASSERT_NE(Ambiente, nullptr);
 
-    // The root's box, width 800: centre at 10 + 765 / 2, row 25.
+    // The root's box, uncropped at width 800: centred, at 400, row 25.
     const QImage simples = Png("simples.png"), marcada = Png("marcada.png"),
                  fundo = Png("fundo.png");
-    EXPECT_EQ(Pixel(simples, 392 - 13, 25 - 8), Ambiente->CorBinariaF);
-    EXPECT_EQ(Pixel(marcada, 392 - 13, 25 - 8), Ambiente->CorBinariaT);
+    EXPECT_EQ(Pixel(simples, 400 - 13, 25 - 8), Ambiente->CorBinariaF);
+    EXPECT_EQ(Pixel(marcada, 400 - 13, 25 - 8), Ambiente->CorBinariaT);
     EXPECT_EQ(Pixel(simples, 5, 590), RGB(255, 255, 255));
     EXPECT_NE(Pixel(fundo, 5, 590), RGB(255, 255, 255));
 
