@@ -3,8 +3,12 @@
 // starts as the desktop program.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
+
+class CArvoreBinaria;
+class CObservadorPassos;
 
 // What the options say about the tree to build before the command runs.
 struct SOpcoesArvore {
@@ -22,3 +26,10 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
 // "identificador<TAB>chaves<TAB>legenda". Exit status as above.
 int ImprimePassos(const SOpcoesArvore& arvore, const std::string& comando, std::ostream& out,
                   std::ostream& err);
+
+// Builds the tree and runs the one command with `observador` attached, as --passos does;
+// `antes` is handed the tree just before the command, `depois` just after. Exit status as above.
+int RodaComando(const SOpcoesArvore& arvore, const std::string& comando,
+                CObservadorPassos& observador, std::ostream& err,
+                const std::function<void(const CArvoreBinaria&)>& antes = {},
+                const std::function<void(const CArvoreBinaria&)>& depois = {});

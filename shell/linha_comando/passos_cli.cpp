@@ -105,6 +105,14 @@ CNo* PrimeiroComChave(CNo* Raiz, std::int16_t Chave) {
 
 int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::ostream& out,
                   std::ostream& err) {
+    CImpressora impressora(out);
+    return RodaComando(opcoes, comando, impressora, err);
+}
+
+int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
+                CObservadorPassos& impressora, std::ostream& err,
+                const std::function<void(const CArvoreBinaria&)>& antes,
+                const std::function<void(const CArvoreBinaria&)>& depois) {
     const std::string& tipo = opcoes.Tipo;
     const bool prefix = tipo == "prefix";
     std::unique_ptr<CArvoreBinaria> arvore;
@@ -150,12 +158,24 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     const std::string resto = fimVerbo == std::string::npos ? std::string()
                                                             : comando.substr(fimVerbo + 1);
 
-    CImpressora impressora(out);
+    // The tree before the command, once the command is known to be one.
+    bool comecou = false;
+    auto comeca = [&] {
+        if (antes && !comecou)
+            antes(*arvore);
+        comecou = true;
+    };
+    auto termina = [&] {
+        if (depois)
+            depois(*arvore);
+        return 0;
+    };
     if (prefix && verbo == "inserir") {
+        comeca();
         arvore->Observador = &impressora;
         InsereTexto(*arvore, resto);
         arvore->Observador = nullptr;
-        return 0;
+        return termina();
     }
 
     const bool rotacao = verbo == "rotacionar-esq" || verbo == "rotacionar-dir";
@@ -172,10 +192,11 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             err << "quelvo: buscar pede um caractere\n";
             return 2;
         }
+        comeca();
         arvore->Observador = &impressora;
         arvore->EstaContido(static_cast<unsigned char>(texto[0]));
         arvore->Observador = nullptr;
-        return 0;
+        return termina();
     }
 
     const auto chaves = Chaves(resto, ruim);
@@ -209,15 +230,17 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             err << "quelvo: " << k << " não está na árvore\n";
             return 2;
         }
+        comeca();
         arvore->Observador = &impressora;
         if (verbo == "rotacionar-esq")
             arvore->LeftRotate(No);
         else
             arvore->RightRotate(No);
         arvore->Observador = nullptr;
-        return 0;
+        return termina();
     }
 
+    comeca();
     arvore->Observador = &impressora;
     for (std::int16_t k : *chaves) {
         if (verbo == "inserir")
@@ -228,5 +251,5 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             arvore->EstaContido(k);
     }
     arvore->Observador = nullptr;
-    return 0;
+    return termina();
 }

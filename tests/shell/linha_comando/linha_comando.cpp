@@ -6,6 +6,7 @@
 #include "gdi.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -216,7 +217,24 @@ TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
         {{"--chaves", "1", "--escala", "2", "--exportar", "@a.svg"}, "--escala vale só para PNG"},
         {{"--chaves", "1", "--exportar", "@a.jpg"}, "formato desconhecido"},
         {{"--chaves", "1", "--exportar", "@a.svg", "sobra"}, "argumento inesperado"},
-        {{"--chaves", "1", "--exportar", "@a.svg", "--passos", "Insere 2"}, "não os dois"},
+        {{"--chaves", "1", "--exportar", "@a.svg", "--passos", "inserir 2"},
+         "formato desconhecido para os passos"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.pdf", "--por-pagina", "3"},
+         "--por-pagina deve ser 1, 2, 4 ou 6"},
+        {{"--chaves", "1", "--exportar", "@a.pdf", "--por-pagina", "2"},
+         "--por-pagina vale só com --passos e --exportar"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.pdf", "--papel", "oficio"},
+         "--papel deve ser a4 ou carta"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.pdf", "--orientacao", "x"},
+         "--orientacao deve ser retrato ou paisagem"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.pdf", "--imagens", "png"},
+         "--imagens vale só com uma pasta"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.gif", "--velocidade", "9"},
+         "--velocidade deve ser"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.gif", "--por-pagina", "2"},
+         "--por-pagina vale só com o folheto"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.pdf", "--marcar", "1"},
+         "--marcar não vale com --passos"},
         {{"--chaves", "1"}, "diga o que fazer"},
         {{"--chaves", "1", "--passos", "Insere 2", "--fundo"}, "--fundo vale só com --exportar"},
     };
@@ -230,6 +248,49 @@ TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
         EXPECT_EQ(s.Err.find('\n'), s.Err.size() - 1) << "not one line: " << s.Err;
         EXPECT_EQ(Arquivos(), 0u);
     }
+}
+
+// --passos with --exportar writes the command's steps: a handout, an animation of the width
+// asked for, a folder of images; the tree is the one the options build.
+TEST_F(LinhaDeComando, StepsGoToTheDocumentTheNameAsksFor) {
+    const std::vector<std::string> base{"--tipo",         "va",       "--chaves",
+                                        "50 30 70 20 40", "--passos", "inserir 35"};
+    auto com = [&base](std::vector<std::string> mais) {
+        mais.insert(mais.begin(), base.begin(), base.end());
+        return mais;
+    };
+    SSaida s = Roda(com({"--exportar", "@f.pdf", "--por-pagina", "4", "--papel", "carta",
+                         "--orientacao", "paisagem"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    EXPECT_EQ(Bytes("f.pdf").rfind("%PDF", 0), 0u);
+    s = Roda(com({"--exportar", "@s.pdf", "--slides"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    EXPECT_EQ(Bytes("s.pdf").rfind("%PDF", 0), 0u);
+
+    s = Roda(com({"--exportar", "@a.gif", "--largura-animacao", "300", "--velocidade", "4",
+                  "--sem-legenda"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    QImageReader gif(QString::fromStdString(Em("a.gif")));
+    EXPECT_GT(gif.imageCount(), 3);
+    EXPECT_EQ(gif.size().width(), 300);
+
+    s = Roda(com({"--exportar", "@d.tex"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    EXPECT_NE(Bytes("d.tex").find("\\documentclass[aspectratio=169]{beamer}"), std::string::npos);
+
+    s = Roda(com({"--exportar", "@imagens/", "--imagens", "png"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    EXPECT_FALSE(Png("imagens/passo-01.png").isNull());
+    // The last step: the tree after the insertion, 35 in it.
+    s = Roda(com({"--exportar", "@svgs/"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(Em("svgs")))
+        n += e.path().extension() == ".svg";
+    EXPECT_GE(n, 4u);
+    EXPECT_NE(Bytes("svgs/passo-" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".svg")
+                  .find(">35</text>"),
+              std::string::npos);
 }
 
 // A write that fails: status 1 and the message naming the file.
@@ -248,8 +309,11 @@ TEST_F(LinhaDeComando, HelpListsEveryOption) {
         EXPECT_EQ(s.Status, 0);
         EXPECT_EQ(s.Err, "");
         for (const char* opcao :
-             {"--tipo", "--grau", "--chaves", "--exportar", "--deletar", "--marcar", "--largura",
-              "--tamanho", "--fundo", "--escala", "--passos", "--help"})
+             {"--tipo",   "--grau",    "--chaves",           "--exportar",   "--deletar",
+              "--marcar", "--largura", "--tamanho",          "--fundo",      "--sem-recorte",
+              "--escala", "--passos",  "--por-pagina",       "--papel",      "--orientacao",
+              "--slides", "--imagens", "--largura-animacao", "--velocidade", "--sem-legenda",
+              "--help"})
             EXPECT_NE(s.Out.find(opcao), std::string::npos) << opcao;
     }
 }
