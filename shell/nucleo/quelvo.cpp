@@ -6,6 +6,7 @@
 #include "comparacao.h"
 #include "comandos.h"
 #include "exporta.h"
+#include "impressao.h"
 #include "passos_figuras.h"
 #include "ferramen.h"
 #include "geral.h"
@@ -126,6 +127,7 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(CM_FIRST + cm::FechaJanela, &CQuelvoArvore::TrataFechaJanela);
     InstalaComandosDeFigura(*this);
     InstalaComandosDePassos(*this);
+    InstalaComandosDeImpressao(*this);
 
     // The kind chosen last in any window: its command makes the tree, the caption and the
     // menu marks, as if it had just been chosen here.
