@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -103,9 +104,8 @@ std::string GifAnimado(const std::vector<SQuadroAnimado>& quadros) {
         pixels.push_back(Rgba(q.Imagem));
     }
 
-    // One palette for the whole animation, from the frames where each step stands still (the
-    // moving ones only mix their colours), each frame remapped to it without dithering, which
-    // would speckle the flat boxes.
+    // One palette for the whole animation from a sample of its frames, each frame mapped to it
+    // without dithering, which would speckle the flat boxes.
     std::unique_ptr<liq_attr, SLiq> attr(liq_attr_create());
     liq_set_max_colors(attr.get(), 256);
     liq_set_speed(attr.get(), 8);
@@ -122,7 +122,6 @@ std::string GifAnimado(const std::vector<SQuadroAnimado>& quadros) {
     if (liq_histogram_quantize(histograma.get(), attr.get(), &resultado) != LIQ_OK)
         return {};
     std::unique_ptr<liq_result, SLiq> res(resultado);
-    liq_set_dithering_level(res.get(), 0.0f);
     const liq_palette* paleta = liq_get_palette(res.get());
 
     GifColorType cores[256] = {};
@@ -150,16 +149,72 @@ std::string GifAnimado(const std::vector<SQuadroAnimado>& quadros) {
         EGifPutExtensionTrailer(gif.get()) == GIF_ERROR)
         return {};
 
-    std::vector<unsigned char> indices(static_cast<std::size_t>(w) * h);
+    // Each pixel to the nearest colour of the palette. The frames are flat boxes on white with
+    // a few shades at the edges of the text and in the fades, so a colour is looked up once and
+    // remembered; a run of one colour is not even looked up.
+    std::unordered_map<std::uint32_t, unsigned char> proximas;
+    auto indice = [&](const unsigned char* px) {
+        const std::uint32_t cor = static_cast<std::uint32_t>(px[0]) << 16 |
+                                  static_cast<std::uint32_t>(px[1]) << 8 | px[2];
+        const auto achada = proximas.find(cor);
+        if (achada != proximas.end())
+            return achada->second;
+        int melhor = 0;
+        long menor = -1;
+        for (unsigned i = 0; i < paleta->count; ++i) {
+            const long dr = px[0] - paleta->entries[i].r, dg = px[1] - paleta->entries[i].g,
+                       db = px[2] - paleta->entries[i].b;
+            const long d = dr * dr * 3 + dg * dg * 4 + db * db * 2;
+            if (menor < 0 || d < menor) {
+                menor = d;
+                melhor = static_cast<int>(i);
+            }
+        }
+        proximas.emplace(cor, static_cast<unsigned char>(melhor));
+        return static_cast<unsigned char>(melhor);
+    };
+
+    const std::size_t total = static_cast<std::size_t>(w) * h;
+    std::vector<unsigned char> indices(total), anteriores(total);
     for (std::size_t i = 0; i < quadros.size(); ++i) {
-        liq_image* img = liq_image_create_rgba(attr.get(), pixels[i].data(), w, h, 0);
-        if (img == nullptr)
-            return {};
-        const liq_error e =
-            liq_write_remapped_image(res.get(), img, indices.data(), indices.size());
-        liq_image_destroy(img);
-        if (e != LIQ_OK)
-            return {};
+        const unsigned char* px = pixels[i].data();
+        std::uint32_t ultima = 0xffffffffu;
+        unsigned char ultimoIndice = 0;
+        for (std::size_t k = 0; k < total; ++k, px += 4) {
+            const std::uint32_t cor = static_cast<std::uint32_t>(px[0]) << 16 |
+                                      static_cast<std::uint32_t>(px[1]) << 8 | px[2];
+            if (cor != ultima) {
+                ultima = cor;
+                ultimoIndice = indice(px);
+            }
+            indices[k] = ultimoIndice;
+        }
+        // Past the first frame only the rectangle that changed is written; the rest of the
+        // previous frame stays.
+        int x0 = 0, y0 = 0, x1 = w - 1, y1 = h - 1;
+        if (i > 0) {
+            x0 = w;
+            y0 = h;
+            x1 = -1;
+            y1 = -1;
+            for (int y = 0; y < h; ++y) {
+                const unsigned char* a = indices.data() + static_cast<std::size_t>(y) * w;
+                const unsigned char* b = anteriores.data() + static_cast<std::size_t>(y) * w;
+                if (std::memcmp(a, b, static_cast<std::size_t>(w)) == 0)
+                    continue;
+                int e = 0, d = w - 1;
+                while (a[e] == b[e])
+                    ++e;
+                while (a[d] == b[d])
+                    --d;
+                x0 = std::min(x0, e);
+                x1 = std::max(x1, d);
+                y0 = std::min(y0, y);
+                y1 = y;
+            }
+            if (x1 < 0) // nothing changed: one pixel, so that the frame and its delay remain
+                x0 = x1 = y0 = y1 = 0;
+        }
         GraphicsControlBlock controle{};
         controle.DisposalMode = DISPOSE_DO_NOT;
         controle.UserInputFlag = false;
@@ -168,12 +223,14 @@ std::string GifAnimado(const std::vector<SQuadroAnimado>& quadros) {
         GifByteType extensao[4];
         EGifGCBToExtension(&controle, extensao);
         if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, 4, extensao) == GIF_ERROR ||
-            EGifPutImageDesc(gif.get(), 0, 0, w, h, false, nullptr) == GIF_ERROR)
-            return {};
-        for (int y = 0; y < h; ++y)
-            if (EGifPutLine(gif.get(), indices.data() + static_cast<std::size_t>(y) * w, w) ==
+            EGifPutImageDesc(gif.get(), x0, y0, x1 - x0 + 1, y1 - y0 + 1, false, nullptr) ==
                 GIF_ERROR)
+            return {};
+        for (int y = y0; y <= y1; ++y)
+            if (EGifPutLine(gif.get(), indices.data() + static_cast<std::size_t>(y) * w + x0,
+                            x1 - x0 + 1) == GIF_ERROR)
                 return {};
+        std::swap(indices, anteriores);
     }
     GifFileType* g = gif.release();
     if (EGifCloseFile(g, &erro) == GIF_ERROR)
