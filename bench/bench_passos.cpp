@@ -148,8 +148,9 @@ std::unique_ptr<CGravador> Passos(std::size_t n) {
     for (int i = 0; i < 40; ++i)
         comando += " " + std::to_string(i * 10 + 5);
     std::ostringstream err;
-    RodaComando(o, comando, *g, err, [&](const CArvoreBinaria& a) { g->Comeca(a); },
-                [&](const CArvoreBinaria& a) { g->Termina(a); });
+    RodaComando(
+        o, comando, *g, err, [&](const CArvoreBinaria& a) { g->Comeca(a); },
+        [&](const CArvoreBinaria& a) { g->Termina(a); });
     if (g->Quadros.size() > n)
         g->Quadros.resize(n);
     return g;
@@ -221,9 +222,8 @@ void BM_Referencia_Png30(benchmark::State& state) {
     CPinceis pinceis;
     std::vector<QImage> quadros;
     for (int i = 0; i < static_cast<int>(g->Quadros.size()); ++i)
-        quadros.push_back(ImagemDoMomento(*g, area, i, i, 1.0, 800,
-                                          g->Quadros[static_cast<std::size_t>(i)].Legenda,
-                                          pinceis));
+        quadros.push_back(ImagemDoMomento(
+            *g, area, i, i, 1.0, 800, g->Quadros[static_cast<std::size_t>(i)].Legenda, pinceis));
     for (auto _ : state) {
         for (const QImage& q : quadros) {
             QByteArray bytes;
@@ -254,8 +254,8 @@ int main(int argc, char** argv) {
     return bench_support::RunWithRatios(argc, argv, [](const bench_support::RatioReporter& r) {
         using R = bench_support::RatioReporter;
         std::printf("Documentos, contra as referências pintadas direto:\n");
-        R::PrintLine("PDF de 30 000 nós / PDF direto", r.Ratio("BM_Pdf30000", "BM_Referencia_PdfDireto"),
-                     0);
+        R::PrintLine("PDF de 30 000 nós / PDF direto",
+                     r.Ratio("BM_Pdf30000", "BM_Referencia_PdfDireto"), 0);
         R::PrintLine("folheto de 100 passos / páginas diretas",
                      r.Ratio("BM_Folheto100", "BM_Referencia_Folheto100Direto"), 0);
         R::PrintLine("GIF de 30 passos / 30 PNG do Qt", r.Ratio("BM_Gif30", "BM_Referencia_Png30"),

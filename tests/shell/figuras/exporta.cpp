@@ -378,6 +378,53 @@ TEST_F(Exporta, PdfIsOnePageOfTheDrawingsSizeWithTheFontEmbedded) {
     }
 }
 
+// The PDF keeps each key's text once (a search finds it once, a copy copies it once) and still
+// draws its black shadow: rendered back at 96 dots an inch, the insides of the boxes hold about
+// as many black pixels as the PNG's, where the shadows are the only black there.
+TEST_F(Exporta, PdfKeepsEachKeyOnceAndDrawsItsShadow) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftotext e pdftoppm (poppler-utils) não estão instalados";
+    std::string chaves;
+    for (int k = 0; k < 15; ++k)
+        chaves += std::to_string(1000 + 37 * k) + " ";
+    auto arvore = Arvore("bst", chaves);
+    const SOpcoesFigura o = Opcoes(900, 400);
+    ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Pdf, Em("a.pdf")).Resultado,
+              EResultadoFigura::Gravado);
+    QProcess p;
+    p.start(pdftotext, {QString::fromStdString(Em("a.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const std::vector<SNoDesenhado> nos = PreOrdem(arvore->Raiz);
+    for (const SNoDesenhado& no : nos)
+        EXPECT_EQ(texto.count(QString::fromStdString(no.Texto)), 1) << no.Texto;
+
+    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), QString::fromStdString(Em("a.pdf")),
+                       QString::fromStdString(Em("pdf"))});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage doPdf = QImage(QString::fromStdString(Em("pdf.png")));
+    const QImage png = ImagemDaFigura(*arvore, o);
+    // The page in points rounds to a pixel more or less.
+    ASSERT_LE(std::abs(doPdf.width() - png.width()), 1);
+    ASSERT_LE(std::abs(doPdf.height() - png.height()), 1);
+    auto pretos = [&nos](const QImage& img) {
+        int n = 0;
+        for (const SNoDesenhado& no : nos)
+            for (int y = no.Topo + 2; y < no.Topo + 18; ++y)
+                for (int x = no.Esq + 2; x < no.Esq + 28; ++x) {
+                    const QRgb c = img.pixel(x, y);
+                    n += qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
+                }
+        return n;
+    };
+    const int naTela = pretos(png);
+    ASSERT_GT(naTela, 10 * static_cast<int>(nos.size()));
+    EXPECT_NEAR(pretos(doPdf), naTela, naTela * 0.35);
+}
+
 // The TikZ picture: a comment on how to include it, one \node per box in pre-order at the
 // layout's centre holding its key, the edges \draw lines, the colours defined.
 TEST_F(Exporta, TikzHasOneNodePerBoxAtTheLayoutsPlace) {
