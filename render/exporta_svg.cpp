@@ -11,6 +11,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,11 @@ public:
         if (it != fontes_.end())
             return it->second;
         const GdiFonteDoRegistro fonte(r);
+        if (!fonte.ArquivoBase64().empty() &&
+            std::find(Embutidas.begin(), Embutidas.end(), fonte.Familia()) == Embutidas.end()) {
+            Embutidas.push_back(fonte.Familia());
+            Arquivos.push_back(&fonte.ArquivoBase64());
+        }
         std::string a = " font-family=\"";
         Escapa(a, "'" + fonte.Familia() + "', sans-serif");
         a += '"';
@@ -75,9 +81,30 @@ public:
         return fontes_.emplace(chave, SFonte{std::move(a), fonte}).first->second;
     }
 
+    // The shipped faces the texts use, each with its file, for the document's @font-face.
+    std::vector<std::string> Embutidas;
+    std::vector<const std::string*> Arquivos;
+
 private:
     std::map<std::tuple<int, int, std::string>, SFonte> fontes_;
 };
+
+// The faces the texts use that the program ships, as web fonts, so that every viewer draws the
+// letters the program drew (a viewer without the face would put a wider one in its place).
+std::string EstiloDasFontes(const CFontes& fontes) {
+    if (fontes.Embutidas.empty())
+        return {};
+    std::string out = "<style type=\"text/css\"><![CDATA[\n";
+    for (std::size_t i = 0; i < fontes.Embutidas.size(); ++i) {
+        out += "@font-face { font-family: '";
+        Escapa(out, fontes.Embutidas[i]);
+        out += "'; font-weight: bold; src: url(data:font/otf;base64,";
+        out += *fontes.Arquivos[i];
+        out += ") format('opentype'); }\n";
+    }
+    out += "]]></style>\n";
+    return out;
+}
 
 void Retangulo(std::string& out, const DrawRecord& r) {
     const int esq = std::min(r.x1, r.x2), dir = std::max(r.x1, r.x2);
@@ -263,8 +290,10 @@ bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::s
            "<defs><filter id=\"sombra\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"160%\">"
            "<feOffset in=\"SourceAlpha\" dx=\"1\" dy=\"1\" result=\"s\"/>"
            "<feMerge><feMergeNode in=\"s\"/><feMergeNode in=\"SourceGraphic\"/></feMerge>"
-           "</filter></defs>\n"
-           "<g shape-rendering=\"crispEdges\">\n";
+           "</filter></defs>\n";
+    // The faces' rules go here once the texts have named them.
+    const std::size_t estilo = out.size();
+    out += "<g shape-rendering=\"crispEdges\">\n";
     CFontes fontes;
     CCopias imagens(copias);
     for (std::size_t i = 0; i < registros.size(); ++i) {
@@ -297,6 +326,7 @@ bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::s
         }
     }
     out += "</g>\n</svg>\n";
+    out.insert(estilo, EstiloDasFontes(fontes));
     svg = std::move(out);
     return true;
 }

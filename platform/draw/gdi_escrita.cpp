@@ -3,6 +3,7 @@
 #include "gdi_escrita.h"
 
 #include "exporta_registros.h"
+#include "gdi_interno.h"
 #include "gdi_qt.h"
 
 #include <QBuffer>
@@ -17,6 +18,7 @@ struct GdiFonteResolvida {
     std::string familia;
     int pixels = 0;
     bool negrito = false;
+    bool embarcada = false; // the face shipped with the program
 };
 
 GdiFonteDoRegistro::GdiFonteDoRegistro(const DrawRecord& r) {
@@ -30,7 +32,8 @@ GdiFonteDoRegistro::GdiFonteDoRegistro(const DrawRecord& r) {
         it = fontes
                  .emplace(chave, GdiFonteResolvida{QFontMetricsF(fonte),
                                                    fonte.family().toUtf8().toStdString(), px,
-                                                   fonte.weight() >= QFont::Bold})
+                                                   fonte.weight() >= QFont::Bold,
+                                                   fonte.family() == gdi_detail::ShippedFamily()})
                  .first;
     }
     fonte_ = &it->second;
@@ -70,4 +73,13 @@ std::string GdiCopias::PngBase64() const {
     buffer.open(QIODevice::WriteOnly);
     imagem_->save(&buffer, "PNG");
     return bytes.toBase64().toStdString();
+}
+
+const std::string& GdiFonteDoRegistro::ArquivoBase64() const {
+    static const std::string& nada = *new std::string();
+    if (!fonte_->embarcada)
+        return nada;
+    static const std::string& base64 =
+        *new std::string(gdi_detail::ShippedFontFile().toBase64().toStdString());
+    return base64;
 }

@@ -32,6 +32,10 @@ public:
     double Ascendente() const;          // from the line's top to its baseline
     // The advance of one line of Windows-1252 text, in fractional pixels.
     double Avanco(std::string_view cp1252) const;
+    // When the face is the one shipped with the program: its file (OpenType) as base64, for a
+    // document to carry it, so that every viewer draws the same letters; empty for a face the
+    // system has.
+    const std::string& ArquivoBase64() const;
 
 private:
     const GdiFonteResolvida* fonte_;

@@ -378,6 +378,33 @@ TEST_F(Exporta, PdfIsOnePageOfTheDrawingsSizeWithTheFontEmbedded) {
     }
 }
 
+// The SVG carries the face it names: one @font-face rule in a <style> block with the shipped
+// font's whole file, under the family every text names first.
+TEST_F(Exporta, SvgEmbedsTheShippedFontItsTextsUse) {
+    auto arvore = Arvore("bst", "50 30 70");
+    const QByteArray svg = SvgDaFigura(*arvore, Opcoes(400, 300));
+    const auto regra =
+        QRegularExpression(QStringLiteral("@font-face \\{ font-family: '([^']+)';[^}]*src: "
+                                          "url\\(data:font/otf;base64,([A-Za-z0-9+/=]+)\\)"))
+            .match(QString::fromUtf8(svg));
+    ASSERT_TRUE(regra.hasMatch()) << "no embedded font";
+    EXPECT_EQ(svg.count("@font-face"), 1);
+    QFile arquivo(QStringLiteral(":/fonts/ComicNeue-Bold.otf"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray::fromBase64(regra.captured(2).toLatin1()), arquivo.readAll());
+    QXmlStreamReader xml(svg);
+    int textos = 0;
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement() || xml.name() != u"text")
+            continue;
+        ++textos;
+        const QString familia = xml.attributes().value("font-family").toString();
+        EXPECT_TRUE(familia.startsWith("'" + regra.captured(1) + "'")) << familia.toStdString();
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_EQ(textos, 3);
+}
+
 // The PDF keeps each key's text once (a search finds it once, a copy copies it once) and still
 // draws its black shadow: rendered back at 96 dots an inch, the insides of the boxes hold about
 // as many black pixels as the PNG's, where the shadows are the only black there.
