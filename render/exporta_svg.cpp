@@ -61,13 +61,15 @@ struct SFonte {
 
 class CFontes {
 public:
+    explicit CFontes(bool curvas) : curvas_(curvas) {}
+
     const SFonte& Para(const DrawRecord& r) {
         const auto chave = std::make_tuple(r.fontHeight, r.fontWeight, r.fontFace);
         auto it = fontes_.find(chave);
         if (it != fontes_.end())
             return it->second;
         const GdiFonteDoRegistro fonte(r);
-        if (!fonte.ArquivoBase64().empty() &&
+        if (!curvas_ && !fonte.ArquivoBase64().empty() &&
             std::find(Embutidas.begin(), Embutidas.end(), fonte.Familia()) == Embutidas.end()) {
             Embutidas.push_back(fonte.Familia());
             Arquivos.push_back(&fonte.ArquivoBase64());
@@ -85,8 +87,11 @@ public:
     std::vector<std::string> Embutidas;
     std::vector<const std::string*> Arquivos;
 
+    bool Curvas() const { return curvas_; }
+
 private:
     std::map<std::tuple<int, int, std::string>, SFonte> fontes_;
+    bool curvas_;
 };
 
 // The faces the texts use that the program ships, as web fonts, so that every viewer draws the
@@ -207,6 +212,19 @@ void Texto(std::string& out, const DrawRecord& r, CFontes& fontes, bool sombread
         Atributo(out, "height", m.Altura());
         out += " fill=\"#ffffff\"/>\n";
     }
+    if (fontes.Curvas()) {
+        // The letters as their outline, the key kept as the path's title for searching.
+        const double largura = m.Avanco(texto);
+        const double esq = ancora == nullptr ? x : x - (ancora[0] == 'm' ? largura / 2 : largura);
+        out += "<path d=\"" + m.Contorno(texto, esq, topo + m.Ascendente()) + '"';
+        Cor(out, "fill", r.textColor);
+        if (sombreado)
+            out += " filter=\"url(#sombra)\"";
+        out += "><title>";
+        Escapa(out, Utf8FromCp1252(texto));
+        out += "</title></path>\n";
+        return;
+    }
     out += "<text";
     Atributo(out, "x", x);
     Atributo(out, "y", topo + m.Ascendente());
@@ -274,7 +292,7 @@ constexpr std::size_t kPasso = 512;
 } // namespace
 
 bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::string& svg,
-                     const GdiCopias& copias, const GdiContinua& continua) {
+                     const GdiCopias& copias, const GdiContinua& continua, bool textoEmCurvas) {
     const int w = std::max(1, area.right - area.left);
     const int h = std::max(1, area.bottom - area.top);
     std::string out;
@@ -294,7 +312,7 @@ bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::s
     // The faces' rules go here once the texts have named them.
     const std::size_t estilo = out.size();
     out += "<g shape-rendering=\"crispEdges\">\n";
-    CFontes fontes;
+    CFontes fontes(textoEmCurvas);
     CCopias imagens(copias);
     for (std::size_t i = 0; i < registros.size(); ++i) {
         if (continua && i % kPasso == 0 && !continua(i))

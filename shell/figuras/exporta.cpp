@@ -121,7 +121,8 @@ bool Svg(const SFiguraArvore& figura, const SOpcoesFigura& o, const FProgressoFi
     const std::size_t total = figura.Registros.size();
     return SvgDosRegistros(
         figura.Registros, figura.Area, svg, ImagemDasCopias(o),
-        [&progresso, total](std::size_t feitos) { return !progresso || progresso(feitos, total); });
+        [&progresso, total](std::size_t feitos) { return !progresso || progresso(feitos, total); },
+        o.TextoEmCurvas);
 }
 
 bool Escreve(QSaveFile& arquivo, const std::string& bytes) {

@@ -36,6 +36,9 @@ struct SOpcoesFigura {
     // the scroll bar's room), so that an uncropped figure is the window's drawing pixel for
     // pixel; off, the layout spans the figure's whole width and the tree is centred in it.
     bool MargensDaJanela = false;
+    // SVG only: each key the outline of its letters (kept as the path's title for searching)
+    // instead of text in the embedded face.
+    bool TextoEmCurvas = false;
 };
 
 class CQuelvoArvore;

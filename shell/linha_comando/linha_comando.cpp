@@ -57,6 +57,10 @@ struct SOpcoes {
                                   "Mantém toda a área da janela (--tamanho), com a árvore "
                                   "centrada nela; sem ela, a figura é recortada ao desenho, com "
                                   "margem de 10 pixels."};
+    QCommandLineOption TextoEmCurvas{"texto-em-curvas",
+                                     "Só para SVG: cada chave vira o contorno das letras (e fica "
+                                     "como título, para a busca), em vez de texto na fonte "
+                                     "embutida."};
     QCommandLineOption Escala{"escala",
                               "Só para PNG: 1 (os pixels da janela, quando omitido) ou 2 (o "
                               "dobro, para impressão).",
@@ -93,9 +97,11 @@ struct SOpcoes {
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
-        return {Tipo,       Grau,   Chaves,     Exportar,        Deletar,    Marcar,     Largura,
-                Tamanho,    Fundo,  SemRecorte, Escala,          Passos,     PorPagina,  Papel,
-                Orientacao, Slides, Imagens,    LarguraAnimacao, Velocidade, SemLegenda, Ajuda};
+        return {Tipo,          Grau,    Chaves,  Exportar,        Deletar,
+                Marcar,        Largura, Tamanho, Fundo,           SemRecorte,
+                TextoEmCurvas, Escala,  Passos,  PorPagina,       Papel,
+                Orientacao,    Slides,  Imagens, LarguraAnimacao, Velocidade,
+                SemLegenda,    Ajuda};
     }
     // The options that shape the steps' documents, which need --passos with --exportar.
     QList<const QCommandLineOption*> DosPassos() const {
@@ -251,6 +257,8 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
             return erro("--escala vale só para PNG");
         escala = *e;
     }
+    if (parser.isSet(o.TextoEmCurvas) && *formato != EFormatoFigura::Svg)
+        return erro("--texto-em-curvas vale só para SVG");
     int largura = 0, altura = 0, desenho = 0;
     if (const auto problema = TamanhoELargura(parser, o, largura, altura, desenho))
         return erro(*problema);
@@ -293,6 +301,7 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
     figura.LarguraDesenho = desenho;
     figura.Fundo = parser.isSet(o.Fundo);
     figura.Recorte = !parser.isSet(o.SemRecorte);
+    figura.TextoEmCurvas = parser.isSet(o.TextoEmCurvas);
     static ModuleHandle modulo{"quelvo"};
     if (figura.Fundo && Ambiente->PermiteTimbrado == 1)
         figura.Figura = LoadBitmap(&modulo, "Fundo");
@@ -441,7 +450,7 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
         return erro("diga o que fazer: --exportar ARQUIVO ou --passos COMANDO (veja --help)");
     if (passos) {
         for (const QCommandLineOption* so :
-             {&o.Deletar, &o.Marcar, &o.Fundo, &o.SemRecorte, &o.Escala})
+             {&o.Deletar, &o.Marcar, &o.Fundo, &o.SemRecorte, &o.TextoEmCurvas, &o.Escala})
             if (parser.isSet(*so))
                 return erro("--" + Utf8(so->names().first()) +
                             (exportar ? " não vale com --passos" : " vale só com --exportar"));

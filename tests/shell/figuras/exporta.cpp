@@ -405,6 +405,47 @@ TEST_F(Exporta, SvgEmbedsTheShippedFontItsTextsUse) {
     EXPECT_EQ(textos, 3);
 }
 
+// With the text in curves: no text and no embedded face; each key a path titled with the key,
+// its outline inside the key's box, in pre-order.
+TEST_F(Exporta, SvgTextInCurvesKeepsEachKeyAsTheTitleOfItsOutline) {
+    auto arvore = Arvore("bst", "50 30 70 -20 40");
+    SOpcoesFigura o = Opcoes(400, 300);
+    o.TextoEmCurvas = true;
+    ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Svg, Em("c.svg")).Resultado,
+              EResultadoFigura::Gravado);
+    QFile arquivo(QString::fromStdString(Em("c.svg")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray svg = arquivo.readAll();
+    EXPECT_FALSE(svg.contains("<text"));
+    EXPECT_FALSE(svg.contains("@font-face"));
+    const std::vector<SNoDesenhado> nos = PreOrdem(arvore->Raiz);
+    QXmlStreamReader xml(svg);
+    std::size_t i = 0;
+    static const QRegularExpression numero(QStringLiteral("-?[0-9]+(\\.[0-9]+)?"));
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement() || xml.name() != u"path")
+            continue;
+        ASSERT_LT(i, nos.size());
+        const SNoDesenhado& no = nos[i++];
+        SCOPED_TRACE(no.Texto);
+        const QString d = xml.attributes().value("d").toString();
+        std::vector<double> v;
+        for (const auto& m : numero.globalMatch(d))
+            v.push_back(m.captured(0).toDouble());
+        ASSERT_GE(v.size(), 6u);
+        for (std::size_t k = 0; k + 1 < v.size(); k += 2) {
+            EXPECT_GE(v[k], no.Esq);
+            EXPECT_LE(v[k], no.Esq + 30);
+            EXPECT_GE(v[k + 1], no.Topo);
+            EXPECT_LE(v[k + 1], no.Topo + 20);
+        }
+        ASSERT_TRUE(xml.readNextStartElement());
+        EXPECT_EQ(xml.name(), u"title");
+        EXPECT_EQ(xml.readElementText().toStdString(), no.Texto);
+    }
+    EXPECT_EQ(i, nos.size());
+}
+
 // The PDF keeps each key's text once (a search finds it once, a copy copies it once) and still
 // draws its black shadow: rendered back at 96 dots an inch, the insides of the boxes hold about
 // as many black pixels as the PNG's, where the shadows are the only black there.

@@ -216,6 +216,8 @@ TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
         {{"--chaves", "1", "--escala", "3", "--exportar", "@a.png"}, "--escala deve ser"},
         {{"--chaves", "1", "--escala", "2", "--exportar", "@a.svg"}, "--escala vale só para PNG"},
         {{"--chaves", "1", "--exportar", "@a.jpg"}, "formato desconhecido"},
+        {{"--chaves", "1", "--texto-em-curvas", "--exportar", "@a.pdf"},
+         "--texto-em-curvas vale só para SVG"},
         {{"--chaves", "1", "--exportar", "@a.svg", "sobra"}, "argumento inesperado"},
         {{"--chaves", "1", "--exportar", "@a.svg", "--passos", "inserir 2"},
          "formato desconhecido para os passos"},
@@ -308,12 +310,14 @@ TEST_F(LinhaDeComando, HelpListsEveryOption) {
         const SSaida s = Roda({pedido});
         EXPECT_EQ(s.Status, 0);
         EXPECT_EQ(s.Err, "");
-        for (const char* opcao :
-             {"--tipo",   "--grau",    "--chaves",           "--exportar",   "--deletar",
-              "--marcar", "--largura", "--tamanho",          "--fundo",      "--sem-recorte",
-              "--escala", "--passos",  "--por-pagina",       "--papel",      "--orientacao",
-              "--slides", "--imagens", "--largura-animacao", "--velocidade", "--sem-legenda",
-              "--help"})
+        for (const char* opcao : {"--tipo",        "--grau",        "--chaves",
+                                  "--exportar",    "--deletar",     "--marcar",
+                                  "--largura",     "--tamanho",     "--fundo",
+                                  "--sem-recorte", "--escala",      "--passos",
+                                  "--por-pagina",  "--papel",       "--orientacao",
+                                  "--slides",      "--imagens",     "--largura-animacao",
+                                  "--velocidade",  "--sem-legenda", "--texto-em-curvas",
+                                  "--help"})
             EXPECT_NE(s.Out.find(opcao), std::string::npos) << opcao;
     }
 }
