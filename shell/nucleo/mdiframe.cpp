@@ -3,10 +3,10 @@
 #include "ambiente.h"
 #include "barra_regras.h"
 #include "comandos.h"
+#include "dialogo_chaves.h"
 #include "ferramen.h"
 #include "painel_passos.h"
 #include "quelvo.h"
-#include "dialogo_chaves.h"
 #include "sobre.h"
 #include "tocador.h"
 #include "widgets.h"
@@ -146,6 +146,8 @@ void CMDIFrame::UpdateMenus() {
     for (const UINT id : cm::DeArvore)
         EnableMenuItem(GetMenu(HWindow), id, MF_BYCOMMAND | estado);
     auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild);
+    if (janela != nullptr)
+        AtualizaMenuDosPassos(*janela);
     Desfazeres.setActiveStack(janela != nullptr ? &janela->Historico : nullptr);
     AtualizaDesfazer();
     DepoisDoComando(0);

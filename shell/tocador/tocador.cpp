@@ -1,8 +1,10 @@
 #include "tocador.h"
 
 #include "ambiente.h"
+#include "comandos.h"
 #include "painel_passos.h"
 #include "quelvo.h"
+#include "tmdiframe.h"
 #include "widgets.h"
 
 #include <QElapsedTimer>
@@ -274,7 +276,17 @@ bool CTocador::Desenha(HDC DC) {
     return true;
 }
 
+void AtualizaMenuDosPassos(CQuelvoArvore& janela) {
+    auto* frame = dynamic_cast<TMDIFrame*>(janela.Parent);
+    if (frame == nullptr || frame->ActiveChild != &janela || GetMenu(frame->HWindow) == nullptr)
+        return;
+    const bool gravados = janela.Tocador != nullptr && janela.Tocador->Ativo();
+    EnableMenuItem(GetMenu(frame->HWindow), cm::ExportaPassos,
+                   MF_BYCOMMAND | (gravados ? MF_ENABLED : MF_GRAYED));
+}
+
 void CTocador::Avisa() {
+    AtualizaMenuDosPassos(Janela);
     PainelAtualiza(this);
     if (Mudou)
         Mudou();

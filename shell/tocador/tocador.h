@@ -102,6 +102,9 @@ CTocador* TocadorDoTopo(const QWidget* topo);
 // "Mostrar Passos": off when the program starts.
 bool MostraPassosLigado();
 void LigaMostraPassos(bool ligado);
+// "Arquivo → Exportar Passos ..." on while the active window shows a playback; nothing when
+// `janela` is not the active one.
+void AtualizaMenuDosPassos(CQuelvoArvore& janela);
 // The view a recording of the window keeps: what its painting hands the tree and what
 // scrolling can show.
 SVista VistaDaJanela(CQuelvoArvore& janela);

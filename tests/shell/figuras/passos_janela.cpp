@@ -65,13 +65,31 @@ protected:
 
 } // namespace
 
-TEST_F(PassosJanela, TheArquivoMenuHoldsTheItemAndItNeedsAPlayback) {
+// The item is on while the active window shows a playback: off at first, on once a command
+// played its steps, off again when the playback ends or another window without one is active.
+TEST_F(PassosJanela, TheArquivoMenuHoldsTheItemOnWhileAPlaybackIsShown) {
     QAction* acao = MenuAction(GetMenu(frame->HWindow), cm::ExportaPassos);
     ASSERT_NE(acao, nullptr);
     EXPECT_EQ(acao->text().toStdString(), "Exportar Passos ...");
+    EXPECT_FALSE(acao->isEnabled());
+
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    Pump();
+    Escreve("35");
+    Comando(janela, cm::Insere);
+    ASSERT_TRUE(janela->Tocador != nullptr && janela->Tocador->Ativo());
     EXPECT_TRUE(acao->isEnabled());
 
-    // Without a playback nothing is asked; a message says how to record one.
+    frame->RouteCommand(24339); // a new window, active, with nothing played
+    Pump();
+    EXPECT_FALSE(acao->isEnabled());
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 3841)); // window 1 again
+    Pump();
+    EXPECT_TRUE(acao->isEnabled());
+    janela->Tocador->Encerra();
+    EXPECT_FALSE(acao->isEnabled());
+
+    // Sent to the window anyway, it asks nothing; a message says how to record a playback.
     Comando(janela, cm::ExportaPassos);
     ASSERT_EQ(usuario.mensagens.size(), 1u);
     EXPECT_NE(usuario.mensagens[0].texto.find("Mostrar Passos"), std::string::npos)
