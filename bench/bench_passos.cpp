@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The documents of a lecture, each against a reference measured in the same run:
 // - the PDF figure of a 30,000-node green-yellow tree (goal: under 2 s and 100 MiB at the peak)
 //   against the same boxes, texts, text shadows and edges painted straight onto a QPdfWriter;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playback as an animation: its frames drawn by the player's own DesenhaMomento at the
 // player's pace, encoded by maintained libraries, giflib with a palette from libimagequant for
 // GIF and libwebp's animation encoder for WebP.

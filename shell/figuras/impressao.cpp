@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Arquivo → Imprimir ..." and "Visualizar Impressão": the active tree, or the handout of its
 // recorded steps, through Qt's print dialog and preview, drawn by the figure's replay.
 #include "impressao.h"

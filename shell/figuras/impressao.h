@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing a tree window: "Imprimir ..." (Ctrl+P) through Qt's print dialog and "Visualizar
 // Impressão" through its preview. The active tree's figure is fitted to the page under the
 // window's caption; when the window has a recorded playback the user may print the handout of

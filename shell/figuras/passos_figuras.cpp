@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of a playback as handout, slides, deck and images. Each step is drawn once, still,
 // onto a recording surface by the player's own DesenhaMomento; the records go to the figure's
 // writers (the QPainter replay for PDF, render/'s SVG and TikZ writers), all over one frame.

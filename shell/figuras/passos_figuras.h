@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorded steps of a playback as documents for a lecture: a PDF handout (1, 2, 4 or 6 steps
 // a page), a 16:9 PDF of one step a page, a beamer deck (one frame, one overlay a step), an
 // animated GIF or WebP of the playback with its smooth moves, or one SVG or PNG a step in a

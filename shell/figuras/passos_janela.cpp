@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Arquivo → Exportar Passos ...": the window's recorded steps through one dialog that names the
 // output, its choices and where it goes; the progress dialog; the failure's message.
 #include "passos_figuras.h"

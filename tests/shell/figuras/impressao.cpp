@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing: the menu items and Ctrl+P, the tree (and the handout of a playback) printed to a
 // PDF printer under the offscreen platform, read back for its pages and texts; the preview.
 #include "support/dialogos.h"

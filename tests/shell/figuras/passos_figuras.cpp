@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A playback's steps as documents: the handout's pages and captions for each number a page, the
 // paper and orientation; the beamer deck's overlays (compiled when pdflatex and beamer are
 // there); the GIF and WebP decoded back to their frames; the images a folder gets; what a

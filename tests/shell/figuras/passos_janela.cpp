@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Arquivo → Exportar Passos ..." as the user drives it: the menu item, the message when the
 // window has no playback, the dialog's choices answered, and the file they ask for.
 #include "support/dialogos.h"
