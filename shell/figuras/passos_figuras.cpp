@@ -298,7 +298,10 @@ QImage ImagemDoMomento(const CGravador& g, RECT area, int de, int para, double t
                        const std::string& legenda, CPinceis& pinceis) {
     const int w = std::max(1, area.right - area.left);
     const int h = std::max(1, area.bottom - area.top);
-    const double razao = static_cast<double>(std::max(1, largura)) / w;
+    // Drawn at a whole number of pixels a drawing pixel, then smoothed to the width: at a
+    // fraction the surface's one-pixel lines would come out broken.
+    const double razao =
+        std::max(1.0, std::ceil(static_cast<double>(std::max(1, largura)) / w - 1e-9));
     HDC dc = CreateRasterDC(w, h, razao);
     QImage* pixels = GdiSurfaceImage(dc);
     if (pixels == nullptr || pixels->isNull()) {

@@ -261,17 +261,24 @@ TEST_F(Passos, GifAndWebpDecodeToThePlaybacksFrames) {
     ASSERT_TRUE(WebPAnimDecoderGetInfo(dec.get(), &info));
     EXPECT_EQ(static_cast<int>(info.canvas_width), antes.width());
     EXPECT_EQ(static_cast<int>(info.canvas_height), antes.height());
-    EXPECT_EQ(info.frame_count, quadros.size());
+    // The encoder folds a frame equal to the one before into it (a move in which only the
+    // outline changes): at least one frame a step, and the playback's whole time.
+    EXPECT_GE(info.frame_count, static_cast<std::uint32_t>(n));
+    EXPECT_LE(info.frame_count, quadros.size());
+    int duracao = 0;
+    for (const SQuadroAnimado& q : quadros)
+        duracao += q.Duracao;
     std::vector<QImage> lidos;
+    int instante = 0;
     while (WebPAnimDecoderHasMoreFrames(dec.get())) {
         std::uint8_t* px = nullptr;
-        int instante = 0;
         ASSERT_TRUE(WebPAnimDecoderGetNext(dec.get(), &px, &instante));
         lidos.push_back(QImage(px, static_cast<int>(info.canvas_width),
                                static_cast<int>(info.canvas_height), QImage::Format_ARGB32)
                             .copy());
     }
-    ASSERT_EQ(lidos.size(), quadros.size());
+    ASSERT_EQ(lidos.size(), info.frame_count);
+    EXPECT_EQ(instante, duracao);
     // Lossless: exact.
     EXPECT_EQ(lidos.front().convertToFormat(QImage::Format_RGB32), antes);
     EXPECT_EQ(lidos.back().convertToFormat(QImage::Format_RGB32), depois);
