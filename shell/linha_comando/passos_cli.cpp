@@ -51,7 +51,8 @@ public:
                 chaves += ',';
             chaves += ChavesDoNo(No);
         }
-        Out << IdentificadorDoPasso(passo.Tipo) << '\t' << chaves << '\t' << passo.Legenda << '\n';
+        Out << IdentificadorDoPasso(passo.Tipo) << '\t' << chaves << '\t' << passo.Legenda
+            << '\n';
     }
 
 private:
@@ -205,9 +206,9 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
         return 2;
     }
     if (chaves->empty() || ((verbo == "buscar" || rotacao) && chaves->size() != 1)) {
-        err << "quelvo: " << verbo
-            << (verbo == "inserir" || verbo == "deletar" ? " pede ao menos uma chave\n"
-                                                         : " pede uma chave só\n");
+        err << "quelvo: " << verbo << (verbo == "inserir" || verbo == "deletar"
+                                           ? " pede ao menos uma chave\n"
+                                           : " pede uma chave só\n");
         return 2;
     }
 

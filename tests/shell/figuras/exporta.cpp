@@ -566,7 +566,8 @@ TEST_F(Exporta, TikzIsTheSvgsDrawingTheRightWayUp) {
         ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Svg, Em("a.svg"))
                       .Resultado,
                   EResultadoFigura::Gravado);
-        ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Tikz, Em("a.tex"))
+        ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Tikz,
+                                Em("a.tex"))
                       .Resultado,
                   EResultadoFigura::Gravado);
 
@@ -597,9 +598,8 @@ TEST_F(Exporta, TikzIsTheSvgsDrawingTheRightWayUp) {
         std::map<std::string, std::pair<double, double>> porTexto;
         for (const auto& m : no.globalMatch(tikz)) {
             caixasTikz.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
-            porTexto
-                [m.captured(3).replace(QStringLiteral("-{}"), QStringLiteral("-")).toStdString()] =
-                    caixasTikz.back();
+            porTexto[m.captured(3).replace(QStringLiteral("-{}"), QStringLiteral("-")).toStdString()] =
+                caixasTikz.back();
         }
         std::vector<std::array<double, 4>> linhasTikz;
         for (const auto& m : aresta.globalMatch(tikz))

@@ -65,8 +65,8 @@ TEST(CommandLineSteps, EachLineCarriesTheCaption) {
 
 TEST(CommandLineSteps, SeveralKeysAreRunInOrder) {
     const Saida s = Roda("bst", 2, "50", "inserir 30 70");
-    EXPECT_EQ(s.linhas,
-              (std::vector<std::string>{"compara 50", "liga 30,50", "compara 50", "liga 70,50"}));
+    EXPECT_EQ(s.linhas, (std::vector<std::string>{"compara 50", "liga 30,50", "compara 50",
+                                                  "liga 70,50"}));
 }
 
 struct Recusa {

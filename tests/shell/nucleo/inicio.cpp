@@ -64,9 +64,7 @@ const std::vector<Popup> MenuEsperado = {
       {"Refazer\tCtrl+Shift+Z; Ctrl+Y", 112, MF_GRAYED},
       {"Gerar Chaves ...\tCtrl+G", 113}}},
     {"&Configurações",
-     {{"Largura Arvore", 208},
-      {"Desativa Arvores Timbradas", 209},
-      {"Ajustar Largura", 210},
+     {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210},
       {"Mostrar Passos", 211}}},
     {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}, {"Comparar Tipos", 260}}},
     {"&Ajuda", {{"&Sobre ...", 250}}},
@@ -119,8 +117,7 @@ TEST_F(QuelvoApp, FrameCoversTheScreenAndOwnsTheToolbarAsItsFirstChild) {
     EXPECT_TRUE(top->isMaximized());
     EXPECT_TRUE(QTest::qWaitFor([top] {
         return top->frameGeometry() == top->screen()->availableGeometry();
-    })) << top->frameGeometry().width()
-        << "x" << top->frameGeometry().height();
+    })) << top->frameGeometry().width() << "x" << top->frameGeometry().height();
     ASSERT_FALSE(frame->ChildList().empty());
     EXPECT_EQ(frame->ChildList().front(), ferramentas);
 
