@@ -96,8 +96,9 @@ else()
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quelvo)
 endif()
 
-# The package. Its dependencies on the Qt 6 libraries come from dpkg-shlibdeps reading the
-# executable; the one written here is the platform plugins, which the executable loads at run
+# The package. Its dependencies on the Qt 6 libraries (Print Support among them) and on the
+# animations' encoders (libgif7, libimagequant0, libwebp7, libwebpmux3) come from dpkg-shlibdeps
+# reading the executable, which names the versions it was built against; the one written here is the platform plugins, which the executable loads at run
 # time and so never names: without them it cannot open a window (libqt6gui6 only recommends
 # them, and a machine set up without recommended packages would lack them).
 set(CPACK_PACKAGE_NAME quelvo)

@@ -10,10 +10,13 @@
 
 // The recording as an SVG document of the area's size: each rectangle a <rect> covering the
 // pixels the surface gave it, each line a <line>, each text one <text> in the surface's font (a
-// text's black shadow a filter on it), a blit the part of `copias` it reads. Returns false, with
-// `svg` unchanged, when `continua` stopped.
+// text's black shadow a filter on it), a blit the part of `copias` it reads; the shipped face the
+// texts use embedded as a web font. With `textoEmCurvas` each text is the outline of its letters
+// instead, a <path> titled with the text. Returns false, with `svg` unchanged, when `continua`
+// stopped.
 bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::string& svg,
-                     const GdiCopias& copias = {}, const GdiContinua& continua = {});
+                     const GdiCopias& copias = {}, const GdiContinua& continua = {},
+                     bool textoEmCurvas = false);
 
 // The recording as a tikzpicture that needs only the tikz package: coordinates in the drawing's
 // pixels, written exactly as the drawing has them, x to the right and y down as on screen, one

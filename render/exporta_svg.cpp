@@ -11,6 +11,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -60,12 +61,19 @@ struct SFonte {
 
 class CFontes {
 public:
+    explicit CFontes(bool curvas) : curvas_(curvas) {}
+
     const SFonte& Para(const DrawRecord& r) {
         const auto chave = std::make_tuple(r.fontHeight, r.fontWeight, r.fontFace);
         auto it = fontes_.find(chave);
         if (it != fontes_.end())
             return it->second;
         const GdiFonteDoRegistro fonte(r);
+        if (!curvas_ && !fonte.ArquivoBase64().empty() &&
+            std::find(Embutidas.begin(), Embutidas.end(), fonte.Familia()) == Embutidas.end()) {
+            Embutidas.push_back(fonte.Familia());
+            Arquivos.push_back(&fonte.ArquivoBase64());
+        }
         std::string a = " font-family=\"";
         Escapa(a, "'" + fonte.Familia() + "', sans-serif");
         a += '"';
@@ -75,9 +83,33 @@ public:
         return fontes_.emplace(chave, SFonte{std::move(a), fonte}).first->second;
     }
 
+    // The shipped faces the texts use, each with its file, for the document's @font-face.
+    std::vector<std::string> Embutidas;
+    std::vector<const std::string*> Arquivos;
+
+    bool Curvas() const { return curvas_; }
+
 private:
     std::map<std::tuple<int, int, std::string>, SFonte> fontes_;
+    bool curvas_;
 };
+
+// The faces the texts use that the program ships, as web fonts, so that every viewer draws the
+// letters the program drew (a viewer without the face would put a wider one in its place).
+std::string EstiloDasFontes(const CFontes& fontes) {
+    if (fontes.Embutidas.empty())
+        return {};
+    std::string out = "<style type=\"text/css\"><![CDATA[\n";
+    for (std::size_t i = 0; i < fontes.Embutidas.size(); ++i) {
+        out += "@font-face { font-family: '";
+        Escapa(out, fontes.Embutidas[i]);
+        out += "'; font-weight: bold; src: url(data:font/otf;base64,";
+        out += *fontes.Arquivos[i];
+        out += ") format('opentype'); }\n";
+    }
+    out += "]]></style>\n";
+    return out;
+}
 
 void Retangulo(std::string& out, const DrawRecord& r) {
     const int esq = std::min(r.x1, r.x2), dir = std::max(r.x1, r.x2);
@@ -180,6 +212,19 @@ void Texto(std::string& out, const DrawRecord& r, CFontes& fontes, bool sombread
         Atributo(out, "height", m.Altura());
         out += " fill=\"#ffffff\"/>\n";
     }
+    if (fontes.Curvas()) {
+        // The letters as their outline, the key kept as the path's title for searching.
+        const double largura = m.Avanco(texto);
+        const double esq = ancora == nullptr ? x : x - (ancora[0] == 'm' ? largura / 2 : largura);
+        out += "<path d=\"" + m.Contorno(texto, esq, topo + m.Ascendente()) + '"';
+        Cor(out, "fill", r.textColor);
+        if (sombreado)
+            out += " filter=\"url(#sombra)\"";
+        out += "><title>";
+        Escapa(out, Utf8FromCp1252(texto));
+        out += "</title></path>\n";
+        return;
+    }
     out += "<text";
     Atributo(out, "x", x);
     Atributo(out, "y", topo + m.Ascendente());
@@ -247,7 +292,7 @@ constexpr std::size_t kPasso = 512;
 } // namespace
 
 bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::string& svg,
-                     const GdiCopias& copias, const GdiContinua& continua) {
+                     const GdiCopias& copias, const GdiContinua& continua, bool textoEmCurvas) {
     const int w = std::max(1, area.right - area.left);
     const int h = std::max(1, area.bottom - area.top);
     std::string out;
@@ -263,9 +308,11 @@ bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::s
            "<defs><filter id=\"sombra\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"160%\">"
            "<feOffset in=\"SourceAlpha\" dx=\"1\" dy=\"1\" result=\"s\"/>"
            "<feMerge><feMergeNode in=\"s\"/><feMergeNode in=\"SourceGraphic\"/></feMerge>"
-           "</filter></defs>\n"
-           "<g shape-rendering=\"crispEdges\">\n";
-    CFontes fontes;
+           "</filter></defs>\n";
+    // The faces' rules go here once the texts have named them.
+    const std::size_t estilo = out.size();
+    out += "<g shape-rendering=\"crispEdges\">\n";
+    CFontes fontes(textoEmCurvas);
     CCopias imagens(copias);
     for (std::size_t i = 0; i < registros.size(); ++i) {
         if (continua && i % kPasso == 0 && !continua(i))
@@ -297,6 +344,7 @@ bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::s
         }
     }
     out += "</g>\n</svg>\n";
+    out.insert(estilo, EstiloDasFontes(fontes));
     svg = std::move(out);
     return true;
 }

@@ -4,6 +4,10 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev
           libbenchmark-dev clang
+          # the playback's animations: GIF (giflib, its palette by libimagequant) and WebP
+          libgif-dev libimagequant-dev libwebp-dev pkg-config
+          # the handout's tests read the PDF's pages and texts
+          poppler-utils
           libclang-rt-14-dev
           # the sources' check before the builds (scripts/verifica_fontes.sh), which reads the
           # files git knows
@@ -15,8 +19,9 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-de
           texlive-latex-base texlive-pictures texlive-latex-recommended)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
-    echo "This is not a Debian system: install CMake 3.25+, a C++20 compiler, Qt 6 Widgets and Svg" \
-         "(development files), GoogleTest, Google Benchmark and clang with libFuzzer (and, for" \
+    echo "This is not a Debian system: install CMake 3.25+, a C++20 compiler, Qt 6 Widgets, Svg and" \
+         "Print Support (development files), giflib, libimagequant and libwebp (development" \
+         "files, found through pkg-config), GoogleTest, Google Benchmark and clang with libFuzzer (and, for" \
          "the tests that compile the TikZ figures, LaTeX with the tikz package), then run this" \
          "again." >&2
     missing=()

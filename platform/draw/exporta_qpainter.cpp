@@ -7,10 +7,12 @@
 #include "gdi_qt.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
@@ -68,8 +70,44 @@ bool SombraDeTexto(const DrawRecord& r, const DrawRecord* seguinte) {
            (r.format & DT_SINGLELINE) != 0;
 }
 
-// A text shadow as the outline of its glyphs: drawn as on screen, while the document keeps one
-// text for each key (found once by a search, copied once).
+// The shadow of up to kTrecho glyphs as a picture: black where the glyphs are, drawn once at
+// kDetalhe times the drawing's pixels, placed from the pen's point on the baseline. Keys are
+// digits: a few hundred pieces serve every key, and each key takes two.
+constexpr int kDetalhe = 6;
+constexpr qsizetype kTrecho = 3;
+struct SGlifo {
+    QImage Imagem;
+    QPointF Origem; // the picture's top left from the pen's point, in drawing pixels
+};
+
+const SGlifo& Glifo(const DrawRecord& r, const QFont& fonte, const QString& trecho) {
+    static auto& glifos = *new std::map<std::tuple<int, int, std::string, QString>, SGlifo>();
+    const auto chave = std::make_tuple(r.fontHeight, r.fontWeight, r.fontFace, trecho);
+    auto it = glifos.find(chave);
+    if (it != glifos.end())
+        return it->second;
+    QPainterPath contorno;
+    contorno.addText(QPointF(0, 0), fonte, trecho);
+    const QRectF caixa = contorno.boundingRect().adjusted(-1, -1, 1, 1);
+    SGlifo g;
+    g.Origem = caixa.topLeft();
+    g.Imagem = QImage(std::max(1, static_cast<int>(std::ceil(caixa.width() * kDetalhe))),
+                      std::max(1, static_cast<int>(std::ceil(caixa.height() * kDetalhe))),
+                      QImage::Format_ARGB32_Premultiplied);
+    g.Imagem.fill(Qt::transparent);
+    QPainter pg(&g.Imagem);
+    pg.setRenderHint(QPainter::Antialiasing, true);
+    pg.scale(kDetalhe, kDetalhe);
+    pg.translate(-caixa.topLeft());
+    pg.fillPath(contorno, Qt::black);
+    pg.end();
+    return glifos.emplace(chave, std::move(g)).first->second;
+}
+
+// A text shadow drawn without being text, so that the document keeps one text for each key
+// (found once by a search, copied once): on a raster the outline of its glyphs, exactly as on
+// screen; in a PDF, where 30,000 outlines would weigh hundreds of megabytes, each glyph's
+// picture, which the document holds once and places at every use.
 void SombraComoContorno(QPainter& p, const DrawRecord& r) {
     const QFont fonte = FonteDoRegistro(r);
     QString texto = QStringFromCp1252(r.text);
@@ -91,13 +129,35 @@ void SombraComoContorno(QPainter& p, const DrawRecord& r) {
         topo = caixa.top() + (caixa.height() - m.height()) / 2.0;
     else if (flags & Qt::AlignBottom)
         topo = caixa.bottom() - m.height();
-    QPainterPath contorno;
-    contorno.addText(QPointF(x, topo + m.ascent()), fonte, texto);
-    p.save();
-    if ((r.format & DT_NOCLIP) == 0)
+    const QPointF pena(x, topo + m.ascent());
+    const bool pdf = p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Pdf &&
+                     (r.textColor & 0xFFFFFF) == 0;
+    // A text inside its box needs no clip, which a PDF would write around every shadow.
+    const bool dentro = caixa.contains(QRectF(x, topo, largura, m.height()));
+    const bool recorta = (r.format & DT_NOCLIP) == 0 && !dentro;
+    if (recorta) {
+        p.save();
         p.setClipRect(caixa, Qt::IntersectClip);
-    p.fillPath(contorno, Cor(r.textColor));
-    p.restore();
+    }
+    if (pdf) {
+        for (qsizetype i = 0; i < texto.size(); i += kTrecho) {
+            const QString trecho = texto.mid(i, kTrecho);
+            if (trecho.trimmed().isEmpty())
+                continue;
+            const SGlifo& g = Glifo(r, fonte, trecho);
+            const double avanco = i == 0 ? 0.0 : m.horizontalAdvance(texto.left(i));
+            p.drawImage(QRectF(pena.x() + avanco + g.Origem.x(), pena.y() + g.Origem.y(),
+                               static_cast<double>(g.Imagem.width()) / kDetalhe,
+                               static_cast<double>(g.Imagem.height()) / kDetalhe),
+                        g.Imagem);
+        }
+    } else {
+        QPainterPath contorno;
+        contorno.addText(pena, fonte, texto);
+        p.fillPath(contorno, Cor(r.textColor));
+    }
+    if (recorta)
+        p.restore();
 }
 
 void Texto(QPainter& p, const DrawRecord& r) {

@@ -3,12 +3,15 @@
 #include "gdi_escrita.h"
 
 #include "exporta_registros.h"
+#include "gdi_interno.h"
 #include "gdi_qt.h"
 
 #include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPainterPath>
 
+#include <cstdio>
 #include <map>
 #include <tuple>
 
@@ -17,6 +20,8 @@ struct GdiFonteResolvida {
     std::string familia;
     int pixels = 0;
     bool negrito = false;
+    bool embarcada = false; // the face shipped with the program
+    QFont fonte;
 };
 
 GdiFonteDoRegistro::GdiFonteDoRegistro(const DrawRecord& r) {
@@ -28,9 +33,11 @@ GdiFonteDoRegistro::GdiFonteDoRegistro(const DrawRecord& r) {
         const QFont fonte = FonteDoRegistro(r);
         const int px = fonte.pixelSize() > 0 ? fonte.pixelSize() : QFontInfo(fonte).pixelSize();
         it = fontes
-                 .emplace(chave, GdiFonteResolvida{QFontMetricsF(fonte),
-                                                   fonte.family().toUtf8().toStdString(), px,
-                                                   fonte.weight() >= QFont::Bold})
+                 .emplace(chave,
+                          GdiFonteResolvida{QFontMetricsF(fonte),
+                                            fonte.family().toUtf8().toStdString(), px,
+                                            fonte.weight() >= QFont::Bold,
+                                            fonte.family() == gdi_detail::ShippedFamily(), fonte})
                  .first;
     }
     fonte_ = &it->second;
@@ -70,4 +77,50 @@ std::string GdiCopias::PngBase64() const {
     buffer.open(QIODevice::WriteOnly);
     imagem_->save(&buffer, "PNG");
     return bytes.toBase64().toStdString();
+}
+
+const std::string& GdiFonteDoRegistro::ArquivoBase64() const {
+    static const std::string& nada = *new std::string();
+    if (!fonte_->embarcada)
+        return nada;
+    static const std::string& base64 =
+        *new std::string(gdi_detail::ShippedFontFile().toBase64().toStdString());
+    return base64;
+}
+
+std::string GdiFonteDoRegistro::Contorno(std::string_view cp1252, double x,
+                                         double linhaDeBase) const {
+    QPainterPath contorno;
+    contorno.addText(QPointF(x, linhaDeBase), fonte_->fonte, QStringFromCp1252(cp1252));
+    std::string d;
+    char numero[32];
+    auto ponto = [&](const QPointF& p) {
+        std::snprintf(numero, sizeof numero, "%.2f %.2f ", p.x(), p.y());
+        d += numero;
+    };
+    bool aberto = false;
+    for (int i = 0; i < contorno.elementCount(); ++i) {
+        const QPainterPath::Element e = contorno.elementAt(i);
+        if (e.isMoveTo()) {
+            if (aberto)
+                d += "Z ";
+            d += 'M';
+            ponto(e);
+            aberto = true;
+        } else if (e.isLineTo()) {
+            d += 'L';
+            ponto(e);
+        } else if (e.isCurveTo() && i + 2 < contorno.elementCount()) {
+            d += 'C';
+            ponto(e);
+            ponto(contorno.elementAt(i + 1));
+            ponto(contorno.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    if (aberto)
+        d += 'Z';
+    else if (!d.empty() && d.back() == ' ')
+        d.pop_back();
+    return d;
 }

@@ -3,6 +3,7 @@
 // that later drawings of it write straight.
 #include "gdi_interno.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -36,6 +37,22 @@ QString FallbackFamily() {
     }();
     return family;
 }
+
+} // namespace
+
+QString gdi_detail::ShippedFamily() {
+    return FallbackFamily();
+}
+
+const QByteArray& gdi_detail::ShippedFontFile() {
+    static const QByteArray& bytes = *new QByteArray([] {
+        QFile arquivo(QStringLiteral(":/fonts/ComicNeue-Bold.otf"));
+        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+    }());
+    return bytes;
+}
+
+namespace {
 
 QString FamilyFor(const std::string& face) {
     if (face.empty())

@@ -165,6 +165,10 @@ namespace gdi_detail {
 constexpr const char* kSystemFace = "System";
 
 GdiFontImpl* FontFor(int height, int weight, bool italic, const std::string& face);
+// The family of the face shipped with the program (registered on first use), which stands for
+// every face that is missing, and the bytes of its file (OpenType).
+QString ShippedFamily();
+const QByteArray& ShippedFontFile();
 // The QFont of a font object, built on first use (the fallback face, the cell height fitted).
 const QFont& ResolvedFont(GdiFontImpl* impl);
 // `text` laid out in the font, from the font's cache.

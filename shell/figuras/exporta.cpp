@@ -23,14 +23,20 @@ namespace {
 
 constexpr double kPontosPorPixel = 0.75; // 96 pixels an inch
 
-// The drawing rectangle the window hands its tree: the drawing width less the margins.
+// The drawing rectangle the tree is laid out in: the window's (the drawing width less its
+// margins) or the figure's whole width.
 RECT RetanguloDaArvore(const SOpcoesFigura& o) {
     RECT r;
-    r.left = 10;
+    r.left = o.MargensDaJanela ? 10 : 0;
     r.top = 0;
-    r.right = static_cast<std::int16_t>(o.LarguraDesenho - 25);
+    r.right =
+        static_cast<std::int16_t>(o.MargensDaJanela ? o.LarguraDesenho - 25 : o.LarguraDesenho);
     r.bottom = static_cast<std::int16_t>(o.AlturaCliente);
     return r;
+}
+
+std::int16_t Dentro16(int v) {
+    return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
 }
 
 void DesenhaFundo(HDC dc, const SOpcoesFigura& o, const RECT& area) {
@@ -122,7 +128,8 @@ bool Svg(const SFiguraArvore& figura, const SOpcoesFigura& o, const FProgressoFi
     const std::size_t total = figura.Registros.size();
     return SvgDosRegistros(
         figura.Registros, figura.Area, svg, ImagemDasCopias(o),
-        [&progresso, total](std::size_t feitos) { return !progresso || progresso(feitos, total); });
+        [&progresso, total](std::size_t feitos) { return !progresso || progresso(feitos, total); },
+        o.TextoEmCurvas);
 }
 
 } // namespace
@@ -137,7 +144,13 @@ SFiguraArvore GravaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o) {
     RECT area;
     area.right = static_cast<std::int16_t>(std::max(1, o.LarguraDesenho));
     area.bottom = static_cast<std::int16_t>(std::max(1, o.AlturaCliente));
-    if (!vazia) {
+    if (!vazia && o.Recorte) {
+        const int m = std::max(0, o.Margem);
+        area.left = Dentro16(limites.left - m);
+        area.top = Dentro16(limites.top - m);
+        area.right = Dentro16(limites.right + m);
+        area.bottom = Dentro16(limites.bottom + m);
+    } else if (!vazia) {
         area.left = std::min(area.left, limites.left);
         area.top = std::min(area.top, limites.top);
         area.right = std::max(area.right, limites.right);

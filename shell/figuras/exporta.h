@@ -31,6 +31,18 @@ struct SOpcoesFigura {
     // The colour scheme the figure is drawn in, the key size kept; none: the one in use. The
     // scheme in use is the same again once the figure is made.
     std::optional<EEsquema> Cores;
+    // Cropped to what the tree draws (boxes, shadows, labels) with `Margem` pixels round it;
+    // off, the figure is the window's whole area, grown where the drawing passes it. An empty
+    // tree has nothing to crop to and keeps the area.
+    bool Recorte = true;
+    int Margem = 10;
+    // The tree laid out in the rectangle the window's own painting hands it (its margins and
+    // the scroll bar's room), so that an uncropped figure is the window's drawing pixel for
+    // pixel; off, the layout spans the figure's whole width and the tree is centred in it.
+    bool MargensDaJanela = false;
+    // SVG only: each key the outline of its letters (kept as the path's title for searching)
+    // instead of text in the embedded face.
+    bool TextoEmCurvas = false;
 };
 
 class CQuelvoArvore;
@@ -40,8 +52,8 @@ class CQuelvoArvore;
 SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo);
 
 // The drawing recorded: the background's primitives (when asked), then the tree's, and the
-// figure's rectangle in the tree's drawing coordinates: the window's area at the scroll origin
-// grown to hold every primitive of the tree.
+// figure's rectangle in the tree's drawing coordinates: what the tree's primitives cover and the
+// margin round it, or uncropped the window's area at the scroll origin grown to hold them all.
 struct SFiguraArvore {
     std::vector<DrawRecord> Registros;
     RECT Area;
@@ -96,13 +108,15 @@ struct SPedidoFigura {
     int Escala = 1;
     bool Fundo = false;
     std::optional<EEsquema> Cores; // none: the scheme in use
+    bool Recorte = true;
 };
 
 // "Exportar Figura ...", "Exportar Figura com Fundo ..." and "Copiar Figura" (Ctrl+C, from the
 // menu resource) on the window. Called by the window's constructor.
 // The export asks with Qt's save dialog "Exportar Figura": the four filters, and the choices
-// "PNG com o dobro de pixels" and "Manter o fundo da janela" (checked for the second item), and
-// "Cores:" ("Padrão", "Alto Contraste"; the scheme in use to begin with).
+// "PNG com o dobro de pixels", "Manter o fundo da janela" (checked for the second item) and
+// "Recortar ao desenho" (checked), and "Cores:" ("Padrão", "Alto Contraste"; the scheme in use
+// to begin with).
 void InstalaComandosDeFigura(CQuelvoArvore& janela);
 
 // The copy: the figure as an image and as SVG ("image/svg+xml") on the clipboard.

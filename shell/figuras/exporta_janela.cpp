@@ -1,7 +1,6 @@
 // The figure of a tree window, as its Paint draws it: the export and copy commands, Qt's save
 // dialog with the scale and background choices, the progress dialog and the failure message.
 #include "exporta.h"
-#include "figuras.h"
 
 #include "ambiente.h"
 #include "comandos.h"
@@ -94,12 +93,18 @@ std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
     cores->addItem(QStringLiteral("Alto Contraste"));
     cores->setCurrentIndex(Ambiente != nullptr && Ambiente->Esquema == EEsquema::AltoContraste);
     rotuloCores->setBuddy(cores);
+    auto* recorte = new QCheckBox(
+        QStringLiteral("Recortar ao desenho (margem de 10 pixels); sem ele, toda a área da janela"),
+        &dialogo);
+    recorte->setObjectName(QStringLiteral("recorte"));
+    recorte->setChecked(true);
     if (auto* grade = qobject_cast<QGridLayout*>(dialogo.layout())) {
         auto* linha = new QHBoxLayout;
         linha->addWidget(dobro);
         linha->addWidget(comFundo);
         linha->addWidget(rotuloCores);
         linha->addWidget(cores);
+        linha->addWidget(recorte);
         linha->addStretch();
         grade->addLayout(linha, grade->rowCount(), 0, 1, grade->columnCount());
     }
@@ -115,6 +120,7 @@ std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
     pedido.Escala = dobro->isChecked() ? 2 : 1;
     pedido.Fundo = comFundo->isChecked();
     pedido.Cores = cores->currentIndex() == 1 ? EEsquema::AltoContraste : EEsquema::Padrao;
+    pedido.Recorte = recorte->isChecked();
     return pedido;
 }
 
@@ -148,6 +154,7 @@ SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo) {
     o.AlturaCliente = r.bottom - r.top;
     o.LarguraDesenho = janela.LarguraDesenho(o.LarguraCliente);
     o.Fundo = fundo;
+    o.MargensDaJanela = true;
     // Whether the scheme shows the picture is asked when the figure is drawn, in its scheme.
     if (fundo && janela.Timbrado == 1)
         o.Figura = FiguraDeFundo();
@@ -170,6 +177,7 @@ SResultadoFigura ExportaFiguraDaJanela(CQuelvoArvore& janela, const SPedidoFigur
     relogio.start();
     SOpcoesFigura opcoes = OpcoesDaJanela(janela, pedido.Fundo);
     opcoes.Cores = pedido.Cores;
+    opcoes.Recorte = pedido.Recorte;
     const bool outras =
         pedido.Cores && Ambiente != nullptr && Ambiente->Esquema != *pedido.Cores;
     const SResultadoFigura r = ExportaFigura(
@@ -227,8 +235,4 @@ void InstalaComandosDeFigura(CQuelvoArvore& janela) {
     janela.RespondTo(CM_FIRST + cm::ExportaFiguraComFundo,
                      [j](TMessage&) { PerguntaEExporta(*j, true); });
     janela.RespondTo(CM_FIRST + cm::CopiaFigura, [j](TMessage&) { CopiaFiguraDaJanela(*j); });
-}
-
-void CFiguras::JanelaCriada(CQuelvoArvore& janela) {
-    InstalaComandosDeFigura(janela);
 }

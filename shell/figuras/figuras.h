@@ -1,4 +1,6 @@
-// Figures as a feature of the frame: every tree window gets the export and copy commands.
+// Figures as a feature of the frame: every tree window gets the export and copy commands, the
+// export of its playback's steps and printing; "Exportar Passos ..." is on while the active
+// window shows a playback.
 #pragma once
 
 #include "extensao.h"
@@ -6,4 +8,6 @@
 class CFiguras : public CExtensao {
 public:
     void JanelaCriada(CQuelvoArvore& janela) override;
+    void ComandoTermina(CQuelvoArvore& janela) override;
+    void DepoisDoComando(CMDIFrame& frame, unsigned id) override;
 };

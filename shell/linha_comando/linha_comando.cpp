@@ -6,6 +6,8 @@
 #include "exporta.h"
 #include "geral.h"
 #include "monta_arvore.h"
+#include "passos_figuras.h"
+#include "reprodutor.h"
 #include "sessao.h"
 #include "tipos_arvore.h"
 #include "twindowsobject.h"
@@ -23,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -63,6 +66,14 @@ struct SOpcoes {
     QCommandLineOption Fundo{"fundo",
                              "Mantém o fundo da janela (a cor de fundo e a figura \"Fundo\"); "
                              "sem ela, o fundo é branco."};
+    QCommandLineOption SemRecorte{"sem-recorte",
+                                  "Mantém toda a área da janela (--tamanho), com a árvore "
+                                  "centrada nela; sem ela, a figura é recortada ao desenho, com "
+                                  "margem de 10 pixels."};
+    QCommandLineOption TextoEmCurvas{"texto-em-curvas",
+                                     "Só para SVG: cada chave vira o contorno das letras (e fica "
+                                     "como título, para a busca), em vez de texto na fonte "
+                                     "embutida."};
     QCommandLineOption Escala{"escala",
                               "Só para PNG: 1 (os pixels da janela, quando omitido) ou 2 (o "
                               "dobro, para impressão).",
@@ -81,12 +92,44 @@ struct SOpcoes {
                               "K, rotacionar-esq K ou rotacionar-dir K; na árvore B+, buscar K1 "
                               "K2 busca o intervalo) e imprime os passos, um por linha.",
                               "COMANDO"};
+    QCommandLineOption PorPagina{"por-pagina",
+                                 "Com --passos e --exportar .pdf: passos por página do folheto, "
+                                 "1 (quando omitido), 2, 4 ou 6.",
+                                 "N"};
+    QCommandLineOption Papel{"papel", "Papel do folheto: a4 (quando omitido) ou carta.", "PAPEL"};
+    QCommandLineOption Orientacao{
+        "orientacao", "Orientação do folheto: retrato (quando omitida) ou paisagem.", "ORIENTACAO"};
+    QCommandLineOption Slides{"slides",
+                              "Com --passos e --exportar .pdf: um passo por página de 16:9, "
+                              "para projetar, em vez do folheto."};
+    QCommandLineOption Imagens{"imagens",
+                               "Com --passos e --exportar PASTA/: o formato das imagens, uma por "
+                               "passo, svg (quando omitido) ou png.",
+                               "FORMATO"};
+    QCommandLineOption LarguraAnimacao{"largura-animacao",
+                                       "Largura em pixels da animação .gif ou .webp, de 100 a "
+                                       "3840 (800 quando omitida).",
+                                       "PIXELS"};
+    QCommandLineOption Velocidade{"velocidade",
+                                  "Passos por segundo da animação, de 0.25 a 4 (1 quando "
+                                  "omitida); cada movimento leva um terço do passo.",
+                                  "V"};
+    QCommandLineOption SemLegenda{"sem-legenda",
+                                  "A animação sem a legenda de cada passo abaixo da árvore."};
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
-        return {Tipo,    Grau,    Semente, Chaves, Exportar, Deletar, Marcar,
-                Largura, Tamanho, Fundo,   Escala, Cores,    TamanhoDasChaves,
-                Passos,  Ajuda};
+        return {Tipo,          Grau,    Semente,         Chaves,     Exportar,
+                Deletar,       Marcar,  Largura,         Tamanho,    Fundo,
+                SemRecorte,    TextoEmCurvas,   Escala,     Cores,
+                TamanhoDasChaves,       Passos,          PorPagina,  Papel,
+                Orientacao,    Slides,  Imagens,         LarguraAnimacao,
+                Velocidade,    SemLegenda,      Ajuda};
+    }
+    // The options that shape the steps' documents, which need --passos with --exportar.
+    QList<const QCommandLineOption*> DosPassos() const {
+        return {&PorPagina, &Papel,           &Orientacao, &Slides,
+                &Imagens,   &LarguraAnimacao, &Velocidade, &SemLegenda};
     }
 };
 
@@ -254,6 +297,47 @@ int ExportaSessao(const CArvoreBinaria& arvore, const std::string& caminho, int 
     return 0;
 }
 
+// The size of the window's area and the drawing width the options give.
+std::optional<std::string> TamanhoELargura(const QCommandLineParser& parser, const SOpcoes& o,
+                                           int& largura, int& altura, double& fator,
+                                           int& desenho) {
+    largura = 800;
+    altura = 600;
+    if (parser.isSet(o.Tamanho)) {
+        static const QRegularExpression forma(
+            QStringLiteral("^\\s*(\\d{1,5})\\s*[xX]\\s*(\\d{1,5})\\s*$"));
+        const auto m = forma.match(parser.value(o.Tamanho));
+        const std::optional<int> l = m.hasMatch() ? Inteiro(m.captured(1), 1, 10000) : std::nullopt;
+        const std::optional<int> a = m.hasMatch() ? Inteiro(m.captured(2), 1, 10000) : std::nullopt;
+        if (!l || !a)
+            return "--tamanho deve ser LARGURAxALTURA, cada uma de 1 a 10000 pixels (não \"" +
+                   Utf8(parser.value(o.Tamanho)) + "\")";
+        largura = *l;
+        altura = *a;
+    }
+    fator = 1.0;
+    if (parser.isSet(o.Largura)) {
+        bool ok = false;
+        fator = parser.value(o.Largura).trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(fator) || fator <= 0.0)
+            return "--largura deve ser um número maior que zero (não \"" +
+                   Utf8(parser.value(o.Largura)) + "\")";
+    }
+    desenho = LarguraDoDesenho(largura, fator);
+    return std::nullopt;
+}
+
+// The colour scheme and key size in force, back when it goes (a caller in the same process
+// keeps its choices).
+struct SRestauraAparencia {
+    EEsquema Esquema = EsquemaEscolhido();
+    int Tamanho = TamanhoEscolhido();
+    ~SRestauraAparencia() {
+        EscolheEsquema(Esquema);
+        EscolheTamanho(Tamanho);
+    }
+};
+
 int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArvore& arvoreOpcoes,
             std::ostream& err) {
     const CErro erro(err);
@@ -275,27 +359,12 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
             return erro("--escala vale só para PNG");
         escala = *e;
     }
-    int largura = 800, altura = 600;
-    if (parser.isSet(o.Tamanho)) {
-        static const QRegularExpression forma(
-            QStringLiteral("^\\s*(\\d{1,5})\\s*[xX]\\s*(\\d{1,5})\\s*$"));
-        const auto m = forma.match(parser.value(o.Tamanho));
-        const std::optional<int> l = m.hasMatch() ? Inteiro(m.captured(1), 1, 10000) : std::nullopt;
-        const std::optional<int> a = m.hasMatch() ? Inteiro(m.captured(2), 1, 10000) : std::nullopt;
-        if (!l || !a)
-            return erro("--tamanho deve ser LARGURAxALTURA, cada uma de 1 a 10000 pixels (não \"" +
-                        Utf8(parser.value(o.Tamanho)) + "\")");
-        largura = *l;
-        altura = *a;
-    }
+    if (parser.isSet(o.TextoEmCurvas) && *formato != EFormatoFigura::Svg)
+        return erro("--texto-em-curvas vale só para SVG");
+    int largura = 0, altura = 0, desenho = 0;
     double fator = 1.0;
-    if (parser.isSet(o.Largura)) {
-        bool ok = false;
-        fator = parser.value(o.Largura).trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(fator) || fator <= 0.0)
-            return erro("--largura deve ser um número maior que zero (não \"" +
-                        Utf8(parser.value(o.Largura)) + "\")");
-    }
+    if (const auto problema = TamanhoELargura(parser, o, largura, altura, fator, desenho))
+        return erro(*problema);
     std::vector<std::int16_t> deletar;
     if (parser.isSet(o.Deletar)) {
         std::string invalida;
@@ -334,16 +403,8 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
     std::unique_ptr<CArvoreBinaria> arvore = MontaArvore(arvoreOpcoes, motivo);
     if (!arvore)
         return erro(motivo);
-    // The figure's look is the options' alone, never the desktop program's remembered choices;
-    // the choices in force before are back afterwards (a caller in the same process keeps its).
-    struct SRestaura {
-        EEsquema Esquema = EsquemaEscolhido();
-        int Tamanho = TamanhoEscolhido();
-        ~SRestaura() {
-            EscolheEsquema(Esquema);
-            EscolheTamanho(Tamanho);
-        }
-    } restaura;
+    // The figure's look is the options' alone, never the desktop program's remembered choices.
+    const SRestauraAparencia restaura;
     EscolheEsquema(cores.value_or(EEsquema::Padrao));
     EscolheTamanho(tamanhoDasChaves);
     CriaAmbiente(nullptr);
@@ -364,8 +425,10 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
     SOpcoesFigura figura;
     figura.LarguraCliente = largura;
     figura.AlturaCliente = altura;
-    figura.LarguraDesenho = LarguraDoDesenho(largura, fator);
+    figura.LarguraDesenho = desenho;
     figura.Fundo = parser.isSet(o.Fundo);
+    figura.Recorte = !parser.isSet(o.SemRecorte);
+    figura.TextoEmCurvas = parser.isSet(o.TextoEmCurvas);
     ModuleHandle modulo{"quelvo"};
     if (figura.Fundo && Ambiente->PermiteTimbrado == 1)
         figura.Figura = LoadBitmap(&modulo, "Fundo");
@@ -374,6 +437,119 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
         DeleteObject(figura.Figura);
     if (resultado.Resultado != EResultadoFigura::Gravado) {
         err << "quelvo: " << resultado.Mensagem << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// --passos with --exportar: the command's steps recorded as the player records them, then
+// written as the handout, the slides, the deck, the animation or the images.
+int ExportaOsPassos(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArvore& arvore,
+                    std::ostream& err) {
+    const CErro erro(err);
+    const std::string caminho = Utf8(parser.value(o.Exportar));
+    const std::string comando = Utf8(parser.value(o.Passos));
+    std::optional<EFormatoPassos> formato = FormatoDosPassos(caminho);
+    if (!formato)
+        return erro("formato desconhecido para os passos em \"" + caminho +
+                    "\": use .pdf, .gif, .webp, .tex (beamer) ou uma pasta terminada em /");
+    SOpcoesPassos passos;
+    const bool pdf = *formato == EFormatoPassos::Folheto;
+    const bool animacao = *formato == EFormatoPassos::Gif || *formato == EFormatoPassos::Webp;
+    const bool pasta = *formato == EFormatoPassos::Svgs;
+    auto soCom = [&](const QCommandLineOption& opcao, bool vale, const char* com) {
+        return parser.isSet(opcao) && !vale
+                   ? std::optional<int>(
+                         erro("--" + Utf8(opcao.names().first()) + " vale só com " + com))
+                   : std::nullopt;
+    };
+    for (const auto& [opcao, vale, com] :
+         {std::tuple{&o.PorPagina, pdf, "o folheto (.pdf)"},
+          {&o.Papel, pdf, "o folheto (.pdf)"},
+          {&o.Orientacao, pdf, "o folheto (.pdf)"},
+          {&o.Slides, pdf, "um .pdf"},
+          {&o.Imagens, pasta, "uma pasta (terminada em /)"},
+          {&o.LarguraAnimacao, animacao, "uma animação (.gif ou .webp)"},
+          {&o.Velocidade, animacao, "uma animação (.gif ou .webp)"},
+          {&o.SemLegenda, animacao, "uma animação (.gif ou .webp)"}})
+        if (const auto r = soCom(*opcao, vale, com))
+            return *r;
+    if (parser.isSet(o.PorPagina)) {
+        const std::optional<int> n = Inteiro(parser.value(o.PorPagina), 1, 6);
+        if (!n || *n == 3 || *n == 5)
+            return erro("--por-pagina deve ser 1, 2, 4 ou 6 (não \"" +
+                        Utf8(parser.value(o.PorPagina)) + "\")");
+        passos.PorPagina = *n;
+    }
+    if (parser.isSet(o.Papel)) {
+        const QString p = parser.value(o.Papel).trimmed().toLower();
+        if (p != "a4" && p != "carta")
+            return erro("--papel deve ser a4 ou carta (não \"" + Utf8(parser.value(o.Papel)) +
+                        "\")");
+        passos.Papel = p == "carta" ? EPapel::Carta : EPapel::A4;
+    }
+    if (parser.isSet(o.Orientacao)) {
+        const QString p = parser.value(o.Orientacao).trimmed().toLower();
+        if (p != "retrato" && p != "paisagem")
+            return erro("--orientacao deve ser retrato ou paisagem (não \"" +
+                        Utf8(parser.value(o.Orientacao)) + "\")");
+        passos.Paisagem = p == "paisagem";
+    }
+    if (parser.isSet(o.Slides))
+        formato = EFormatoPassos::Slides;
+    if (parser.isSet(o.Imagens)) {
+        const QString p = parser.value(o.Imagens).trimmed().toLower();
+        if (p != "svg" && p != "png")
+            return erro("--imagens deve ser svg ou png (não \"" + Utf8(parser.value(o.Imagens)) +
+                        "\")");
+        formato = p == "png" ? EFormatoPassos::Pngs : EFormatoPassos::Svgs;
+    }
+    if (parser.isSet(o.LarguraAnimacao)) {
+        const std::optional<int> l = Inteiro(parser.value(o.LarguraAnimacao), 100, 3840);
+        if (!l)
+            return erro("--largura-animacao deve ser um inteiro de 100 a 3840 (não \"" +
+                        Utf8(parser.value(o.LarguraAnimacao)) + "\")");
+        passos.Largura = *l;
+    }
+    if (parser.isSet(o.Velocidade)) {
+        bool ok = false;
+        const double v = parser.value(o.Velocidade).trimmed().toDouble(&ok);
+        if (!ok || !(v >= 0.25 && v <= 4.0))
+            return erro("--velocidade deve ser um número de 0.25 a 4 (não \"" +
+                        Utf8(parser.value(o.Velocidade)) + "\")");
+        passos.PassosPorSegundo = v;
+    }
+    passos.LegendaNaAnimacao = !parser.isSet(o.SemLegenda);
+    passos.Formato = *formato;
+    passos.Titulo = comando;
+
+    int largura = 0, altura = 0, desenho = 0;
+    double fator = 1.0;
+    if (const auto problema = TamanhoELargura(parser, o, largura, altura, fator, desenho))
+        return erro(*problema);
+    // Drawn as the figures are, in the default scheme and key size.
+    const SRestauraAparencia restaura;
+    EscolheEsquema(EEsquema::Padrao);
+    EscolheTamanho(100);
+    CriaAmbiente(nullptr);
+    // As an uncropped figure lays the tree out: over the drawing's whole width; every node is
+    // kept, wherever it lies.
+    SVista vista;
+    vista.Desenho =
+        RECT{0, 0, static_cast<std::int16_t>(desenho), static_cast<std::int16_t>(altura)};
+    vista.Visivel = RECT{-32768, -32768, 32767, 32767};
+    CGravador gravador(vista);
+    const int status = RodaComando(
+        arvore, comando, gravador, err, [&](const CArvoreBinaria& a) { gravador.Comeca(a); },
+        [&](const CArvoreBinaria& a) { gravador.Termina(a); });
+    if (status != 0)
+        return status;
+    std::string alvo = caminho;
+    if (pasta)
+        alvo.pop_back();
+    const SResultadoFigura r = ExportaPassos(gravador, passos, alvo);
+    if (r.Resultado != EResultadoFigura::Gravado) {
+        err << "quelvo: " << r.Mensagem << '\n';
         return 1;
     }
     return 0;
@@ -402,17 +578,25 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
                     "\" (veja --help)");
     const bool exportar = parser.isSet(o.Exportar);
     const bool passos = parser.isSet(o.Passos);
-    if (exportar && passos)
-        return erro("use --exportar ou --passos, não os dois");
     if (!exportar && !passos)
         return erro("diga o que fazer: --exportar ARQUIVO ou --passos COMANDO (veja --help)");
     if (passos) {
         for (const QCommandLineOption* so :
-             {&o.Deletar, &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala, &o.Cores,
-              &o.TamanhoDasChaves})
+             {&o.Deletar, &o.Marcar, &o.Fundo, &o.SemRecorte, &o.TextoEmCurvas, &o.Escala,
+              &o.Cores, &o.TamanhoDasChaves})
             if (parser.isSet(*so))
-                return erro("--" + Utf8(so->names().first()) + " vale só com --exportar");
+                return erro("--" + Utf8(so->names().first()) +
+                            (exportar ? " não vale com --passos" : " vale só com --exportar"));
+        if (!exportar)
+            for (const QCommandLineOption* so : {&o.Largura, &o.Tamanho})
+                if (parser.isSet(*so))
+                    return erro("--" + Utf8(so->names().first()) + " vale só com --exportar");
     }
+    if (!(passos && exportar))
+        for (const QCommandLineOption* so : o.DosPassos())
+            if (parser.isSet(*so))
+                return erro("--" + Utf8(so->names().first()) +
+                            " vale só com --passos e --exportar");
 
     SOpcoesArvore arvore;
     if (parser.isSet(o.Tipo)) {
@@ -449,6 +633,8 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
             return erro("chave inválida em --chaves: \"" + invalida +
                         "\" (as chaves são inteiros de -32768 a 32767)");
     }
+    if (passos && exportar)
+        return ExportaOsPassos(parser, o, arvore, err);
     if (passos)
         return ImprimePassos(arvore, Utf8(parser.value(o.Passos)), out, err);
     return Exporta(parser, o, arvore, err);

@@ -5,8 +5,12 @@
 
 #include "monta_arvore.h"
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
+
+class CObservadorPassos;
 
 // Parses argv. Returns -1 when no option asks for a mode without windows (the desktop program
 // starts), else the exit status of the work done: 0 done, 1 a write failed, 2 bad arguments.
@@ -19,3 +23,10 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
 constexpr std::size_t LimiteDaSaida = 64u << 20;
 int ImprimePassos(const SOpcoesArvore& arvore, const std::string& comando, std::ostream& out,
                   std::ostream& err, std::size_t limite = LimiteDaSaida);
+
+// Builds the tree and runs the one command with `observador` attached, as --passos does;
+// `antes` is handed the tree just before the command, `depois` just after. Exit status as above.
+int RodaComando(const SOpcoesArvore& arvore, const std::string& comando,
+                CObservadorPassos& observador, std::ostream& err,
+                const std::function<void(const CArvoreBinaria&)>& antes = {},
+                const std::function<void(const CArvoreBinaria&)>& depois = {});

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -154,6 +155,15 @@ CNo* PrimeiroComChave(CNo* Raiz, std::int16_t Chave) {
 
 int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::ostream& out,
                   std::ostream& err, std::size_t limite) {
+    CImpressora impressora(out, limite);
+    const int status = RodaComando(opcoes, comando, impressora, err);
+    return status != 0 ? status : impressora.Termina(err);
+}
+
+int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
+                CObservadorPassos& observador, std::ostream& err,
+                const std::function<void(const CArvoreBinaria&)>& antes,
+                const std::function<void(const CArvoreBinaria&)>& depois) {
     const STipoArvore* tipo = TipoDeNome(opcoes.Tipo);
     if (tipo == nullptr) {
         err << "quelvo: tipo de árvore desconhecido: " << opcoes.Tipo << " (use " << NomesCurtos()
@@ -166,8 +176,6 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         return 2;
     }
     const bool prefix = tipo->Texto;
-    // Made before the tree, which holds it as its observer while the command runs.
-    const auto impressora = std::make_unique<CImpressora>(out, limite);
     std::unique_ptr<CArvoreBinaria> arvore =
         NovaArvoreDoTipo(*tipo, opcoes.Grau, opcoes.Semente);
 
@@ -193,11 +201,24 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     const std::string resto = fimVerbo == std::string::npos ? std::string()
                                                             : comando.substr(fimVerbo + 1);
 
+    // The tree before the command, once the command is known to be one.
+    bool comecou = false;
+    auto comeca = [&] {
+        if (antes && !comecou)
+            antes(*arvore);
+        comecou = true;
+    };
+    auto termina = [&] {
+        if (depois)
+            depois(*arvore);
+        return 0;
+    };
     if (prefix && verbo == "inserir") {
-        arvore->Observador = impressora.get();
+        comeca();
+        arvore->Observador = &observador;
         InsereTexto(*arvore, resto);
         arvore->Observador = nullptr;
-        return impressora->Termina(err);
+        return termina();
     }
 
     const bool rotacao = verbo == "rotacionar-esq" || verbo == "rotacionar-dir";
@@ -214,10 +235,11 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             err << "quelvo: buscar pede um caractere\n";
             return 2;
         }
-        arvore->Observador = impressora.get();
+        comeca();
+        arvore->Observador = &observador;
         arvore->EstaContido(static_cast<unsigned char>(texto[0]));
         arvore->Observador = nullptr;
-        return impressora->Termina(err);
+        return termina();
     }
 
     const auto chaves = Chaves(resto, ruim);
@@ -228,10 +250,11 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     // The B+ tree's search takes one key or the two ends of a range.
     if (auto* bmais = dynamic_cast<CBMais*>(arvore.get());
         bmais != nullptr && verbo == "buscar" && chaves->size() == 2) {
-        arvore->Observador = impressora.get();
+        comeca();
+        arvore->Observador = &observador;
         bmais->BuscaIntervalo((*chaves)[0], (*chaves)[1]);
         arvore->Observador = nullptr;
-        return impressora->Termina(err);
+        return termina();
     }
     if (chaves->empty() || ((verbo == "buscar" || rotacao) && chaves->size() != 1)) {
         err << "quelvo: " << verbo << (verbo == "inserir" || verbo == "deletar"
@@ -259,7 +282,8 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             err << "quelvo: " << k << " não está na árvore\n";
             return 2;
         }
-        arvore->Observador = impressora.get();
+        comeca();
+        arvore->Observador = &observador;
         if (verbo == "rotacionar-esq")
             arvore->LeftRotate(No);
         else
@@ -268,10 +292,11 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         // As the window does: the AVL heights follow the new shape.
         if (auto* avl = dynamic_cast<CArvoreAVL*>(arvore.get()))
             avl->AjustaAlturas(No);
-        return impressora->Termina(err);
+        return termina();
     }
 
-    arvore->Observador = impressora.get();
+    comeca();
+    arvore->Observador = &observador;
     for (std::int16_t k : *chaves) {
         if (verbo == "inserir")
             arvore->Insere(k);
@@ -281,5 +306,5 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             arvore->EstaContido(k);
     }
     arvore->Observador = nullptr;
-    return impressora->Termina(err);
+    return termina();
 }

@@ -59,6 +59,10 @@
     X(SalvaSessao, 226)                                                                           \
     X(AbreSessao, 227)                                                                            \
     X(FechaJanela, 228)                                                                           \
+    /* Arquivo: a playback's steps as documents, printing. */                                     \
+    X(ExportaPassos, 300)                                                                         \
+    X(Imprime, 301)                                                                               \
+    X(VisualizaImpressao, 302)                                                                    \
     /* Ajuda. */                                                                                  \
     X(Sobre, 250)                                                                                 \
     /* Janelas. */                                                                                \
@@ -86,6 +90,7 @@ inline constexpr UINT DeArvore[] = {Insere,        Deleta,        Busca,        
                                     TabelaCodigos, MostraViolacao, Desfazer,    Refazer,
                                     GeraChaves,    Limpa,         FatorLargura, AjustaLargura,
                                     ExportaFigura, ExportaFiguraComFundo,       CopiaFigura,
+                                    ExportaPassos, Imprime,       VisualizaImpressao,
                                     FechaJanela,   DescreveArvore};
 
 } // namespace cm

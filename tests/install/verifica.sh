@@ -129,10 +129,12 @@ pacote)
     dpkg-deb -x "$deb" "$tmp/raiz"
     file -b "$tmp/raiz/usr/bin/quelvo" | grep -q '^ELF' || falha "/usr/bin/quelvo is not an ELF program"
     [ -x "$tmp/raiz/usr/bin/quelvo" ] || falha "/usr/bin/quelvo is not executable"
-    # The Qt libraries the program links, as dpkg-shlibdeps found them in the executable.
+    # The Qt libraries the program links and the animations' encoders, as dpkg-shlibdeps found
+    # them in the executable.
     depende=$(dpkg-deb -f "$deb" Depends)
     nomes=$(tr ',|' '\n\n' <<<"$depende" | awk '{print $1}')
-    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
+    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 \
+        libgif7 libimagequant0 libwebp7 libwebpmux3; do
         grep -qxF "$lib" <<<"$nomes" || falha "Depends lacks $lib: $depende"
     done
     # What the program loads by name at run time, which no tool finds in the executable: the

@@ -21,8 +21,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,8 +78,10 @@ std::unique_ptr<CArvoreBinaria> Arvore(const std::string& tipo, const std::strin
     return arvore;
 }
 
+// Uncropped: the window's area of w x h.
 SOpcoesFigura Opcoes(int w, int h) {
     SOpcoesFigura o;
+    o.Recorte = false;
     o.LarguraCliente = w;
     o.AlturaCliente = h;
     o.LarguraDesenho = w;
@@ -173,7 +177,8 @@ TEST_F(Exporta, PngAtOneToOneIsTheWindowsDrawing) {
         const QImage tela = Image(janela->HWindow).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(tela.size(), QSize(500, 300));
 
-        const SOpcoesFigura o = OpcoesDaJanela(*janela, true);
+        SOpcoesFigura o = OpcoesDaJanela(*janela, true);
+        o.Recorte = false;
         EXPECT_EQ(o.Figura != nullptr, timbrado == 1 && Ambiente->PermiteTimbrado == 1);
         const std::string arquivo = Em("janela.png");
         ASSERT_EQ(ExportaFigura(*janela->ArvoreBinaria, o, EFormatoFigura::Png, arquivo).Resultado,
@@ -184,8 +189,10 @@ TEST_F(Exporta, PngAtOneToOneIsTheWindowsDrawing) {
     }
 
     // Without the background: the same boxes on white.
-    const QImage branca = ImagemDaFigura(*janela->ArvoreBinaria, OpcoesDaJanela(*janela, false))
-                              .convertToFormat(QImage::Format_RGB32);
+    SOpcoesFigura semFundo = OpcoesDaJanela(*janela, false);
+    semFundo.Recorte = false;
+    const QImage branca =
+        ImagemDaFigura(*janela->ArvoreBinaria, semFundo).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(branca.size(), QSize(500, 300));
     EXPECT_EQ(PixelOf(branca, 2, 298), RGB(255, 255, 255));
     EXPECT_EQ(PixelOf(branca, 497, 2), RGB(255, 255, 255));
@@ -224,6 +231,73 @@ TEST_F(Exporta, TheWholeDrawingEvenBeyondTheWindow) {
                       Ambiente->CorBinariaF);
             EXPECT_EQ(PixelOf(img, no.Esq * escala, (no.Topo + 5) * escala), RGB(0, 0, 0));
         }
+    }
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect Tinta(const QImage& img) {
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xffffff) != 0xffffff) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// Cropped, the default: 10 white pixels between the drawing's ink (boxes, shadows, lines, keys)
+// and each edge of the image, for every kind, a B-tree wider than its window reaching left of
+// the origin included; the SVG's canvas is the PNG's size.
+TEST_F(Exporta, CroppedFigureIsTheDrawingAndItsMargin) {
+    std::string ate300;
+    for (int k = 1; k <= 300; ++k)
+        ate300 += std::to_string(k) + " ";
+    const std::pair<const char*, std::string> casos[] = {{"bst", "50 30 70 20 40 60 80 -5"},
+                                                         {"va", "1 2 3 4 5 6 7 8 9 10"},
+                                                         {"heap", "50 30 70 20 40 60 80 10"},
+                                                         {"prefix", "abracadabra"},
+                                                         {"btree", ate300}};
+    for (const auto& [tipo, chaves] : casos) {
+        SCOPED_TRACE(tipo);
+        auto arvore = Arvore(tipo, chaves);
+        ASSERT_NE(arvore, nullptr);
+        SOpcoesFigura o = Opcoes(400, 300);
+        o.Recorte = true;
+        const SFiguraArvore figura = GravaFigura(*arvore, o);
+        if (std::string(tipo) == "btree") {
+            EXPECT_LT(figura.Area.left, 0) << "the wide B-tree should reach left of the origin";
+        }
+        const QImage img = ImagemDaFigura(*arvore, o).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(figura.Largura(), figura.Altura()));
+        const QRect tinta = Tinta(img);
+        EXPECT_EQ(tinta, img.rect().adjusted(10, 10, -10, -10));
+        ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Svg, Em("r.svg")).Resultado,
+                  EResultadoFigura::Gravado);
+        QSvgRenderer svg(QString::fromStdString(Em("r.svg")));
+        ASSERT_TRUE(svg.isValid());
+        EXPECT_EQ(svg.defaultSize(), img.size());
+    }
+}
+
+// Uncropped, the tree is laid out over the figure's whole width: one node stands in the middle,
+// as far from the left edge as from the right, at any size.
+TEST_F(Exporta, UncroppedFigureCentresTheTree) {
+    for (const int largura : {600, 333}) {
+        SCOPED_TRACE(largura);
+        auto arvore = Arvore("bst", "7");
+        const QImage img =
+            ImagemDaFigura(*arvore, Opcoes(largura, 400)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(img.size(), QSize(largura, 400));
+        const CNo* raiz = arvore->Raiz;
+        // The box's centre on the figure's centre, to the pixel the odd widths round to.
+        EXPECT_LE(std::abs(2 * raiz->Coord.Coluna - largura), 1);
+        const QRect tinta = Tinta(img);
+        // Only the shadow, 3 pixels to the right, makes the two sides differ.
+        EXPECT_LE(std::abs(tinta.left() - (largura - 1 - tinta.right()) - 3), 1);
     }
 }
 
@@ -307,6 +381,121 @@ TEST_F(Exporta, PdfIsOnePageOfTheDrawingsSizeWithTheFontEmbedded) {
             info.contains(QRegularExpression(QStringLiteral("Page size:\\s+480 x 300 pts"))))
             << info.toStdString();
     }
+}
+
+// The SVG carries the face it names: one @font-face rule in a <style> block with the shipped
+// font's whole file, under the family every text names first.
+TEST_F(Exporta, SvgEmbedsTheShippedFontItsTextsUse) {
+    auto arvore = Arvore("bst", "50 30 70");
+    const QByteArray svg = SvgDaFigura(*arvore, Opcoes(400, 300));
+    const auto regra =
+        QRegularExpression(QStringLiteral("@font-face \\{ font-family: '([^']+)';[^}]*src: "
+                                          "url\\(data:font/otf;base64,([A-Za-z0-9+/=]+)\\)"))
+            .match(QString::fromUtf8(svg));
+    ASSERT_TRUE(regra.hasMatch()) << "no embedded font";
+    EXPECT_EQ(svg.count("@font-face"), 1);
+    QFile arquivo(QStringLiteral(":/fonts/ComicNeue-Bold.otf"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray::fromBase64(regra.captured(2).toLatin1()), arquivo.readAll());
+    QXmlStreamReader xml(svg);
+    int textos = 0;
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement() || xml.name() != u"text")
+            continue;
+        ++textos;
+        const QString familia = xml.attributes().value("font-family").toString();
+        EXPECT_TRUE(familia.startsWith("'" + regra.captured(1) + "'")) << familia.toStdString();
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_EQ(textos, 3);
+}
+
+// With the text in curves: no text and no embedded face; each key a path titled with the key,
+// its outline inside the key's box, in pre-order.
+TEST_F(Exporta, SvgTextInCurvesKeepsEachKeyAsTheTitleOfItsOutline) {
+    auto arvore = Arvore("bst", "50 30 70 -20 40");
+    SOpcoesFigura o = Opcoes(400, 300);
+    o.TextoEmCurvas = true;
+    ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Svg, Em("c.svg")).Resultado,
+              EResultadoFigura::Gravado);
+    QFile arquivo(QString::fromStdString(Em("c.svg")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray svg = arquivo.readAll();
+    EXPECT_FALSE(svg.contains("<text"));
+    EXPECT_FALSE(svg.contains("@font-face"));
+    const std::vector<SNoDesenhado> nos = PreOrdem(arvore->Raiz);
+    QXmlStreamReader xml(svg);
+    std::size_t i = 0;
+    static const QRegularExpression numero(QStringLiteral("-?[0-9]+(\\.[0-9]+)?"));
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement() || xml.name() != u"path")
+            continue;
+        ASSERT_LT(i, nos.size());
+        const SNoDesenhado& no = nos[i++];
+        SCOPED_TRACE(no.Texto);
+        const QString d = xml.attributes().value("d").toString();
+        std::vector<double> v;
+        for (const auto& m : numero.globalMatch(d))
+            v.push_back(m.captured(0).toDouble());
+        ASSERT_GE(v.size(), 6u);
+        for (std::size_t k = 0; k + 1 < v.size(); k += 2) {
+            EXPECT_GE(v[k], no.Esq);
+            EXPECT_LE(v[k], no.Esq + 30);
+            EXPECT_GE(v[k + 1], no.Topo);
+            EXPECT_LE(v[k + 1], no.Topo + 20);
+        }
+        ASSERT_TRUE(xml.readNextStartElement());
+        EXPECT_EQ(xml.name(), u"title");
+        EXPECT_EQ(xml.readElementText().toStdString(), no.Texto);
+    }
+    EXPECT_EQ(i, nos.size());
+}
+
+// The PDF keeps each key's text once (a search finds it once, a copy copies it once) and still
+// draws its black shadow: rendered back at 96 dots an inch, the insides of the boxes hold about
+// as many black pixels as the PNG's, where the shadows are the only black there.
+TEST_F(Exporta, PdfKeepsEachKeyOnceAndDrawsItsShadow) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftotext e pdftoppm (poppler-utils) não estão instalados";
+    std::string chaves;
+    for (int k = 0; k < 15; ++k)
+        chaves += std::to_string(1000 + 37 * k) + " ";
+    auto arvore = Arvore("bst", chaves);
+    const SOpcoesFigura o = Opcoes(900, 400);
+    ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Pdf, Em("a.pdf")).Resultado,
+              EResultadoFigura::Gravado);
+    QProcess p;
+    p.start(pdftotext, {QString::fromStdString(Em("a.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const std::vector<SNoDesenhado> nos = PreOrdem(arvore->Raiz);
+    for (const SNoDesenhado& no : nos)
+        EXPECT_EQ(texto.count(QString::fromStdString(no.Texto)), 1) << no.Texto;
+
+    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), QString::fromStdString(Em("a.pdf")),
+                       QString::fromStdString(Em("pdf"))});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage doPdf = QImage(QString::fromStdString(Em("pdf.png")));
+    const QImage png = ImagemDaFigura(*arvore, o);
+    // The page in points rounds to a pixel more or less.
+    ASSERT_LE(std::abs(doPdf.width() - png.width()), 1);
+    ASSERT_LE(std::abs(doPdf.height() - png.height()), 1);
+    auto pretos = [&nos](const QImage& img) {
+        int n = 0;
+        for (const SNoDesenhado& no : nos)
+            for (int y = no.Topo + 2; y < no.Topo + 18; ++y)
+                for (int x = no.Esq + 2; x < no.Esq + 28; ++x) {
+                    const QRgb c = img.pixel(x, y);
+                    n += qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
+                }
+        return n;
+    };
+    const int naTela = pretos(png);
+    ASSERT_GT(naTela, 10 * static_cast<int>(nos.size()));
+    EXPECT_NEAR(pretos(doPdf), naTela, naTela * 0.35);
 }
 
 // The TikZ picture: a comment on how to include it, one \node per box in pre-order at the

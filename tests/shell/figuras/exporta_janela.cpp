@@ -40,6 +40,7 @@ struct SVisto {
     std::string titulo;
     QStringList filtros;
     bool fundo = false;
+    bool recorte = false;
 };
 
 class ExportaJanela : public QuelvoApp {
@@ -69,16 +70,19 @@ protected:
     }
 
     // Answers the next export dialog: the filter to choose (as a user picks it in the list),
-    // the 2x choice, and the name to type; no name cancels it.
-    void Responde(const char* filtro, bool dobro, std::optional<std::string> nome) {
-        usuario.Responde([this, filtro, dobro, nome](QWidget* w) {
+    // the 2x choice, the crop, and the name to type; no name cancels it.
+    void Responde(const char* filtro, bool dobro, std::optional<std::string> nome,
+                  bool recortar = false) {
+        usuario.Responde([this, filtro, dobro, nome, recortar](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
             ASSERT_NE(d, nullptr);
             QCheckBox* comFundo = Escolha(d, "Manter o fundo");
             QCheckBox* duas = Escolha(d, "PNG com o dobro");
-            ASSERT_TRUE(comFundo != nullptr && duas != nullptr);
-            vistos.push_back(
-                {d->windowTitle().toStdString(), d->nameFilters(), comFundo->isChecked()});
+            QCheckBox* recorte = Escolha(d, "Recortar ao desenho");
+            ASSERT_TRUE(comFundo != nullptr && duas != nullptr && recorte != nullptr);
+            vistos.push_back({d->windowTitle().toStdString(), d->nameFilters(),
+                              comFundo->isChecked(), recorte->isChecked()});
+            recorte->setChecked(recortar);
             if (!nome) {
                 quelvo_test::Cancela(d);
                 return;
@@ -133,12 +137,26 @@ TEST_F(ExportaJanela, ExportWritesWhatTheDialogAnswered) {
     EXPECT_EQ(vistos[0].filtros,
               (QStringList{"PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)", "TikZ (*.tex)"}));
     EXPECT_FALSE(vistos[0].fundo);
+    EXPECT_TRUE(vistos[0].recorte);
     EXPECT_TRUE(fs::is_empty(pasta.path().toStdString()));
+
+    // Cropped, the default: the window's drawing cut to the boxes and 10 pixels round them.
+    Responde(nullptr, false, Em("recortada.png"), true);
+    Comando(janela, cm::ExportaFiguraComFundo);
+    SOpcoesFigura o = OpcoesDaJanela(*janela, true);
+    const RECT area = GravaFigura(*janela->ArvoreBinaria, o).Area;
+    const QImage recortada =
+        QImage(QString::fromStdString(Em("recortada.png"))).convertToFormat(QImage::Format_RGB32);
+    EXPECT_LT(recortada.width(), 500);
+    EXPECT_LT(recortada.height(), 300);
+    EXPECT_EQ(recortada,
+              tela.copy(area.left, area.top, area.right - area.left, area.bottom - area.top));
+    fs::remove(Em("recortada.png"));
 
     Responde(nullptr, false, Em("fundo.png"));
     Comando(janela, cm::ExportaFiguraComFundo);
-    ASSERT_EQ(vistos.size(), 2u);
-    EXPECT_TRUE(vistos[1].fundo);
+    ASSERT_EQ(vistos.size(), 3u);
+    EXPECT_TRUE(vistos[2].fundo);
     EXPECT_EQ(QImage(QString::fromStdString(Em("fundo.png"))).convertToFormat(QImage::Format_RGB32),
               tela);
 
@@ -213,8 +231,14 @@ TEST_F(ExportaJanela, ACopyPastTheImageBudgetSaysSoInsteadOfAnEmptyClipboard) {
     janela->FatorLargura = 1000.0f;
     QAction* copia = MenuAction(GetMenu(frame->HWindow), cm::CopiaFigura);
     ASSERT_NE(copia, nullptr);
-    // Widened to about 32767 pixels and made tall enough to pass 256 MiB.
+    // Widened to about 32767 pixels, and a chain of keys deep enough that the drawing the copy
+    // is cropped to passes 256 MiB.
     TamanhoCliente(janela, 500, 2200);
+    std::string cadeia;
+    for (int k = 81; k <= 220; ++k)
+        cadeia += std::to_string(k) + " ";
+    Escreve(cadeia.c_str());
+    ClicaFerramenta(16, 16);
     const SOpcoesFigura o = OpcoesDaJanela(*janela, false);
     const SFiguraArvore figura = GravaFigura(*janela->ArvoreBinaria, o);
     ASSERT_FALSE(ImagemCabe(figura.Largura(), figura.Altura()))
@@ -228,7 +252,7 @@ TEST_F(ExportaJanela, ACopyPastTheImageBudgetSaysSoInsteadOfAnEmptyClipboard) {
     EXPECT_NE(usuario.mensagens[0].texto.find("SVG ou PDF"), std::string::npos);
 }
 
-// The copy: the figure as an image (the window's drawing on white) and as SVG.
+// The copy: the figure as an image (the window's drawing on white, cropped) and as SVG.
 TEST_F(ExportaJanela, CopyPutsTheImageAndTheSvgOnTheClipboard) {
     QGuiApplication::clipboard()->clear();
     QAction* copia = MenuAction(GetMenu(frame->HWindow), cm::CopiaFigura);
@@ -239,8 +263,10 @@ TEST_F(ExportaJanela, CopyPutsTheImageAndTheSvgOnTheClipboard) {
     ASSERT_NE(dados, nullptr);
     ASSERT_TRUE(dados->hasImage());
     const QImage imagem = qvariant_cast<QImage>(dados->imageData());
-    EXPECT_EQ(imagem.size(), QSize(500, 300));
-    EXPECT_EQ(imagem.pixel(4, 290), qRgb(255, 255, 255));
+    const RECT area = GravaFigura(*janela->ArvoreBinaria, OpcoesDaJanela(*janela, false)).Area;
+    EXPECT_EQ(imagem.size(), QSize(area.right - area.left, area.bottom - area.top));
+    EXPECT_LT(imagem.width(), 500);
+    EXPECT_EQ(imagem.pixel(4, imagem.height() - 4), qRgb(255, 255, 255));
     const QByteArray svg = dados->data(QStringLiteral("image/svg+xml"));
     for (const char* chave : {">50</text>", ">20</text>", ">80</text>"})
         EXPECT_TRUE(svg.contains(chave)) << chave;
@@ -259,6 +285,10 @@ TEST_F(ExportaJanela, TheColoursChoiceStartsAtTheWindowsSchemeAndTheFigureFollow
             EXPECT_EQ(combo->itemText(1).toStdString(), "Alto Contraste");
             *visto = combo->currentIndex();
             combo->setCurrentIndex(cores);
+            // The window's whole area, so that its background is in the figure.
+            auto* recorte = d->findChild<QCheckBox*>(QStringLiteral("recorte"));
+            ASSERT_NE(recorte, nullptr);
+            recorte->setChecked(false);
             quelvo_test::DigitaEConfirma(d, QString::fromStdString(nome));
         });
     };

@@ -10,6 +10,7 @@
 #include "texto_arvore.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,18 +101,23 @@ TEST_F(LinhaDeComando, WritesTheFigureTheArgumentsDescribe) {
         {{"--tipo", "va", "--chaves", "1 2 3 4 5 6 7 8 9 10", "--exportar", "@a.svg"},
          "a.svg",
          "<?xml"},
-        {{"--chaves", "5 3 8", "--exportar", "@a.png"}, "a.png", "\x89PNG", 800, 600},
-        {{"--chaves", "5 3 8", "--exportar=@b.png", "--tamanho", "400x300"},
+        {{"--chaves", "5 3 8", "--sem-recorte", "--exportar", "@a.png"},
+         "a.png",
+         "\x89PNG",
+         800,
+         600},
+        {{"--chaves", "5 3 8", "--exportar=@b.png", "--sem-recorte", "--tamanho", "400x300"},
          "b.png",
          "\x89PNG",
          400,
          300},
-        {{"--chaves", "5 3 8", "--exportar", "@c.png", "--tamanho", "400x300", "--escala", "2"},
+        {{"--chaves", "5 3 8", "--exportar", "@c.png", "--tamanho", "400x300", "--escala", "2",
+          "--sem-recorte"},
          "c.png",
          "\x89PNG",
          800,
          600},
-        {{"--chaves", "5 3 8", "--exportar", "@d.png", "--largura", "2.5"},
+        {{"--chaves", "5 3 8", "--exportar", "@d.png", "--largura", "2.5", "--sem-recorte"},
          "d.png",
          "\x89PNG",
          2000,
@@ -120,14 +126,15 @@ TEST_F(LinhaDeComando, WritesTheFigureTheArgumentsDescribe) {
         {{"--tipo", "btree", "--grau", "3", "--chaves", "1 2 3 4 5 6 7 8", "--exportar", "@f.tex"},
          "f.tex",
          "% "},
-        {{"--tipo", "prefix", "--chaves", "abracadabra", "--exportar", "@g.png", "--fundo"},
+        {{"--tipo", "prefix", "--chaves", "abracadabra", "--exportar", "@g.png", "--fundo",
+          "--sem-recorte"},
          "g.png",
          "\x89PNG",
          800,
          600},
         {{"--tipo", "bst", "--chaves", "", "--exportar", "@vazia.svg"}, "vazia.svg", "<?xml"},
         {{"--tipo", "avl", "--chaves", "1 2 3 4 5", "--exportar", "@avl.svg"}, "avl.svg", "<?xml"},
-        {{"--tipo", "splay", "--chaves", "1 2 3", "--exportar", "@splay.png"},
+        {{"--tipo", "splay", "--chaves", "1 2 3", "--exportar", "@splay.png", "--sem-recorte"},
          "splay.png",
          "\x89PNG",
          800,
@@ -146,24 +153,40 @@ TEST_F(LinhaDeComando, WritesTheFigureTheArgumentsDescribe) {
             EXPECT_EQ(Png(c.arquivo).size(), QSize(c.largura, c.altura));
         }
     }
+
+    // Without --sem-recorte the figure is cut to the drawing: three boxes and their shadows,
+    // 10 white pixels round them.
+    ASSERT_EQ(Roda({"--chaves", "5 3 8", "--exportar", "@recortada.png"}).Status, 0);
+    const QImage recortada = Png("recortada.png");
+    ASSERT_LT(recortada.width(), 800);
+    ASSERT_LT(recortada.height(), 200);
+    for (int x = 0; x < recortada.width(); ++x)
+        for (int y : {0, 9, recortada.height() - 10, recortada.height() - 1})
+            EXPECT_EQ(Pixel(recortada, x, y), RGB(255, 255, 255)) << x << "," << y;
+    EXPECT_NE(Pixel(recortada, recortada.width() / 2, 12), RGB(255, 255, 255));
 }
 
 // --deletar, --marcar and --fundo change the drawing; the text of the prefix-code tree is
 // counted as the window counts it.
 TEST_F(LinhaDeComando, OptionsChangeTheDrawing) {
-    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--exportar", "@simples.png"}).Status, 0);
-    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--marcar", "4", "--exportar", "@marcada.png"}).Status, 0);
-    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--fundo", "--exportar", "@fundo.png"}).Status, 0);
+    ASSERT_EQ(Roda({"--chaves", "4 2 6", "--sem-recorte", "--exportar", "@simples.png"}).Status, 0);
+    ASSERT_EQ(
+        Roda({"--chaves", "4 2 6", "--marcar", "4", "--sem-recorte", "--exportar", "@marcada.png"})
+            .Status,
+        0);
+    ASSERT_EQ(
+        Roda({"--chaves", "4 2 6", "--fundo", "--sem-recorte", "--exportar", "@fundo.png"}).Status,
+        0);
     ASSERT_EQ(Roda({"--chaves", "4 2 6", "--deletar", "2", "--exportar", "@menos.svg"}).Status, 0);
     ASSERT_EQ(Roda({"--tipo", "prefix", "--chaves", "abracadabra", "--exportar", "@p.svg"}).Status,
               0);
     ASSERT_NE(Ambiente, nullptr);
 
-    // The root's box, width 800: centre at 10 + 765 / 2, row 25.
+    // The root's box, uncropped at width 800: centred, at 400, row 25.
     const QImage simples = Png("simples.png"), marcada = Png("marcada.png"),
                  fundo = Png("fundo.png");
-    EXPECT_EQ(Pixel(simples, 392 - 13, 25 - 8), Ambiente->CorBinariaF);
-    EXPECT_EQ(Pixel(marcada, 392 - 13, 25 - 8), Ambiente->CorBinariaT);
+    EXPECT_EQ(Pixel(simples, 400 - 13, 25 - 8), Ambiente->CorBinariaF);
+    EXPECT_EQ(Pixel(marcada, 400 - 13, 25 - 8), Ambiente->CorBinariaT);
     EXPECT_EQ(Pixel(simples, 5, 590), RGB(255, 255, 255));
     EXPECT_NE(Pixel(fundo, 5, 590), RGB(255, 255, 255));
 
@@ -212,8 +235,27 @@ TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
         {{"--chaves", "1", "--escala", "3", "--exportar", "@a.png"}, "--escala deve ser"},
         {{"--chaves", "1", "--escala", "2", "--exportar", "@a.svg"}, "--escala vale só para PNG"},
         {{"--chaves", "1", "--exportar", "@a.jpg"}, "formato desconhecido"},
+        {{"--chaves", "1", "--texto-em-curvas", "--exportar", "@a.pdf"},
+         "--texto-em-curvas vale só para SVG"},
         {{"--chaves", "1", "--exportar", "@a.svg", "sobra"}, "argumento inesperado"},
-        {{"--chaves", "1", "--exportar", "@a.svg", "--passos", "Insere 2"}, "não os dois"},
+        {{"--chaves", "1", "--exportar", "@a.svg", "--passos", "inserir 2"},
+         "formato desconhecido para os passos"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.pdf", "--por-pagina", "3"},
+         "--por-pagina deve ser 1, 2, 4 ou 6"},
+        {{"--chaves", "1", "--exportar", "@a.pdf", "--por-pagina", "2"},
+         "--por-pagina vale só com --passos e --exportar"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.pdf", "--papel", "oficio"},
+         "--papel deve ser a4 ou carta"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.pdf", "--orientacao", "x"},
+         "--orientacao deve ser retrato ou paisagem"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.pdf", "--imagens", "png"},
+         "--imagens vale só com uma pasta"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.gif", "--velocidade", "9"},
+         "--velocidade deve ser"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.gif", "--por-pagina", "2"},
+         "--por-pagina vale só com o folheto"},
+        {{"--chaves", "1", "--passos", "inserir 2", "--exportar", "@a.pdf", "--marcar", "1"},
+         "--marcar não vale com --passos"},
         {{"--chaves", "1"}, "diga o que fazer"},
         {{"--chaves", "1", "--passos", "Insere 2", "--fundo"}, "--fundo vale só com --exportar"},
     };
@@ -290,6 +332,49 @@ TEST_F(LinhaDeComando, BMaisRangeSearchStepsFollowTheLeaves) {
                                              "segue-folha\t50|60", "encontrado\t50|60"}));
 }
 
+// --passos with --exportar writes the command's steps: a handout, an animation of the width
+// asked for, a folder of images; the tree is the one the options build.
+TEST_F(LinhaDeComando, StepsGoToTheDocumentTheNameAsksFor) {
+    const std::vector<std::string> base{"--tipo",         "va",       "--chaves",
+                                        "50 30 70 20 40", "--passos", "inserir 35"};
+    auto com = [&base](std::vector<std::string> mais) {
+        mais.insert(mais.begin(), base.begin(), base.end());
+        return mais;
+    };
+    SSaida s = Roda(com({"--exportar", "@f.pdf", "--por-pagina", "4", "--papel", "carta",
+                         "--orientacao", "paisagem"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    EXPECT_EQ(Bytes("f.pdf").rfind("%PDF", 0), 0u);
+    s = Roda(com({"--exportar", "@s.pdf", "--slides"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    EXPECT_EQ(Bytes("s.pdf").rfind("%PDF", 0), 0u);
+
+    s = Roda(com({"--exportar", "@a.gif", "--largura-animacao", "300", "--velocidade", "4",
+                  "--sem-legenda"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    QImageReader gif(QString::fromStdString(Em("a.gif")));
+    EXPECT_GT(gif.imageCount(), 3);
+    EXPECT_EQ(gif.size().width(), 300);
+
+    s = Roda(com({"--exportar", "@d.tex"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    EXPECT_NE(Bytes("d.tex").find("\\documentclass[aspectratio=169]{beamer}"), std::string::npos);
+
+    s = Roda(com({"--exportar", "@imagens/", "--imagens", "png"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    EXPECT_FALSE(Png("imagens/passo-01.png").isNull());
+    // The last step: the tree after the insertion, 35 in it.
+    s = Roda(com({"--exportar", "@svgs/"}));
+    EXPECT_EQ(s.Status, 0) << s.Err;
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(Em("svgs")))
+        n += e.path().extension() == ".svg";
+    EXPECT_GE(n, 4u);
+    EXPECT_NE(Bytes("svgs/passo-" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".svg")
+                  .find(">35</text>"),
+              std::string::npos);
+}
+
 // A write that fails: status 1 and the message naming the file and saying why.
 TEST_F(LinhaDeComando, WriteFailureGivesStatusOne) {
     const SSaida s = Roda({"--chaves", "1 2", "--exportar", "@nao-existe/a.svg"});
@@ -346,9 +431,14 @@ TEST_F(LinhaDeComando, HelpListsEveryOption) {
         const SSaida s = Roda({pedido});
         EXPECT_EQ(s.Status, 0);
         EXPECT_EQ(s.Err, "");
-        for (const char* opcao :
-             {"--tipo", "--grau", "--chaves", "--exportar", "--deletar", "--marcar", "--largura",
-              "--tamanho", "--fundo", "--escala", "--passos", "--help"})
+        for (const char* opcao : {"--tipo",        "--grau",        "--chaves",
+                                  "--exportar",    "--deletar",     "--marcar",
+                                  "--largura",     "--tamanho",     "--fundo",
+                                  "--sem-recorte", "--escala",      "--passos",
+                                  "--por-pagina",  "--papel",       "--orientacao",
+                                  "--slides",      "--imagens",     "--largura-animacao",
+                                  "--velocidade",  "--sem-legenda", "--texto-em-curvas",
+                                  "--help"})
             EXPECT_NE(s.Out.find(opcao), std::string::npos) << opcao;
     }
 }
@@ -376,9 +466,13 @@ TEST_F(LinhaDeComando, CoresETamanhoDasChavesDaFigura) {
     EXPECT_EQ(Bytes("hc.tex").find("quelvo0AF00A"), std::string::npos);
 
     // Twice the size: the drawing of one key reaches twice as far down.
-    ASSERT_EQ(Roda({"--chaves", "7", "--tamanho", "100x100", "--exportar", "@um.png"}).Status, 0);
+    // Uncropped, where the drawing lies in the window's area is seen.
+    ASSERT_EQ(
+        Roda({"--chaves", "7", "--tamanho", "100x100", "--sem-recorte", "--exportar", "@um.png"})
+            .Status,
+        0);
     ASSERT_EQ(Roda({"--chaves", "7", "--tamanho", "100x100", "--tamanho-das-chaves", "200",
-                    "--exportar", "@dois.png"})
+                    "--sem-recorte", "--exportar", "@dois.png"})
                   .Status,
               0);
     const auto fundoDaCaixa = [](const QImage& img) {

@@ -32,6 +32,10 @@ const std::vector<Popup> MenuEsperado = {
       {"Exportar Figura ...", 223},
       {"Exportar Figura com Fundo ...", 224},
       {"Copiar Figura\tCtrl+C", 225},
+      {"Exportar Passos ...", 300, MF_GRAYED}, // no playback yet
+      {"", 0, MF_SEPARATOR},
+      {"Imprimir ...\tCtrl+P", 301},
+      {"Visualizar Impressão", 302},
       {"", 0, MF_SEPARATOR},
       {"Abrir Sessão ...", 227},
       {"Salvar Sessão ...", 226},
