@@ -23,9 +23,10 @@ std::optional<int> PerguntaGrauMinimo(TWindowsObject& janela, const char* Sugeri
     static const std::string Pergunta = Cp1252FromUtf8("Entre com um valor de 2 a 20");
     static const std::string TituloAviso = Cp1252FromUtf8("Grau Mínimo");
     static const std::string Aviso = Cp1252FromUtf8("O grau mínimo deve estar entre 2 e 20.");
+    // The field starts with the suggestion; after a refusal, with what was typed.
+    char buffer[20] = "";
+    std::snprintf(buffer, sizeof buffer, "%s", Sugerido != nullptr ? Sugerido : "");
     for (;;) {
-        char buffer[20] = "";
-        std::snprintf(buffer, sizeof buffer, "%s", Sugerido != nullptr ? Sugerido : "");
         const int resultado = janela.GetModule()->ExecDialog(
             new TInputDialog(&janela, Titulo.c_str(), Pergunta.c_str(), buffer, sizeof buffer));
         if (resultado != IDOK)
@@ -82,7 +83,11 @@ void CQuelvoArvore::TrataPrefix(TMessage& /*Msg*/) {
 }
 
 void CQuelvoArvore::TrataBTree(TMessage& Msg) {
-    const std::optional<int> grau = PerguntaGrauMinimo(*this);
+    // The field starts with the degree of the B-tree the window has, else with the smallest.
+    const auto* atual = dynamic_cast<const CBTree*>(ArvoreBinaria);
+    const std::string sugerido =
+        std::to_string(atual != nullptr ? atual->GrauMinimo : CBTree::GrauMinimoMin);
+    const std::optional<int> grau = PerguntaGrauMinimo(*this, sugerido.c_str());
     if (!grau) {
         // Cancel keeps the tree the window has; a window still being made has none and starts
         // with a binary search tree, so that no window is ever without a tree.

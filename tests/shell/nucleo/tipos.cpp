@@ -13,6 +13,8 @@
 #include "prefix.h"
 #include "tinputdialog.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -39,6 +41,8 @@ std::string WindowText(HWND window) {
 struct Pergunta {
     std::string titulo, prompt, inicial; // UTF-8
     int tamanho = 0;
+    // As wide as the title's text and the room of a frame's buttons beside it.
+    bool tituloInteiro = false;
 };
 
 class Tipos : public QuelvoApp {
@@ -61,9 +65,11 @@ protected:
                     return;
                 }
                 QLineEdit* campo = quelvo_test::CampoDe(input);
+                const int titulo =
+                    QFontMetrics(input->font()).horizontalAdvance(input->windowTitle());
                 perguntas.push_back({input->windowTitle().toStdString(),
-                                     input->labelText().toStdString(),
-                                     campo->text().toStdString(), campo->maxLength() + 1});
+                                     input->labelText().toStdString(), campo->text().toStdString(),
+                                     campo->maxLength() + 1, input->width() >= titulo + 100});
                 if (texto)
                     quelvo_test::DigitaEConfirma(input, QString::fromStdString(*texto));
                 else
@@ -236,11 +242,14 @@ TEST_P(GrauMinimo, OnlyADegreeFrom2To20BuildsTheBTree) {
 
     EXPECT_FALSE(usuario.Esperando()) << "every answer was asked for";
     ASSERT_EQ(perguntas.size(), g.respostas.size());
-    for (const Pergunta& p : perguntas) {
+    for (std::size_t i = 0; i < perguntas.size(); ++i) {
+        const Pergunta& p = perguntas[i];
         EXPECT_EQ(p.titulo, "Qual o Grau Mínimo ?");
         EXPECT_EQ(p.prompt, "Entre com um valor de 2 a 20");
-        EXPECT_EQ(p.inicial, "") << "the buffer starts empty every time";
+        // A heap has no degree: the smallest first, then what the user typed and was refused.
+        EXPECT_EQ(p.inicial, i == 0 ? std::string("2") : g.respostas[i - 1].value_or(""));
         EXPECT_EQ(p.tamanho, 20);
+        EXPECT_TRUE(p.tituloInteiro) << "the dialog is narrower than its title";
     }
     ASSERT_EQ(Mensagens().size(), static_cast<std::size_t>(g.mensagens));
     for (const std::string& m : Mensagens())
@@ -279,6 +288,20 @@ INSTANTIATE_TEST_SUITE_P(Respostas, GrauMinimo,
                          [](const ::testing::TestParamInfo<Grau>& info) {
                              return std::string(info.param.nome);
                          });
+
+TEST_F(Tipos, TheDegreeDialogStartsWithTheWindowsOwnDegree) {
+    Responde({"7"});
+    Comando(janela, 207);
+    // Asked again on the B-tree of degree 7, the field offers 7; the answer changes it.
+    Responde({"4"});
+    Comando(janela, 207);
+    ASSERT_EQ(perguntas.size(), 2u);
+    EXPECT_EQ(perguntas[0].inicial, "2");
+    EXPECT_EQ(perguntas[1].inicial, "7");
+    auto* btree = dynamic_cast<CBTree*>(janela->ArvoreBinaria);
+    ASSERT_NE(btree, nullptr);
+    EXPECT_EQ(btree->GrauMinimo, 4);
+}
 
 TEST_F(Tipos, NewWindowWhoseDegreeDialogIsCancelledStartsAsBinarySearchTree) {
     Responde({"3"});
