@@ -157,11 +157,18 @@ void TMDIFrame::ChildGone() {
 }
 
 void TMDIFrame::RefreshWindowList() {
-    if (Menu == nullptr || ChildMenuPos < 0 || ChildMenuPos >= GetMenuItemCount(Menu))
-        return;
-    HMENU popup = GetSubMenu(Menu, ChildMenuPos);
+    if (WindowMenuPos != ChildMenuPos)
+        FillWindowList(WindowMenuPos);
+    if (FillWindowList(ChildMenuPos))
+        UpdateMenus();
+}
+
+bool TMDIFrame::FillWindowList(int position) {
+    if (Menu == nullptr || position < 0 || position >= GetMenuItemCount(Menu))
+        return false;
+    HMENU popup = GetSubMenu(Menu, position);
     if (popup == nullptr)
-        return;
+        return false;
     QMdiArea* area = MdiAreaOf(HWindow);
     const auto subs =
         area != nullptr ? area->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow*>();
@@ -187,7 +194,7 @@ void TMDIFrame::RefreshWindowList() {
         list.push_back(std::move(item));
     }
     SetWindowList(popup, std::move(list));
-    UpdateMenus();
+    return true;
 }
 
 void TMDIFrame::TileChildren() {

@@ -108,6 +108,15 @@ CMDIFrame::~CMDIFrame() {
 
 void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
+    // The open windows are listed at the end of "Arquivo" and, where people look for them, at
+    // the end of "Janelas" too.
+    HMENU barra = GetMenu(HWindow);
+    for (int i = 0; i < GetMenuItemCount(barra); ++i) {
+        char nome[32];
+        GetMenuString(barra, static_cast<UINT>(i), nome, sizeof nome, MF_BYPOSITION);
+        if (std::string(nome) == "&Janelas")
+            WindowMenuPos = i;
+    }
     GroupMenuItems(GetMenu(HWindow), cm::Binaria, cm::BTree);
     if (Timbrado == 0)
         ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
