@@ -53,6 +53,11 @@ public:
     // 211: "Mostrar Passos" on or off, with the player's panel; off ends every playback.
     void TrataMostraPassos(TMessage& Msg);
     void AplicaMostraPassos(bool ligado);
+    // 280, "Janelas → Entrada de Dados": the toolbar shown again, or hidden; its close button
+    // hides it too. The item is checked while the toolbar shows.
+    void TrataEntradaDeDados(TMessage& Msg);
+    void VigiaFerramentas();
+    void MarcaEntradaDeDados();
     // 250: the About box, modal.
     void TrataSobre(TMessage& Msg);
 

@@ -107,8 +107,8 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     ComDesfazer(cm::Busca, &CQuelvoArvore::TrataBusca, nullptr);
     ComDesfazer(cm::Sucessor, &CQuelvoArvore::TrataSucessor, &CQuelvoArvore::NomeRotacaoEsq);
     ComDesfazer(cm::Anterior, &CQuelvoArvore::TrataAnterior, &CQuelvoArvore::NomeRotacaoDir);
-    RespondTo(CM_FIRST + cm::Primeiro, &CQuelvoArvore::TrataPrimeiro);
-    RespondTo(CM_FIRST + cm::Ultimo, &CQuelvoArvore::TrataUltimo);
+    ComDesfazer(cm::Primeiro, &CQuelvoArvore::TrataPrimeiro, nullptr);
+    ComDesfazer(cm::Ultimo, &CQuelvoArvore::TrataUltimo, nullptr);
     RespondTo(CM_FIRST + cm::Ajuda, &CQuelvoArvore::TrataHelp);
     RespondTo(CM_FIRST + cm::Limpa, &CQuelvoArvore::TrataLimpa);
     ComDesfazer(cm::Binaria, &CQuelvoArvore::TrataBinaria, &CQuelvoArvore::NomeTipo);
@@ -379,9 +379,6 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
         SetWindowText(Entrada->HWindow, resposta);
     ReleaseDC(HWindow, DC);
 }
-
-void CQuelvoArvore::TrataPrimeiro(TMessage& /*Msg*/) {}
-void CQuelvoArvore::TrataUltimo(TMessage& /*Msg*/) {}
 
 void CQuelvoArvore::TrataHelp(TMessage& /*Msg*/) {
     WinHelp(HWindow, "quelvo.HLP", HELP_INDEX, 0);

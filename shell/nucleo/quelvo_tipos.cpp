@@ -108,16 +108,39 @@ void CQuelvoArvore::TrocaPorBTree(int Grau) {
 // regardless of its rules; a B-tree node has no binary children and nothing turns.
 void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
     CPassosDoComando passos(*this);
-    if (ArvoreBinaria != nullptr)
+    if (ArvoreBinaria != nullptr) {
+        Avisa(PorQueNaoGira(false));
         ArvoreBinaria->LeftRotate(ArvoreBinaria->Marcado);
+    }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
 void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
     CPassosDoComando passos(*this);
-    if (ArvoreBinaria != nullptr)
+    if (ArvoreBinaria != nullptr) {
+        Avisa(PorQueNaoGira(true));
         ArvoreBinaria->RightRotate(ArvoreBinaria->Marcado);
+    }
     InvalidateRect(HWindow, nullptr, TRUE);
+}
+
+std::string CQuelvoArvore::PorQueNaoGira(bool direita) const {
+    const CNo* x = ArvoreBinaria->Marcado;
+    if (dynamic_cast<const CBTree*>(ArvoreBinaria) != nullptr)
+        return Cp1252FromUtf8("Uma B-Tree não tem rotações");
+    if (x == nullptr)
+        return Cp1252FromUtf8("Nenhum nó marcado: clique num nó para girar a árvore em torno dele");
+    // The left rotation lifts the right child, the right rotation the left one.
+    if ((direita ? x->FilhoEsq : x->FilhoDir) != nullptr)
+        return {};
+    char linha[128];
+    std::snprintf(
+        linha, sizeof linha, "%s %d %s",
+        Cp1252FromUtf8(direita ? "Rotação à direita impossível:" : "Rotação à esquerda impossível:")
+            .c_str(),
+        x->Chave,
+        Cp1252FromUtf8(direita ? "não tem filho à esquerda" : "não tem filho à direita").c_str());
+    return linha;
 }
 
 void CQuelvoArvore::DeletaMarcado() {

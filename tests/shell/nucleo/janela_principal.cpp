@@ -292,3 +292,31 @@ TEST_F(Frame, TheWindowListEndsJanelasAsItEndsArquivo) {
     EXPECT_FALSE(lista("&Janelas")[1].second);
     EXPECT_EQ(lista("&Arquivo"), lista("&Janelas"));
 }
+
+// The toolbar's close button used to do nothing: it hides the toolbar, and "Janelas → Entrada
+// de Dados" brings it back with the text it had.
+TEST_F(Frame, TheToolbarsCloseButtonHidesItAndJanelasBringsItBack) {
+    QWidget* barra = TopWidgetOf(ferramentas->HWindow);
+    ASSERT_TRUE(barra->isVisible());
+    const auto marcado = [this] {
+        return (GetMenuState(GetMenu(frame->HWindow), cm::EntradaDeDados, MF_BYCOMMAND) &
+                MF_CHECKED) != 0;
+    };
+    EXPECT_TRUE(marcado());
+    Escreve("1 2 3");
+    barra->close();
+    Pump();
+    EXPECT_FALSE(barra->isVisible());
+    EXPECT_FALSE(marcado());
+    EXPECT_EQ(Janelas().size(), 1u) << "closing the toolbar closes nothing else";
+    // The commands still read the hidden field.
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Insere));
+    Pump();
+    EXPECT_EQ(InOrder(Ativa()->ArvoreBinaria->Raiz), "1 2 3");
+
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::EntradaDeDados));
+    Pump();
+    EXPECT_TRUE(barra->isVisible());
+    EXPECT_TRUE(marcado());
+    EXPECT_EQ(Texto(), "1 2 3");
+}
