@@ -96,6 +96,8 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::SalvaSessao, &CMDIFrame::TrataSalvaSessao);
     RespondTo(CM_FIRST + cm::AbreSessao, &CMDIFrame::TrataAbreSessao);
     RespondTo(CM_FIRST + cm::EntradaDeDados, &CMDIFrame::TrataEntradaDeDados);
+    // "Ajuda → Conteúdo" (F1) with no tree window open; a tree window answers it itself.
+    RespondTo(CM_FIRST + cm::Ajuda, [this](TMessage&) { WinHelp(HWindow, "", HELP_INDEX, 0); });
     for (const auto sinal : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
     for (const auto sinal : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})

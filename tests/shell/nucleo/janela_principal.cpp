@@ -320,3 +320,21 @@ TEST_F(Frame, TheToolbarsCloseButtonHidesItAndJanelasBringsItBack) {
     EXPECT_TRUE(marcado());
     EXPECT_EQ(Texto(), "1 2 3");
 }
+
+// "Ajuda → Conteúdo" (F1) opens the help with a tree window active and with none open.
+TEST_F(Frame, AjudaConteudoOpensTheHelpWithOrWithoutATreeWindow) {
+    for (const bool comJanela : {true, false}) {
+        SCOPED_TRACE(comJanela);
+        if (!comJanela) {
+            frame->RouteCommand(24338); // close all children
+            Pump();
+            ASSERT_TRUE(Janelas().empty());
+        }
+        ASSERT_EQ(HelpWindow(), nullptr);
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Ajuda));
+        Pump();
+        ASSERT_NE(HelpWindow(), nullptr);
+        EXPECT_TRUE(HelpWindow()->isVisible());
+        delete HelpWindow();
+    }
+}
