@@ -1,12 +1,13 @@
 #include "mdiframe.h"
 
 #include "ambiente.h"
+#include "barra_estado.h"
 #include "barra_regras.h"
 #include "comandos.h"
+#include "dialogo_chaves.h"
 #include "ferramen.h"
 #include "painel_passos.h"
 #include "quelvo.h"
-#include "dialogo_chaves.h"
 #include "sobre.h"
 #include "tocador.h"
 #include "widgets.h"
@@ -50,6 +51,17 @@ QPlainTextEdit* EditorDa(const TFerramentas* ferramentas) {
     if (ferramentas == nullptr || ferramentas->Entrada == nullptr)
         return nullptr;
     return EditWidgetOf(ferramentas->Entrada->HWindow);
+}
+
+// The status bar's line when the entry field's limit refused a key (deFora 0) or left pieces
+// of a paste out.
+std::string AvisoCampoCheio(int deFora, int limite) {
+    if (deFora == 0)
+        return "O campo de entrada está cheio: ele aceita até " + std::to_string(limite) +
+               " caracteres";
+    return "Colado só o que cabe no campo (" + std::to_string(limite) +
+           " caracteres): " + std::to_string(deFora) +
+           (deFora == 1 ? " pedaço ficou de fora" : " pedaços ficaram de fora");
 }
 
 std::string Cp1252DeQString(const QString& texto) {
@@ -127,6 +139,10 @@ void CMDIFrame::SetupWindow() {
     Barra = new CBarraEstado(*this);
     VigiaFerramentas();
     CriaAmbiente(HWindow);
+    if (Ferramentas != nullptr && Ferramentas->Entrada != nullptr)
+        WhenEditOverflows(Ferramentas->Entrada->HWindow, [this](int deFora, int limite) {
+            MostraMensagemEstado(HWindow, Cp1252FromUtf8(AvisoCampoCheio(deFora, limite)));
+        });
     if (QPlainTextEdit* editor = EditorDa(Ferramentas)) {
         editor->installEventFilter(new CFiltroDesfazer(editor));
         QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this] {
