@@ -1,8 +1,10 @@
 #include "comparacao.h"
 
+#include "barra_estado.h"
 #include "barra_regras.h"
 #include "chaves.h"
 #include "comandos.h"
+#include "difusao.h"
 #include "ferramen.h"
 #include "geral.h"
 #include "mdiframe.h"
@@ -73,14 +75,16 @@ void CMDIFrame::DepoisDoComando(UINT id) {
 }
 
 void CMDIFrame::ParaTodas(UINT id) {
-    const std::vector<CQuelvoArvore*> janelas = JanelasDeArvore();
     HWND entrada = EntradaDe(*this);
     char texto[1000] = "";
     if (entrada != nullptr)
         GetWindowText(entrada, texto, sizeof texto);
+    int deFora = 0;
+    const std::vector<CQuelvoArvore*> janelas = JanelasDaDifusao(*this, texto, &deFora);
     // The key the windows of keys look for; the prefix-code windows take the first character.
     const std::optional<std::int16_t> chave = ChaveDeBusca(texto);
     int contem = 0;
+    CDifusao difusao(*this, janelas);
     for (CQuelvoArvore* j : janelas) {
         // A search writes its answer into the field all windows read: each reads the text
         // that was typed.
@@ -96,6 +100,9 @@ void CMDIFrame::ParaTodas(UINT id) {
                 ++contem;
         }
     }
+    difusao.Termina();
+    if (deFora > 0)
+        MostraMensagemEstado(HWindow, AvisoDeFora(deFora));
     if (id != cm::Busca || entrada == nullptr || janelas.empty())
         return;
     if (!chave) {
@@ -146,11 +153,20 @@ void CMDIFrame::TrataComparaTipos(TMessage& /*Msg*/) {
     char texto[1000] = "";
     if (entrada != nullptr)
         GetWindowText(entrada, texto, sizeof texto);
-    if (texto[0] != '\0')
+    if (texto[0] != '\0') {
+        int deFora = 0;
+        const std::vector<CQuelvoArvore*> todas = JanelasDaDifusao(*this, texto, &deFora);
+        CDifusao difusao(*this, novas);
         for (CQuelvoArvore* j : novas) {
+            if (std::find(todas.begin(), todas.end(), j) == todas.end())
+                continue;
             TMessage blank;
             j->DispatchAMessage(CM_FIRST + cm::Insere, blank);
         }
+        difusao.Termina();
+        if (deFora > 0)
+            MostraMensagemEstado(HWindow, AvisoDeFora(deFora));
+    }
 }
 
 void CMDIFrame::TrataMostraViolacao(TMessage& /*Msg*/) {

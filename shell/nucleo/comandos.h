@@ -22,6 +22,7 @@
     X(Desfazer, 111)                                                                               \
     X(Refazer, 112)                                                                                \
     X(GeraChaves, 113)                                                                             \
+    X(DesfazerEmTodas, 281) /* the last EmTodas broadcast, undone in every window */               \
     /* Help and repaint. */                                                                        \
     X(Ajuda, 201)                                                                                  \
     X(Limpa, 202)                                                                                  \

@@ -108,6 +108,7 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::SalvaSessao, &CMDIFrame::TrataSalvaSessao);
     RespondTo(CM_FIRST + cm::AbreSessao, &CMDIFrame::TrataAbreSessao);
     RespondTo(CM_FIRST + cm::EntradaDeDados, &CMDIFrame::TrataEntradaDeDados);
+    RespondTo(CM_FIRST + cm::DesfazerEmTodas, [this](TMessage&) { DesfazDifusao(*this); });
     // "Ajuda → Conteúdo" (F1) with no tree window open; a tree window answers it itself.
     RespondTo(CM_FIRST + cm::Ajuda, [this](TMessage&) { WinHelp(HWindow, "", HELP_INDEX, 0); });
     for (const auto sinal : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
@@ -225,6 +226,8 @@ void CMDIFrame::AtualizaDesfazer() {
     EnableMenuItem(menu, cm::Refazer,
                    MF_BYCOMMAND |
                        (refazDigitacao || Desfazeres.canRedo() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, cm::DesfazerEmTodas,
+                   MF_BYCOMMAND | (PodeDesfazerDifusao(*this) ? MF_ENABLED : MF_GRAYED));
 }
 
 void CMDIFrame::Desfaz(CQuelvoArvore& janela) {

@@ -5,6 +5,8 @@
 
 #include "tmdiframe.h"
 
+#include "difusao.h"
+
 #include <QString>
 #include <QUndoGroup>
 
@@ -105,7 +107,9 @@ public:
 
     // The undo stacks of the tree windows; the active window's is the one the menu shows.
     QUndoGroup Desfazeres;
-
+    // The broadcasts of "Em Todas as Janelas" that "Desfazer Em Todas as Janelas" (281) can
+    // take back, the last one last (difusao.h).
+    std::vector<SDifusao> Difusoes;
 
     std::string FileName;
     // The last save to FileName failed: "Salvar" asks for a name, as for an unnamed file.

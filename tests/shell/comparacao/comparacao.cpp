@@ -7,6 +7,7 @@
 #include "support/tree_dump.h"
 
 #include "arvoreva.h"
+#include "barra_estado.h"
 #include "barra_regras.h"
 #include "btree.h"
 #include "chaves.h"
@@ -121,6 +122,9 @@ protected:
         return Janelas();
     }
 
+    // The frame's status bar message in UTF-8.
+    std::string Estado() const { return Utf8FromCp1252(MensagemEstado(frame->HWindow)); }
+
     std::string grau = "2";
     std::vector<std::string> sugeridos;
 };
@@ -144,12 +148,15 @@ TEST_F(Comparacao, ComparaTiposOpensOneTiledWindowPerKindAndTurnsEmTodasOn) {
         SCOPED_TRACE(tipos[i]);
         EXPECT_EQ(NomeDoTipo(*j->ArvoreBinaria), tipos[i]);
         EXPECT_EQ(j->NumeroDaJanela, static_cast<int>(i) + 2);
-        // The entry's keys went into each, the prefix-code window taking them as text.
+        // The entry's keys went into each but the prefix-code window: keys are no text.
         auto sozinha = Sozinha(*j->ArvoreBinaria);
-        InsereSozinha(*sozinha, "50 30 70");
+        if (!EPrefixo(*sozinha))
+            InsereSozinha(*sozinha, "50 30 70");
         EXPECT_EQ(Forma(*j->ArvoreBinaria), Forma(*sozinha));
     }
-    EXPECT_EQ(static_cast<CPrefix*>(janelas[4]->ArvoreBinaria)->Texto, "50 30 70");
+    EXPECT_EQ(janelas[4]->ArvoreBinaria->Raiz, nullptr);
+    EXPECT_EQ(Estado(), "Em Todas as Janelas: a Prefix Code Tree ficou de fora, pois o texto só "
+                        "tem chaves");
     // Tiled: the six windows side by side, none over another.
     const auto subs = MdiAreaOf(frame->HWindow)->subWindowList();
     for (int a = 0; a < subs.size(); ++a)
@@ -178,29 +185,40 @@ TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
                 << passo << ", window " << i + 1;
     };
 
+    // Keys go to the windows of keys; the prefix-code window, left out of them, takes a text.
     const char* chaves = "50 30 70 20 40 60 80 65";
     Escreve(chaves);
     Pump();
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Insere));
     for (CQuelvoArvore* j : janelas)
-        EXPECT_TRUE(ElementOf(j->HWindow)->paint.pending)
+        EXPECT_EQ(ElementOf(j->HWindow)->paint.pending, !EPrefixo(*j->ArvoreBinaria))
             << "window " << j->NumeroDaJanela << " repaints";
     Pump();
     for (auto& s : sozinhas)
-        InsereSozinha(*s, chaves);
+        if (!EPrefixo(*s))
+            InsereSozinha(*s, chaves);
     confere("insertion from the menu");
 
     Escreve("10 90");
     frame->TrataInsere(); // what the toolbar's button calls
     Pump();
     for (auto& s : sozinhas)
-        InsereSozinha(*s, "10 90");
+        if (!EPrefixo(*s))
+            InsereSozinha(*s, "10 90");
     confere("insertion from the toolbar");
+
+    // A text that is not keys alone reaches every window, each reading it as its kind does.
+    Escreve("a 5 abc");
+    Escolhe(cm::Insere);
+    for (auto& s : sozinhas)
+        InsereSozinha(*s, "a 5 abc");
+    confere("insertion of a text");
 
     Escreve("30 65");
     Escolhe(cm::Deleta);
     for (auto& s : sozinhas)
-        DeletaSozinha(*s, "30 65");
+        if (!EPrefixo(*s))
+            DeletaSozinha(*s, "30 65");
     confere("deletion");
 
     // Searches: how many windows hold the key, the prefix-code window looking for the text's
@@ -213,15 +231,16 @@ TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
         Escolhe(cm::Busca);
         int contem = 0;
         for (std::size_t i = 0; i < janelas.size(); ++i) {
-            const int chave = EPrefixo(*sozinhas[i]) ? texto[0] : *ChaveDeBusca(texto);
-            const bool sim = sozinhas[i]->EstaContido(chave) == 1;
+            if (EPrefixo(*sozinhas[i]))
+                continue; // a key is no character to look for
+            const bool sim = sozinhas[i]->EstaContido(*ChaveDeBusca(texto)) == 1;
             contem += sim ? 1 : 0;
             EXPECT_EQ(janelas[i]->ArvoreBinaria->Marcado != nullptr, sim) << i + 1;
         }
         const std::string k = std::to_string(*ChaveDeBusca(texto));
-        EXPECT_EQ(Texto(), contem == 0 ? k + " não está contido em nenhuma das 5 janelas"
-                                       : k + " está contido em " + std::to_string(contem) +
-                                             " de 5 janelas");
+        EXPECT_EQ(Texto(),
+                  contem == 0 ? k + " não está contido em nenhuma das 4 janelas"
+                              : k + " está contido em " + std::to_string(contem) + " de 4 janelas");
     }
     confere("search");
 }
@@ -314,3 +333,55 @@ TEST(ResumoDaJanela, KindNodesAndHeight) {
 }
 
 } // namespace
+
+// One broadcast changes every window it reaches by one step, and "Desfazer Em Todas as Janelas"
+// takes that step back in all of them at once.
+TEST_F(Comparacao, OneBroadcastIsOneStepInEveryWindowAndUndoneEverywhereAtOnce) {
+    const auto janelas = CincoJanelas();
+    ASSERT_EQ(janelas.size(), 5u);
+    const auto desfazTodas = [this] {
+        return (GetMenuState(GetMenu(frame->HWindow), cm::DesfazerEmTodas, MF_BYCOMMAND) &
+                MF_GRAYED) == 0;
+    };
+    EXPECT_FALSE(desfazTodas());
+    std::vector<std::string> vazias;
+    for (CQuelvoArvore* j : janelas)
+        vazias.push_back(Forma(*j->ArvoreBinaria));
+    Escreve("50 30 70");
+    Escolhe(cm::Insere);
+    std::vector<std::string> depois1, passos1;
+    for (CQuelvoArvore* j : janelas) {
+        depois1.push_back(Forma(*j->ArvoreBinaria));
+        passos1.push_back(std::to_string(j->Historico.count()));
+    }
+    Escreve("20 40 60");
+    Escolhe(cm::Insere);
+    for (std::size_t i = 0; i < janelas.size(); ++i)
+        EXPECT_EQ(janelas[i]->Historico.count(),
+                  std::stoi(passos1[i]) + (EPrefixo(*janelas[i]->ArvoreBinaria) ? 0 : 1))
+            << "one step per window changed, window " << i + 1;
+    EXPECT_TRUE(desfazTodas());
+
+    Escolhe(cm::DesfazerEmTodas);
+    for (std::size_t i = 0; i < janelas.size(); ++i)
+        EXPECT_EQ(Forma(*janelas[i]->ArvoreBinaria), depois1[i]) << "window " << i + 1;
+    // The broadcast before it comes next, then nothing.
+    EXPECT_TRUE(desfazTodas());
+    Escolhe(cm::DesfazerEmTodas);
+    for (std::size_t i = 0; i < janelas.size(); ++i)
+        EXPECT_EQ(Forma(*janelas[i]->ArvoreBinaria), vazias[i]) << "window " << i + 1;
+    EXPECT_FALSE(desfazTodas());
+
+    // A window that has done something of its own since keeps it: only the windows whose last
+    // step is the broadcast's go back.
+    Escreve("8 9");
+    Escolhe(cm::Insere);
+    ASSERT_EQ(Ativa(), janelas.back());
+    Escolhe(cm::EmTodas);
+    Escreve("7");
+    Escolhe(cm::Insere);
+    const std::string propria = Forma(*janelas.back()->ArvoreBinaria);
+    Escolhe(cm::DesfazerEmTodas);
+    EXPECT_EQ(Forma(*janelas.back()->ArvoreBinaria), propria);
+    EXPECT_EQ(janelas[0]->ArvoreBinaria->Raiz, nullptr);
+}

@@ -58,6 +58,7 @@ const std::vector<Popup> MenuEsperado = {
       {"", 0, MF_SEPARATOR},
       {"Desfazer\tCtrl+Z", 111, MF_GRAYED},
       {"Refazer\tCtrl+Shift+Z; Ctrl+Y", 112, MF_GRAYED},
+      {"Desfazer Em Todas as Janelas", 281, MF_GRAYED},
       {"Gerar Chaves ...\tCtrl+G", 113}}},
     {"&Configurações",
      {{"Largura Arvore", 208},

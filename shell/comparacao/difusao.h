@@ -1,0 +1,42 @@
+// "Em Todas as Janelas" as one act: which windows a broadcast of the entry text reaches, and
+// "Desfazer Em Todas as Janelas", which takes the last broadcast back in every window it
+// changed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CMDIFrame;
+class CQuelvoArvore;
+
+// The tree windows a broadcast of `texto` reaches, in the window list's order: all of them,
+// less the prefix-code windows when the text is keys only (one key or more, every piece a
+// number) and a window of another kind is open, for a code tree would be rebuilt from the
+// digits. *deFora is set to how many were left out.
+std::vector<CQuelvoArvore*> JanelasDaDifusao(const CMDIFrame& frame, const char* texto,
+                                             int* deFora);
+// The status bar's line for them (Windows-1252).
+std::string AvisoDeFora(int deFora);
+
+// Around one broadcast: notes the last undo step of each window before, and when Termina is
+// called, the windows that took a new step, as the broadcast the frame can undo everywhere.
+class CDifusao {
+public:
+    CDifusao(CMDIFrame& frame, const std::vector<CQuelvoArvore*>& janelas);
+    void Termina();
+
+private:
+    CMDIFrame& Frame;
+    std::vector<std::pair<CQuelvoArvore*, std::uint64_t>> Antes;
+};
+
+// One broadcast's step in each window it changed.
+struct SDifusao {
+    std::vector<std::pair<CQuelvoArvore*, std::uint64_t>> Passos;
+};
+
+// Some window open still has, as its last step, the step of the last broadcast.
+bool PodeDesfazerDifusao(const CMDIFrame& frame);
+// Undoes that step in each such window; the broadcast before it comes next.
+void DesfazDifusao(CMDIFrame& frame);
