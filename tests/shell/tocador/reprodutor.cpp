@@ -567,6 +567,34 @@ TEST_F(Reprodutor, ComandoTocaSeusPassosEOUltimoEhADesenhoNormal) {
     EXPECT_EQ(tree_dump::Dump(*janela->ArvoreBinaria), arvore);
 }
 
+// A command that tells no step has nothing to play: the window keeps its normal drawing, and a
+// playback under way before it ends.
+TEST_F(Reprodutor, ComandoSemPassosNaoComecaReproducao) {
+    Prepara("50 30 70");
+    Liga();
+    Insere("35");
+    ASSERT_TRUE(Tocador().Ativo());
+    struct Caso {
+        const char* nome;
+        UINT comando;
+        const char* texto;
+    };
+    // An empty entry gives no key; a rotation without a mark turns nothing.
+    const Caso casos[] = {{"insercao vazia", 101, ""},
+                          {"delecao vazia", 102, "   "},
+                          {"rotacao sem marca", 104, ""},
+                          {"rotacao sem marca", 105, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Insere("36"); // playing again
+        ASSERT_TRUE(Tocador().Ativo());
+        Escreve(c.texto);
+        Comando(janela, c.comando);
+        EXPECT_FALSE(Tocador().Ativo());
+        EXPECT_EQ(janela->ArvoreBinaria->Observador, nullptr);
+    }
+}
+
 TEST_F(Reprodutor, BotoesDoPainelAndamPelosPassos) {
     Prepara("50 30 70 20 40 60 80");
     Liga();
