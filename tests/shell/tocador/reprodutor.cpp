@@ -130,6 +130,44 @@ TEST_P(FinalIgualAoDesenho, UltimoPassoDesenhaOsMesmosPixelsQueAJanela) {
 INSTANTIATE_TEST_SUITE_P(Tipos, FinalIgualAoDesenho, ::testing::ValuesIn(CasosFinais),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// Found by fuzz_passos (its corpus keeps the input): seven equal keys hang one below the other,
+// and in a view 240 pixels tall the seventh lies just below it. Its box is out of sight, but
+// the start of the edge to it is not: the last step left that stub out.
+TEST(Gravador, NoLogoAbaixoDaVistaGuardaOComecoDaArestaAteEle) {
+    GaranteAmbiente();
+    constexpr int L = 320, A = 240;
+    SVista vista;
+    vista.Desenho = RECT{10, 0, L - 25, A};
+    vista.Visivel = RECT{0, 0, L, A};
+    CArvoreBinaria arvore;
+    for (int i = 0; i < 6; ++i)
+        arvore.Insere(7);
+    CGravador g(vista);
+    g.Comeca(arvore);
+    arvore.Observador = &g;
+    arvore.Insere(7);
+    arvore.Observador = nullptr;
+    g.Termina(arvore);
+    const auto superficie = [] {
+        HDC dc = CreateRasterDC(L, A);
+        Retangulo(dc, 0, 0, L, A, Ambiente->CorFundo, Ambiente->CorFundo);
+        return dc;
+    };
+    HDC normal = superficie();
+    arvore.Mostra(normal, vista.Desenho);
+    HDC tocado = superficie();
+    CPinceis pinceis;
+    DesenhaMomento(tocado, g, -1, static_cast<int>(g.Quadros.size()) - 1, 1.0, Ambiente->CorFundo,
+                   RECT{0, 0, L, A}, pinceis);
+    int diferentes = 0;
+    for (int y = 0; y < A; ++y)
+        for (int x = 0; x < L; ++x)
+            diferentes += GetDevicePixel(normal, x, y) != GetDevicePixel(tocado, x, y) ? 1 : 0;
+    EXPECT_EQ(diferentes, 0);
+    DeleteDC(normal);
+    DeleteDC(tocado);
+}
+
 // Both the steps told and the recorder's frames of them.
 class CAmbos : public CObservadorPassos {
 public:
@@ -188,10 +226,11 @@ TEST(Gravador, GuardaSoOQueAJanelaPodeMostrar) {
     const SQuadro& q = g.Quadros.back();
     ASSERT_FALSE(q.Nos.empty());
     EXPECT_LT(q.Nos.size(), 60u);
-    // Rows 25, 65, ...: those whose box starts within the view.
-    EXPECT_EQ(q.Nos.size(), static_cast<std::size_t>((400 + 10 - 25) / 40 + 1));
+    // Rows 25, 65, ...: those whose box starts within the view, and the first one below it,
+    // the edge to which starts within the view (at its parent's bottom, row 395).
+    EXPECT_EQ(q.Nos.size(), static_cast<std::size_t>((400 + 10 - 25) / 40 + 2));
     for (const SNoGravado& n : q.Nos)
-        EXPECT_LE(n.Caixa.top, 400);
+        EXPECT_LE(n.Caixa.top - 20, 400);
 }
 
 // Past the budget no step is kept but the first ones and the final tree, and the final step
