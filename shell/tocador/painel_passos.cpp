@@ -3,16 +3,20 @@
 #include "tocador.h"
 #include "widgets.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMoveEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -132,8 +136,17 @@ public:
 
     CTocador* Tocador = nullptr;
     bool Posto = false;
+    // Asked to show while the frame was not on screen yet: it shows with the frame.
+    bool Pedido = false;
 
 protected:
+    // Where the user leaves the panel is where it comes back, in this run and the next.
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        if (isVisible() && Posto)
+            QSettings().setValue(QStringLiteral("passos/lugar"), pos());
+    }
+
     void keyPressEvent(QKeyEvent* e) override {
         if (Tocador != nullptr && Tocador->Tecla(e->key()))
             return;
@@ -150,12 +163,60 @@ private:
 
 QPointer<CPainel> g_painel;
 
+void Mostra(CPainel* painel) {
+    painel->Pedido = false;
+    if (!painel->Posto) {
+        QWidget* dono = painel->parentWidget();
+        const QVariant lugar = QSettings().value(QStringLiteral("passos/lugar"));
+        const QScreen* tela =
+            lugar.isValid() ? QGuiApplication::screenAt(lugar.toPoint() + QPoint(20, 10)) : nullptr;
+        if (tela != nullptr) {
+            // Where the user left it, if that is still on a screen.
+            painel->move(lugar.toPoint());
+        } else if (dono != nullptr) {
+            // Near the frame's bottom edge, clear of the toolbar at its top.
+            const QRect f = dono->frameGeometry();
+            painel->move(f.left() + (f.width() - painel->width()) / 2,
+                         f.bottom() - painel->height() - 60);
+        }
+        painel->Posto = true;
+    }
+    painel->show();
+    painel->raise();
+}
+
+// Shows the panel once its frame has been shown, unless it was hidden again meanwhile.
+class CEsperaDono : public QObject {
+public:
+    explicit CEsperaDono(CPainel* painel) : QObject(painel), Painel(painel) {}
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) {
+            alvo->removeEventFilter(this);
+            QPointer<CPainel> painel = Painel;
+            // After the frame's own show has run, so that the panel goes above it.
+            QTimer::singleShot(0, painel, [painel] {
+                if (painel && painel->Pedido)
+                    Mostra(painel);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<CPainel> Painel;
+};
+
 } // namespace
 
 void MostraPainel(HWND frame, bool mostra) {
     if (!mostra) {
-        if (g_painel)
+        if (g_painel) {
+            g_painel->Pedido = false;
             g_painel->hide();
+        }
         return;
     }
     if (!g_painel) {
@@ -168,16 +229,18 @@ void MostraPainel(HWND frame, bool mostra) {
                     g_painel->Segue(TocadorDoTopo(sub));
             });
     }
-    if (!g_painel->Posto) {
-        // Near the frame's bottom edge, clear of the toolbar at its top.
-        if (QWidget* dono = g_painel->parentWidget()) {
-            const QRect f = dono->frameGeometry();
-            g_painel->move(f.left() + (f.width() - g_painel->width()) / 2,
-                           f.bottom() - g_painel->height() - 60);
+    // A tool window shown before its frame is on screen has no frame to stay above, and the
+    // frame shown after it covers it: it waits for the frame (a restart with "Mostrar Passos"
+    // remembered turns it on while the frame is being made).
+    QWidget* dono = g_painel->parentWidget();
+    if (dono != nullptr && !dono->isVisible()) {
+        if (!g_painel->Pedido) {
+            g_painel->Pedido = true;
+            dono->installEventFilter(new CEsperaDono(g_painel));
         }
-        g_painel->Posto = true;
+        return;
     }
-    g_painel->show();
+    Mostra(g_painel);
 }
 
 void PainelSegue(CTocador* tocador) {

@@ -2,10 +2,15 @@
 // left things.
 #include "support/quelvo_app.h"
 
+#include "painel_passos.h"
 #include "tocador.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QSlider>
+#include <QWindow>
+
+#include <vector>
 
 using quelvo_test::QuelvoApp;
 
@@ -75,6 +80,43 @@ TEST_F(Ajustes, MostrarPassosEVelocidadeComoFicaram) {
     ASSERT_NE(nova, nullptr);
     EXPECT_EQ(nova->value(), nova->maximum());
     // Off again for the tests that follow in this program.
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    quelvo_test::Pump();
+}
+
+// Remembered on, the panel used to show before the frame and end up behind it: it is the frame's
+// tool window, shown above it once the frame is on screen, where the user last left it.
+TEST_F(Ajustes, PainelDePassosLembradoFicaSobreOQuadroOndeFoiDeixado) {
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    quelvo_test::Pump();
+    ASSERT_NE(PainelPassos(), nullptr);
+    PainelPassos()->move(123, 234);
+    quelvo_test::Pump();
+    // Whether the frame was on screen when the panel showed.
+    class CVigia : public QObject {
+    public:
+        bool eventFilter(QObject* alvo, QEvent* evento) override {
+            if (evento->type() == QEvent::Show &&
+                alvo->objectName() == QStringLiteral("PainelPassos"))
+                if (auto* w = qobject_cast<QWidget*>(alvo); w != nullptr && w->parentWidget())
+                    quadroVisivel.push_back(w->parentWidget()->isVisible());
+            return false;
+        }
+        std::vector<bool> quadroVisivel;
+    } vigia;
+    qApp->installEventFilter(&vigia);
+    Reinicia();
+    qApp->removeEventFilter(&vigia);
+    EXPECT_EQ(vigia.quadroVisivel, std::vector<bool>{true}) << "shown once, after the frame";
+    QWidget* painel = PainelPassos();
+    ASSERT_NE(painel, nullptr);
+    EXPECT_TRUE(painel->isVisible());
+    QWidget* quadro = TopWidgetOf(frame->HWindow);
+    EXPECT_EQ(painel->parentWidget(), quadro);
+    ASSERT_NE(painel->windowHandle(), nullptr);
+    EXPECT_EQ(painel->windowHandle()->transientParent(), quadro->windowHandle())
+        << "a tool window of the frame, kept above it";
+    EXPECT_EQ(painel->pos(), QPoint(123, 234));
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
     quelvo_test::Pump();
 }
