@@ -3,13 +3,14 @@
 #include "ambiente.h"
 #include "barra_estado.h"
 #include "chaves.h"
-#include "comparacao.h"
 #include "comandos.h"
+#include "comparacao.h"
 #include "exporta.h"
 #include "ferramen.h"
 #include "geral.h"
 #include "mdiframe.h"
 #include "messagebox.h"
+#include "reprodutor.h"
 #include "sobreposicao.h"
 #include "tinputdialog.h"
 #include "tocador.h"
@@ -310,9 +311,17 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
                 break;
         }
     } else {
-        Avisa(SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Insere(chave); }));
+        Avisa(SeparaChaves(texto, [this](std::int16_t chave) {
+            AnunciaChave();
+            ArvoreBinaria->Insere(chave);
+        }));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
+}
+
+void CQuelvoArvore::AnunciaChave() {
+    if (auto* gravador = dynamic_cast<CGravador*>(ArvoreBinaria->Observador))
+        gravador->NovaChave();
 }
 
 void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
@@ -325,7 +334,10 @@ void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
     } else {
         char texto[1000];
         LeEntrada(texto);
-        Avisa(SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Deleta(chave); }));
+        Avisa(SeparaChaves(texto, [this](std::int16_t chave) {
+            AnunciaChave();
+            ArvoreBinaria->Deleta(chave);
+        }));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }

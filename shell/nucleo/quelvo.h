@@ -65,6 +65,8 @@ public:
     void TrataPrimeiro(TMessage& Msg);
     void TrataUltimo(TMessage& Msg);
     void MarcaExtremo(bool ultimo);
+    // Tells the recording of the command's steps, if any, that the next key begins.
+    void AnunciaChave();
     // Help (201) and repaint (202).
     void TrataHelp(TMessage& Msg);
     void TrataLimpa(TMessage& Msg);

@@ -29,7 +29,8 @@
 namespace {
 
 // The speeds the slider offers, in steps a second.
-constexpr std::array<double, 9> Velocidades{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0};
+constexpr std::array<double, 13> Velocidades{0.25, 0.5, 0.75, 1.0, 1.5,  2.0, 2.5,
+                                             3.0,  4.0, 6.0,  8.0, 12.0, 16.0};
 
 QString Vezes(double v) {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'g', 3) +
@@ -58,10 +59,14 @@ public:
             return b;
         };
         botao("Inicio", QStyle::SP_MediaSkipBackward, "Primeiro passo (Home)", &CTocador::Inicio);
+        botao("ChaveAnterior", QStyle::SP_ArrowUp, "Chave anterior (Page Up)",
+              &CTocador::ChaveAnterior);
         botao("Volta", QStyle::SP_MediaSeekBackward, "Passo anterior (←)", &CTocador::Volta);
         Toca =
             botao("Toca", QStyle::SP_MediaPlay, "Reproduz / pausa (Espaço)", &CTocador::TocaPausa);
         botao("Avanca", QStyle::SP_MediaSeekForward, "Próximo passo (→)", &CTocador::Avanca);
+        botao("ProximaChave", QStyle::SP_ArrowDown, "Próxima chave (Page Down)",
+              &CTocador::ProximaChave);
         botao("Fim", QStyle::SP_MediaSkipForward, "Último passo (End)", &CTocador::Fim);
         botoes->addSpacing(12);
         Contador = new QLabel(this);

@@ -219,6 +219,14 @@ void CGravador::Passo(const CArvoreBinaria& arvore, const SPasso& passo) {
     Guarda(Desenha(arvore, &passo));
 }
 
+void CGravador::NovaChave() {
+    const int proximo = static_cast<int>(Quadros.size());
+    // A key whose steps were all left out, or that told none, begins nowhere of its own.
+    if (Cheio || (!InicioDasChaves.empty() && InicioDasChaves.back() == proximo))
+        return;
+    InicioDasChaves.push_back(proximo);
+}
+
 void CGravador::Guarda(SQuadro q) {
     // Room is kept for the final tree, which is about as large as the largest step.
     MaiorQuadro = std::max(MaiorQuadro, q.Bytes);

@@ -178,6 +178,24 @@ void CTocador::Fim() {
     VaiPara(Total() - 1, false);
 }
 
+void CTocador::ProximaChave() {
+    if (!Ativo())
+        return;
+    Tocar = false;
+    const std::vector<int>& inicios = Passos->InicioDasChaves;
+    const auto it = std::upper_bound(inicios.begin(), inicios.end(), Indice);
+    VaiPara(it != inicios.end() ? *it : Total() - 1, false);
+}
+
+void CTocador::ChaveAnterior() {
+    if (!Ativo())
+        return;
+    Tocar = false;
+    const std::vector<int>& inicios = Passos->InicioDasChaves;
+    const auto it = std::lower_bound(inicios.begin(), inicios.end(), Indice);
+    VaiPara(it != inicios.begin() ? *std::prev(it) : 0, false);
+}
+
 void CTocador::TocaPausa() {
     if (!Ativo())
         return;
@@ -219,6 +237,12 @@ bool CTocador::Tecla(int tecla) {
         return true;
     case ::Qt::Key_End:
         Fim();
+        return true;
+    case ::Qt::Key_PageDown:
+        ProximaChave();
+        return true;
+    case ::Qt::Key_PageUp:
+        ChaveAnterior();
         return true;
     case ::Qt::Key_Escape:
         Encerra();

@@ -37,6 +37,10 @@ public:
     void TocaPausa();
     void Avanca();
     void Fim();
+    // Key by key, for a command of many keys: the first step of the next key (the end after
+    // the last), and of the key before the step shown (the first step before the first key).
+    void ProximaChave();
+    void ChaveAnterior();
     // Steps a second, brought into VelocidadeMin .. VelocidadeMax.
     void MudaVelocidade(double passosPorSegundo);
     // A key of the tree window or the panel (Qt's key code); true when it drove the player.
@@ -59,7 +63,7 @@ public:
     std::function<void()> Mudou;
 
     static constexpr double VelocidadeMin = 0.25;
-    static constexpr double VelocidadeMax = 4.0;
+    static constexpr double VelocidadeMax = 16.0;
 
 private:
     void VaiPara(int indice, bool movimento);

@@ -704,8 +704,10 @@ TEST_F(Reprodutor, VelocidadeDitaODuracaoDeCadaPasso) {
         double velocidade;
         std::int64_t duracao; // ms
     };
-    const Caso casos[] = {{1.0, 1000}, {4.0, 250},  {0.25, 4000},
-                          {2.0, 500},  {10.0, 250}, {0.01, 4000}}; // outside the range: its ends
+    // Up to 16 steps a second (62.5 ms: the 63rd ms shows the next); outside the range, its
+    // ends.
+    const Caso casos[] = {{1.0, 1000}, {4.0, 250}, {0.25, 4000}, {2.0, 500},
+                          {10.0, 100}, {16.0, 63}, {40.0, 63},   {0.01, 4000}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.velocidade);
         Tocador().MudaVelocidade(c.velocidade);
@@ -733,6 +735,43 @@ TEST_F(Reprodutor, VelocidadeDitaODuracaoDeCadaPasso) {
     }
     EXPECT_EQ(Tocador().Atual(), Tocador().Total() - 1);
     EXPECT_FALSE(Tocador().Tocando());
+}
+
+// A command of many keys is walked key by key: the buttons and Page Down / Page Up go to the
+// first step of the next key and of the key before.
+TEST_F(Reprodutor, ProximaChaveEChaveAnteriorAndamDeChaveEmChave) {
+    Prepara("50");
+    Liga();
+    Insere("30 70 20");
+    const CGravador* g = Tocador().Gravacao();
+    ASSERT_NE(g, nullptr);
+    // Each insertion compares on its way down and links: 30 (2 steps), 70 (2), 20 (3).
+    ASSERT_EQ(g->InicioDasChaves, (std::vector<int>{1, 3, 5}));
+    for (const int i : g->InicioDasChaves)
+        EXPECT_EQ(g->Quadros[static_cast<std::size_t>(i)].Identificador, "compara") << i;
+    Tocador().Inicio();
+    std::vector<int> indo;
+    for (int i = 0; i < 4; ++i) {
+        Botao("ProximaChave")->click();
+        Pump();
+        indo.push_back(Tocador().Atual());
+    }
+    EXPECT_EQ(indo, (std::vector<int>{1, 3, 5, Tocador().Total() - 1}));
+    EXPECT_FALSE(Tocador().Tocando());
+    std::vector<int> voltando;
+    for (int i = 0; i < 4; ++i) {
+        Tecla(Cliente(), Qt::Key_PageUp);
+        voltando.push_back(Tocador().Atual());
+    }
+    EXPECT_EQ(voltando, (std::vector<int>{5, 3, 1, 0}));
+    // From the middle of a key, the key before goes to that key's own start.
+    Tocador().Inicio();
+    Tocador().Avanca();
+    Tocador().Avanca(); // the second step of 30
+    Tecla(Cliente(), Qt::Key_PageUp);
+    EXPECT_EQ(Tocador().Atual(), 1);
+    Tecla(Cliente(), Qt::Key_PageDown);
+    EXPECT_EQ(Tocador().Atual(), 3);
 }
 
 TEST_F(Reprodutor, OPainelEscolheAVelocidade) {
