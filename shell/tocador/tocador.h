@@ -67,6 +67,9 @@ public:
 
 private:
     void VaiPara(int indice, bool movimento);
+    // While playing: scrolls the window a little towards the nodes of the step shown, if they
+    // are out of view, unless the user has scrolled it during this playback.
+    void Acompanha();
     void Avisa();
     void Redesenha();
     double DuracaoPasso() const { return 1000.0 / PassosPorSegundo; }
@@ -78,6 +81,10 @@ private:
     std::int64_t InicioPasso = 0; // when the current step began to show
     bool Tocar = false;
     double PassosPorSegundo = 1.0;
+    // The playback scrolls the window after the nodes acted on; the position it left, to tell
+    // the user's own scrolling from it.
+    bool Seguir = true;
+    long RoladoX = 0, RoladoY = 0;
     CPinceis Pinceis;
     struct SQt;
     std::unique_ptr<SQt> Q;

@@ -774,6 +774,49 @@ TEST_F(Reprodutor, ProximaChaveEChaveAnteriorAndamDeChaveEmChave) {
     EXPECT_EQ(Tocador().Atual(), 3);
 }
 
+// In a tree wider than the window the step's node used to be off screen ("50 < 244" with 244
+// out of sight): the playback scrolls smoothly after it, until the user scrolls by hand.
+TEST_F(Reprodutor, AReproducaoRolaAteONoDoPassoAMenosQueOUsuarioRole) {
+    janela->MudaFator(4.0f); // 2400 pixels of drawing in a window 600 wide
+    Prepara("50 30 70 20 40 60 80 90");
+    Liga();
+    const auto visivel = [this](const CNo* no) {
+        const long x = static_cast<long>(janela->Scroller->XPos) * janela->Scroller->XUnit;
+        return no->Coord.Coluna - 15 >= x && no->Coord.Coluna + 15 <= x + Largura;
+    };
+    const CNo* noventa = janela->ArvoreBinaria->Raiz->FilhoDir->FilhoDir->FilhoDir;
+    ASSERT_EQ(noventa->Chave, 90);
+    ASSERT_FALSE(visivel(noventa));
+    Insere("95");
+    Relogio();
+    // Playing through the comparisons down the right: a few frames of every step.
+    const SQuadro* ultimaComparacao = nullptr;
+    for (int i = 0; i < 200 && Tocador().Tocando(); ++i) {
+        agora += 50;
+        Tocador().Pulso();
+        const SQuadro& q =
+            Tocador().Gravacao()->Quadros[static_cast<std::size_t>(Tocador().Atual())];
+        if (q.Identificador == "compara")
+            ultimaComparacao = &q;
+        if (ultimaComparacao != nullptr && Tocador().Atual() == 4)
+            break;
+    }
+    ASSERT_EQ(Tocador().Atual(), 4) << "the step comparing 95 with 90";
+    for (int i = 0; i < 10; ++i) {
+        agora += 10;
+        Tocador().Pulso(); // the last frames of the scroll, the step still showing
+    }
+    EXPECT_TRUE(visivel(noventa)) << "scrolled to " << janela->Scroller->XPos;
+
+    // Scrolled back by hand: the next steps leave the view where the user put it.
+    janela->Scroller->ScrollTo(0, 0);
+    for (int i = 0; i < 40; ++i) {
+        agora += 50;
+        Tocador().Pulso();
+    }
+    EXPECT_EQ(janela->Scroller->XPos, 0);
+}
+
 TEST_F(Reprodutor, OPainelEscolheAVelocidade) {
     Prepara("50 30 70");
     Liga();
