@@ -118,6 +118,7 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
 }
 
 CMDIFrame::~CMDIFrame() {
+    delete VigiaDaBarra.data();
     delete Barra;
     Barra = nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "difusao.h"
 
+#include <QPointer>
 #include <QString>
 #include <QUndoGroup>
 
@@ -60,6 +61,9 @@ public:
     void TrataEntradaDeDados(TMessage& Msg);
     void VigiaFerramentas();
     void MarcaEntradaDeDados();
+    // What watches the toolbar's window for the above; it goes before the frame does, since
+    // the toolbar, destroyed after it, still hides.
+    QPointer<QObject> VigiaDaBarra;
     // 250: the About box, modal.
     void TrataSobre(TMessage& Msg);
 

@@ -52,8 +52,10 @@ QWidget* JanelaDaFerramenta(const TFerramentas* ferramentas) {
 } // namespace
 
 void CMDIFrame::VigiaFerramentas() {
-    if (QWidget* janela = JanelaDaFerramenta(Ferramentas))
-        janela->installEventFilter(new CVigiaFerramentas(janela, *this));
+    if (QWidget* janela = JanelaDaFerramenta(Ferramentas)) {
+        VigiaDaBarra = new CVigiaFerramentas(janela, *this);
+        janela->installEventFilter(VigiaDaBarra);
+    }
     MarcaEntradaDeDados();
 }
 
