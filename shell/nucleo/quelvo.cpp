@@ -199,8 +199,11 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
               Ambiente->CorFundo);
     if (Timbrado == 1 && Ambiente->PermiteTimbrado == 1 && GLFundo != nullptr)
         MostraBitMapS(DC, GLFundo, r.left, r.top, w2, h, 0, 0);
-    if (Tocador != nullptr && Tocador->Desenha(DC))
+    if (Tocador != nullptr && Tocador->Desenha(DC)) {
+        // A window still playing its steps shows the summary of "Em Todas as Janelas" too.
+        DesenhaResumo(DC, *this);
         return;
+    }
     r.left = static_cast<std::int16_t>(r.left + 10);
     r.right = static_cast<std::int16_t>(r.right - 25);
     // What the layout drew tells how far the view must scroll to reach all of it.

@@ -16,6 +16,7 @@
 #include "messagebox.h"
 #include "prefix.h"
 #include "tinputdialog.h"
+#include "tocador.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -100,6 +101,7 @@ protected:
 
     void TearDown() override {
         usuario.reset();
+        LigaMostraPassos(false); // for the tests that follow in this program
         QuelvoApp::TearDown();
     }
 
@@ -321,6 +323,31 @@ TEST_F(Comparacao, SummaryInTheCornerOnlyWhileEmTodasIsOn) {
     Escolhe(cm::EmTodas);
     Pump();
     EXPECT_EQ(quelvo_test::Image(j->HWindow), desligado);
+}
+
+// A window still playing its steps showed no summary line.
+TEST_F(Comparacao, SummaryInTheCornerWhilePlayingToo) {
+    CQuelvoArvore* j = Janelas().at(0);
+    TamanhoCliente(j, 400, 300);
+    Escolhe(cm::MostraPassos);
+    Escolhe(cm::EmTodas);
+    Escreve("5 3 8");
+    Escolhe(cm::Insere);
+    ASSERT_NE(j->Tocador, nullptr);
+    ASSERT_TRUE(j->Tocador->Ativo());
+    j->Tocador->Fim(); // the last step stays still
+    Pump();
+    const QImage ligado = quelvo_test::Image(j->HWindow);
+    Escolhe(cm::EmTodas);
+    Pump();
+    ASSERT_TRUE(j->Tocador->Ativo());
+    const QImage desligado = quelvo_test::Image(j->HWindow);
+    int diferentesNoCanto = 0;
+    for (int y = ligado.height() - 40; y < ligado.height(); ++y)
+        for (int x = 0; x < ligado.width(); ++x)
+            diferentesNoCanto += ligado.pixel(x, y) != desligado.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(diferentesNoCanto, 100);
+    Escolhe(cm::MostraPassos);
 }
 
 TEST(ResumoDaJanela, KindNodesAndHeight) {
