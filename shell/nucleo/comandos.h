@@ -7,50 +7,50 @@
 #include "twindowsobject.h"
 
 // name, id
-#define QUELVO_COMANDOS(X)                                                                         \
+#define QUELVO_COMANDOS(X)                                                                        \
     /* Operações. */                                                                             \
-    X(Insere, 101)                                                                                 \
-    X(Deleta, 102)                                                                                 \
-    X(Busca, 103)                                                                                  \
-    X(Sucessor, 104) /* rotation to the left about the marked node */                              \
-    X(Anterior, 105) /* rotation to the right about the marked node */                             \
-    X(Primeiro, 106) /* marks the smallest key */                                                  \
-    X(Ultimo, 107)   /* marks the largest key */                                                   \
-    X(EmTodas, 108)  /* the same keys into every tree window */                                    \
-    X(TabelaCodigos, 109)                                                                          \
-    X(MostraViolacao, 110)                                                                         \
-    X(Desfazer, 111)                                                                               \
-    X(Refazer, 112)                                                                                \
-    X(GeraChaves, 113)                                                                             \
-    X(DesfazerEmTodas, 281) /* the last EmTodas broadcast, undone in every window */               \
-    /* Help and repaint. */                                                                        \
-    X(Ajuda, 201)                                                                                  \
-    X(Limpa, 202)                                                                                  \
-    /* Tipos: the kind's command id is also the value of ArvoreSelecionada. */                     \
-    X(Binaria, 203)                                                                                \
-    X(VA, 204)                                                                                     \
-    X(Heap, 205)                                                                                   \
-    X(Prefix, 206)                                                                                 \
-    X(BTree, 207)                                                                                  \
+    X(Insere, 101)                                                                                \
+    X(Deleta, 102)                                                                                \
+    X(Busca, 103)                                                                                 \
+    X(Sucessor, 104) /* rotation to the left about the marked node */                             \
+    X(Anterior, 105) /* rotation to the right about the marked node */                            \
+    X(Primeiro, 106) /* marks the node of the smallest key */                                     \
+    X(Ultimo, 107)   /* marks the node of the largest key */                                      \
+    X(EmTodas, 108)  /* the same keys into every tree window */                                   \
+    X(TabelaCodigos, 109)                                                                         \
+    X(MostraViolacao, 110)                                                                        \
+    X(Desfazer, 111)                                                                              \
+    X(Refazer, 112)                                                                               \
+    X(GeraChaves, 113)                                                                            \
+    X(DesfazerEmTodas, 281) /* the last EmTodas broadcast, undone in every window */              \
+    /* Help and repaint. */                                                                       \
+    X(Ajuda, 201)                                                                                 \
+    X(Limpa, 202)                                                                                 \
+    /* Tipos: the kind's command id is also the value of ArvoreSelecionada. */                    \
+    X(Binaria, 203)                                                                               \
+    X(VA, 204)                                                                                    \
+    X(Heap, 205)                                                                                  \
+    X(Prefix, 206)                                                                                \
+    X(BTree, 207)                                                                                 \
     /* Configurações. */                                                                         \
-    X(FatorLargura, 208)                                                                           \
-    X(Timbrado, 209)                                                                               \
-    X(AjustaLargura, 210)                                                                          \
-    X(MostraPassos, 211)                                                                           \
-    /* Arquivo. */                                                                                 \
-    X(Abrir, 220)                                                                                  \
-    X(Salvar, 221)                                                                                 \
-    X(SalvarComo, 222)                                                                             \
-    X(ExportaFigura, 223)                                                                          \
-    X(ExportaFiguraComFundo, 224)                                                                  \
-    X(CopiaFigura, 225)                                                                            \
-    X(SalvaSessao, 226)                                                                            \
-    X(AbreSessao, 227)                                                                             \
-    X(FechaJanela, 228)                                                                            \
-    /* Ajuda. */                                                                                   \
-    X(Sobre, 250)                                                                                  \
-    /* Janelas. */                                                                                 \
-    X(ComparaTipos, 260)                                                                           \
+    X(FatorLargura, 208)                                                                          \
+    X(Timbrado, 209)                                                                              \
+    X(AjustaLargura, 210)                                                                         \
+    X(MostraPassos, 211)                                                                          \
+    /* Arquivo. */                                                                                \
+    X(Abrir, 220)                                                                                 \
+    X(Salvar, 221)                                                                                \
+    X(SalvarComo, 222)                                                                            \
+    X(ExportaFigura, 223)                                                                         \
+    X(ExportaFiguraComFundo, 224)                                                                 \
+    X(CopiaFigura, 225)                                                                           \
+    X(SalvaSessao, 226)                                                                           \
+    X(AbreSessao, 227)                                                                            \
+    X(FechaJanela, 228)                                                                           \
+    /* Ajuda. */                                                                                  \
+    X(Sobre, 250)                                                                                 \
+    /* Janelas. */                                                                                \
+    X(ComparaTipos, 260)                                                                          \
     X(EntradaDeDados, 280)
 
 namespace cm {

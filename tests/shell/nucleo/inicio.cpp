@@ -61,9 +61,7 @@ const std::vector<Popup> MenuEsperado = {
       {"Desfazer Em Todas as Janelas", 281, MF_GRAYED},
       {"Gerar Chaves ...\tCtrl+G", 113}}},
     {"&Configurações",
-     {{"Largura Arvore", 208},
-      {"Desativa Arvores Timbradas", 209},
-      {"Ajustar Largura", 210},
+     {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210},
       {"Mostrar Passos", 211}}},
     // The toolbar shows: its item is checked.
     {"&Janelas",
