@@ -16,7 +16,9 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-de
           # checker of packages, groff for the manual page, file and strings for what is installed
           desktop-file-utils appstream dpkg-dev lintian file groff-base binutils gzip
           # TeX, so that the tests compile the TikZ figures (tikz; beamer for slides)
-          texlive-latex-base texlive-pictures texlive-latex-recommended)
+          texlive-latex-base texlive-pictures texlive-latex-recommended
+          # the Portuguese words "Gerar Chaves" draws for a prefix-code tree, taken at build time
+          wbrazilian)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "This is not a Debian system: install CMake 3.25+, a C++20 compiler, Qt 6 Widgets, Svg and" \

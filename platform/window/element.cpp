@@ -381,6 +381,30 @@ QString LimitedEdit::Fitting(const QString& text) const {
     return out;
 }
 
+QString LimitedEdit::FittingPieces(const QString& text, int* leftOut) const {
+    *leftOut = 0;
+    const QString fits = Fitting(text);
+    if (fits.size() == text.size())
+        return text;
+    const auto blank = [](QChar c) {
+        return c == QChar(' ') || c == QChar('\t') || c == QChar('\n');
+    };
+    // Back to the last blank within what fits, unless the cut falls just before a blank.
+    int end = static_cast<int>(fits.size());
+    if (!blank(text[end]))
+        while (end > 0 && !blank(text[end - 1]))
+            --end;
+    for (int i = end; i < text.size(); ++i)
+        if (!blank(text[i]) && (i == 0 || blank(text[i - 1])))
+            ++*leftOut;
+    return text.left(end);
+}
+
+void LimitedEdit::Overflow(int leftOut) const {
+    if (overflow)
+        overflow(leftOut);
+}
+
 void LimitedEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (!multiLine) {
@@ -389,6 +413,7 @@ void LimitedEdit::keyPressEvent(QKeyEvent* event) {
         }
         if (Fitting(QStringLiteral("\n")).isEmpty()) {
             QApplication::beep();
+            Overflow(0);
             return;
         }
         insertPlainText(QStringLiteral("\n"));
@@ -401,6 +426,7 @@ void LimitedEdit::keyPressEvent(QKeyEvent* event) {
     if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
         if (Fitting(typed).size() < typed.size()) {
             QApplication::beep();
+            Overflow(0);
             return;
         }
     }
@@ -410,9 +436,15 @@ void LimitedEdit::keyPressEvent(QKeyEvent* event) {
 void LimitedEdit::insertFromMimeData(const QMimeData* source) {
     if (source == nullptr || !source->hasText())
         return;
-    const QString fitting = Fitting(FromControlText(source->text()));
+    // Whole pieces only: a number cut at the limit would be read as another number.
+    int leftOut = 0;
+    const QString fitting = FittingPieces(FromControlText(source->text()), &leftOut);
     if (!fitting.isEmpty())
         insertPlainText(fitting);
+    if (leftOut > 0) {
+        QApplication::beep();
+        Overflow(leftOut);
+    }
 }
 
 void LimitedEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -660,6 +692,16 @@ QWidget* ClientWidgetOf(HWND window) {
 QPlainTextEdit* EditWidgetOf(HWND window) {
     Element* e = ElementOf(window);
     return e != nullptr ? e->widgets.edit.data() : nullptr;
+}
+
+void WhenEditOverflows(HWND edit, std::function<void(int leftOut, int limit)> told) {
+    auto* limited = dynamic_cast<LimitedEdit*>(EditWidgetOf(edit));
+    if (limited == nullptr)
+        return;
+    limited->overflow = [limited, told = std::move(told)](int leftOut) {
+        if (told)
+            told(leftOut, limited->limit);
+    };
 }
 
 QMdiArea* MdiAreaOf(HWND frame) {

@@ -2,8 +2,11 @@
 
 #include "window_qt.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
+
+#include <algorithm>
 
 TInputDialog::TInputDialog(TWindowsObject* AParent, const char* ATitle, const char* APrompt,
                            char* buffer, int bufferSize, TModule* AModule)
@@ -19,8 +22,15 @@ int TInputDialog::Execute() {
     dialog.setOkButtonText(QStringLiteral("&OK"));
     dialog.setCancelButtonText(QStringLiteral("&Cancela"));
     dialog.setTextValue(Buffer != nullptr ? QStringFromCp1252(Buffer) : QString());
-    if (auto* field = dialog.findChild<QLineEdit*>(); field != nullptr && BufferSize > 0)
-        field->setMaxLength(BufferSize - 1);
+    // Wide enough for the whole title: the window manager cuts a title longer than the frame
+    // in the middle ("Qual o… imo ?"). The dialog's layout fixes its size from its contents, so
+    // the field is what widens it; the room beyond the text is for the frame's buttons.
+    const int titulo = QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle());
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        if (BufferSize > 0)
+            field->setMaxLength(BufferSize - 1);
+        field->setMinimumWidth(std::max(field->minimumWidth(), titulo + LarguraAlemDoTitulo));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;
     if (Buffer != nullptr && BufferSize > 0)

@@ -6,6 +6,10 @@
 
 class TInputDialog : public TDialog {
 public:
+    // The dialog is at least as wide as its title's text plus this, in pixels, so that a
+    // window manager's frame shows the title whole beside its buttons.
+    static constexpr int LarguraAlemDoTitulo = 140;
+
     // The field starts with the text in `buffer` and takes at most bufferSize - 1 characters;
     // after OK `buffer` holds the typed text (Windows-1252), after Cancel it is unchanged.
     TInputDialog(TWindowsObject* AParent, const char* ATitle, const char* APrompt, char* buffer,

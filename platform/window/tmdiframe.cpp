@@ -74,17 +74,24 @@ BOOL TMDIFrame::Create() {
         }
     });
 
-    // F1 opens the help wherever the keyboard is: a tree window, the entry field, the frame.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), widget);
-    help->setContext(Qt::ApplicationShortcut);
-    QObject::connect(help, &QShortcut::activated, widget,
-                     [this] { WinHelp(HWindow, "", HELP_INDEX, 0); });
-
     if (Menu == nullptr && !menuName_.empty())
         Menu = LoadMenu(GetModule()->hInstance, menuName_.c_str());
     e->menu = Menu;
     if (Menu != nullptr)
         ShowMenuBar(widget->menuBar(), Menu, [this](UINT id) { MenuCommand(id); });
+
+    // F1 opens the help wherever the keyboard is: a tree window, the entry field, the frame.
+    // A menu item that names F1 as its shortcut does it; two shortcuts of one key would take
+    // each other's place and neither would run.
+    bool menuHasF1 = false;
+    for (const QAction* action : widget->menuBar()->findChildren<QAction*>())
+        menuHasF1 = menuHasF1 || action->shortcuts().contains(QKeySequence(Qt::Key_F1));
+    if (!menuHasF1) {
+        auto* help = new QShortcut(QKeySequence(Qt::Key_F1), widget);
+        help->setContext(Qt::ApplicationShortcut);
+        QObject::connect(help, &QShortcut::activated, widget,
+                         [this] { WinHelp(HWindow, "", HELP_INDEX, 0); });
+    }
 
     if (Attr.X != CW_USEDEFAULT)
         widget->move(Attr.X, Attr.Y);
@@ -157,11 +164,18 @@ void TMDIFrame::ChildGone() {
 }
 
 void TMDIFrame::RefreshWindowList() {
-    if (Menu == nullptr || ChildMenuPos < 0 || ChildMenuPos >= GetMenuItemCount(Menu))
-        return;
-    HMENU popup = GetSubMenu(Menu, ChildMenuPos);
+    if (WindowMenuPos != ChildMenuPos)
+        FillWindowList(WindowMenuPos);
+    if (FillWindowList(ChildMenuPos))
+        UpdateMenus();
+}
+
+bool TMDIFrame::FillWindowList(int position) {
+    if (Menu == nullptr || position < 0 || position >= GetMenuItemCount(Menu))
+        return false;
+    HMENU popup = GetSubMenu(Menu, position);
     if (popup == nullptr)
-        return;
+        return false;
     QMdiArea* area = MdiAreaOf(HWindow);
     const auto subs =
         area != nullptr ? area->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow*>();
@@ -187,7 +201,7 @@ void TMDIFrame::RefreshWindowList() {
         list.push_back(std::move(item));
     }
     SetWindowList(popup, std::move(list));
-    UpdateMenus();
+    return true;
 }
 
 void TMDIFrame::TileChildren() {

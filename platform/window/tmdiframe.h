@@ -36,10 +36,14 @@ public:
     TWindow* ActiveChild = nullptr;
     // Position of the popup to which the list of open children is appended.
     int ChildMenuPos = 0;
+    // A second popup that ends with the same list, the same checks (-1: none).
+    int WindowMenuPos = -1;
     HMENU Menu = nullptr;
 
 private:
     void RefreshWindowList();
+    // False when the menu has no popup at that position.
+    bool FillWindowList(int position);
 
     std::string menuName_;
     void CMTileChildren(TMessage&) { TileChildren(); }

@@ -6,6 +6,8 @@
 
 #include "user.h"
 
+#include <functional>
+
 class QMainWindow;
 class QPlainTextEdit;
 class QWidget;
@@ -17,3 +19,6 @@ QWidget* TopWidgetOf(HWND window);
 // The client area's widget: the surface, or the edit control itself.
 QWidget* ClientWidgetOf(HWND window);
 QPlainTextEdit* EditWidgetOf(HWND window);
+// `told` runs when the edit control's length limit refuses a typed character or line end
+// (leftOut 0) or leaves out pieces of a paste (leftOut: how many); limit is the control's.
+void WhenEditOverflows(HWND edit, std::function<void(int leftOut, int limit)> told);

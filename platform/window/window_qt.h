@@ -219,6 +219,9 @@ public:
     explicit LimitedEdit(QWidget* parent);
     int limit = -1;        // characters, counting a line end as two; -1: none
     bool multiLine = true; // Enter starts a new line
+    // Told when the limit refused something the user typed (0) or left pieces of a paste out
+    // (how many); may be empty.
+    std::function<void(int leftOut)> overflow;
 
     // The text as the control holds it, line ends as "\r\n".
     static int LengthOf(const QString& text);
@@ -231,6 +234,10 @@ protected:
 private:
     // How many characters (line ends as two) of `text` fit in place of the selection.
     QString Fitting(const QString& text) const;
+    // The longest start of `text` that fits and cuts no piece between blanks (space, tab, line
+    // end); leftOut is set to the number of pieces that did not fit.
+    QString FittingPieces(const QString& text, int* leftOut) const;
+    void Overflow(int leftOut) const;
 };
 
 // Copies `s` into `text`, at most maxCount - 1 characters, terminated; returns the length.

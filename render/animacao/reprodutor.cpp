@@ -118,19 +118,22 @@ void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
 void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
     // The order of the tree's own drawing: node, then its children left to right, each child
     // laid out by its parent's drawing. A cell wholly outside the view is left out with its
-    // subtree: the rows only grow downwards and a subtree keeps within its cell.
+    // subtree: the rows only grow downwards and a subtree keeps within its cell. What a node
+    // draws begins at the top of the edge to it, its parent's bottom edge: a node just below
+    // the view still shows the start of that edge.
     const RECT& v = Vista.Visivel;
     struct SItem {
         CNo* No;
         std::int32_t Pai;
+        int Topo; // the highest row the node draws on: its parent's bottom, or its box's top
     };
-    std::vector<SItem> pilha{{raiz, pai}};
+    std::vector<SItem> pilha{{raiz, pai, raiz->Coord.Linha - Escala(10)}};
     while (!pilha.empty()) {
         const SItem it = pilha.back();
         pilha.pop_back();
         CNo* n = it.No;
         const SCoord& c = n->Coord;
-        if (c.Linha - Escala(10) > v.bottom || c.ColDir < v.left - MargemCelula ||
+        if (it.Topo > v.bottom || c.ColDir < v.left - MargemCelula ||
             c.ColEsq > v.right + MargemCelula)
             continue;
         auto* b = dynamic_cast<CNoBTree*>(n);
@@ -145,7 +148,7 @@ void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
             if (!bm->Folha)
                 for (int i = bm->QtdChaves; i >= 0; --i)
                     if (bm->Filhos[i] != nullptr)
-                        pilha.push_back({bm->Filhos[i], aqui});
+                        pilha.push_back({bm->Filhos[i], aqui, c.Linha + Escala(10)});
             continue;
         }
         if (b == nullptr || b->QtdChaves > 0) {
@@ -154,16 +157,17 @@ void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
         } else {
             continue; // an empty B-tree root draws nothing, nor anything below it
         }
+        const int base = c.Linha + Escala(10);
         if (b != nullptr) {
             if (!b->Folha)
                 for (int i = b->QtdChaves; i >= 0; --i)
                     if (b->Filhos[i] != nullptr)
-                        pilha.push_back({b->Filhos[i], aqui});
+                        pilha.push_back({b->Filhos[i], aqui, base});
         } else {
             if (n->FilhoDir != nullptr)
-                pilha.push_back({n->FilhoDir, aqui});
+                pilha.push_back({n->FilhoDir, aqui, base});
             if (n->FilhoEsq != nullptr)
-                pilha.push_back({n->FilhoEsq, aqui});
+                pilha.push_back({n->FilhoEsq, aqui, base});
         }
     }
 }
@@ -226,6 +230,14 @@ void CGravador::Passo(const CArvoreBinaria& arvore, const SPasso& passo) {
         return;
     }
     Guarda(Desenha(arvore, &passo));
+}
+
+void CGravador::NovaChave() {
+    const int proximo = static_cast<int>(Quadros.size());
+    // A key whose steps were all left out, or that told none, begins nowhere of its own.
+    if (Cheio || (!InicioDasChaves.empty() && InicioDasChaves.back() == proximo))
+        return;
+    InicioDasChaves.push_back(proximo);
 }
 
 void CGravador::Guarda(SQuadro q) {

@@ -88,12 +88,17 @@ public:
     void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override;
     // The tree after the command: the last step, drawn as the window paints it.
     void Termina(const CArvoreBinaria& arvore);
+    // The command moves on to its next key: the next step kept is where that key begins.
+    void NovaChave();
 
     std::vector<SQuadro> Quadros;
     std::vector<std::string> Faces; // font faces the primitives name
     std::size_t Bytes = 0;          // every step kept, together
     std::size_t Orcamento;
     int Omitidos = 0; // steps told but not kept
+    // The index of the first step of each key of the command, ascending (NovaChave); empty
+    // when the command did not name its keys.
+    std::vector<int> InicioDasChaves;
     // Told apart from every other recording, even one made later at the same address: a
     // picture kept of it holds this weakly, and a later recording has a token of its own.
     const std::shared_ptr<const char> Serie = std::make_shared<const char>('\0');

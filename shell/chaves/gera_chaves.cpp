@@ -74,14 +74,9 @@ SChavesGeradas GeraChaves(const SOpcoesChaves& opcoes, std::mt19937& aleatorio) 
 }
 
 std::string GeraPalavra(std::mt19937& aleatorio) {
-    // Letters drawn with uneven weights, so the code tree has codes of several lengths.
-    static const std::string letras = "aaaaeeeoooiisssrrnnttmmdcculpvbgfhqzxj";
-    std::uniform_int_distribution<int> tamanho(6, 14);
-    std::uniform_int_distribution<std::size_t> letra(0, letras.size() - 1);
-    std::string palavra;
-    for (int i = tamanho(aleatorio); i > 0; --i)
-        palavra += letras[letra(aleatorio)];
-    return palavra;
+    // A real word: its letters repeat unevenly, so the code tree has codes of several lengths.
+    std::uniform_int_distribution<std::size_t> qual(0, QtdPalavrasAoAcaso - 1);
+    return PalavrasAoAcaso[qual(aleatorio)];
 }
 
 std::string GeraFrase(std::mt19937& aleatorio) {

@@ -3,6 +3,7 @@
 // result goes into the entry field, which holds at most 149 characters.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -28,7 +29,11 @@ constexpr int LimiteDaEntrada = 149;
 
 SChavesGeradas GeraChaves(const SOpcoesChaves& opcoes, std::mt19937& aleatorio);
 
-// For the prefix-code tree: a word of random letters, or one of a few sample sentences in
-// Portuguese (UTF-8).
+// For the prefix-code tree: a Portuguese word drawn from PalavrasAoAcaso, or one of a few
+// sample sentences in Portuguese (UTF-8).
 std::string GeraPalavra(std::mt19937& aleatorio);
+
+// The words GeraPalavra draws from, made at build time from a word list (UTF-8).
+extern const char* const PalavrasAoAcaso[];
+extern const std::size_t QtdPalavrasAoAcaso;
 std::string GeraFrase(std::mt19937& aleatorio);

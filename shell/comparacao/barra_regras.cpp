@@ -25,8 +25,9 @@ namespace {
 class CMensagem : public QLabel {
 public:
     explicit CMensagem(std::function<void()> Clique) : clique_(std::move(Clique)) {
-        // A long line must not widen the frame: the label takes the room there is.
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // As wide as its text, on the right, so that the lines the commands write have the
+        // bar's left; a long line must not widen the frame: the label may shrink to nothing.
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         setMinimumWidth(1);
         setTextFormat(Qt::PlainText);
     }
@@ -118,7 +119,9 @@ CBarraEstado::CBarraEstado(CMDIFrame& Frame) : frame_(Frame), contexto_(new QObj
         return;
     auto* mensagem = new CMensagem([this] { MarcaViolacao(); });
     rotulo_ = mensagem;
-    janela->statusBar()->addPermanentWidget(mensagem, 1);
+    // Without stretch: a label taking the whole bar hid the lines the commands write (what was
+    // skipped, why nothing turned), which the bar shows left of its permanent widgets.
+    janela->statusBar()->addPermanentWidget(mensagem, 0);
     janela->statusBar()->setSizeGripEnabled(false);
     // Deleted with the bar, so the pointer above never outlives the label.
     QObject::connect(mensagem, &QObject::destroyed, contexto_.get(), [this] { rotulo_ = nullptr; });

@@ -1,7 +1,9 @@
 #include "comparacao.h"
 
+#include "barra_estado.h"
 #include "barra_regras.h"
 #include "comandos.h"
+#include "difusao.h"
 #include "ferramen.h"
 #include "geral.h"
 #include "mdiframe.h"
@@ -51,6 +53,8 @@ CComparacao::CComparacao(CMDIFrame& frame) : Frame(frame) {
     });
     frame.RespondTo(CM_FIRST + cm::TabelaCodigos,
                     [&frame](TMessage&) { MostraTabelaCodigos(frame); });
+    frame.RespondTo(CM_FIRST + cm::DesfazerEmTodas,
+                    [this, &frame](TMessage&) { DesfazDifusao(frame, Difusoes); });
 }
 
 CComparacao::~CComparacao() = default;
@@ -115,11 +119,42 @@ void CComparacao::ComparaTipos() {
     char texto[1000] = "";
     if (entrada != nullptr)
         GetWindowText(entrada, texto, sizeof texto);
-    if (texto[0] != '\0')
+    if (texto[0] != '\0') {
+        int deFora = 0;
+        const std::vector<CQuelvoArvore*> todas =
+            JanelasDaDifusao(f.JanelasDeArvore(), texto, &deFora);
+        CDifusao difusao(f, Difusoes, novas);
         for (CQuelvoArvore* j : novas) {
+            if (std::find(todas.begin(), todas.end(), j) == todas.end())
+                continue;
             TMessage blank;
             j->DispatchAMessage(CM_FIRST + cm::Insere, blank);
         }
+        difusao.Termina();
+        if (deFora > 0)
+            MostraMensagemEstado(f.HWindow, AvisoDeFora(deFora));
+    }
+}
+
+void CComparacao::DifusaoComeca(CMDIFrame& frame, const char* texto,
+                                std::vector<CQuelvoArvore*>& janelas) {
+    DeFora = 0;
+    janelas = JanelasDaDifusao(std::move(janelas), texto, &DeFora);
+    Difusao.emplace(frame, Difusoes, janelas);
+}
+
+void CComparacao::DifusaoTermina(CMDIFrame& frame) {
+    if (Difusao) {
+        Difusao->Termina();
+        Difusao.reset();
+    }
+    if (DeFora > 0)
+        MostraMensagemEstado(frame.HWindow, AvisoDeFora(DeFora));
+}
+
+void CComparacao::DesfazerMudou(CMDIFrame& frame) {
+    EnableMenuItem(GetMenu(frame.HWindow), cm::DesfazerEmTodas,
+                   MF_BYCOMMAND | (PodeDesfazerDifusao(frame, Difusoes) ? MF_ENABLED : MF_GRAYED));
 }
 
 void DesenhaResumo(HDC DC, CQuelvoArvore& Janela) {

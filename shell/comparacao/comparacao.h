@@ -2,13 +2,17 @@
 // active window's kind (barra_regras.h), "Comparar Tipos" (one window per kind), the first
 // violation marked, the code tables (tabela_codigos.h), and the one-line summary a tree window
 // draws in its corner while "Em Todas as Janelas" is on. Sending the same keys to every window
-// is the frame's own (CMDIFrame::ParaTodas).
+// is the frame's own (CMDIFrame::ParaTodas); which windows it reaches, and undoing it in all of
+// them, are this feature's (difusao.h).
 #pragma once
 
+#include "difusao.h"
 #include "extensao.h"
 #include "gdi.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CBarraEstado;
 class CMDIFrame;
@@ -22,6 +26,12 @@ public:
     void FrameAberto(CMDIFrame& frame) override;
     void DepoisDoComando(CMDIFrame& frame, unsigned id) override;
     void PintaPorCima(CQuelvoArvore& janela, HDC DC) override;
+    // The code-tree windows left out of a broadcast of keys, and the broadcast noted so that
+    // "Desfazer Em Todas as Janelas" (281) can take it back (difusao.h).
+    void DifusaoComeca(CMDIFrame& frame, const char* texto,
+                       std::vector<CQuelvoArvore*>& janelas) override;
+    void DifusaoTermina(CMDIFrame& frame) override;
+    void DesfazerMudou(CMDIFrame& frame) override;
 
     // 260: one new window per kind, tiled, with 108 on, each given the entry text.
     void ComparaTipos();
@@ -30,6 +40,10 @@ public:
 private:
     CMDIFrame& Frame;
     std::unique_ptr<CBarraEstado> Barra_;
+    // The broadcasts that can still be undone, the last one last; the one under way.
+    std::vector<SDifusao> Difusoes;
+    std::optional<CDifusao> Difusao;
+    int DeFora = 0;
 };
 
 // The frame's status bar of rules; null when the frame has no comparison.

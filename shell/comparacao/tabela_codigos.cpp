@@ -62,10 +62,20 @@ std::string FigurasDaTabela(const STabelaCodigos& t) {
     return s;
 }
 
+namespace {
+
+// A character as its table row names it: the blank by its name, which a table cell shows
+// better than a sign the size of a letter; the others as the drawing shows them.
+std::string NaTabela(unsigned char c) {
+    return c == ' ' ? std::string("espaço") : FormaVisivel(c);
+}
+
+} // namespace
+
 std::string TabelaComoTexto(const STabelaCodigos& t) {
     std::string s = "Caractere\tContagem\tCódigo\tComprimento\n";
     for (const SLinhaCodigo& l : t.Linhas)
-        s += FormaVisivel(l.Caractere) + "\t" + std::to_string(l.Contagem) + "\t" +
+        s += NaTabela(l.Caractere) + "\t" + std::to_string(l.Contagem) + "\t" +
              (l.TemFolha ? l.Codigo : "?") + "\t" + std::to_string(l.Codigo.size()) + "\n";
     // Appended apart: "\n" plus a temporary trips GCC 12's -Wrestrict at -O3.
     s += '\n';
@@ -134,8 +144,8 @@ void CTabelaCodigos::Atualiza() {
         const QString codigo = !l.TemFolha            ? QStringLiteral("?")
                                : l.Codigo.empty() ? QStringLiteral("(vazio)")
                                                   : Q(l.Codigo);
-        const QString celulas[4] = {Q(FormaVisivel(l.Caractere)), QString::number(l.Contagem),
-                                    codigo, QString::number(l.Codigo.size())};
+        const QString celulas[4] = {Q(NaTabela(l.Caractere)), QString::number(l.Contagem), codigo,
+                                    QString::number(l.Codigo.size())};
         for (int c = 0; c < 4; ++c)
             grade_->setItem(i, c, new QTableWidgetItem(celulas[c]));
     }

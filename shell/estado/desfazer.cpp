@@ -1,7 +1,10 @@
 #include "desfazer.h"
 
 CComandoArvore::CComandoArvore(CAlvoDesfazer& alvo, SEstadoJanela antes, const QString& texto)
-    : QUndoCommand(texto), alvo_(alvo), antes_(std::move(antes)) {}
+    : QUndoCommand(texto), alvo_(alvo), antes_(std::move(antes)) {
+    static std::uint64_t ultimo = 0;
+    numero_ = ++ultimo;
+}
 
 QByteArray CompactaArvore(const std::string& texto) {
     return qCompress(reinterpret_cast<const uchar*>(texto.data()),

@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // What one undo step puts back.
@@ -45,8 +46,12 @@ public:
     std::size_t Bytes() const;
     // Frees the kept states; the command then does nothing and the stack drops it.
     void Esquece();
+    // Unique among the commands made in this run: tells one command from a later one that
+    // took its place in memory.
+    std::uint64_t Numero() const { return numero_; }
 
 private:
+    std::uint64_t numero_;
     CAlvoDesfazer& alvo_;
     SEstadoJanela antes_;
     SEstadoJanela depois_;

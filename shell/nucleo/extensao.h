@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CMDIFrame;
 class CQuelvoArvore;
@@ -28,15 +29,24 @@ public:
     // steps in between.
     virtual void ComandoComeca(CQuelvoArvore& /*janela*/) {}
     virtual void ComandoTermina(CQuelvoArvore& /*janela*/) {}
+    // The command moves on to its next key (one of the keys in the entry field).
+    virtual void ChaveComeca(CQuelvoArvore& /*janela*/) {}
     // What the window shows is about to be replaced (a new tree, an undo): anything drawn over
     // the tree ends.
     virtual void Interrompe(CQuelvoArvore& /*janela*/) {}
     // After the background, before the tree: true when the feature drew the window itself.
     virtual bool PintaNoLugar(CQuelvoArvore& /*janela*/, HDC /*DC*/) { return false; }
-    // After the tree, over it.
+    // After the tree, over it; also over what a feature drew in its place.
     virtual void PintaPorCima(CQuelvoArvore& /*janela*/, HDC /*DC*/) {}
     // A menu command (0 for a window switch) has run in the frame.
     virtual void DepoisDoComando(CMDIFrame& /*frame*/, unsigned /*id*/) {}
+    // "Em Todas as Janelas" is about to send the entry text `texto` to `janelas`, in order: a
+    // feature may leave some of them out. DifusaoTermina follows once all were sent to.
+    virtual void DifusaoComeca(CMDIFrame& /*frame*/, const char* /*texto*/,
+                               std::vector<CQuelvoArvore*>& /*janelas*/) {}
+    virtual void DifusaoTermina(CMDIFrame& /*frame*/) {}
+    // The frame's undo items were brought up to date: a feature's own undo items follow.
+    virtual void DesfazerMudou(CMDIFrame& /*frame*/) {}
     // The frame is asked to close: false keeps it open (the feature asked, and was told no).
     virtual bool PodeFechar(CMDIFrame& /*frame*/) { return true; }
 };

@@ -1,6 +1,7 @@
 #include "mdiframe.h"
 
 #include "ambiente.h"
+#include "barra_estado.h"
 #include "comandos.h"
 #include "dialogo_chaves.h"
 #include "ferramen.h"
@@ -51,6 +52,17 @@ QPlainTextEdit* EditorDa(const TFerramentas* ferramentas) {
     return EditWidgetOf(ferramentas->Entrada->HWindow);
 }
 
+// The status bar's line when the entry field's limit refused a key (deFora 0) or left pieces
+// of a paste out.
+std::string AvisoCampoCheio(int deFora, int limite) {
+    if (deFora == 0)
+        return "O campo de entrada está cheio: ele aceita até " + std::to_string(limite) +
+               " caracteres";
+    return "Colado só o que cabe no campo (" + std::to_string(limite) +
+           " caracteres): " + std::to_string(deFora) +
+           (deFora == 1 ? " pedaço ficou de fora" : " pedaços ficaram de fora");
+}
+
 std::string Cp1252DeQString(const QString& texto) {
     return Cp1252FromUtf8(texto.toStdString());
 }
@@ -92,13 +104,18 @@ CMDIFrame::CMDIFrame()
     RespondTo(CM_FIRST + cm::EmTodas, &CMDIFrame::TrataEmTodas);
     RespondTo(CM_FIRST + cm::MantemChaves, &CMDIFrame::TrataMantemChaves);
     RespondTo(CM_FIRST + cm::GeraChaves, &CMDIFrame::TrataGeraChaves);
+    RespondTo(CM_FIRST + cm::EntradaDeDados, &CMDIFrame::TrataEntradaDeDados);
+    // "Ajuda → Conteúdo" (F1) with no tree window open; a tree window answers it itself.
+    RespondTo(CM_FIRST + cm::Ajuda, [this](TMessage&) { WinHelp(HWindow, "", HELP_INDEX, 0); });
     for (const auto sinal : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
     for (const auto sinal : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
 }
 
-CMDIFrame::~CMDIFrame() = default;
+CMDIFrame::~CMDIFrame() {
+    delete VigiaDaBarra.data();
+}
 
 void CMDIFrame::Anexa(std::unique_ptr<CExtensao> extensao) {
     Extensoes_.push_back(std::move(extensao));
@@ -113,6 +130,15 @@ BOOL CMDIFrame::CanClose() {
 
 void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
+    // The open windows are listed at the end of "Arquivo" and, where people look for them, at
+    // the end of "Janelas" too.
+    HMENU barra = GetMenu(HWindow);
+    for (int i = 0; i < GetMenuItemCount(barra); ++i) {
+        char nome[32];
+        GetMenuString(barra, static_cast<UINT>(i), nome, sizeof nome, MF_BYPOSITION);
+        if (std::string(nome) == "&Janelas")
+            WindowMenuPos = i;
+    }
     std::vector<UINT> tipos;
     for (const STipoArvore& tipo : TiposDeArvore())
         tipos.push_back(tipo.Comando);
@@ -124,6 +150,11 @@ void CMDIFrame::SetupWindow() {
     CriaAmbiente(HWindow);
     for (const auto& e : Extensoes_)
         e->FrameAberto(*this);
+    VigiaFerramentas();
+    if (Ferramentas != nullptr && Ferramentas->Entrada != nullptr)
+        WhenEditOverflows(Ferramentas->Entrada->HWindow, [this](int deFora, int limite) {
+            MostraMensagemEstado(HWindow, Cp1252FromUtf8(AvisoCampoCheio(deFora, limite)));
+        });
     if (QPlainTextEdit* editor = EditorDa(Ferramentas)) {
         editor->installEventFilter(new CFiltroDesfazer(editor));
         QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this] {
@@ -206,6 +237,8 @@ void CMDIFrame::AtualizaDesfazer() {
     EnableMenuItem(menu, cm::Refazer,
                    MF_BYCOMMAND |
                        (refazDigitacao || Desfazeres.canRedo() ? MF_ENABLED : MF_GRAYED));
+    for (const auto& e : Extensoes_)
+        e->DesfazerMudou(*this);
 }
 
 void CMDIFrame::Desfaz(CQuelvoArvore& janela) {

@@ -8,6 +8,7 @@
 #include "ferramen.h"
 #include "tmdiframe.h"
 
+#include <QPointer>
 #include <QString>
 #include <QUndoGroup>
 
@@ -55,6 +56,14 @@ public:
     // The input file's dialogs start in the folder each was last in (remembered under `chave`).
     std::string NaPastaLembrada(const std::string& nome, const QString& chave) const;
     void LembraPastaDe(const std::string& arquivo, const QString& chave) const;
+    // 280, "Janelas → Entrada de Dados": the toolbar shown again, or hidden; its close button
+    // hides it too. The item is checked while the toolbar shows.
+    void TrataEntradaDeDados(TMessage& Msg);
+    void VigiaFerramentas();
+    void MarcaEntradaDeDados();
+    // What watches the toolbar's window for the above; it goes before the frame does, since
+    // the toolbar, destroyed after it, still hides.
+    QPointer<QObject> VigiaDaBarra;
     // 250: the About box, modal.
     void TrataSobre(TMessage& Msg);
 
@@ -121,7 +130,6 @@ public:
 
     // The undo stacks of the tree windows; the active window's is the one the menu shows.
     QUndoGroup Desfazeres;
-
 
     std::string FileName;
     // The last save to FileName failed: "Salvar" asks for a name, as for an unnamed file.

@@ -46,11 +46,13 @@ void CMDIFrame::DepoisDoComando(UINT id) {
 }
 
 void CMDIFrame::ParaTodas(UINT id) {
-    const std::vector<CQuelvoArvore*> janelas = JanelasDeArvore();
+    std::vector<CQuelvoArvore*> janelas = JanelasDeArvore();
     HWND entrada = EntradaDe(*this);
     char texto[1000] = "";
     if (entrada != nullptr)
         GetWindowText(entrada, texto, sizeof texto);
+    for (const auto& e : Extensoes_)
+        e->DifusaoComeca(*this, texto, janelas);
     // The key the windows of keys look for; the prefix-code windows take the first character.
     const std::optional<std::int16_t> chave = ChaveDeBusca(texto);
     int contem = 0;
@@ -79,6 +81,8 @@ void CMDIFrame::ParaTodas(UINT id) {
                 ++contem;
         }
     }
+    for (const auto& e : Extensoes_)
+        e->DifusaoTermina(*this);
     if (id != cm::Busca || entrada == nullptr || janelas.empty())
         return;
     if (!chave) {

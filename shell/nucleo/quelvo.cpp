@@ -111,8 +111,8 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     ComDesfazer(cm::Busca, &CQuelvoArvore::TrataBusca, &CQuelvoArvore::NomeBusca);
     ComDesfazer(cm::Sucessor, &CQuelvoArvore::TrataSucessor, &CQuelvoArvore::NomeRotacaoEsq);
     ComDesfazer(cm::Anterior, &CQuelvoArvore::TrataAnterior, &CQuelvoArvore::NomeRotacaoDir);
-    RespondTo(CM_FIRST + cm::Primeiro, &CQuelvoArvore::TrataPrimeiro);
-    RespondTo(CM_FIRST + cm::Ultimo, &CQuelvoArvore::TrataUltimo);
+    ComDesfazer(cm::Primeiro, &CQuelvoArvore::TrataPrimeiro, nullptr);
+    ComDesfazer(cm::Ultimo, &CQuelvoArvore::TrataUltimo, nullptr);
     RespondTo(CM_FIRST + cm::Ajuda, &CQuelvoArvore::TrataHelp);
     RespondTo(CM_FIRST + cm::Limpa, &CQuelvoArvore::TrataLimpa);
     for (const STipoArvore& tipo : TiposDeArvore())
@@ -215,8 +215,13 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
         MostraBitMapS(DC, FiguraDeFundo(), r.left, r.top, w2, h, 0, 0);
     if (CDonoDasJanelas* frame = Dono())
         for (const auto& e : frame->Extensoes())
-            if (e->PintaNoLugar(*this, DC))
+            if (e->PintaNoLugar(*this, DC)) {
+                // A window still playing its steps shows what goes over the tree too (the
+                // summary of "Em Todas as Janelas").
+                for (const auto& sobre : frame->Extensoes())
+                    sobre->PintaPorCima(*this, DC);
                 return;
+            }
     r.left = static_cast<std::int16_t>(r.left + 10);
     r.right = static_cast<std::int16_t>(r.right - 25);
     // What the layout drew tells how far the view must scroll to reach all of it.
@@ -343,6 +348,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
                 ++recusadas;
                 return;
             }
+            AnunciaChave();
             ArvoreBinaria->Insere(chave);
             OrdemDeInsercao.push_back(chave);
             ++nos; // at most one node a key
@@ -361,6 +367,12 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
+void CQuelvoArvore::AnunciaChave() {
+    if (CDonoDasJanelas* frame = Dono())
+        for (const auto& e : frame->Extensoes())
+            e->ChaveComeca(*this);
+}
+
 void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
@@ -371,7 +383,10 @@ void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
     } else {
         char texto[1000];
         LeEntrada(texto);
-        Avisa(SeparaChaves(texto, [this](std::int16_t chave) { ArvoreBinaria->Deleta(chave); }));
+        Avisa(SeparaChaves(texto, [this](std::int16_t chave) {
+            AnunciaChave();
+            ArvoreBinaria->Deleta(chave);
+        }));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
@@ -456,9 +471,6 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
         SetWindowText(Entrada->HWindow, resposta);
     ReleaseDC(HWindow, DC);
 }
-
-void CQuelvoArvore::TrataPrimeiro(TMessage& /*Msg*/) {}
-void CQuelvoArvore::TrataUltimo(TMessage& /*Msg*/) {}
 
 void CQuelvoArvore::TrataHelp(TMessage& /*Msg*/) {
     WinHelp(HWindow, "quelvo.HLP", HELP_INDEX, 0);

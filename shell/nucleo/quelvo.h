@@ -62,8 +62,13 @@ public:
     void TrataBusca(TMessage& Msg);
     void TrataSucessor(TMessage& Msg);
     void TrataAnterior(TMessage& Msg);
+    // Primeiro and Ultimo mark the node of the smallest and of the largest key (Extremo) and
+    // name it in the status bar.
     void TrataPrimeiro(TMessage& Msg);
     void TrataUltimo(TMessage& Msg);
+    void MarcaExtremo(bool ultimo);
+    // Tells the recording of the command's steps, if any, that the next key begins.
+    void AnunciaChave();
     // Help (201) and repaint (202).
     void TrataHelp(TMessage& Msg);
     void TrataLimpa(TMessage& Msg);
@@ -154,6 +159,9 @@ private:
     // skipped, or why it did nothing.
     void Avisa(const std::string& linha);
     void Avisa(const Ignorados& ignorados);
+    // Why the rotation to that side cannot turn the tree about its marked node (Windows-1252);
+    // empty when it can.
+    std::string PorQueNaoGira(bool direita) const;
     // The entry field's text into a buffer of 1000 bytes.
     void LeEntrada(char (&texto)[1000]) const;
 };

@@ -28,9 +28,10 @@ std::optional<int> PerguntaGrauMinimo(TWindowsObject& janela, const char* Sugeri
     static const std::string Pergunta = Cp1252FromUtf8("Entre com um valor de 2 a 20");
     static const std::string TituloAviso = Cp1252FromUtf8("Grau Mínimo");
     static const std::string Aviso = Cp1252FromUtf8("O grau mínimo deve estar entre 2 e 20.");
+    // The field starts with the suggestion; after a refusal, with what was typed.
+    char buffer[20] = "";
+    std::snprintf(buffer, sizeof buffer, "%s", Sugerido != nullptr ? Sugerido : "");
     for (;;) {
-        char buffer[20] = "";
-        std::snprintf(buffer, sizeof buffer, "%s", Sugerido != nullptr ? Sugerido : "");
         const int resultado = janela.GetModule()->ExecDialog(
             new TInputDialog(&janela, Titulo.c_str(), Pergunta.c_str(), buffer, sizeof buffer));
         if (resultado != IDOK)
@@ -125,7 +126,15 @@ void CQuelvoArvore::TrataTipo(const STipoArvore& tipo) {
         TrocaPorTipo(tipo);
         return;
     }
-    const std::optional<int> grau = PerguntaGrauMinimo(*this);
+    // The field starts with the degree of the B-tree or B+ tree the window has, else with the
+    // smallest.
+    int atual = CBTree::GrauMinimoMin;
+    if (const auto* b = dynamic_cast<const CBTree*>(ArvoreBinaria))
+        atual = b->GrauMinimo;
+    else if (const auto* bm = dynamic_cast<const CBMais*>(ArvoreBinaria))
+        atual = bm->GrauMinimo;
+    const std::string sugerido = std::to_string(atual);
+    const std::optional<int> grau = PerguntaGrauMinimo(*this, sugerido.c_str());
     if (!grau) {
         // Cancel keeps the tree the window has; a window still being made has none and starts
         // with a binary search tree, so that no window is ever without a tree.
@@ -183,6 +192,7 @@ void AjustaAlturasAVL(CArvoreBinaria* arvore) {
 void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
     CComandoDaJanela comando(*this);
     if (ArvoreBinaria != nullptr) {
+        Avisa(PorQueNaoGira(false));
         ArvoreBinaria->LeftRotate(ArvoreBinaria->Marcado);
         AjustaAlturasAVL(ArvoreBinaria);
     }
@@ -192,10 +202,32 @@ void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
 void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
     CComandoDaJanela comando(*this);
     if (ArvoreBinaria != nullptr) {
+        Avisa(PorQueNaoGira(true));
         ArvoreBinaria->RightRotate(ArvoreBinaria->Marcado);
         AjustaAlturasAVL(ArvoreBinaria);
     }
     InvalidateRect(HWindow, nullptr, TRUE);
+}
+
+std::string CQuelvoArvore::PorQueNaoGira(bool direita) const {
+    const CNo* x = ArvoreBinaria->Marcado;
+    if (dynamic_cast<const CBTree*>(ArvoreBinaria) != nullptr)
+        return Cp1252FromUtf8("Uma B-Tree não tem rotações");
+    if (dynamic_cast<const CBMais*>(ArvoreBinaria) != nullptr)
+        return Cp1252FromUtf8("Uma Árvore B+ não tem rotações");
+    if (x == nullptr)
+        return Cp1252FromUtf8("Nenhum nó marcado: clique num nó para girar a árvore em torno dele");
+    // The left rotation lifts the right child, the right rotation the left one.
+    if ((direita ? x->FilhoEsq : x->FilhoDir) != nullptr)
+        return {};
+    char linha[128];
+    std::snprintf(
+        linha, sizeof linha, "%s %d %s",
+        Cp1252FromUtf8(direita ? "Rotação à direita impossível:" : "Rotação à esquerda impossível:")
+            .c_str(),
+        x->Chave,
+        Cp1252FromUtf8(direita ? "não tem filho à esquerda" : "não tem filho à direita").c_str());
+    return linha;
 }
 
 void CQuelvoArvore::DeletaMarcado() {

@@ -14,14 +14,15 @@
     X(Busca, 103)                                                                                 \
     X(Sucessor, 104) /* rotation to the left about the marked node */                             \
     X(Anterior, 105) /* rotation to the right about the marked node */                            \
-    X(Primeiro, 106) /* does nothing */                                                           \
-    X(Ultimo, 107)   /* does nothing */                                                           \
+    X(Primeiro, 106) /* marks the node of the smallest key */                                     \
+    X(Ultimo, 107)   /* marks the node of the largest key */                                      \
     X(EmTodas, 108)  /* the same keys into every tree window */                                   \
     X(TabelaCodigos, 109)                                                                         \
     X(MostraViolacao, 110)                                                                        \
     X(Desfazer, 111)                                                                              \
     X(Refazer, 112)                                                                               \
     X(GeraChaves, 113)                                                                            \
+    X(DesfazerEmTodas, 281) /* the last EmTodas broadcast, undone in every window */              \
     /* Help and repaint. */                                                                       \
     X(Ajuda, 201)                                                                                 \
     X(Limpa, 202)                                                                                 \
@@ -67,6 +68,7 @@
     X(Sobre, 250)                                                                                 \
     /* Janelas. */                                                                                \
     X(ComparaTipos, 260)                                                                          \
+    X(EntradaDeDados, 280)                                                                        \
     /* Keyboard and screen reader. */                                                             \
     X(DescreveArvore, 350)
 

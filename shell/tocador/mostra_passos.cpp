@@ -75,6 +75,12 @@ void CMostraPassos::ComandoTermina(CQuelvoArvore& janela) {
     Painel_->Segue(&tocador);
 }
 
+void CMostraPassos::ChaveComeca(CQuelvoArvore& janela) {
+    for (auto& [j, g] : Gravacoes)
+        if (j == &janela && g.Gravador != nullptr)
+            g.Gravador->NovaChave();
+}
+
 void CMostraPassos::Interrompe(CQuelvoArvore& janela) {
     if (CTocador* t = TocadorDaJanela(janela))
         t->Encerra();

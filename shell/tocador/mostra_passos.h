@@ -27,6 +27,8 @@ public:
     void JanelaDestruida(CQuelvoArvore& janela) override;
     void ComandoComeca(CQuelvoArvore& janela) override;
     void ComandoTermina(CQuelvoArvore& janela) override;
+    // The recording notes where each key's steps begin (CGravador::NovaChave).
+    void ChaveComeca(CQuelvoArvore& janela) override;
     void Interrompe(CQuelvoArvore& janela) override;
     bool PintaNoLugar(CQuelvoArvore& janela, HDC DC) override;
 

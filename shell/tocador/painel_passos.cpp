@@ -3,16 +3,20 @@
 #include "tocador.h"
 #include "widgets.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMoveEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -25,7 +29,8 @@
 namespace {
 
 // The speeds the slider offers, in steps a second.
-constexpr std::array<double, 9> Velocidades{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0};
+constexpr std::array<double, 13> Velocidades{0.25, 0.5, 0.75, 1.0, 1.5,  2.0, 2.5,
+                                             3.0,  4.0, 6.0,  8.0, 12.0, 16.0};
 
 QString Vezes(double v) {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'g', 3) +
@@ -54,10 +59,14 @@ public:
             return b;
         };
         botao("Inicio", QStyle::SP_MediaSkipBackward, "Primeiro passo (Home)", &CTocador::Inicio);
+        botao("ChaveAnterior", QStyle::SP_ArrowUp, "Chave anterior (Page Up)",
+              &CTocador::ChaveAnterior);
         botao("Volta", QStyle::SP_MediaSeekBackward, "Passo anterior (←)", &CTocador::Volta);
         Toca =
             botao("Toca", QStyle::SP_MediaPlay, "Reproduz / pausa (Espaço)", &CTocador::TocaPausa);
         botao("Avanca", QStyle::SP_MediaSeekForward, "Próximo passo (→)", &CTocador::Avanca);
+        botao("ProximaChave", QStyle::SP_ArrowDown, "Próxima chave (Page Down)",
+              &CTocador::ProximaChave);
         botao("Fim", QStyle::SP_MediaSkipForward, "Último passo (End)", &CTocador::Fim);
         botoes->addSpacing(12);
         Contador = new QLabel(this);
@@ -132,8 +141,17 @@ public:
 
     CTocador* Tocador = nullptr;
     bool Posto = false;
+    // Asked to show while the frame was not on screen yet: it shows with the frame.
+    bool Pedido = false;
 
 protected:
+    // Where the user leaves the panel is where it comes back, in this run and the next.
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        if (isVisible() && Posto)
+            QSettings().setValue(QStringLiteral("passos/lugar"), pos());
+    }
+
     void keyPressEvent(QKeyEvent* e) override {
         if (Tocador != nullptr && Tocador->Tecla(e->key()))
             return;
@@ -152,6 +170,52 @@ CPainel* Do(const QPointer<QWidget>& widget) {
     return static_cast<CPainel*>(widget.data());
 }
 
+void MostraJa(CPainel* painel) {
+    painel->Pedido = false;
+    if (!painel->Posto) {
+        QWidget* dono = painel->parentWidget();
+        const QVariant lugar = QSettings().value(QStringLiteral("passos/lugar"));
+        const QScreen* tela =
+            lugar.isValid() ? QGuiApplication::screenAt(lugar.toPoint() + QPoint(20, 10)) : nullptr;
+        if (tela != nullptr) {
+            // Where the user left it, if that is still on a screen.
+            painel->move(lugar.toPoint());
+        } else if (dono != nullptr) {
+            // Near the frame's bottom edge, clear of the toolbar at its top.
+            const QRect f = dono->frameGeometry();
+            painel->move(f.left() + (f.width() - painel->width()) / 2,
+                         f.bottom() - painel->height() - 60);
+        }
+        painel->Posto = true;
+    }
+    painel->show();
+    painel->raise();
+}
+
+// Shows the panel once its frame has been shown, unless it was hidden again meanwhile.
+class CEsperaDono : public QObject {
+public:
+    explicit CEsperaDono(CPainel* painel) : QObject(painel), Painel(painel) {}
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) {
+            alvo->removeEventFilter(this);
+            QPointer<CPainel> painel = Painel;
+            // After the frame's own show has run, so that the panel goes above it.
+            QTimer::singleShot(0, painel, [painel] {
+                if (painel && painel->Pedido)
+                    MostraJa(painel);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<CPainel> Painel;
+};
+
 } // namespace
 
 CPainelPassos::CPainelPassos(std::function<CTocador*(const QWidget*)> tocadorDoTopo)
@@ -163,8 +227,10 @@ CPainelPassos::~CPainelPassos() {
 
 void CPainelPassos::Mostra(HWND frame, bool mostra) {
     if (!mostra) {
-        if (Widget_)
+        if (Widget_) {
+            Do(Widget_)->Pedido = false;
             Widget_->hide();
+        }
         return;
     }
     if (!Widget_) {
@@ -180,16 +246,18 @@ void CPainelPassos::Mostra(HWND frame, bool mostra) {
                              });
     }
     CPainel* painel = Do(Widget_);
-    if (!painel->Posto) {
-        // Near the frame's bottom edge, clear of the toolbar at its top.
-        if (QWidget* dono = painel->parentWidget()) {
-            const QRect f = dono->frameGeometry();
-            painel->move(f.left() + (f.width() - painel->width()) / 2,
-                         f.bottom() - painel->height() - 60);
+    // A tool window shown before its frame is on screen has no frame to stay above, and the
+    // frame shown after it covers it: it waits for the frame (a restart with "Mostrar Passos"
+    // remembered turns it on while the frame is being made).
+    QWidget* dono = painel->parentWidget();
+    if (dono != nullptr && !dono->isVisible()) {
+        if (!painel->Pedido) {
+            painel->Pedido = true;
+            dono->installEventFilter(new CEsperaDono(painel));
         }
-        painel->Posto = true;
+        return;
     }
-    painel->show();
+    MostraJa(painel);
 }
 
 void CPainelPassos::Segue(CTocador* tocador) {

@@ -115,6 +115,11 @@ void CTocador::Inicia(std::unique_ptr<CGravador> passos) {
     De = -1;
     InicioPasso = Relogio();
     Tocar = Total() > 1;
+    Seguir = Janela.Scroller != nullptr;
+    if (Seguir) {
+        RoladoX = Janela.Scroller->XPos;
+        RoladoY = Janela.Scroller->YPos;
+    }
     Q->Timer.start();
     Avisa();
     Redesenha();
@@ -166,6 +171,24 @@ void CTocador::Fim() {
     VaiPara(Total() - 1, false);
 }
 
+void CTocador::ProximaChave() {
+    if (!Ativo())
+        return;
+    Tocar = false;
+    const std::vector<int>& inicios = Passos->InicioDasChaves;
+    const auto it = std::upper_bound(inicios.begin(), inicios.end(), Indice);
+    VaiPara(it != inicios.end() ? *it : Total() - 1, false);
+}
+
+void CTocador::ChaveAnterior() {
+    if (!Ativo())
+        return;
+    Tocar = false;
+    const std::vector<int>& inicios = Passos->InicioDasChaves;
+    const auto it = std::lower_bound(inicios.begin(), inicios.end(), Indice);
+    VaiPara(it != inicios.begin() ? *std::prev(it) : 0, false);
+}
+
 void CTocador::TocaPausa() {
     if (!Ativo())
         return;
@@ -208,6 +231,12 @@ bool CTocador::Tecla(int tecla) {
     case ::Qt::Key_End:
         Fim();
         return true;
+    case ::Qt::Key_PageDown:
+        ProximaChave();
+        return true;
+    case ::Qt::Key_PageUp:
+        ChaveAnterior();
+        return true;
     case ::Qt::Key_Escape:
         Encerra();
         return true;
@@ -233,6 +262,8 @@ void CTocador::Pulso() {
         }
         Avisa();
     }
+    if (Tocar)
+        Acompanha();
     const bool move = EmMovimento();
     if (move || movia)
         Redesenha();
@@ -240,6 +271,53 @@ void CTocador::Pulso() {
         De = -1;
     if (!Tocar && !move)
         Q->Timer.stop();
+}
+
+void CTocador::Acompanha() {
+    TScroller* s = Janela.Scroller;
+    if (!Seguir || s == nullptr || !Ativo())
+        return;
+    if (s->XPos != RoladoX || s->YPos != RoladoY) {
+        // Scrolled by hand: the user looks where they chose until the next playback.
+        Seguir = false;
+        return;
+    }
+    const SQuadro& q = Passos->Quadros[static_cast<std::size_t>(Indice)];
+    bool tem = false;
+    RECT alvo{};
+    for (const SNoGravado& n : q.Nos) {
+        if (!n.Destaque)
+            continue;
+        alvo = tem ? RECT{std::min(alvo.left, n.Caixa.left), std::min(alvo.top, n.Caixa.top),
+                          std::max(alvo.right, n.Caixa.right),
+                          std::max(alvo.bottom, n.Caixa.bottom)}
+                   : n.Caixa;
+        tem = true;
+    }
+    if (!tem)
+        return;
+    RECT c;
+    GetClientRect(Janela.HWindow, &c);
+    const long ux = std::max<long>(1, s->XUnit), uy = std::max<long>(1, s->YUnit);
+    // The units of the position that puts the nodes in view: as they are when they show
+    // already, else centred.
+    const auto eixo = [](long pos, long unidade, long tela, long de, long ate) {
+        constexpr long Margem = 10;
+        const long vista = pos * unidade;
+        if (de >= vista + Margem && ate <= vista + tela - Margem)
+            return pos;
+        return ((de + ate) / 2 - tela / 2) / unidade;
+    };
+    const long tx = eixo(s->XPos, ux, c.right - c.left, alvo.left, alvo.right);
+    const long ty = eixo(s->YPos, uy, c.bottom - c.top, alvo.top, alvo.bottom);
+    // Smoothly: a quarter of the way at every frame, at least one unit.
+    const auto passo = [](long de, long para) {
+        const long d = para - de;
+        return d == 0 ? de : de + (d > 0 ? std::max(1L, d / 4) : std::min(-1L, d / 4));
+    };
+    s->ScrollTo(passo(s->XPos, tx), passo(s->YPos, ty));
+    RoladoX = s->XPos;
+    RoladoY = s->YPos;
 }
 
 bool CTocador::Desenha(HDC DC) {

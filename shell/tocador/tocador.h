@@ -48,6 +48,10 @@ public:
     void TocaPausa();
     void Avanca();
     void Fim();
+    // Key by key, for a command of many keys: the first step of the next key (the end after
+    // the last), and of the key before the step shown (the first step before the first key).
+    void ProximaChave();
+    void ChaveAnterior();
     // Steps a second, brought into VelocidadeMin .. VelocidadeMax.
     void MudaVelocidade(double passosPorSegundo);
     // A key of the tree window or the panel (Qt's key code); true when it drove the player.
@@ -72,10 +76,13 @@ public:
     std::function<void()> Mudou;
 
     static constexpr double VelocidadeMin = 0.25;
-    static constexpr double VelocidadeMax = 4.0;
+    static constexpr double VelocidadeMax = 16.0;
 
 private:
     void VaiPara(int indice, bool movimento);
+    // While playing: scrolls the window a little towards the nodes of the step shown, if they
+    // are out of view, unless the user has scrolled it during this playback.
+    void Acompanha();
     void Avisa();
     void Redesenha();
     double DuracaoPasso() const { return 1000.0 / PassosPorSegundo; }
@@ -88,6 +95,10 @@ private:
     std::int64_t InicioPasso = 0; // when the current step began to show
     bool Tocar = false;
     double PassosPorSegundo = 1.0;
+    // The playback scrolls the window after the nodes acted on; the position it left, to tell
+    // the user's own scrolling from it.
+    bool Seguir = true;
+    long RoladoX = 0, RoladoY = 0;
     CPinceis Pinceis;
     struct SQt;
     std::unique_ptr<SQt> Q;

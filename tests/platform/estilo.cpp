@@ -131,3 +131,44 @@ TEST(EstiloDaAplicacao, InstaladaUmaVezSobreODaAreaDeTrabalho) {
 }
 
 } // namespace
+
+namespace {
+
+// The bar drawn through `estilo` by a painter stretched `sx` across and `sy` down.
+QImage PintaEsticada(QScrollBar& barra, QStyle& estilo, qreal sx, qreal sy) {
+    QImage imagem(static_cast<int>(barra.width() * sx), static_cast<int>(barra.height() * sy),
+                  QImage::Format_ARGB32_Premultiplied);
+    imagem.fill(Qt::magenta);
+    QPainter p(&imagem);
+    p.scale(sx, sy);
+    QStyleOptionSlider opcao;
+    opcao.initFrom(&barra);
+    opcao.orientation = Qt::Vertical;
+    opcao.minimum = barra.minimum();
+    opcao.maximum = barra.maximum();
+    opcao.sliderPosition = barra.value();
+    opcao.sliderValue = barra.value();
+    opcao.pageStep = barra.pageStep();
+    opcao.singleStep = barra.singleStep();
+    opcao.subControls = QStyle::SC_All;
+    opcao.rect = barra.rect();
+    estilo.drawComplexControl(QStyle::CC_ScrollBar, &opcao, &p, &barra);
+    p.end();
+    return imagem;
+}
+
+} // namespace
+
+// A painter that stretches one way more than the other (a print preview, a figure scaled to a
+// page) has no one device row per band: the bar goes to the base style whole, pixel for pixel.
+TEST(EstiloDaAplicacao, BarraAltaSobEscalaDesigualIgualAoEstiloBase) {
+    auto barra = Barra(900, 300, 200);
+    auto base = Fusion();
+    BandedScrollBarStyle faixas(Fusion().release());
+    for (const auto& [sx, sy] : {std::pair{2.0, 1.0}, std::pair{1.0, 2.0}, std::pair{3.0, 1.5}}) {
+        SCOPED_TRACE(std::to_string(sx) + " x " + std::to_string(sy));
+        EXPECT_EQ(
+            Diferentes(PintaEsticada(*barra, faixas, sx, sy), PintaEsticada(*barra, *base, sx, sy)),
+            0);
+    }
+}

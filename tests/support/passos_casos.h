@@ -239,6 +239,11 @@ inline const std::vector<Caso>& Casos() {
         {"va_deleta_sobrinho_de_dentro_e_de_fora", "va", 0, "10 5 20 15", "deletar 5",
          {"compara 10", "encontrado 5", "remove 5", "recolore 15,20", "rotaciona-dir 20,15",
           "recolore 15,10,20", "rotaciona-esq 10,15", "recolore 15"}},
+        // 2 (1, 4 (3, 6 (5, 7))): the root takes its successor's key 3, whose yellow leaf
+        // goes; the yellow sibling 6 with the green outer nephew 7 ends the repair with one
+        // rotation, at the root, already yellow: no last recolouring is told.
+        {"va_deleta_reparo_termina_em_no_ja_amarelo", "va", 0, "1 2 3 4 5 6 7", "deletar 2",
+         {"encontrado 2", "substitui 3,3", "remove 3", "recolore 6,4,7", "rotaciona-esq 4,6"}},
         // The mirror images, the lack on the right: 5 (3 (2 (1, -), 4), 6) and 10 (5 (-, 7), 20).
         {"va_deleta_a_direita_irmao_verde", "va", 0, "6 5 4 3 2 1", "deletar 6",
          {"compara 5", "encontrado 6", "remove 6", "recolore 3,5", "rotaciona-dir 5,3",

@@ -2,9 +2,11 @@
 // entry field holds.
 #include "gera_chaves.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -89,10 +91,36 @@ TEST(GeraChaves, FaixaMenorQueAQuantidadeDistinta) {
 
 TEST(GeraChaves, TextoParaPrefixo) {
     std::mt19937 rng(2);
-    const std::string p = GeraPalavra(rng);
-    EXPECT_GE(p.size(), 6u);
-    EXPECT_LE(p.size(), 14u);
     EXPECT_FALSE(GeraFrase(rng).empty());
+}
+
+// "Uma palavra ao acaso" made non-words ("ssulaonl"): every word drawn is a word of the list the
+// build took them from (Debian's wbrazilian where installed, else the list in resources), of 6
+// to 14 letters, and the draws differ.
+TEST(GeraChaves, PalavraAoAcasoEhUmaPalavraPortuguesa) {
+    std::set<std::string> lista;
+    const std::string dicionario = "/usr/share/dict/brazilian";
+    const std::string recursos =
+        std::string(__FILE__).substr(0, std::string(__FILE__).rfind("tests/shell/chaves/")) +
+        "resources/palavras/palavras.txt";
+    for (const std::string& arquivo : {dicionario, recursos}) {
+        std::ifstream f(arquivo);
+        for (std::string linha; std::getline(f, linha);)
+            lista.insert(linha);
+    }
+    ASSERT_FALSE(lista.empty());
+    std::mt19937 rng(3);
+    std::set<std::string> vistas;
+    for (int i = 0; i < 50; ++i) {
+        const std::string p = GeraPalavra(rng);
+        EXPECT_TRUE(lista.count(p) == 1) << p << " is no word of the list";
+        const QString letras = QString::fromUtf8(p.c_str());
+        EXPECT_GE(letras.size(), 6) << p;
+        EXPECT_LE(letras.size(), 14) << p;
+        EXPECT_EQ(letras, letras.toLower()) << p;
+        vistas.insert(p);
+    }
+    EXPECT_GT(vistas.size(), 10u);
 }
 
 } // namespace

@@ -274,3 +274,24 @@ TEST(TextoDaBarra, NamesNodesAsTheyAreDrawn) {
 }
 
 } // namespace
+
+// The label took the whole bar, and the lines the commands write (what was skipped, why a
+// rotation did not turn) showed nowhere: they have the bar's left, the label its right.
+TEST_F(Barra, TheCommandsLinesHaveRoomBesideTheLabel) {
+    auto* principal = qobject_cast<QMainWindow*>(TopWidgetOf(frame->HWindow));
+    ASSERT_NE(principal, nullptr);
+    principal->show();
+    Escreve("abc 5");
+    Escolhe(cm::Insere);
+    QStatusBar* barra = principal->statusBar();
+    const QString linha = barra->currentMessage();
+    ASSERT_FALSE(linha.isEmpty());
+    QLabel* rotulo = Mensagem();
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_TRUE(rotulo->isVisible());
+    EXPECT_EQ(Mostrado(), "Árvore de Busca Binária — 1 nó, altura 1 — ✔ em ordem");
+    EXPECT_GE(rotulo->geometry().left(), barra->fontMetrics().horizontalAdvance(linha))
+        << "the line is hidden under the label";
+    EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(rotulo->text()))
+        << "the label is cut";
+}

@@ -9,6 +9,7 @@
 
 #include "arvoreva.h"
 #include "avl.h"
+#include "barra_estado.h"
 #include "barra_regras.h"
 #include "bmais.h"
 #include "btree.h"
@@ -16,6 +17,7 @@
 #include "comandos.h"
 #include "heap.h"
 #include "messagebox.h"
+#include "mostra_passos.h"
 #include "prefix.h"
 #include "splay.h"
 #include "tinputdialog.h"
@@ -65,7 +67,6 @@ std::string Forma(const CArvoreBinaria& t) {
            });
 }
 
-// The same kind built alone, as the window's commands build it from the entry text.
 // The window's kind alone; a treap with the window's own seed, so that it draws the same
 // priorities.
 std::unique_ptr<CArvoreBinaria> Sozinha(const CQuelvoArvore& janela) {
@@ -124,6 +125,7 @@ protected:
 
     void TearDown() override {
         usuario.reset();
+        LigaMostraPassos(*frame, false); // for the tests that follow in this program
         QuelvoApp::TearDown();
     }
 
@@ -145,6 +147,9 @@ protected:
         Escolhe(cm::ComparaTipos);
         return Janelas();
     }
+
+    // The frame's status bar message in UTF-8.
+    std::string Estado() const { return Utf8FromCp1252(MensagemEstado(frame->HWindow)); }
 
     std::string grau = "2";
     std::vector<std::string> sugeridos;
@@ -170,12 +175,15 @@ TEST_F(Comparacao, ComparaTiposOpensOneTiledWindowPerKindAndTurnsEmTodasOn) {
         SCOPED_TRACE(tipos[i]);
         EXPECT_EQ(NomeDoTipo(*j->ArvoreBinaria), tipos[i]);
         EXPECT_EQ(j->NumeroDaJanela, static_cast<int>(i) + 2);
-        // The entry's keys went into each, the prefix-code window taking them as text.
+        // The entry's keys went into each but the prefix-code window: keys are no text.
         auto sozinha = Sozinha(*j);
-        InsereSozinha(*sozinha, "50 30 70");
+        if (!EPrefixo(*sozinha))
+            InsereSozinha(*sozinha, "50 30 70");
         EXPECT_EQ(Forma(*j->ArvoreBinaria), Forma(*sozinha));
     }
-    EXPECT_EQ(static_cast<CPrefix*>(janelas[4]->ArvoreBinaria)->Texto, "50 30 70");
+    EXPECT_EQ(janelas[4]->ArvoreBinaria->Raiz, nullptr);
+    EXPECT_EQ(Estado(), "Em Todas as Janelas: a Prefix Code Tree ficou de fora, pois o texto só "
+                        "tem chaves");
     // Tiled: the ten windows side by side, none over another.
     const auto subs = MdiAreaOf(frame->HWindow)->subWindowList();
     for (int a = 0; a < subs.size(); ++a)
@@ -204,33 +212,42 @@ TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
                 << passo << ", window " << i + 1;
     };
 
+    // Keys go to the windows of keys; the prefix-code window, left out of them, takes a text.
     const char* chaves = "50 30 70 20 40 60 80 65";
     Escreve(chaves);
     Pump();
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Insere));
     for (CQuelvoArvore* j : janelas)
-        EXPECT_TRUE(ElementOf(j->HWindow)->paint.pending)
+        EXPECT_EQ(ElementOf(j->HWindow)->paint.pending, !EPrefixo(*j->ArvoreBinaria))
             << "window " << j->NumeroDaJanela << " repaints";
     Pump();
     for (auto& s : sozinhas)
-        InsereSozinha(*s, chaves);
+        if (!EPrefixo(*s))
+            InsereSozinha(*s, chaves);
     confere("insertion from the menu");
 
     Escreve("10 90");
     frame->TrataInsere(); // what the toolbar's button calls
     Pump();
     for (auto& s : sozinhas)
-        InsereSozinha(*s, "10 90");
+        if (!EPrefixo(*s))
+            InsereSozinha(*s, "10 90");
     confere("insertion from the toolbar");
+
+    // A text that is not keys alone reaches every window, each reading it as its kind does.
+    Escreve("a 5 abc");
+    Escolhe(cm::Insere);
+    for (auto& s : sozinhas)
+        InsereSozinha(*s, "a 5 abc");
+    confere("insertion of a text");
 
     Escreve("30 65");
     Escolhe(cm::Deleta);
     for (auto& s : sozinhas)
-        DeletaSozinha(*s, "30 65");
+        if (!EPrefixo(*s))
+            DeletaSozinha(*s, "30 65");
     confere("deletion");
 
-    // Searches: how many windows hold the key, the prefix-code window looking for the text's
-    // first character.
     // Searches: each window with the typed text (the prefix-code window looking for its first
     // character), the answer counting the windows that hold the key.
     for (const char* texto : {"70", "10", "80", "30", "-4"}) {
@@ -239,15 +256,16 @@ TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
         Escolhe(cm::Busca);
         int contem = 0;
         for (std::size_t i = 0; i < janelas.size(); ++i) {
-            const int chave = EPrefixo(*sozinhas[i]) ? texto[0] : *ChaveDeBusca(texto);
-            const bool sim = sozinhas[i]->EstaContido(chave) == 1;
+            if (EPrefixo(*sozinhas[i]))
+                continue; // a key is no character to look for
+            const bool sim = sozinhas[i]->EstaContido(*ChaveDeBusca(texto)) == 1;
             contem += sim ? 1 : 0;
             EXPECT_EQ(janelas[i]->ArvoreBinaria->Marcado != nullptr, sim) << i + 1;
         }
         const std::string k = std::to_string(*ChaveDeBusca(texto));
-        EXPECT_EQ(Texto(), contem == 0 ? k + " não está contido em nenhuma das 9 janelas"
-                                       : k + " está contido em " + std::to_string(contem) +
-                                             " de 9 janelas");
+        EXPECT_EQ(Texto(),
+                  contem == 0 ? k + " não está contido em nenhuma das 8 janelas"
+                              : k + " está contido em " + std::to_string(contem) + " de 8 janelas");
     }
     confere("search");
 }
@@ -330,6 +348,31 @@ TEST_F(Comparacao, SummaryInTheCornerOnlyWhileEmTodasIsOn) {
     EXPECT_EQ(quelvo_test::Image(j->HWindow), desligado);
 }
 
+// A window still playing its steps showed no summary line.
+TEST_F(Comparacao, SummaryInTheCornerWhilePlayingToo) {
+    CQuelvoArvore* j = Janelas().at(0);
+    TamanhoCliente(j, 400, 300);
+    Escolhe(cm::MostraPassos);
+    Escolhe(cm::EmTodas);
+    Escreve("5 3 8");
+    Escolhe(cm::Insere);
+    ASSERT_NE(TocadorDaJanela(*j), nullptr);
+    ASSERT_TRUE(TocadorDaJanela(*j)->Ativo());
+    TocadorDaJanela(*j)->Fim(); // the last step stays still
+    Pump();
+    const QImage ligado = quelvo_test::Image(j->HWindow);
+    Escolhe(cm::EmTodas);
+    Pump();
+    ASSERT_TRUE(TocadorDaJanela(*j)->Ativo());
+    const QImage desligado = quelvo_test::Image(j->HWindow);
+    int diferentesNoCanto = 0;
+    for (int y = ligado.height() - 40; y < ligado.height(); ++y)
+        for (int x = 0; x < ligado.width(); ++x)
+            diferentesNoCanto += ligado.pixel(x, y) != desligado.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(diferentesNoCanto, 100);
+    Escolhe(cm::MostraPassos);
+}
+
 TEST(ResumoDaJanela, KindNodesAndHeight) {
     CHeap h;
     tree_dump::InsertKeys(h, "5 3 8 1");
@@ -340,3 +383,55 @@ TEST(ResumoDaJanela, KindNodesAndHeight) {
 }
 
 } // namespace
+
+// One broadcast changes every window it reaches by one step, and "Desfazer Em Todas as Janelas"
+// takes that step back in all of them at once.
+TEST_F(Comparacao, OneBroadcastIsOneStepInEveryWindowAndUndoneEverywhereAtOnce) {
+    const auto janelas = UmaJanelaPorTipo();
+    ASSERT_EQ(janelas.size(), 9u);
+    const auto desfazTodas = [this] {
+        return (GetMenuState(GetMenu(frame->HWindow), cm::DesfazerEmTodas, MF_BYCOMMAND) &
+                MF_GRAYED) == 0;
+    };
+    EXPECT_FALSE(desfazTodas());
+    std::vector<std::string> vazias;
+    for (CQuelvoArvore* j : janelas)
+        vazias.push_back(Forma(*j->ArvoreBinaria));
+    Escreve("50 30 70");
+    Escolhe(cm::Insere);
+    std::vector<std::string> depois1, passos1;
+    for (CQuelvoArvore* j : janelas) {
+        depois1.push_back(Forma(*j->ArvoreBinaria));
+        passos1.push_back(std::to_string(j->Historico.count()));
+    }
+    Escreve("20 40 60");
+    Escolhe(cm::Insere);
+    for (std::size_t i = 0; i < janelas.size(); ++i)
+        EXPECT_EQ(janelas[i]->Historico.count(),
+                  std::stoi(passos1[i]) + (EPrefixo(*janelas[i]->ArvoreBinaria) ? 0 : 1))
+            << "one step per window changed, window " << i + 1;
+    EXPECT_TRUE(desfazTodas());
+
+    Escolhe(cm::DesfazerEmTodas);
+    for (std::size_t i = 0; i < janelas.size(); ++i)
+        EXPECT_EQ(Forma(*janelas[i]->ArvoreBinaria), depois1[i]) << "window " << i + 1;
+    // The broadcast before it comes next, then nothing.
+    EXPECT_TRUE(desfazTodas());
+    Escolhe(cm::DesfazerEmTodas);
+    for (std::size_t i = 0; i < janelas.size(); ++i)
+        EXPECT_EQ(Forma(*janelas[i]->ArvoreBinaria), vazias[i]) << "window " << i + 1;
+    EXPECT_FALSE(desfazTodas());
+
+    // A window that has done something of its own since keeps it: only the windows whose last
+    // step is the broadcast's go back.
+    Escreve("8 9");
+    Escolhe(cm::Insere);
+    ASSERT_EQ(Ativa(), janelas.back());
+    Escolhe(cm::EmTodas);
+    Escreve("7");
+    Escolhe(cm::Insere);
+    const std::string propria = Forma(*janelas.back()->ArvoreBinaria);
+    Escolhe(cm::DesfazerEmTodas);
+    EXPECT_EQ(Forma(*janelas.back()->ArvoreBinaria), propria);
+    EXPECT_EQ(janelas[0]->ArvoreBinaria->Raiz, nullptr);
+}

@@ -165,8 +165,8 @@ TEST_F(Tabela, BlanksAndLineEndsShowVisibly) {
     std::vector<std::string> caracteres;
     for (int i = 0; i < Linhas(t); ++i)
         caracteres.push_back(Linha(t, i)[0]);
-    // The most frequent first, equal counts by character code.
-    EXPECT_EQ(caracteres, (std::vector<std::string>{"b", "␣", "⇥", "↵", "␍", "a"}));
+    // The most frequent first, equal counts by character code; the blank by its name.
+    EXPECT_EQ(caracteres, (std::vector<std::string>{"b", "espaço", "⇥", "↵", "␍", "a"}));
 }
 
 TEST_F(Tabela, CopiarPutsTabSeparatedTextOnTheClipboard) {

@@ -90,6 +90,33 @@ TEST_P(Desfazer, VoltaExatamenteERefazRepete) {
 INSTANTIATE_TEST_SUITE_P(CadaComando, Desfazer, ::testing::ValuesIn(Casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// Only the width factor changes: one step named "Largura da Árvore", and undoing it puts the
+// factor back with its scroll range, the tree untouched.
+TEST_F(QuelvoApp, DesfazerLarguraDaArvoreNaJanelaDeVerdade) {
+    CQuelvoArvore* j = Ativa();
+    Escreve("50 30 70");
+    Comando(j, cm::Insere);
+    const std::string arvore = EscreveArvore(*j->ArvoreBinaria);
+    const int passos = j->Historico.count();
+    {
+        quelvo_test::Dialogos usuario;
+        usuario.Responde(
+            [](QWidget* w) { quelvo_test::DigitaEConfirma(w, QStringLiteral("2,5")); });
+        Comando(j, cm::FatorLargura);
+    }
+    ASSERT_EQ(j->FatorLargura, 2.5f);
+    EXPECT_EQ(j->Historico.count(), passos + 1) << "one step";
+    EXPECT_EQ(Menu(frame->HWindow, cm::Desfazer), "Desfazer Largura da Árvore\tCtrl+Z");
+    EXPECT_GT(j->Scroller->XRange, 0);
+
+    Comando(j, cm::Desfazer);
+    EXPECT_EQ(j->FatorLargura, 1.0f);
+    EXPECT_EQ(j->Scroller->XRange, 0) << "the drawing is as wide as the window again";
+    EXPECT_EQ(EscreveArvore(*j->ArvoreBinaria), arvore);
+    Comando(j, cm::Refazer);
+    EXPECT_EQ(j->FatorLargura, 2.5f);
+}
+
 TEST_F(QuelvoApp, DesfazerNovoComandoDescartaORefazer) {
     CQuelvoArvore* j = Ativa();
     Escreve("10");

@@ -3,9 +3,14 @@
 #include "support/quelvo_app.h"
 
 #include "mostra_passos.h"
+#include "painel_passos.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QSlider>
+#include <QWindow>
+
+#include <vector>
 
 using quelvo_test::QuelvoApp;
 
@@ -108,4 +113,41 @@ TEST_F(Ajustes, CoresETamanhoDasChavesComoFicaram) {
     Reinicia();
     EXPECT_EQ(Ambiente->Esquema, EEsquema::Padrao);
     EXPECT_EQ(Ambiente->Tamanho, 100);
+}
+
+// Remembered on, the panel used to show before the frame and end up behind it: it is the frame's
+// tool window, shown above it once the frame is on screen, where the user last left it.
+TEST_F(Ajustes, PainelDePassosLembradoFicaSobreOQuadroOndeFoiDeixado) {
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    quelvo_test::Pump();
+    ASSERT_NE(PainelPassos(*frame), nullptr);
+    PainelPassos(*frame)->move(123, 234);
+    quelvo_test::Pump();
+    // Whether the frame was on screen when the panel showed.
+    class CVigia : public QObject {
+    public:
+        bool eventFilter(QObject* alvo, QEvent* evento) override {
+            if (evento->type() == QEvent::Show &&
+                alvo->objectName() == QStringLiteral("PainelPassos"))
+                if (auto* w = qobject_cast<QWidget*>(alvo); w != nullptr && w->parentWidget())
+                    quadroVisivel.push_back(w->parentWidget()->isVisible());
+            return false;
+        }
+        std::vector<bool> quadroVisivel;
+    } vigia;
+    qApp->installEventFilter(&vigia);
+    Reinicia();
+    qApp->removeEventFilter(&vigia);
+    EXPECT_EQ(vigia.quadroVisivel, std::vector<bool>{true}) << "shown once, after the frame";
+    QWidget* painel = PainelPassos(*frame);
+    ASSERT_NE(painel, nullptr);
+    EXPECT_TRUE(painel->isVisible());
+    QWidget* quadro = TopWidgetOf(frame->HWindow);
+    EXPECT_EQ(painel->parentWidget(), quadro);
+    ASSERT_NE(painel->windowHandle(), nullptr);
+    EXPECT_EQ(painel->windowHandle()->transientParent(), quadro->windowHandle())
+        << "a tool window of the frame, kept above it";
+    EXPECT_EQ(painel->pos(), QPoint(123, 234));
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    quelvo_test::Pump();
 }

@@ -2,6 +2,8 @@
 // entry field's limits.
 #include "support/quelvo_app.h"
 
+#include "barra_estado.h"
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QClipboard>
@@ -21,6 +23,10 @@ using quelvo_test::QuelvoApp;
 namespace {
 
 class Toolbar : public QuelvoApp {
+public:
+    // The frame's status bar message in UTF-8.
+    std::string Estado() const { return Utf8FromCp1252(MensagemEstado(frame->HWindow)); }
+
 protected:
     HWND Window() const { return ferramentas->HWindow; }
 
@@ -165,9 +171,13 @@ TEST_F(Toolbar, PressedLookShiftsTheFaceAndReleaseRestoresTheCell) {
 }
 
 TEST_F(Toolbar, EntryFieldRefusesThe150thTypedCharacter) {
-    Type(QString(150, QChar('7')));
+    Type(QString(149, QChar('7')));
+    EXPECT_EQ(Estado(), "");
+    Type(QStringLiteral("7"));
     EXPECT_EQ(GetWindowTextLength(EntradaWindow()), 149);
     EXPECT_EQ(Texto(), std::string(149, '7'));
+    // The refused key is told, not only beeped.
+    EXPECT_EQ(Estado(), "O campo de entrada está cheio: ele aceita até 149 caracteres");
     // Deleting one makes room for one.
     Key(Qt::Key_Backspace);
     Type(QStringLiteral("12"));
@@ -176,9 +186,33 @@ TEST_F(Toolbar, EntryFieldRefusesThe150thTypedCharacter) {
 
 TEST_F(Toolbar, EntryFieldLimitsPastingButNotTheProgram) {
     Type(QString(145, QChar('1')));
+    // A number cut at the limit would be another number: a paste keeps whole pieces only.
     QGuiApplication::clipboard()->setText(QStringLiteral("2345678"));
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Texto(), std::string(145, '1') + "2345");
+    EXPECT_EQ(Texto(), std::string(145, '1'));
+    EXPECT_EQ(Estado(), "Colado só o que cabe no campo (149 caracteres): 1 pedaço ficou de fora");
+    struct Colagem {
+        const char* colado;
+        const char* fica;
+        const char* estado;
+    };
+    const Colagem colagens[] = {
+        {" 2 34 56 7", " 2 ",
+         "Colado só o que cabe no campo (149 caracteres): 3 pedaços ficaram de fora"},
+        {" 2\n3 4", " 2\r\n",
+         "Colado só o que cabe no campo (149 caracteres): 2 pedaços ficaram de fora"},
+        {" 234", " 234", ""},
+    };
+    for (const Colagem& c : colagens) {
+        SCOPED_TRACE(c.colado);
+        MostraMensagemEstado(frame->HWindow, "");
+        SetWindowText(EntradaWindow(), std::string(145, '1').c_str());
+        Key(Qt::Key_End, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colado));
+        Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Texto(), std::string(145, '1') + c.fica);
+        EXPECT_EQ(Estado(), c.estado);
+    }
 
     // Text the program sets is not limited (a search answer, a file loaded).
     const std::string longo(300, '9');

@@ -69,6 +69,7 @@ const std::vector<Popup> MenuEsperado = {
       {"", 0, MF_SEPARATOR},
       {"Desfazer\tCtrl+Z", 111, MF_GRAYED},
       {"Refazer\tCtrl+Shift+Z; Ctrl+Y", 112, MF_GRAYED},
+      {"Desfazer Em Todas as Janelas", 281, MF_GRAYED},
       {"Gerar Chaves ...\tCtrl+G", 113}}},
     {"&Configurações",
      {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210},
@@ -76,8 +77,14 @@ const std::vector<Popup> MenuEsperado = {
       {"", 0, MF_SEPARATOR},
       {"&Cores", static_cast<UINT>(-1), MF_POPUP},
       {"&Tamanho das Chaves", static_cast<UINT>(-1), MF_POPUP}}},
-    {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}, {"Comparar Tipos", 260}}},
-    {"Aj&uda", {{"&Sobre ...", 250}}},
+    // The toolbar shows: its item is checked.
+    {"&Janelas",
+     {{"Lado a Lado", 24336},
+      {"Em Cascata", 24337},
+      {"Comparar Tipos", 260},
+      {"", 0, MF_SEPARATOR},
+      {"Entrada de Dados", 280, MF_CHECKED}}},
+    {"Aj&uda", {{"&Conteúdo\tF1", 201}, {"", 0, MF_SEPARATOR}, {"&Sobre ...", 250}}},
 };
 
 std::string MenuText(HMENU menu, UINT item, UINT flags) {
@@ -163,8 +170,8 @@ TEST_F(QuelvoApp, MenuHoldsEveryPopupItemAndIdInOrder) {
         HMENU popup = GetSubMenu(menu, static_cast<int>(p));
         ASSERT_NE(popup, nullptr);
         const auto& items = MenuEsperado[p].items;
-        // The first popup also lists the open windows after its own items.
-        if (p == 0)
+        // "Arquivo" and "Janelas" also list the open windows after their own items.
+        if (p == 0 || p == 4)
             ASSERT_GE(GetMenuItemCount(popup), static_cast<int>(items.size()));
         else
             ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(items.size()));

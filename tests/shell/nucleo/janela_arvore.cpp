@@ -311,13 +311,7 @@ TEST_F(TreeWindow, CommandsThatChangeNothing) {
     Comando(janela, 101);
     Clica(janela, 292, 25);
     const QImage antes = quelvo_test::Image(janela->HWindow);
-    for (UINT id : {106u, 107u}) {
-        SCOPED_TRACE(id);
-        Comando(janela, id);
-        EXPECT_EQ(InOrder(Arvore().Raiz), "3 5 8");
-        EXPECT_EQ(Arvore().Marcado, Arvore().Raiz);
-        EXPECT_EQ(quelvo_test::Image(janela->HWindow), antes);
-    }
+    // (Primeiro and Ultimo, which did nothing here once, mark a node now: tipos.cpp.)
     // 202 repaints with erase: the same picture comes back, the tree unchanged.
     HDC dc = GetDC(janela->HWindow);
     Retangulo(dc, 0, 0, 600, 400, RGB(1, 2, 3), RGB(1, 2, 3));

@@ -246,3 +246,95 @@ TEST_F(Frame, AKindNotTakenLeavesItsMarkWhereItWas) {
     EXPECT_FALSE(MenuAction(menu, cm::BTree)->isChecked());
     EXPECT_EQ(GetMenuState(menu, cm::BTree, MF_BYCOMMAND), 0u);
 }
+
+// People look for the open windows under "Janelas": the list is there too, as under "Arquivo".
+TEST_F(Frame, TheWindowListEndsJanelasAsItEndsArquivo) {
+    Novo();
+    HMENU menu = GetMenu(frame->HWindow);
+    // The list as the user sees it: the items after a popup's last separator.
+    const auto lista = [&](const char* nome) {
+        std::vector<std::pair<std::string, bool>> out;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            char texto[32];
+            GetMenuString(menu, static_cast<UINT>(i), texto, sizeof texto, MF_BYPOSITION);
+            if (std::string(texto) != nome)
+                continue;
+            QMenu* popup = GetSubMenu(menu, i)->screen;
+            if (popup == nullptr)
+                break;
+            for (QAction* a : popup->actions()) {
+                if (a->isSeparator())
+                    out.clear();
+                else
+                    out.emplace_back(a->text().toStdString(), a->isChecked());
+            }
+        }
+        return out;
+    };
+    const std::vector<std::pair<std::string, bool>> esperada{
+        {"&1 Arvore de Busca Binaria (1) ", false}, {"&2 Arvore de Busca Binaria (2) ", true}};
+    EXPECT_EQ(lista("&Arquivo"), esperada);
+    EXPECT_EQ(lista("&Janelas"), esperada);
+
+    // Chosen under "Janelas", the first item activates window 1, and both lists check it.
+    QMenu* janelas = nullptr;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char texto[32];
+        GetMenuString(menu, static_cast<UINT>(i), texto, sizeof texto, MF_BYPOSITION);
+        if (std::string(texto) == "&Janelas")
+            janelas = GetSubMenu(menu, i)->screen;
+    }
+    ASSERT_NE(janelas, nullptr);
+    janelas->actions()[janelas->actions().size() - 2]->trigger();
+    Pump();
+    EXPECT_EQ(frame->ActiveChild, Janelas()[0]);
+    EXPECT_TRUE(lista("&Janelas")[0].second);
+    EXPECT_FALSE(lista("&Janelas")[1].second);
+    EXPECT_EQ(lista("&Arquivo"), lista("&Janelas"));
+}
+
+// The toolbar's close button used to do nothing: it hides the toolbar, and "Janelas → Entrada
+// de Dados" brings it back with the text it had.
+TEST_F(Frame, TheToolbarsCloseButtonHidesItAndJanelasBringsItBack) {
+    QWidget* barra = TopWidgetOf(ferramentas->HWindow);
+    ASSERT_TRUE(barra->isVisible());
+    const auto marcado = [this] {
+        return (GetMenuState(GetMenu(frame->HWindow), cm::EntradaDeDados, MF_BYCOMMAND) &
+                MF_CHECKED) != 0;
+    };
+    EXPECT_TRUE(marcado());
+    Escreve("1 2 3");
+    barra->close();
+    Pump();
+    EXPECT_FALSE(barra->isVisible());
+    EXPECT_FALSE(marcado());
+    EXPECT_EQ(Janelas().size(), 1u) << "closing the toolbar closes nothing else";
+    // The commands still read the hidden field.
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Insere));
+    Pump();
+    EXPECT_EQ(InOrder(Ativa()->ArvoreBinaria->Raiz), "1 2 3");
+
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::EntradaDeDados));
+    Pump();
+    EXPECT_TRUE(barra->isVisible());
+    EXPECT_TRUE(marcado());
+    EXPECT_EQ(Texto(), "1 2 3");
+}
+
+// "Ajuda → Conteúdo" (F1) opens the help with a tree window active and with none open.
+TEST_F(Frame, AjudaConteudoOpensTheHelpWithOrWithoutATreeWindow) {
+    for (const bool comJanela : {true, false}) {
+        SCOPED_TRACE(comJanela);
+        if (!comJanela) {
+            frame->RouteCommand(24338); // close all children
+            Pump();
+            ASSERT_TRUE(Janelas().empty());
+        }
+        ASSERT_EQ(HelpWindow(), nullptr);
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Ajuda));
+        Pump();
+        ASSERT_NE(HelpWindow(), nullptr);
+        EXPECT_TRUE(HelpWindow()->isVisible());
+        delete HelpWindow();
+    }
+}

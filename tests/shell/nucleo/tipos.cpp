@@ -9,14 +9,18 @@
 
 #include "arvoreva.h"
 #include "avl.h"
+#include "barra_estado.h"
 #include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "messagebox.h"
+#include "mostra_passos.h"
 #include "prefix.h"
 #include "splay.h"
 #include "tinputdialog.h"
 #include "treap.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cstring>
@@ -44,6 +48,8 @@ std::string WindowText(HWND window) {
 struct Pergunta {
     std::string titulo, prompt, inicial; // UTF-8
     int tamanho = 0;
+    // As wide as the title's text and the room of a frame's buttons beside it.
+    bool tituloInteiro = false;
 };
 
 class Tipos : public QuelvoApp {
@@ -66,9 +72,11 @@ protected:
                     return;
                 }
                 QLineEdit* campo = quelvo_test::CampoDe(input);
+                const int titulo =
+                    QFontMetrics(input->font()).horizontalAdvance(input->windowTitle());
                 perguntas.push_back({input->windowTitle().toStdString(),
-                                     input->labelText().toStdString(),
-                                     campo->text().toStdString(), campo->maxLength() + 1});
+                                     input->labelText().toStdString(), campo->text().toStdString(),
+                                     campo->maxLength() + 1, input->width() >= titulo + 100});
                 if (texto)
                     quelvo_test::DigitaEConfirma(input, QString::fromStdString(*texto));
                 else
@@ -247,11 +255,14 @@ TEST_P(GrauMinimo, OnlyADegreeFrom2To20BuildsTheBTree) {
 
     EXPECT_FALSE(usuario.Esperando()) << "every answer was asked for";
     ASSERT_EQ(perguntas.size(), g.respostas.size());
-    for (const Pergunta& p : perguntas) {
+    for (std::size_t i = 0; i < perguntas.size(); ++i) {
+        const Pergunta& p = perguntas[i];
         EXPECT_EQ(p.titulo, "Qual o Grau Mínimo ?");
         EXPECT_EQ(p.prompt, "Entre com um valor de 2 a 20");
-        EXPECT_EQ(p.inicial, "") << "the buffer starts empty every time";
+        // A heap has no degree: the smallest first, then what the user typed and was refused.
+        EXPECT_EQ(p.inicial, i == 0 ? std::string("2") : g.respostas[i - 1].value_or(""));
         EXPECT_EQ(p.tamanho, 20);
+        EXPECT_TRUE(p.tituloInteiro) << "the dialog is narrower than its title";
     }
     ASSERT_EQ(Mensagens().size(), static_cast<std::size_t>(g.mensagens));
     for (const std::string& m : Mensagens())
@@ -290,6 +301,20 @@ INSTANTIATE_TEST_SUITE_P(Respostas, GrauMinimo,
                          [](const ::testing::TestParamInfo<Grau>& info) {
                              return std::string(info.param.nome);
                          });
+
+TEST_F(Tipos, TheDegreeDialogStartsWithTheWindowsOwnDegree) {
+    Responde({"7"});
+    Comando(janela, 207);
+    // Asked again on the B-tree of degree 7, the field offers 7; the answer changes it.
+    Responde({"4"});
+    Comando(janela, 207);
+    ASSERT_EQ(perguntas.size(), 2u);
+    EXPECT_EQ(perguntas[0].inicial, "2");
+    EXPECT_EQ(perguntas[1].inicial, "7");
+    auto* btree = dynamic_cast<CBTree*>(janela->ArvoreBinaria);
+    ASSERT_NE(btree, nullptr);
+    EXPECT_EQ(btree->GrauMinimo, 4);
+}
 
 TEST_F(Tipos, NewWindowWhoseDegreeDialogIsCancelledStartsAsBinarySearchTree) {
     Responde({"3"});
@@ -723,3 +748,92 @@ TEST_F(Tipos, PrefixInsertionHandsEveryCharacterThenZeroAndSearchesTheFirstChara
 }
 
 } // namespace
+
+// ---- Primeiro and Ultimo ----------------------------------------------------------------------
+
+TEST_F(Tipos, PrimeiroAndUltimoMarkTheSmallestAndLargestKeyAndSaySo) {
+    struct Caso {
+        UINT tipo;
+        const char* texto;
+        int primeiro, ultimo; // the marked node's Chave (a leaf's count, a B-tree node's 0)
+        const char* linhaPrimeiro;
+        const char* linhaUltimo;
+    };
+    const Caso casos[] = {
+        {203, "50 30 70 20 80", 20, 80, "Menor chave: 20", "Maior chave: 80"},
+        {204, "1 2 3 4 5", 1, 5, "Menor chave: 1", "Maior chave: 5"},
+        {205, "5 3 8 1", 1, 5, "Menor chave: 1", "Última posição do heap: 5"},
+        {206, "aab", 1, 2, "Primeira folha: \"b\" (1)", "Última folha: \"a\" (2)"},
+        {207, "1 2 3 4 5 6 7 8 9 10", 0, 0, "Menor chave: 1", "Maior chave: 10"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        if (c.tipo == 207)
+            Responde({"2"});
+        Comando(janela, c.tipo);
+        Insere(c.texto);
+        for (const bool ultimo : {false, true}) {
+            Comando(janela, ultimo ? cm::Ultimo : cm::Primeiro);
+            const CNo* marcado = janela->ArvoreBinaria->Marcado;
+            ASSERT_NE(marcado, nullptr);
+            EXPECT_EQ(marcado->Marcado, 1);
+            EXPECT_EQ(marcado->Chave, ultimo ? c.ultimo : c.primeiro);
+            EXPECT_EQ(Utf8FromCp1252(MensagemEstado(frame->HWindow)),
+                      ultimo ? c.linhaUltimo : c.linhaPrimeiro);
+        }
+        if (const auto* b = dynamic_cast<const CNoBTree*>(janela->ArvoreBinaria->Marcado)) {
+            EXPECT_EQ(b->MaximoChave(), 10);
+        }
+    }
+    // An empty tree marks nothing and says why.
+    Comando(janela, 203);
+    Comando(janela, cm::Primeiro);
+    EXPECT_EQ(janela->ArvoreBinaria->Marcado, nullptr);
+    EXPECT_EQ(Utf8FromCp1252(MensagemEstado(frame->HWindow)), "A árvore está vazia");
+    ExpectOnlyPictures();
+}
+
+TEST_F(Tipos, PrimeiroWithMostrarPassosOnPlaysTheWalk) {
+    Insere("50 30 70 20");
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    Pump();
+    Comando(janela, cm::Primeiro);
+    ASSERT_NE(TocadorDaJanela(*janela), nullptr);
+    EXPECT_TRUE(TocadorDaJanela(*janela)->Ativo());
+    // Compared 50 and 30, found 20 (the player adds its own first and last frames).
+    const CGravador* g = TocadorDaJanela(*janela)->Gravacao();
+    ASSERT_NE(g, nullptr);
+    std::vector<std::string> legendas;
+    for (int i = 0; i < TocadorDaJanela(*janela)->Total(); ++i)
+        legendas.push_back(g->Quadros[static_cast<std::size_t>(i)].Legenda);
+    EXPECT_NE(std::find(legendas.begin(), legendas.end(), "30: desce à esquerda"), legendas.end());
+    EXPECT_NE(
+        std::find(legendas.begin(), legendas.end(), "20: à esquerda não há nó; é a menor chave"),
+        legendas.end());
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    Pump();
+}
+
+TEST_F(Tipos, ARotationThatCannotHappenSaysWhyInTheStatusBar) {
+    const auto estado = [this] { return Utf8FromCp1252(MensagemEstado(frame->HWindow)); };
+    Insere("10 5 20");
+    Comando(janela, cm::Sucessor);
+    EXPECT_EQ(estado(), "Nenhum nó marcado: clique num nó para girar a árvore em torno dele");
+    MarcaPorBusca(5);
+    Comando(janela, cm::Sucessor);
+    EXPECT_EQ(estado(), "Rotação à esquerda impossível: 5 não tem filho à direita");
+    Comando(janela, cm::Anterior);
+    EXPECT_EQ(estado(), "Rotação à direita impossível: 5 não tem filho à esquerda");
+    // One that turns clears the line.
+    MarcaPorBusca(10);
+    Comando(janela, cm::Anterior);
+    EXPECT_EQ(estado(), "");
+    EXPECT_EQ(janela->ArvoreBinaria->Raiz->Chave, 5);
+
+    Responde({"2"});
+    Comando(janela, 207);
+    Insere("1 2 3");
+    MarcaPorBusca(2);
+    Comando(janela, cm::Sucessor);
+    EXPECT_EQ(estado(), "Uma B-Tree não tem rotações");
+}

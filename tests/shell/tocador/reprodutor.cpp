@@ -130,6 +130,44 @@ TEST_P(FinalIgualAoDesenho, UltimoPassoDesenhaOsMesmosPixelsQueAJanela) {
 INSTANTIATE_TEST_SUITE_P(Tipos, FinalIgualAoDesenho, ::testing::ValuesIn(CasosFinais),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// Found by fuzz_passos (its corpus keeps the input): seven equal keys hang one below the other,
+// and in a view 240 pixels tall the seventh lies just below it. Its box is out of sight, but
+// the start of the edge to it is not: the last step left that stub out.
+TEST(Gravador, NoLogoAbaixoDaVistaGuardaOComecoDaArestaAteEle) {
+    GaranteAmbiente();
+    constexpr int L = 320, A = 240;
+    SVista vista;
+    vista.Desenho = RECT{10, 0, L - 25, A};
+    vista.Visivel = RECT{0, 0, L, A};
+    CArvoreBinaria arvore;
+    for (int i = 0; i < 6; ++i)
+        arvore.Insere(7);
+    CGravador g(vista);
+    g.Comeca(arvore);
+    arvore.Observador = &g;
+    arvore.Insere(7);
+    arvore.Observador = nullptr;
+    g.Termina(arvore);
+    const auto superficie = [] {
+        HDC dc = CreateRasterDC(L, A);
+        Retangulo(dc, 0, 0, L, A, Ambiente->CorFundo, Ambiente->CorFundo);
+        return dc;
+    };
+    HDC normal = superficie();
+    arvore.Mostra(normal, vista.Desenho);
+    HDC tocado = superficie();
+    CPinceis pinceis;
+    DesenhaMomento(tocado, g, -1, static_cast<int>(g.Quadros.size()) - 1, 1.0, Ambiente->CorFundo,
+                   RECT{0, 0, L, A}, pinceis);
+    int diferentes = 0;
+    for (int y = 0; y < A; ++y)
+        for (int x = 0; x < L; ++x)
+            diferentes += GetDevicePixel(normal, x, y) != GetDevicePixel(tocado, x, y) ? 1 : 0;
+    EXPECT_EQ(diferentes, 0);
+    DeleteDC(normal);
+    DeleteDC(tocado);
+}
+
 // Both the steps told and the recorder's frames of them.
 class CAmbos : public CObservadorPassos {
 public:
@@ -188,10 +226,11 @@ TEST(Gravador, GuardaSoOQueAJanelaPodeMostrar) {
     const SQuadro& q = g.Quadros.back();
     ASSERT_FALSE(q.Nos.empty());
     EXPECT_LT(q.Nos.size(), 60u);
-    // Rows 25, 65, ...: those whose box starts within the view.
-    EXPECT_EQ(q.Nos.size(), static_cast<std::size_t>((400 + 10 - 25) / 40 + 1));
+    // Rows 25, 65, ...: those whose box starts within the view, and the first one below it,
+    // the edge to which starts within the view (at its parent's bottom, row 395).
+    EXPECT_EQ(q.Nos.size(), static_cast<std::size_t>((400 + 10 - 25) / 40 + 2));
     for (const SNoGravado& n : q.Nos)
-        EXPECT_LE(n.Caixa.top, 400);
+        EXPECT_LE(n.Caixa.top - 20, 400);
 }
 
 // Past the budget no step is kept but the first ones and the final tree, and the final step
@@ -567,6 +606,34 @@ TEST_F(Reprodutor, ComandoTocaSeusPassosEOUltimoEhADesenhoNormal) {
     EXPECT_EQ(tree_dump::Dump(*janela->ArvoreBinaria), arvore);
 }
 
+// A command that tells no step has nothing to play: the window keeps its normal drawing, and a
+// playback under way before it ends.
+TEST_F(Reprodutor, ComandoSemPassosNaoComecaReproducao) {
+    Prepara("50 30 70");
+    Liga();
+    Insere("35");
+    ASSERT_TRUE(Tocador().Ativo());
+    struct Caso {
+        const char* nome;
+        UINT comando;
+        const char* texto;
+    };
+    // An empty entry gives no key; a rotation without a mark turns nothing.
+    const Caso casos[] = {{"insercao vazia", 101, ""},
+                          {"delecao vazia", 102, "   "},
+                          {"rotacao sem marca", 104, ""},
+                          {"rotacao sem marca", 105, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Insere("36"); // playing again
+        ASSERT_TRUE(Tocador().Ativo());
+        Escreve(c.texto);
+        Comando(janela, c.comando);
+        EXPECT_FALSE(Tocador().Ativo());
+        EXPECT_EQ(janela->ArvoreBinaria->Observador, nullptr);
+    }
+}
+
 TEST_F(Reprodutor, BotoesDoPainelAndamPelosPassos) {
     Prepara("50 30 70 20 40 60 80");
     Liga();
@@ -637,8 +704,10 @@ TEST_F(Reprodutor, VelocidadeDitaODuracaoDeCadaPasso) {
         double velocidade;
         std::int64_t duracao; // ms
     };
-    const Caso casos[] = {{1.0, 1000}, {4.0, 250},  {0.25, 4000},
-                          {2.0, 500},  {10.0, 250}, {0.01, 4000}}; // outside the range: its ends
+    // Up to 16 steps a second (62.5 ms: the 63rd ms shows the next); outside the range, its
+    // ends.
+    const Caso casos[] = {{1.0, 1000}, {4.0, 250}, {0.25, 4000}, {2.0, 500},
+                          {10.0, 100}, {16.0, 63}, {40.0, 63},   {0.01, 4000}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.velocidade);
         Tocador().MudaVelocidade(c.velocidade);
@@ -666,6 +735,90 @@ TEST_F(Reprodutor, VelocidadeDitaODuracaoDeCadaPasso) {
     }
     EXPECT_EQ(Tocador().Atual(), Tocador().Total() - 1);
     EXPECT_FALSE(Tocador().Tocando());
+}
+
+// A command of many keys is walked key by key: the buttons and Page Down / Page Up go to the
+// first step of the next key and of the key before.
+TEST_F(Reprodutor, ProximaChaveEChaveAnteriorAndamDeChaveEmChave) {
+    Prepara("50");
+    Liga();
+    Insere("30 70 20");
+    const CGravador* g = Tocador().Gravacao();
+    ASSERT_NE(g, nullptr);
+    // Each insertion compares on its way down and links: 30 (2 steps), 70 (2), 20 (3).
+    ASSERT_EQ(g->InicioDasChaves, (std::vector<int>{1, 3, 5}));
+    for (const int i : g->InicioDasChaves)
+        EXPECT_EQ(g->Quadros[static_cast<std::size_t>(i)].Identificador, "compara") << i;
+    Tocador().Inicio();
+    std::vector<int> indo;
+    for (int i = 0; i < 4; ++i) {
+        Botao("ProximaChave")->click();
+        Pump();
+        indo.push_back(Tocador().Atual());
+    }
+    EXPECT_EQ(indo, (std::vector<int>{1, 3, 5, Tocador().Total() - 1}));
+    EXPECT_FALSE(Tocador().Tocando());
+    std::vector<int> voltando;
+    for (int i = 0; i < 4; ++i) {
+        Tecla(Cliente(), Qt::Key_PageUp);
+        voltando.push_back(Tocador().Atual());
+    }
+    EXPECT_EQ(voltando, (std::vector<int>{5, 3, 1, 0}));
+    // From the middle of a key, the key before goes to that key's own start.
+    Tocador().Inicio();
+    Tocador().Avanca();
+    Tocador().Avanca(); // the second step of 30
+    Tecla(Cliente(), Qt::Key_PageUp);
+    EXPECT_EQ(Tocador().Atual(), 1);
+    Tecla(Cliente(), Qt::Key_PageDown);
+    EXPECT_EQ(Tocador().Atual(), 3);
+}
+
+// In a tree wider than the window the step's node used to be off screen ("50 < 244" with 244
+// out of sight): the playback scrolls smoothly after it, until the user scrolls by hand.
+TEST_F(Reprodutor, AReproducaoRolaAteONoDoPassoAMenosQueOUsuarioRole) {
+    janela->MudaFator(4.0f); // 2400 pixels of drawing in a window 600 wide
+    Prepara("50 30 70 20 40 60 80 90");
+    Liga();
+    const auto visivel = [this](const CNo* no) {
+        const long x = static_cast<long>(janela->Scroller->XPos) * janela->Scroller->XUnit;
+        return no->Coord.Coluna - 15 >= x && no->Coord.Coluna + 15 <= x + Largura;
+    };
+    const CNo* noventa = janela->ArvoreBinaria->Raiz->FilhoDir->FilhoDir->FilhoDir;
+    ASSERT_EQ(noventa->Chave, 90);
+    ASSERT_FALSE(visivel(noventa));
+    Insere("95");
+    Relogio();
+    // Played again from its first step, on the test's clock.
+    Tocador().Inicio();
+    Tocador().TocaPausa();
+    ASSERT_TRUE(Tocador().Tocando());
+    // Playing through the comparisons down the right: a few frames of every step.
+    const SQuadro* ultimaComparacao = nullptr;
+    for (int i = 0; i < 200 && Tocador().Tocando(); ++i) {
+        agora += 50;
+        Tocador().Pulso();
+        const SQuadro& q =
+            Tocador().Gravacao()->Quadros[static_cast<std::size_t>(Tocador().Atual())];
+        if (q.Identificador == "compara")
+            ultimaComparacao = &q;
+        if (ultimaComparacao != nullptr && Tocador().Atual() == 4)
+            break;
+    }
+    ASSERT_EQ(Tocador().Atual(), 4) << "the step comparing 95 with 90";
+    for (int i = 0; i < 10; ++i) {
+        agora += 10;
+        Tocador().Pulso(); // the last frames of the scroll, the step still showing
+    }
+    EXPECT_TRUE(visivel(noventa)) << "scrolled to " << janela->Scroller->XPos;
+
+    // Scrolled back by hand: the next steps leave the view where the user put it.
+    janela->Scroller->ScrollTo(0, 0);
+    for (int i = 0; i < 40; ++i) {
+        agora += 50;
+        Tocador().Pulso();
+    }
+    EXPECT_EQ(janela->Scroller->XPos, 0);
 }
 
 TEST_F(Reprodutor, OPainelEscolheAVelocidade) {
