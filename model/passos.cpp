@@ -21,6 +21,13 @@ const char* IdentificadorDoPasso(EPasso tipo) {
     case EPasso::Raiz: return "raiz";
     case EPasso::Conta: return "conta";
     case EPasso::Une: return "une";
+    case EPasso::Continua: return "continua";
+    case EPasso::Termina: return "termina";
+    case EPasso::Sucessor: return "sucessor";
+    case EPasso::Para: return "para";
+    case EPasso::PoucasChaves: return "poucas-chaves";
+    case EPasso::Codigos: return "codigos";
+    case EPasso::Falta: return "falta";
     }
     return "?";
 }

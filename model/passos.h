@@ -6,6 +6,9 @@
 // still alive (a removal is told just before the node is released), so a listener may look at
 // the whole tree, and draw it, from inside Passo. A listener must not change the tree.
 //
+// A step is data: what the tree did and to which nodes, the case of the algorithm and the line
+// of pseudo-code that ran. The words a person reads are made from it outside the model.
+//
 // A search (EstaContido, and the search of a deletion by key) tells one "compara" per node it
 // looks at and ends with "encontrado" or "ausente"; marking (Marca) repeats the search without
 // telling it again. A B-tree deletion tells "encontrado" each time it meets the key it is after:
@@ -14,7 +17,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 class CNo;
@@ -58,8 +60,33 @@ enum class EPasso : std::uint8_t {
     Conta,        // "conta": the prefix-code build counted character Valor (its
                   // Windows-1252 code); Chave its count, Nos[0] its new leaf
     Une,          // "une": the prefix-code build joined the subtrees Nos[0] and Nos[1] under the
-                  // new inner node Nos[2]
+                  // new inner node Nos[2]; Valor is 1 when a tie among the smallest counts was
+                  // decided by the heap's order (the next subtree the heap holds, Outros[0], has
+                  // the count of Nos[1])
+    Continua,     // "continua": a green-yellow repair goes on one level up, at Nos[0] (the
+                  // grandparent after an insertion's case 1, the parent after a deletion's
+                  // case 2)
+    Termina,      // "termina": a repair ends with nothing (more) to mend. Valor says why:
+                  // FimRaiz (Nos[0] is the root), FimPaiAmarelo (the parent Nos[1] of Nos[0] is
+                  // yellow), FimRetiradoVerde (the node removed, key Chave, was green)
+    Sucessor,     // "sucessor": the walk to the successor of a node with two children reached
+                  // Nos[0]: Lado +1 for the first step, to the right child, -1 for each step
+                  // left; Valor is 1 at the last node, the one without a left child
+    Para,         // "para": a heap sift stopped at Nos[0]. Lado -1 for a sift up (Nos[1] the
+                  // parent whose key is not greater, null at the root), +1 for a sift down
+                  // (Nos[1] the smaller child, whose key is not less, null at a leaf)
+    PoucasChaves, // "poucas-chaves": the B-tree child Nos[0] of Nos[1], which a deletion is
+                  // about to enter, has only t - 1 keys (Valor)
+    Codigos,      // "codigos": the prefix-code build ended; the codes are read off the tree
+                  // whose root is Nos[0]
+    Falta,        // "falta": a green-yellow deletion removed a yellow node (key Chave): a yellow
+                  // is missing at Outros[1], possibly the stand-in (Nos[0] when it is real)
 };
+
+// Why a repair ended ("termina").
+constexpr int FimRaiz = 0;
+constexpr int FimPaiAmarelo = 1;
+constexpr int FimRetiradoVerde = 2;
 
 // The step's identifier as the command line and the tests write it ("compara", "rotaciona-esq").
 const char* IdentificadorDoPasso(EPasso tipo);
@@ -72,9 +99,24 @@ struct SPasso {
     int Chave = 0; // the key the operation works with (searched, inserted, deleted)
     int Lado = 0;  // Compara: direction taken
     int Valor = 0; // per kind: new colour, median, placed key, counted character
-    // Why, in Portuguese (UTF-8), as the player and the command line show it:
-    // "35 < 50: desce à esquerda", "Rotação à esquerda em 30".
-    std::string Legenda;
+    // A second value: the key a B-tree borrowing takes up from the sibling (the key coming
+    // down from the parent is Valor).
+    int Valor2 = 0;
+    // The nodes the step looks at without acting on them, drawn with a lighter highlight: the
+    // uncle of an insertion repair (null when missing), the sibling of a deletion repair and,
+    // in Outros[1], the node that carries the missing yellow; the other child of a heap sift
+    // down; the sibling of a B-tree borrowing.
+    const CNo* Outros[2] = {nullptr, nullptr};
+    // The case of the algorithm, as textbooks number them (0 where it has none); SubCaso is its
+    // letter ('a', 'b', 'c') where the B-tree deletion's cases have one.
+    std::uint8_t Caso = 0;
+    char SubCaso = 0;
+    // "recolore": bit i set when Nos[i] changed colour (a rule may name a node that already
+    // had the colour it gives).
+    std::uint8_t Mudaram = 0;
+    // The line of pseudo-code the step ran (listagens.h), or null. A literal: comparing it costs
+    // nothing and it lives as long as the program.
+    const char* Linha = nullptr;
     // Prefix-code build: the roots of the subtrees not yet joined. For "conta", the leaves made
     // so far, in the order of their codes; for "une", the two being joined first (Nos[0], then
     // Nos[1]) and then the others in the order the heap would yield them. While the build runs

@@ -11,6 +11,7 @@ struct SOpcoesArvore {
     std::string Tipo = "bst"; // bst, va, heap, prefix, btree
     int Grau = 2;             // btree only, 2 to 20
     std::string Chaves;       // keys (or, for prefix, the text) inserted one by one
+    bool Codigo = false;      // --codigo: --passos adds the pseudo-code line of each step
 };
 
 // Parses argv. Returns -1 when no option asks for a mode without windows (the desktop program
@@ -19,6 +20,12 @@ struct SOpcoesArvore {
 int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 // --passos COMANDO: builds the tree, runs the one command and prints its steps, one a line,
-// "identificador<TAB>chaves<TAB>legenda". Exit status as above.
+// "identificador<TAB>chaves<TAB>legenda", and with Codigo a fourth column, the id of the
+// pseudo-code line the step ran. Exit status as above.
 int ImprimePassos(const SOpcoesArvore& arvore, const std::string& comando, std::ostream& out,
                   std::ostream& err);
+// --listagem OPERACAO: the pseudo-code the command OPERACAO (inserir, deletar, buscar,
+// rotacionar-esq, rotacionar-dir) runs in a tree of kind `tipo`, each listing under its title,
+// one line a line, "id<TAB>text" (a comment line has an empty id). Exit status as above.
+int ImprimeListagem(const std::string& tipo, const std::string& operacao, std::ostream& out,
+                    std::ostream& err);

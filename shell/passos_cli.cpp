@@ -8,6 +8,8 @@
 #include "chaves.h"
 #include "gdi.h"
 #include "heap.h"
+#include "legendas.h"
+#include "listagens.h"
 #include "passos.h"
 #include "prefix.h"
 
@@ -40,9 +42,9 @@ std::string ChavesDoNo(const CNo* No) {
 // Writes each step as it is told, while the nodes it names are alive.
 class CImpressora : public CObservadorPassos {
 public:
-    explicit CImpressora(std::ostream& out) : Out(out) {}
+    CImpressora(std::ostream& out, bool codigo) : Out(out), Codigo(codigo) {}
 
-    void Passo(const CArvoreBinaria& /*arvore*/, const SPasso& passo) override {
+    void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
         std::string chaves;
         for (const CNo* No : passo.Nos) {
             if (No == nullptr)
@@ -51,12 +53,16 @@ public:
                 chaves += ',';
             chaves += ChavesDoNo(No);
         }
-        Out << IdentificadorDoPasso(passo.Tipo) << '\t' << chaves << '\t' << passo.Legenda
-            << '\n';
+        Out << IdentificadorDoPasso(passo.Tipo) << '\t' << chaves << '\t'
+            << LegendaDoPasso(arvore, passo);
+        if (Codigo)
+            Out << '\t' << (passo.Linha != nullptr ? passo.Linha : "");
+        Out << '\n';
     }
 
 private:
     std::ostream& Out;
+    bool Codigo;
 };
 
 // The blank-separated keys of `texto`, each a whole number from -32768 to 32767; the first
@@ -151,7 +157,7 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     const std::string resto = fimVerbo == std::string::npos ? std::string()
                                                             : comando.substr(fimVerbo + 1);
 
-    CImpressora impressora(out);
+    CImpressora impressora(out, opcoes.Codigo);
     if (prefix && verbo == "inserir") {
         arvore->Observador = &impressora;
         InsereTexto(*arvore, resto);
@@ -229,5 +235,25 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             arvore->EstaContido(k);
     }
     arvore->Observador = nullptr;
+    return 0;
+}
+
+int ImprimeListagem(const std::string& tipo, const std::string& operacao, std::ostream& out,
+                    std::ostream& err) {
+    const std::vector<const SListagem*> listagens = ListagensDaOperacao(tipo, operacao);
+    if (listagens.empty()) {
+        err << "quelvo: não há listagem de \"" << operacao << "\" no tipo " << tipo
+            << " (use inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir)\n";
+        return 2;
+    }
+    bool primeira = true;
+    for (const SListagem* l : listagens) {
+        if (!primeira)
+            out << '\n';
+        primeira = false;
+        out << "# " << l->Titulo << '\n';
+        for (const SLinhaCodigo& linha : l->Linhas)
+            out << linha.Id << '\t' << linha.Texto << '\n';
+    }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "support/tree_dump.h"
 
 #include "painel_passos.h"
+#include "legendas.h"
 #include "reprodutor.h"
 #include "tocador.h"
 
@@ -136,10 +137,12 @@ public:
     explicit CAmbos(CGravador& g) : G(g) {}
     void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
         Passos.push_back(passo);
+        Legendas.push_back(LegendaDoPasso(arvore, passo));
         G.Passo(arvore, passo);
     }
     CGravador& G;
     std::vector<SPasso> Passos;
+    std::vector<std::string> Legendas; // as the step was told
 };
 
 // Every step of the hand-worked tables highlights exactly the nodes it names (a new node's
@@ -159,13 +162,17 @@ TEST(Gravador, CadaPassoDestacaOsNosQueNomeia) {
             const SQuadro& q = g.Quadros[i];
             const SPasso& p = ambos.Passos[i];
             EXPECT_EQ(q.Identificador, IdentificadorDoPasso(p.Tipo));
-            EXPECT_EQ(q.Legenda, p.Legenda);
+            EXPECT_EQ(q.Legenda, ambos.Legendas[i]);
+            EXPECT_EQ(q.Linha, p.Linha);
             EXPECT_FALSE(q.Final);
             for (const SNoGravado& n : q.Nos) {
-                bool nomeado = false;
+                bool nomeado = false, olhado = false;
                 for (int k = 0; k < 3; ++k)
                     nomeado |= p.Nos[k] == n.No && !(p.Tipo == EPasso::Liga && k > 0);
+                for (const CNo* o : p.Outros)
+                    olhado |= o == n.No;
                 EXPECT_EQ(n.Destaque, nomeado) << q.Identificador << " " << n.No->Chave;
+                EXPECT_EQ(n.Secundario, olhado) << q.Identificador << " " << n.No->Chave;
             }
         }
         EXPECT_TRUE(g.Quadros.back().Final);
@@ -242,7 +249,6 @@ TEST(Gravador, FlorestaLadoALadoNaOrdemDoHeap) {
     p.Nos[0] = &b;
     p.Nos[1] = &a;
     p.Nos[2] = &uniao;
-    p.Legenda = "Une 2 e 5 em 7";
     p.Floresta = {&b, &a, &c};
     CGravador g(Vista());
     g.Passo(vazia, p);
@@ -371,13 +377,14 @@ TEST(Momento, TrocaDoHeapLevaCadaChaveDaOutraCaixa) {
     HDC dc = Superficie();
     CPinceis pinceis;
     DesenhaMomento(dc, g, k - 1, k, 0.5, Ambiente->CorFundo, RECT{0, 0, Largura, Altura}, pinceis);
-    // Half way both boxes meet in the middle, highlighted (the exchanged colours).
+    // Half way both boxes meet in the middle, with their outlines.
     const int x = (a.left + b.left) / 2, y = (a.top + b.top) / 2;
-    EXPECT_EQ(GetDevicePixel(dc, x + 2, y + 2), Ambiente->CorBinariaT);
-    EXPECT_EQ(GetDevicePixel(dc, x + 27, y + 17), Ambiente->CorBinariaT);
+    EXPECT_EQ(GetDevicePixel(dc, x + 2, y + 2), Ambiente->CorBinariaF);
+    EXPECT_EQ(GetDevicePixel(dc, x + 27, y + 17), Ambiente->CorBinariaF);
+    EXPECT_EQ(GetDevicePixel(dc, x - 3, y + 10), CorDestaque());
     // Neither box is at its own place yet.
-    EXPECT_NE(GetDevicePixel(dc, a.left + 2, a.top + 2), Ambiente->CorBinariaT);
-    EXPECT_NE(GetDevicePixel(dc, b.left + 2, b.top + 2), Ambiente->CorBinariaT);
+    EXPECT_NE(GetDevicePixel(dc, a.left + 2, a.top + 2), Ambiente->CorBinariaF);
+    EXPECT_NE(GetDevicePixel(dc, b.left + 2, b.top + 2), Ambiente->CorBinariaF);
     DeleteDC(dc);
 }
 
@@ -409,9 +416,10 @@ TEST(Momento, FigurasSaoDaGravacaoQueAsFez) {
     }
 }
 
-// A highlighted node: its fill and text colour exchanged as the mark does, and a thick outline
-// in the highlight's colour round it.
-TEST(Momento, DestaqueTrocaAsCoresEContorna) {
+// A highlighted node keeps its own colours, so that it never looks like the marked node (whose
+// colours are exchanged), and gets a solid double frame; a node the step only looks at gets a
+// dashed frame of another colour. Each look differs from the others in shape, not only colour.
+TEST(Momento, DestaqueEMarcaSeDistinguemSemDependerDaCor) {
     GaranteAmbiente();
     CArvoreBinaria arvore;
     tree_dump::InsertKeys(arvore, "50 30 70");
@@ -428,16 +436,21 @@ TEST(Momento, DestaqueTrocaAsCoresEContorna) {
     CPinceis pinceis;
     DesenhaMomento(dc, g, -1, 0, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura}, pinceis);
     const RECT c = n->Caixa;
-    EXPECT_EQ(GetDevicePixel(dc, c.left + 2, c.top + 2), Ambiente->CorBinariaT);
-    EXPECT_EQ(GetDevicePixel(dc, c.left - 3, (c.top + c.bottom) / 2), CorDestaque());
-    EXPECT_EQ(GetDevicePixel(dc, c.right + 5, (c.top + c.bottom) / 2), CorDestaque());
+    const int meio = (c.top + c.bottom) / 2;
+    EXPECT_EQ(GetDevicePixel(dc, c.left + 2, c.top + 2), Ambiente->CorBinariaF);
+    // The double frame: a thick ring, a gap, a thin ring, on every side.
+    EXPECT_EQ(GetDevicePixel(dc, c.left - 3, meio), CorDestaque());
+    EXPECT_NE(GetDevicePixel(dc, c.left - 6, meio), CorDestaque());
+    EXPECT_EQ(GetDevicePixel(dc, c.left - 8, meio), CorDestaque());
+    EXPECT_EQ(GetDevicePixel(dc, c.right + 5, meio), CorDestaque());
+    EXPECT_EQ(GetDevicePixel(dc, c.right + 10, meio), CorDestaque());
     // The node not acted on keeps its look.
     const SNoGravado* outro = NoDe(g.Quadros[0], arvore.Raiz->FilhoEsq);
     ASSERT_NE(outro, nullptr);
     EXPECT_EQ(GetDevicePixel(dc, outro->Caixa.left + 2, outro->Caixa.top + 2),
               Ambiente->CorBinariaF);
     EXPECT_NE(GetDevicePixel(dc, outro->Caixa.left - 3, outro->Caixa.top + 5), CorDestaque());
-    // A marked node the step acts on keeps the mark's look under its outline.
+    // A marked node the step acts on keeps the mark's look inside its frame.
     {
         CArvoreBinaria m;
         tree_dump::InsertKeys(m, "50 30 70");
@@ -454,6 +467,39 @@ TEST(Momento, DestaqueTrocaAsCoresEContorna) {
         EXPECT_EQ(GetDevicePixel(dm, cm.left + 2, cm.top + 2), Ambiente->CorBinariaT);
         EXPECT_EQ(GetDevicePixel(dm, cm.left - 3, (cm.top + cm.bottom) / 2), CorDestaque());
         DeleteDC(dm);
+    }
+    // The uncle of a green-yellow insertion: a dashed frame, one ring, in its own colour.
+    {
+        CArvoreVA va;
+        tree_dump::InsertKeys(va, "1 2 3 4 5 6 7");
+        CGravador gv(Vista());
+        va.Observador = &gv;
+        va.Insere(8); // case 1 at 6, then case 3 with the yellow uncle 1
+        va.Observador = nullptr;
+        const SQuadro* recolore = nullptr;
+        const SNoGravado* tio = nullptr;
+        for (const SQuadro& q : gv.Quadros)
+            for (const SNoGravado& n : q.Nos)
+                if (recolore == nullptr && n.Secundario && !n.Destaque) {
+                    recolore = &q;
+                    tio = &n;
+                }
+        ASSERT_NE(tio, nullptr);
+        EXPECT_EQ(tio->No->Chave, 1);
+        const int i = static_cast<int>(recolore - gv.Quadros.data());
+        HDC dv = Superficie();
+        DesenhaMomento(dv, gv, -1, i, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                       pinceis);
+        const RECT ct = tio->Caixa;
+        EXPECT_NE(CorSecundaria(), CorDestaque());
+        // Along the top edge the dashes alternate with gaps.
+        int tracos = 0, vaos = 0;
+        for (int x = ct.left - 4; x <= ct.right + 6; ++x)
+            (GetDevicePixel(dv, x, ct.top - 3) == CorSecundaria() ? tracos : vaos) += 1;
+        EXPECT_GT(tracos, 10);
+        EXPECT_GT(vaos, 5);
+        EXPECT_NE(GetDevicePixel(dv, ct.left - 8, (ct.top + ct.bottom) / 2), CorSecundaria());
+        DeleteDC(dv);
     }
     // Coming back to this step from the next one, the copied pictures carry the highlight.
     HDC volta = Superficie();
