@@ -70,6 +70,8 @@ std::vector<const SListagem*> ListagensDaOperacao(std::string_view tipo,
             nomes = {"prefixo-monta"};
         else if (operacao == "buscar")
             nomes = {"prefixo-busca"};
+        else if (operacao == "deletar") // the search tree's deletion, by count
+            nomes = {"abb-busca", "abb-deleta"};
     } else if (tipo == "btree") {
         if (operacao == "inserir")
             nomes = {"b-insere"};

@@ -60,9 +60,9 @@ enum class EPasso : std::uint8_t {
     Conta,        // "conta": the prefix-code build counted character Valor (its
                   // Windows-1252 code); Chave its count, Nos[0] its new leaf
     Une,          // "une": the prefix-code build joined the subtrees Nos[0] and Nos[1] under the
-                  // new inner node Nos[2]; Valor is 1 when a tie among the smallest counts was
-                  // decided by the heap's order (the next subtree the heap holds, Outros[0], has
-                  // the count of Nos[1])
+                  // new inner node Nos[2]. Valor tells the ties the heap's order decided: bit 1
+                  // when the next subtree it holds, Outros[0], has the count of Nos[1], bit 2
+                  // when Nos[0] and Nos[1] have equal counts
     Continua,     // "continua": a green-yellow repair goes on one level up, at Nos[0] (the
                   // grandparent after an insertion's case 1, the parent after a deletion's
                   // case 2)

@@ -168,12 +168,15 @@ void CPrefix::MontaArvore() {
             p.Floresta = {Esq, Dir};
             for (const CNo* Outro : OrdemDoHeap(*Heap))
                 p.Floresta.push_back(Outro);
-            // A tie the heap's order decided: the next subtree has the count of the second
-            // taken, so either could have gone.
+            // Ties the heap's order decided: the next subtree has the count of the second
+            // taken, so either could have gone (1); the two taken have equal counts, so the
+            // heap chose which one is bit 0 (2).
             if (p.Floresta.size() > 2 && p.Floresta[2]->Chave == Dir->Chave) {
-                p.Valor = 1;
+                p.Valor |= 1;
                 p.Outros[0] = p.Floresta[2];
             }
+            if (Esq->Chave == Dir->Chave)
+                p.Valor |= 2;
             ContaPasso(p);
         }
         Heap->Insere(CriaNo(No->Chave, No->Satelite));

@@ -143,7 +143,7 @@ std::string Recoloridos(const CArvoreBinaria& a, const SPasso& p) {
 // "o tio 40 é amarelo", or the uncle that is not there.
 std::string Tio(const CArvoreBinaria& a, const CNo* tio) {
     if (tio == nullptr)
-        return "o tio não existe: conta como amarelo";
+        return "o tio não existe (conta como amarelo)";
     return Frase("o tio %1 é amarelo", {Chave(a, tio)});
 }
 
@@ -298,6 +298,11 @@ std::string Remove(const CArvoreBinaria& a, const SPasso& p) {
     if (p.Caso == 2)
         return Frase("Caso 2 — %1 tem um filho: retira o nó; %2 sobe para o seu lugar",
                      {x, N(p.Nos[1]->Chave)});
+    if (p.Caso == 3)
+        return p.Nos[1] != nullptr ? Frase("Caso 3 — retira o nó do sucessor, %1; %2 sobe para o "
+                                           "seu lugar",
+                                           {x, N(p.Nos[1]->Chave)})
+                                   : Frase("Caso 3 — retira o nó do sucessor, %1", {x});
     if (p.Nos[1] != nullptr)
         return Frase("Retira o nó %1; %2 sobe para o seu lugar", {x, N(p.Nos[1]->Chave)});
     if (dynamic_cast<const CArvoreVA*>(&a) != nullptr)
@@ -375,14 +380,21 @@ std::string Raiz(const CArvoreBinaria& a, const SPasso& p) {
 
 std::string Une(const CArvoreBinaria&, const SPasso& p) {
     const std::string esq = Rotulo(p.Nos[0]), dir = Rotulo(p.Nos[1]), soma = N(p.Nos[2]->Chave);
-    if (p.Valor != 0 && p.Outros[0] != nullptr)
-        return Frase("Une %1 e %2 em %3: são as duas menores contagens; %4 também conta %5, e o "
-                     "empate fica com a ordem em que o heap as entrega",
+    if ((p.Valor & 1) != 0 && p.Outros[0] != nullptr)
+        return Frase("Une %1 e %2 em %3: são as duas menores contagens; %4 também conta %5, e no "
+                     "empate vale a ordem em que o heap as entrega",
                      {esq, dir, soma, Rotulo(p.Outros[0]), N(p.Nos[1]->Chave)});
+    if ((p.Valor & 2) != 0)
+        return Frase("Une %1 e %2 em %3: são as duas menores contagens; com contagens iguais, fica "
+                     "à esquerda (bit 0) a que o heap entrega primeiro",
+                     {esq, dir, soma});
     return Frase("Une %1 e %2 em %3: são as duas menores contagens", {esq, dir, soma});
 }
 
 std::string Codigos(const CArvoreBinaria&, const SPasso& p) {
+    if (p.Nos[0]->EFolha())
+        return Frase("Um caractere só: %1, com o código vazio (a raiz é a própria folha)",
+                     {Caractere(p.Nos[0]->Satelite.Indice)});
     // The leaves left to right, each with its path.
     std::vector<std::string> codigos;
     std::vector<const CNo*> pilha{p.Nos[0]};
@@ -390,9 +402,7 @@ std::string Codigos(const CArvoreBinaria&, const SPasso& p) {
         const CNo* n = pilha.back();
         pilha.pop_back();
         if (n->EFolha()) {
-            const std::string c = Codigo(n);
-            codigos.push_back(Frase("%1 = %2", {Caractere(n->Satelite.Indice),
-                                                c.empty() ? std::string("(vazio)") : c}));
+            codigos.push_back(Frase("%1 = %2", {Caractere(n->Satelite.Indice), Codigo(n)}));
             continue;
         }
         if (n->FilhoDir != nullptr)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -262,6 +263,95 @@ TEST(RotationSteps, InsertionAfterARotationDescribesTheNewShape) {
     t.Observador = nullptr;
     EXPECT_EQ(g.Linhas, (std::vector<std::string>{"rotaciona-esq 50,70", "compara 70",
                                                   "compara 50", "compara 60", "liga 65,60"}));
+}
+
+// Keeps the colour every node had after the last step, and checks that each "recolore" says
+// exactly which of its nodes changed colour since then.
+class CCores : public CObservadorPassos {
+public:
+    void Passo(const CArvoreBinaria& arvore, const SPasso& p) override {
+        std::map<const CNo*, ECor> agora;
+        for (const CNo* n : tree_dump::PreOrder(arvore.Raiz))
+            agora[n] = static_cast<const CNoVA*>(n)->Cor;
+        if (p.Tipo == EPasso::Recolore) {
+            ++Recolore;
+            for (int i = 0; i < 3; ++i) {
+                if (p.Nos[i] == nullptr) {
+                    EXPECT_EQ(p.Mudaram & (1 << i), 0);
+                    continue;
+                }
+                const auto antes = Antes.find(p.Nos[i]);
+                ASSERT_NE(antes, Antes.end());
+                const bool mudou = antes->second != agora[p.Nos[i]];
+                EXPECT_EQ((p.Mudaram & (1 << i)) != 0, mudou) << "key " << p.Nos[i]->Chave;
+                Inalterados += mudou ? 0 : 1;
+            }
+        }
+        Antes = std::move(agora);
+    }
+    std::map<const CNo*, ECor> Antes;
+    int Recolore = 0, Inalterados = 0;
+};
+
+TEST(StepData, RecolouringSaysWhichNodesChangedColour) {
+    std::mt19937 rng(2323);
+    std::uniform_int_distribution<int> chave(0, 60);
+    CCores cores;
+    for (int rodada = 0; rodada < 30; ++rodada) {
+        CArvoreVA t;
+        t.Observador = &cores;
+        cores.Antes.clear();
+        for (int i = 0; i < 40; ++i)
+            t.Insere(chave(rng));
+        for (int i = 0; i < 40; ++i)
+            t.Deleta(chave(rng));
+        t.Observador = nullptr;
+    }
+    EXPECT_GT(cores.Recolore, 100);
+    // Some rule named a node that already had the colour it gives (the deletion's case 4).
+    EXPECT_GT(cores.Inalterados, 0);
+}
+
+// The data a caption is made from: the colour of the first node recoloured, the median of a
+// split, the keys a borrowing moves, the uncle named even when the rule recolours it.
+TEST(StepData, CarryWhatTheCaptionsNeed) {
+    CArvoreVA t;
+    tree_dump::InsertKeys(t, "30 20 40");
+    CGravador g;
+    t.Observador = &g;
+    t.Insere(10);
+    t.Observador = nullptr;
+    ASSERT_GE(g.Passos.size(), 4u);
+    EXPECT_EQ(g.Passos[3].Tipo, EPasso::Recolore);
+    EXPECT_EQ(g.Passos[3].Valor, AMARELO);
+    EXPECT_EQ(g.Passos[3].Caso, 1);
+    EXPECT_EQ(g.Passos[3].Mudaram, 7);
+    ASSERT_NE(g.Passos[3].Outros[0], nullptr);
+    EXPECT_EQ(g.Passos[3].Outros[0]->Chave, 40);
+
+    CBTree b(2);
+    tree_dump::InsertKeys(b, "10 20 30");
+    CGravador h;
+    b.Observador = &h;
+    b.Insere(40);
+    b.Observador = nullptr;
+    ASSERT_FALSE(h.Passos.empty());
+    EXPECT_EQ(h.Passos[0].Valor, 20);
+
+    CBTree e(2);
+    tree_dump::InsertKeys(e, "10 20 30 40 50 60 15");
+    CGravador k;
+    e.Observador = &k;
+    e.Deleta(30);
+    e.Observador = nullptr;
+    const auto emprestimo = std::find_if(k.Passos.begin(), k.Passos.end(), [](const SPasso& p) {
+        return p.Tipo == EPasso::EmprestaEsq;
+    });
+    ASSERT_NE(emprestimo, k.Passos.end());
+    EXPECT_EQ(emprestimo->Valor, 20);  // down from the parent
+    EXPECT_EQ(emprestimo->Valor2, 15); // up from the sibling
+    EXPECT_EQ(emprestimo->Caso, 3);
+    EXPECT_EQ(emprestimo->SubCaso, 'a');
 }
 
 TEST(StepCaptions, MarkingRepeatsNoStep) {

@@ -6,8 +6,8 @@
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
 
-#include "painel_passos.h"
 #include "legendas.h"
+#include "painel_passos.h"
 #include "reprodutor.h"
 #include "tocador.h"
 
@@ -24,6 +24,8 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
+#include <string>
 
 using quelvo_test::Pump;
 using quelvo_test::QuelvoApp;
@@ -180,6 +182,44 @@ TEST(Gravador, CadaPassoDestacaOsNosQueNomeia) {
             EXPECT_FALSE(n.Destaque);
         EXPECT_EQ(g.Quadros.back().Legenda, LegendaFinal(0, OrcamentoPadrao));
     }
+}
+
+// The green-yellow deletion's stand-in holds no key: over random deletions no recorded frame
+// writes a number that is a key of neither the tree before nor the tree after the command.
+TEST(Gravador, ONoNuloNaoApareceComoChave) {
+    GaranteAmbiente();
+    std::mt19937 rng(25);
+    std::uniform_int_distribution<int> chave(1, 40);
+    int nulos = 0;
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        CArvoreVA t;
+        for (int i = 0; i < 25; ++i)
+            t.Insere(chave(rng));
+        for (int i = 0; i < 15; ++i) {
+            const int k = chave(rng);
+            std::set<std::string> chaves;
+            for (const CNo* n : tree_dump::PreOrder(t.Raiz))
+                chaves.insert(std::to_string(n->Chave));
+            CGravador g(Vista());
+            g.Comeca(t);
+            t.Observador = &g;
+            t.Deleta(k);
+            t.Observador = nullptr;
+            g.Termina(t);
+            for (const SQuadro& q : g.Quadros) {
+                for (const SPrimitiva& p : q.Primitivas) {
+                    if (p.Op == DrawOp::DrawText || p.Op == DrawOp::TextOut) {
+                        EXPECT_EQ(chaves.count(p.Texto), 1u)
+                            << "\"" << p.Texto << "\" drawn at " << q.Identificador;
+                    }
+                }
+                for (const SNoGravado& n : q.Nos)
+                    nulos += n.Caixa.right - n.Caixa.left == 18 ? 1 : 0;
+            }
+        }
+    }
+    // The stand-in is drawn, as its small empty box.
+    EXPECT_GT(nulos, 0);
 }
 
 // A step in a narrow view keeps the nodes the view can show and not the rows below it.
