@@ -7,6 +7,7 @@
 #include "support/tree_dump.h"
 
 #include "legendas.h"
+#include "listagens.h"
 #include "painel_passos.h"
 #include "reprodutor.h"
 #include "tocador.h"
@@ -16,6 +17,8 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QSettings>
 #include <QSlider>
 #include <QToolButton>
 
@@ -651,6 +654,51 @@ TEST_F(Reprodutor, ComandoTocaSeusPassosEOUltimoEhADesenhoNormal) {
     Pump();
     EXPECT_EQ(quelvo_test::Image(janela->HWindow), ultimo);
     EXPECT_EQ(tree_dump::Dump(*janela->ArvoreBinaria), arvore);
+}
+
+// The code pane shows the listing of the step and highlights the line it ran, following the
+// player forward, back, to the start and to the end; hiding it is remembered.
+TEST_F(Reprodutor, CodigoSegueOPasso) {
+    Prepara("50 30 70 20 40 60 80");
+    Liga();
+    Insere("35");
+    ASSERT_TRUE(Tocador().Ativo());
+    Tocador().TocaPausa();
+    auto* codigo = PainelPassos()->findChild<QListWidget*>(QStringLiteral("Codigo"));
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_TRUE(codigo->isVisible());
+    EXPECT_EQ(Rotulo("TituloCodigo"), QString::fromUtf8("Inserção na árvore de busca"));
+    const SListagem* l = Listagem("abb-insere");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(codigo->count(), static_cast<int>(l->Linhas.size()));
+    // The line of each step, by its id; none before and after the command.
+    auto linha = [&] { return codigo->currentRow(); };
+    auto indice = [&](const char* id) { return IndiceDaLinha(*l, id); };
+    struct Clique {
+        const char* botao;
+        int linha;
+    };
+    for (const Clique& c : {Clique{"Inicio", -1}, Clique{"Avanca", indice("abb-insere.6")},
+                            Clique{"Avanca", indice("abb-insere.9")},
+                            Clique{"Avanca", indice("abb-insere.6")},
+                            Clique{"Avanca", indice("abb-insere.7")},
+                            Clique{"Volta", indice("abb-insere.6")}, Clique{"Fim", -1},
+                            Clique{"Volta", indice("abb-insere.7")}, Clique{"Inicio", -1}}) {
+        Botao(c.botao)->click();
+        Pump();
+        ASSERT_EQ(linha(), c.linha) << c.botao << " to step " << Tocador().Atual();
+        for (int i = 0; i < codigo->count(); ++i)
+            EXPECT_EQ(codigo->item(i)->text().startsWith(QString::fromUtf8("▶")), i == c.linha);
+    }
+    // Hidden and shown again, remembered for the next time.
+    Botao("MostraCodigo")->click();
+    Pump();
+    EXPECT_FALSE(codigo->isVisible());
+    EXPECT_FALSE(QSettings().value(QStringLiteral("passos/codigo"), true).toBool());
+    Botao("MostraCodigo")->click();
+    Pump();
+    EXPECT_TRUE(codigo->isVisible());
+    EXPECT_TRUE(QSettings().value(QStringLiteral("passos/codigo"), false).toBool());
 }
 
 TEST_F(Reprodutor, BotoesDoPainelAndamPelosPassos) {
