@@ -7,16 +7,21 @@
 #include "prefix.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
-std::string Frase(const char* modelo, std::initializer_list<std::string> partes) {
-    const std::vector<std::string> p(partes);
+std::string Frase(const char* modelo, std::initializer_list<std::string_view> partes) {
+    // One allocation at most: short results stay in the string itself.
+    std::size_t tamanho = std::char_traits<char>::length(modelo);
+    for (std::string_view parte : partes)
+        tamanho += parte.size();
     std::string s;
+    s.reserve(tamanho);
     for (const char* c = modelo; *c != '\0'; ++c) {
         if (c[0] == '%' && c[1] >= '1' && c[1] <= '9') {
             const auto i = static_cast<std::size_t>(c[1] - '1');
-            if (i < p.size())
-                s += p[i];
+            if (i < partes.size())
+                s += partes.begin()[i];
             ++c;
         } else {
             s += *c;
@@ -149,9 +154,9 @@ std::string Tio(const CArvoreBinaria& a, const CNo* tio) {
 
 // ---- one function per step ----------------------------------------------------------------
 
-std::string Compara(const CArvoreBinaria& a, const SPasso& p) {
+std::string Compara(const CArvoreBinaria&, const SPasso& p) {
     const CNo* x = p.Nos[0];
-    if (dynamic_cast<const CBTree*>(&a) != nullptr) {
+    if (Em(p, "b-busca") || Em(p, "b-insere") || Em(p, "b-deleta")) {
         const auto* b = static_cast<const CNoBTree*>(x);
         const int n = b->QtdChaves, pos = p.Valor;
         const std::string k = N(static_cast<std::int16_t>(p.Chave));
@@ -164,7 +169,7 @@ std::string Compara(const CArvoreBinaria& a, const SPasso& p) {
         return Frase("%2 < %1 ≤ %3: desce entre %2 e %3",
                      {k, N(b->ChaveAt(pos - 1)), N(b->ChaveAt(pos))});
     }
-    if (dynamic_cast<const CPrefix*>(&a) != nullptr) {
+    if (Em(p, "prefixo-busca")) {
         if (x->EFolha())
             return Frase("%1 não é %2: segue", {Rotulo(x), Caractere(p.Chave)});
         return Frase("%1 não é folha: segue", {N(x->Chave)});
@@ -181,10 +186,10 @@ std::string Compara(const CArvoreBinaria& a, const SPasso& p) {
                  {k, sinal, N(x->Chave)});
 }
 
-std::string Liga(const CArvoreBinaria& a, const SPasso& p) {
+std::string Liga(const CArvoreBinaria&, const SPasso& p) {
     if (p.Nos[1] == nullptr)
         return Frase("%1 é a raiz", {N(p.Nos[0]->Chave)});
-    const bool heap = dynamic_cast<const CHeap*>(&a) != nullptr;
+    const bool heap = Em(p, "heap-insere");
     if (p.Lado < 0)
         return Frase(heap ? "Liga %1 à esquerda de %2, a primeira vaga"
                           : "Liga %1 à esquerda de %2",
@@ -395,20 +400,20 @@ std::string Codigos(const CArvoreBinaria&, const SPasso& p) {
     if (p.Nos[0]->EFolha())
         return Frase("Um caractere só: %1, com o código vazio (a raiz é a própria folha)",
                      {Caractere(p.Nos[0]->Satelite.Indice)});
-    // The leaves left to right, each with its path.
+    // The leaves left to right, each with its path, in one walk.
     std::vector<std::string> codigos;
-    std::vector<const CNo*> pilha{p.Nos[0]};
+    std::vector<std::pair<const CNo*, std::string>> pilha{{p.Nos[0], std::string()}};
     while (!pilha.empty()) {
-        const CNo* n = pilha.back();
+        auto [n, codigo] = std::move(pilha.back());
         pilha.pop_back();
         if (n->EFolha()) {
-            codigos.push_back(Frase("%1 = %2", {Caractere(n->Satelite.Indice), Codigo(n)}));
+            codigos.push_back(Frase("%1 = %2", {Caractere(n->Satelite.Indice), codigo}));
             continue;
         }
         if (n->FilhoDir != nullptr)
-            pilha.push_back(n->FilhoDir);
+            pilha.emplace_back(n->FilhoDir, codigo + '1');
         if (n->FilhoEsq != nullptr)
-            pilha.push_back(n->FilhoEsq);
+            pilha.emplace_back(n->FilhoEsq, codigo + '0');
     }
     return Frase("Os códigos, lidos da raiz (0 à esquerda, 1 à direita): %1", {ListaDe(codigos)});
 }
@@ -470,8 +475,8 @@ std::string Falta(const CArvoreBinaria& a, const SPasso& p) {
 
 } // namespace
 
-std::string Lista(std::initializer_list<std::string> itens) {
-    return ListaDe(std::vector<std::string>(itens));
+std::string Lista(std::initializer_list<std::string_view> itens) {
+    return ListaDe(std::vector<std::string>(itens.begin(), itens.end()));
 }
 
 std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
