@@ -74,8 +74,8 @@ public:
         ASSERT_NE(l, nullptr) << p.Linha << " is in no listing";
         const auto permitidas = ListagensDaOperacao(Tipo, Op);
         EXPECT_NE(std::find(permitidas.begin(), permitidas.end(), l), permitidas.end())
-            << IdentificadorDoPasso(p.Tipo) << " names " << p.Linha << ", a line of "
-            << l->Nome << ", which " << Op << " in " << Tipo << " does not run";
+            << IdentificadorDoPasso(p.Tipo) << " names " << p.Linha << ", a line of " << l->Nome
+            << ", which " << Op << " in " << Tipo << " does not run";
     }
     std::string Tipo, Op;
     int Passos = 0;
@@ -108,15 +108,18 @@ TEST(Listings, RandomCommandsNameLinesOfTheirCommand) {
             for (int i = 0; i < 80; ++i) {
                 const int k = chave(rng);
                 const int c = comando(rng);
-                const char* op = c < 4 ? "inserir" : c < 7 ? "deletar" : c < 8 ? "buscar"
-                                 : c < 9                   ? "rotacionar-esq"
-                                                           : "rotacionar-dir";
+                const char* op = c < 4   ? "inserir"
+                                 : c < 7 ? "deletar"
+                                 : c < 8 ? "buscar"
+                                 : c < 9 ? "rotacionar-esq"
+                                         : "rotacionar-dir";
                 const std::string verbo = op;
                 if (std::string(tipo) == "btree" && verbo.rfind("rotacionar", 0) == 0)
                     continue;
                 CConfere confere(tipo, op);
                 if (prefix && verbo == "inserir") {
-                    const std::string texto(static_cast<std::size_t>(k), static_cast<char>('a' + k));
+                    const std::string texto(static_cast<std::size_t>(k),
+                                            static_cast<char>('a' + k));
                     arvore->Observador = &confere;
                     passos_casos::InsereTexto(*arvore, texto + "abc");
                 } else if (verbo == "inserir") {

@@ -66,16 +66,16 @@ const Legenda Legendas[] = {
      "Caso 1 — 30 é folha: retira o nó"},
     {"abb_caso_2_um_filho", "bst", 0, "50 30 70 80", "deletar 70", "remove",
      "Caso 2 — 70 tem um filho: retira o nó; 80 sobe para o seu lugar"},
-    {"abb_sucessor_passo_a_direita", "bst", 0, "50 30 70 20 40 60 80 35", "deletar 30",
-     "sucessor", "O sucessor de 30: um passo à direita, até 40; depois à esquerda até o fim"},
+    {"abb_sucessor_passo_a_direita", "bst", 0, "50 30 70 20 40 60 80 35", "deletar 30", "sucessor",
+     "O sucessor de 30: um passo à direita, até 40; depois à esquerda até o fim"},
     {"abb_sucessor_a_esquerda", "bst", 0, "50 30 70 20 40 60 80 35", "deletar 30", "sucessor#2",
      "Desce à esquerda até 35, que não tem filho à esquerda: é o sucessor"},
     {"abb_sucessor_logo_a_direita", "bst", 0, "50 30 70 20 40", "deletar 30", "sucessor",
      "O sucessor de 30: um passo à direita, 40, que não tem filho à esquerda: é o sucessor"},
     {"abb_caso_3_dois_filhos", "bst", 0, "50 30 70 20 40 60 80 35", "deletar 30", "substitui",
      "Caso 3 — 30 tem dois filhos: recebe a chave do sucessor, 35"},
-    {"abb_caso_3_retira_o_sucessor", "bst", 0, "50 30 70 20 40 60 80 35", "deletar 30",
-     "remove", "Caso 3 — retira o nó do sucessor, 35"},
+    {"abb_caso_3_retira_o_sucessor", "bst", 0, "50 30 70 20 40 60 80 35", "deletar 30", "remove",
+     "Caso 3 — retira o nó do sucessor, 35"},
     {"abb_rotacao", "bst", 0, "50 30 70", "rotacionar-dir 50", "rotaciona-dir",
      "Rotação à direita em 50"},
     // ---- green-yellow insertion ----
@@ -152,8 +152,7 @@ const Legenda Legendas[] = {
      "20 ≠ 10: segue para o próximo nó"},
     // ---- prefix code ----
     {"prefixo_conta", "prefix", 0, "", "inserir abracadabra", "conta", "a aparece 5 vezes"},
-    {"prefixo_conta_uma_vez", "prefix", 0, "", "inserir abracadabra", "conta#3",
-     "c aparece 1 vez"},
+    {"prefixo_conta_uma_vez", "prefix", 0, "", "inserir abracadabra", "conta#3", "c aparece 1 vez"},
     {"prefixo_une_par_igual", "prefix", 0, "", "inserir abracadabra", "une",
      "Une 1 (c) e 1 (d) em 2: são as duas menores contagens; com contagens iguais, fica à "
      "esquerda (bit 0) a que o heap entrega primeiro"},
@@ -177,8 +176,7 @@ const Legenda Legendas[] = {
      "11 não é folha: segue"},
     {"prefixo_encontrado", "prefix", 0, "abracadabra", "buscar r", "encontrado",
      "r está na árvore: 2 vezes, código 110"},
-    {"prefixo_ausente", "prefix", 0, "abracadabra", "buscar z", "ausente",
-     "z não está na árvore"},
+    {"prefixo_ausente", "prefix", 0, "abracadabra", "buscar z", "ausente", "z não está na árvore"},
     // ---- B-tree of degree 2 ----
     {"b_divide", "btree", 2, "10 20 30", "inserir 40", "divide",
      "Nó cheio [10 | 20 | 30]: divide, 20 sobe"},
@@ -218,8 +216,7 @@ const Legenda Legendas[] = {
      "deletar 99", "ausente", "99 não está na árvore; as junções feitas na descida ficam"},
     {"b_ausente_com_emprestimo", "btree", 2, "10 20 30 40 50 60", "deletar 35", "ausente",
      "35 não está na árvore; os empréstimos feitos na descida ficam"},
-    {"b_ausente", "btree", 2, "10 20 30 40 50 60", "buscar 35", "ausente",
-     "35 não está na árvore"},
+    {"b_ausente", "btree", 2, "10 20 30 40 50 60", "buscar 35", "ausente", "35 não está na árvore"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StepCaptions, ::testing::ValuesIn(Legendas),
