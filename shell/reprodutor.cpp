@@ -139,7 +139,7 @@ void CGravador::TrocaPorNulo(SQuadro& q, SNoGravado& n) {
         p.X2 = W16(r);
         p.Y2 = W16(b);
         p.EstiloCaneta = PS_NULL;
-        p.Pincel = RGB(96, 96, 96);
+        p.Pincel = RGB(160, 160, 160); // seen on a dark background and on a light one
         q.Primitivas.push_back(p);
     };
     // Dashes of 3 pixels, 2 apart; a rectangle without an outline fills one pixel less each way.
