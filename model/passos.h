@@ -29,29 +29,34 @@ enum class EPasso : std::uint8_t {
                   // index of the child taken; after a split on the way down the node is compared
                   // again, with the median that came up.
     Liga,         // "liga": a new node linked; Nos[0] the node, Nos[1] its parent (null for the
-                  // root)
+                  // root); Lado -1 for a left child, +1 for a right one
     Recolore,     // "recolore": one case of a green-yellow repair, told once per case after its
-                  // recolouring: Nos holds the nodes recoloured (one to three), each of which
-                  // now has its new Cor; Valor is the ECor of Nos[0]
+                  // recolouring: Nos holds the nodes its rule recolours (one to three), each of
+                  // which now has its new Cor, and Mudaram those whose colour changed; Valor is
+                  // the ECor of Nos[0]
     RotacionaEsq, // "rotaciona-esq": left rotation about Nos[0]; Nos[1] took its place
     RotacionaDir, // "rotaciona-dir": right rotation about Nos[0]; Nos[1] took its place
-    Troca,        // "troca": the heap exchanged the contents of Nos[0] and Nos[1] (a sift step,
-                  // or a deletion moving the last key into the deleted node's place)
+    Troca,        // "troca": the heap exchanged the contents of Nos[0] and Nos[1] (a sift step:
+                  // Lado -1 up, +1 down, Outros[0] the child not taken; or, Lado 0, a deletion
+                  // moving the last key into the deleted node's place)
     Substitui,    // "substitui": Nos[0] takes the key of Nos[1], its successor; in a B-tree
                   // Nos[0] is the node whose key Chave gives way to Valor, the predecessor (from
-                  // the child Nos[1] left of it) or the successor (from the child right of it)
+                  // the child Nos[1] left of it, Lado -1) or the successor (from the child
+                  // right of it, Lado +1)
     Remove,       // "remove": Nos[0] is unlinked and about to be released; Nos[1] is the node
                   // that took its place, if any
     Encontrado,   // "encontrado": the search found Nos[0]
     Ausente,      // "ausente": the search ended without the key; Nos[0] is the last node seen
-                  // (null in an empty tree)
+                  // (null in an empty tree). After a B-tree deletion's descent Valor counts
+                  // the merges and Valor2 the borrowings it made, which stay
     Divide,       // "divide": the full B-tree node Nos[0] split; Valor is the median that went
                   // up into the parent Nos[1]; Nos[0] keeps the lower half, the new node Nos[2]
                   // holds the upper half
     InsereFolha,  // "insere-folha": the B-tree key Valor placed in the leaf Nos[0]
     RemoveFolha,  // "remove-folha": the B-tree key Valor taken out of the leaf Nos[0]
     EmprestaEsq,  // "empresta-esq": the B-tree child Nos[0] borrowed a key from its left
-                  // sibling Nos[1] through the parent Nos[2]
+                  // sibling Nos[1] through the parent Nos[2]: Valor came down from the parent,
+                  // Valor2 went up from the sibling
     EmprestaDir,  // "empresta-dir": the same from its right sibling Nos[1]
     Junta,        // "junta": the B-tree children were merged into Nos[0] with the key Valor
                   // from the parent Nos[1] (null when the merge emptied the root, which went)
@@ -100,7 +105,9 @@ struct SPasso {
     int Lado = 0;  // Compara: direction taken
     int Valor = 0; // per kind: new colour, median, placed key, counted character
     // A second value: the key a B-tree borrowing takes up from the sibling (the key coming
-    // down from the parent is Valor).
+    // down from the parent is Valor); the outer child's key in a green-yellow insertion's
+    // case 3; the borrowings of the descent in a B-tree deletion's "ausente" (Valor: its
+    // merges).
     int Valor2 = 0;
     // The nodes the step looks at without acting on them, drawn with a lighter highlight: the
     // uncle of an insertion repair (null when missing), the sibling of a deletion repair and,
