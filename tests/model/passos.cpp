@@ -92,14 +92,11 @@ TEST(PrefixSearch, FindsTheLeafOfTheCharacterAndItsCode) {
     struct Busca {
         char c;
         int contido;
-        const char* legenda;
     };
-    for (const Busca& b : {Busca{'a', 1, "a está na árvore: 5 vezes, código 0"},
-                           Busca{'r', 1, "r está na árvore: 2 vezes, código 110"},
-                           Busca{'d', 1, "d está na árvore: 1 vez, código 1111"},
-                           Busca{'z', 0, "z não está na árvore"},
+    // The captions of these searches are the shell's (tests/shell/legendas.cpp).
+    for (const Busca& b : {Busca{'a', 1}, Busca{'r', 1}, Busca{'d', 1}, Busca{'z', 0},
                            // a control code the text lacks
-                           Busca{'\5', 0, "#5 não está na árvore"}}) {
+                           Busca{'\5', 0}}) {
         CGravador g;
         t.Observador = &g;
         EXPECT_EQ(t.EstaContido(static_cast<unsigned char>(b.c)), b.contido) << b.c;

@@ -177,6 +177,12 @@ const Legenda Legendas[] = {
     {"prefixo_encontrado", "prefix", 0, "abracadabra", "buscar r", "encontrado",
      "r está na árvore: 2 vezes, código 110"},
     {"prefixo_ausente", "prefix", 0, "abracadabra", "buscar z", "ausente", "z não está na árvore"},
+    {"prefixo_codigo_da_raiz_a_esquerda", "prefix", 0, "abracadabra", "buscar a", "encontrado",
+     "a está na árvore: 5 vezes, código 0"},
+    {"prefixo_uma_vez_no_fundo", "prefix", 0, "abracadabra", "buscar d", "encontrado",
+     "d está na árvore: 1 vez, código 1111"},
+    {"prefixo_codigo_de_controle", "prefix", 0, "abracadabra", "buscar \x05", "ausente",
+     "#5 não está na árvore"},
     // ---- B-tree of degree 2 ----
     {"b_divide", "btree", 2, "10 20 30", "inserir 40", "divide",
      "Nó cheio [10 | 20 | 30]: divide, 20 sobe"},
