@@ -23,6 +23,14 @@ const char* IdentificadorDoPasso(EPasso tipo) {
     case EPasso::Une: return "une";
     // B+ tree
     case EPasso::SegueFolha: return "segue-folha";
+
+    case EPasso::Continua: return "continua";
+    case EPasso::Termina: return "termina";
+    case EPasso::Sucessor: return "sucessor";
+    case EPasso::Para: return "para";
+    case EPasso::PoucasChaves: return "poucas-chaves";
+    case EPasso::Codigos: return "codigos";
+    case EPasso::Falta: return "falta";
     }
     return "?";
 }

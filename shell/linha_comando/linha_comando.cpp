@@ -71,11 +71,19 @@ struct SOpcoes {
                               "K, rotacionar-esq K ou rotacionar-dir K; na árvore B+, buscar K1 "
                               "K2 busca o intervalo) e imprime os passos, um por linha.",
                               "COMANDO"};
+    QCommandLineOption Codigo{"codigo",
+                              "Com --passos: acrescenta a cada passo uma quarta coluna, a linha "
+                              "do pseudocódigo que ele executou."};
+    QCommandLineOption Listagem{"listagem",
+                                "Imprime o pseudocódigo da OPERACAO (inserir, deletar, buscar, "
+                                "rotacionar-esq ou rotacionar-dir) no tipo dado por --tipo, com "
+                                "a identificação de cada linha.",
+                                "OPERACAO"};
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
-        return {Tipo,    Grau,    Semente, Chaves, Exportar, Deletar, Marcar,
-                Largura, Tamanho, Fundo,   Escala, Passos,   Ajuda};
+        return {Tipo,    Grau,    Semente, Chaves, Exportar, Deletar, Marcar,   Largura,
+                Tamanho, Fundo,   Escala,  Passos, Codigo,   Listagem, Ajuda};
     }
 };
 
@@ -362,10 +370,15 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
                     "\" (veja --help)");
     const bool exportar = parser.isSet(o.Exportar);
     const bool passos = parser.isSet(o.Passos);
+    const bool listagem = parser.isSet(o.Listagem);
     if (exportar && passos)
         return erro("use --exportar ou --passos, não os dois");
-    if (!exportar && !passos)
+    if (listagem && (exportar || passos))
+        return erro("--listagem não vale com --exportar nem com --passos");
+    if (!exportar && !passos && !listagem)
         return erro("diga o que fazer: --exportar ARQUIVO ou --passos COMANDO (veja --help)");
+    if (parser.isSet(o.Codigo) && !passos)
+        return erro("--codigo vale só com --passos");
     if (passos) {
         for (const QCommandLineOption* so :
              {&o.Deletar, &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala})
@@ -407,6 +420,9 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
             return erro("chave inválida em --chaves: \"" + invalida +
                         "\" (as chaves são inteiros de -32768 a 32767)");
     }
+    if (listagem)
+        return ImprimeListagem(arvore.Tipo, Utf8(parser.value(o.Listagem)), out, err);
+    arvore.Codigo = parser.isSet(o.Codigo);
     if (passos)
         return ImprimePassos(arvore, Utf8(parser.value(o.Passos)), out, err);
     return Exporta(parser, o, arvore, err);

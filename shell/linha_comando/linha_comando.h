@@ -14,6 +14,7 @@ struct SOpcoesArvore {
     int Grau = 2;             // btree and bplus only, 2 to 20
     std::uint32_t Semente = 1; // treap only: its generator's seed
     std::string Chaves;       // keys (or, for prefix, the text) inserted one by one
+    bool Codigo = false;      // --codigo: --passos adds the pseudo-code line of each step
 };
 
 // Parses argv. Returns -1 when no option asks for a mode without windows (the desktop program
@@ -22,8 +23,14 @@ struct SOpcoesArvore {
 int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 // --passos COMANDO: builds the tree, runs the one command and prints its steps, one a line,
-// "identificador<TAB>chaves<TAB>legenda", up to LimiteDaSaida bytes; the steps past it are
-// counted and told on `err`. Exit status as above (1 when the output cannot be written).
+// "identificador<TAB>chaves<TAB>legenda", and with Codigo a fourth column, the id of the
+// pseudo-code line the step ran; up to LimiteDaSaida bytes, the steps past it are counted and
+// told on `err`. Exit status as above (1 when the output cannot be written).
 constexpr std::size_t LimiteDaSaida = 64u << 20;
 int ImprimePassos(const SOpcoesArvore& arvore, const std::string& comando, std::ostream& out,
                   std::ostream& err, std::size_t limite = LimiteDaSaida);
+// --listagem OPERACAO: the pseudo-code the command OPERACAO (inserir, deletar, buscar,
+// rotacionar-esq, rotacionar-dir) runs in a tree of kind `tipo`, each listing under its title,
+// one line a line, "id<TAB>text" (a comment line has an empty id). Exit status as above.
+int ImprimeListagem(const std::string& tipo, const std::string& operacao, std::ostream& out,
+                    std::ostream& err);

@@ -9,6 +9,8 @@
 #include "chaves.h"
 #include "gdi.h"
 #include "heap.h"
+#include "legendas.h"
+#include "listagens.h"
 #include "passos.h"
 #include "prefix.h"
 #include "treap.h"
@@ -52,12 +54,13 @@ std::string ChavesDoNo(const CNo* No) {
 // are counted, not printed: 20,000 keys once printed gigabytes.
 class CImpressora : public CObservadorPassos {
 public:
-    CImpressora(std::ostream& out, std::size_t limite) : Out(out), Limite(limite) {}
+    CImpressora(std::ostream& out, std::size_t limite, bool codigo)
+        : Out(out), Limite(limite), Codigo(codigo) {}
 
-    void Passo(const CArvoreBinaria& /*arvore*/, const SPasso& passo) override {
+    void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
         // Once one step is left out, so is every later one: what is printed is the start.
         if (Omitidos == 0) {
-            const std::string linha = Linha(passo);
+            const std::string linha = Linha(arvore, passo);
             if (Bytes + linha.size() <= Limite) {
                 Out << linha;
                 Bytes += linha.size();
@@ -84,7 +87,7 @@ public:
     }
 
 private:
-    static std::string Linha(const SPasso& passo) {
+    std::string Linha(const CArvoreBinaria& arvore, const SPasso& passo) const {
         std::string chaves;
         for (const CNo* No : passo.Nos) {
             if (No == nullptr)
@@ -97,13 +100,19 @@ private:
         linha += '\t';
         linha += chaves;
         linha += '\t';
-        linha += passo.Legenda;
+        linha += LegendaDoPasso(arvore, passo);
+        if (Codigo) {
+            linha += '\t';
+            if (passo.Linha != nullptr)
+                linha += passo.Linha;
+        }
         linha += '\n';
         return linha;
     }
 
     std::ostream& Out;
     std::size_t Limite;
+    bool Codigo;
     std::size_t Bytes = 0;
     long long Impressos = 0;
     long long Omitidos = 0;
@@ -209,7 +218,7 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     const std::string resto = fimVerbo == std::string::npos ? std::string()
                                                             : comando.substr(fimVerbo + 1);
 
-    CImpressora impressora(out, limite);
+    CImpressora impressora(out, limite, opcoes.Codigo);
     if (prefix && verbo == "inserir") {
         arvore->Observador = &impressora;
         InsereTexto(*arvore, resto);
@@ -299,4 +308,24 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     }
     arvore->Observador = nullptr;
     return impressora.Termina(err);
+}
+
+int ImprimeListagem(const std::string& tipo, const std::string& operacao, std::ostream& out,
+                    std::ostream& err) {
+    const std::vector<const SListagem*> listagens = ListagensDaOperacao(tipo, operacao);
+    if (listagens.empty()) {
+        err << "quelvo: não há listagem de \"" << operacao << "\" no tipo " << tipo
+            << " (use inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir)\n";
+        return 2;
+    }
+    bool primeira = true;
+    for (const SListagem* l : listagens) {
+        if (!primeira)
+            out << '\n';
+        primeira = false;
+        out << "# " << l->Titulo << '\n';
+        for (const SLinhaCodigo& linha : l->Linhas)
+            out << linha.Id << '\t' << linha.Texto << '\n';
+    }
+    return 0;
 }
