@@ -1,7 +1,7 @@
 // The binary search tree against std::multiset<int16_t> (insertion, search, deletion of random
 // 16-bit keys), and a full drawing pass of a random tree against raw QPainter drawing the same
-// boxes, texts and edges (bench/ref/desenho_qpainter.h). Each runs five times and the ratio of the medians of each pair is
-// printed after the run: the machine may be busy, and a median holds up better than one run.
+// boxes, texts and edges (bench/ref/desenho_qpainter.h). Each pair runs in alternating rounds
+// (bench_support.h); the median of the rounds' ratios is printed after the run.
 #include "ambiente.h"
 #include "arvobina.h"
 #include "bench_support.h"
@@ -28,36 +28,12 @@
 #include <random>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 using namespace bench_support;
-
-// ---- Insertion, search, deletion --------------------------------------------------------------
-
-void BM_Insere_Arvore(benchmark::State& state) {
-    InsereArvore<CArvoreBinaria>(state);
-}
-
-void BM_Busca_Arvore(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<int>(state.range(0)));
-    const auto probes = Shuffled(keys);
-    CArvoreBinaria t;
-    for (std::int16_t k : keys)
-        t.Insere(k);
-    for (auto _ : state) {
-        int found = 0;
-        for (std::int16_t k : probes)
-            found += t.EstaContido(k);
-        benchmark::DoNotOptimize(found);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_Deleta_Arvore(benchmark::State& state) {
-    DeletaArvore<CArvoreBinaria>(state);
-}
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
@@ -70,19 +46,22 @@ void GaranteAmbiente() {
         Ambiente = new CAmbiente(-1);
 }
 
-void BM_Desenho_Arvore(benchmark::State& state) {
-    GaranteAmbiente();
-    CArvoreBinaria t;
-    for (std::int16_t k : RandomKeys(static_cast<int>(state.range(0))))
-        t.Insere(k);
-    HDC dc = CreateRasterDC(kLargura, kAltura);
-    t.Mostra(dc, kArea); // warms the font cache as the window's first repaint does
-    for (auto _ : state) {
-        t.Mostra(dc, kArea);
-        benchmark::DoNotOptimize(GetDevicePixel(dc, 0, 0));
-    }
-    DeleteDC(dc);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+FazLado LadoDesenho(int n) {
+    return [=] {
+        GaranteAmbiente();
+        auto t = std::make_shared<CArvoreBinaria>();
+        for (std::int16_t k : RandomKeys(n))
+            t->Insere(k);
+        std::shared_ptr<std::remove_pointer_t<HDC>> dc(CreateRasterDC(kLargura, kAltura),
+                                                       [](HDC d) { DeleteDC(d); });
+        t->Mostra(dc.get(), kArea); // warms the font cache as the window's first repaint does
+        return Lado([t, dc] {
+            return Cronometra([&] {
+                t->Mostra(dc.get(), kArea);
+                benchmark::DoNotOptimize(GetDevicePixel(dc.get(), 0, 0));
+            });
+        });
+    };
 }
 
 // What one full drawing pass puts on the surface, taken from a laid-out tree.
@@ -135,82 +114,41 @@ QFont FonteDoNo() {
 // The same boxes drawn by the best plain QPainter code (bench/ref/desenho_qpainter.h), its
 // labels prepared by a first pass as ours are: glyphs laid out once, or labels painted once into
 // images. The ratio is taken against the faster of the two.
-void DesenhoQPainter(benchmark::State& state, referencia::DesenhoQPainter::Rotulos modo) {
-    const std::vector<referencia::Caixa> caixas = Caixas(static_cast<int>(state.range(0)));
-    QImage img(kLargura, kAltura, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    referencia::DesenhoQPainter ref(FonteDoNo(), Qc(Ambiente->CorBinariaT),
-                                    Qc(Ambiente->CorBinariaF), modo);
-    ref.Desenha(img, caixas, img.rect());
-    for (auto _ : state) {
-        ref.Desenha(img, caixas, img.rect());
-        benchmark::DoNotOptimize(img.constBits());
+FazLado LadoQPainter(int n, referencia::DesenhoQPainter::Rotulos modo) {
+    return [=] {
+        const std::vector<referencia::Caixa> caixas = Caixas(n);
+        auto img = std::make_shared<QImage>(kLargura, kAltura, QImage::Format_RGB32);
+        img->fill(Qt::white);
+        auto ref = std::make_shared<referencia::DesenhoQPainter>(
+            FonteDoNo(), Qc(Ambiente->CorBinariaT), Qc(Ambiente->CorBinariaF), modo);
+        ref->Desenha(*img, caixas, img->rect());
+        return Lado([caixas, img, ref] {
+            return Cronometra([&] {
+                ref->Desenha(*img, caixas, img->rect());
+                benchmark::DoNotOptimize(img->constBits());
+            });
+        });
+    };
+}
+
+void Registra() {
+    for (int n : {10000, 30000}) {
+        const std::string arg = " n=" + std::to_string(n);
+        Compara("insertion" + arg, 1.2, LadoInsere(n, Nova<CArvoreBinaria>()),
+                LadoInsereMultiset(n));
+        Compara("search" + arg, 1.5, LadoBusca(n, Nova<CArvoreBinaria>()), LadoBuscaMultiset(n));
+        Compara("deletion" + arg, 1.5, LadoDeleta(n, Nova<CArvoreBinaria>()),
+                LadoDeletaMultiset(n));
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    using R = referencia::DesenhoQPainter::Rotulos;
+    for (int n : {1000, 10000}) {
+        const std::string arg = " n=" + std::to_string(n);
+        Compara("drawing / QPainter glyphs" + arg, 0, LadoDesenho(n), LadoQPainter(n, R::Glifos),
+                15);
+        Compara("drawing / QPainter images" + arg, 0, LadoDesenho(n),
+                LadoQPainter(n, R::Imagens), 15);
+    }
 }
-
-void BM_Desenho_QPainterGlifos(benchmark::State& state) {
-    DesenhoQPainter(state, referencia::DesenhoQPainter::Rotulos::Glifos);
-}
-
-void BM_Desenho_QPainterImagens(benchmark::State& state) {
-    DesenhoQPainter(state, referencia::DesenhoQPainter::Rotulos::Imagens);
-}
-
-BENCHMARK(BM_Insere_Arvore)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Insere_Multiset)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Busca_Arvore)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Busca_Multiset)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Deleta_Arvore)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Deleta_Multiset)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Desenho_Arvore)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Desenho_QPainterGlifos)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Desenho_QPainterImagens)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -218,36 +156,18 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    return bench_support::RunWithRatios(argc, argv, [](const bench_support::RatioReporter& r) {
-        struct Pair {
-            const char* what;
-            const char* ours;
-            const char* ref;
-            double goal;
-        };
-        const Pair pairs[] = {{"insertion", "BM_Insere_Arvore", "BM_Insere_Multiset", 1.5},
-                              {"search", "BM_Busca_Arvore", "BM_Busca_Multiset", 1.5},
-                              {"deletion", "BM_Deleta_Arvore", "BM_Deleta_Multiset", 1.5}};
-        std::printf("\nRatios (ours / reference; goal in brackets):\n");
-        for (const Pair& p : pairs)
-            for (const char* n : {"1000", "10000", "30000"})
-                bench_support::RatioReporter::PrintLine(
-                    std::string(p.what) + " n=" + n,
-                    r.Ratio(std::string(p.ours) + "/" + n, std::string(p.ref) + "/" + n), p.goal);
-        // Drawing: against the faster reference of each size.
+    Registra();
+    return RodaComparacoes(argc, argv, "The binary search tree:", [] {
+        // Drawing: against the faster of the two references, the larger of the two ratios.
         for (const char* n : {"1000", "10000"}) {
-            const std::string s = std::string("/") + n;
-            const double glifos = r.Time("BM_Desenho_QPainterGlifos" + s);
-            const double imagens = r.Time("BM_Desenho_QPainterImagens" + s);
-            const bool porGlifos = glifos > 0 && (imagens <= 0 || glifos <= imagens);
-            const std::string melhor =
-                porGlifos ? "BM_Desenho_QPainterGlifos" : "BM_Desenho_QPainterImagens";
-            bench_support::RatioReporter::PrintLine(
-                std::string("drawing n=") + n + (porGlifos ? " (glyphs)" : " (images)"),
-                r.Ratio("BM_Desenho_Arvore" + s, melhor + s), 1.3);
-            bench_support::RatioReporter::PrintLine(
-                std::string("  QPainter glyphs / images n=") + n,
-                r.Ratio("BM_Desenho_QPainterGlifos" + s, "BM_Desenho_QPainterImagens" + s), 0);
+            const SComparacao* g = Comparacao(std::string("drawing / QPainter glyphs n=") + n);
+            const SComparacao* i = Comparacao(std::string("drawing / QPainter images n=") + n);
+            if (g == nullptr || i == nullptr)
+                continue;
+            const double r = std::max(g->Mediana(), i->Mediana());
+            std::printf("  %-44s %6.2fx [<= 1.30x] %s\n",
+                        (std::string("drawing n=") + n + " / the faster QPainter").c_str(), r,
+                        r <= 1.3 ? "ok" : "OVER");
         }
     });
 }

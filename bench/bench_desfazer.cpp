@@ -1,6 +1,6 @@
 // What undo costs on a 30,000-node tree of each kind: keeping the state before a command (the
 // tree written as text and compressed) and bringing it back (expanded and read), against one
-// insertion into the same tree, measured in the same run. Every command that changes a tree
+// insertion into the same tree, in alternating rounds (bench_support.h). Every command that changes a tree
 // pays the keeping once; an undo or a redo pays the bringing back.
 #include "bench_support.h"
 #include "arvoreva.h"
@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -39,69 +40,71 @@ std::unique_ptr<CArvoreBinaria> Arvore(int tipo) {
 }
 
 // The state kept before a command.
-void BM_Guarda(benchmark::State& state) {
-    const auto t = Arvore(static_cast<int>(state.range(0)));
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const QByteArray guardado = CompactaArvore(EscreveArvore(*t));
-        bytes = static_cast<std::size_t>(guardado.size());
-        benchmark::DoNotOptimize(guardado.constData());
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["bytes_por_no"] = static_cast<double>(bytes) / kNos;
+FazLado LadoGuarda(int tipo) {
+    return [=] {
+        std::shared_ptr<CArvoreBinaria> t = Arvore(tipo);
+        return Lado([t] {
+            return Cronometra([&] {
+                const QByteArray guardado = CompactaArvore(EscreveArvore(*t));
+                benchmark::DoNotOptimize(guardado.constData());
+            });
+        });
+    };
 }
 
-// The tree brought back from what was kept.
-void BM_Restaura(benchmark::State& state) {
-    const auto t = Arvore(static_cast<int>(state.range(0)));
-    const QByteArray guardado = CompactaArvore(EscreveArvore(*t));
-    for (auto _ : state) {
-        const std::string texto = ExpandeArvore(guardado);
-        std::size_t pos = 0;
-        std::string erro;
-        std::unique_ptr<CArvoreBinaria> volta(LeArvore(texto, pos, erro));
-        if (volta == nullptr) {
-            state.SkipWithError(("not read back: " + erro).c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(volta->Raiz);
-        state.PauseTiming();
-        volta.reset();
-        state.ResumeTiming();
-    }
+// The tree brought back from what was kept (its release not timed).
+FazLado LadoRestaura(int tipo) {
+    return [=] {
+        const auto t = Arvore(tipo);
+        return Lado([guardado = CompactaArvore(EscreveArvore(*t))] {
+            std::unique_ptr<CArvoreBinaria> volta;
+            const double s = Cronometra([&] {
+                const std::string texto = ExpandeArvore(guardado);
+                std::size_t pos = 0;
+                std::string erro;
+                volta.reset(LeArvore(texto, pos, erro));
+                benchmark::DoNotOptimize(volta.get());
+            });
+            if (volta == nullptr)
+                std::abort(); // what was kept must read back
+            return s;
+        });
+    };
 }
 
-// The reference: the command itself, one insertion into the same tree (and its deletion, not
-// timed, so the tree stays the same).
-void BM_Insercao(benchmark::State& state) {
-    const auto t = Arvore(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        t->Insere(12345);
-        state.PauseTiming();
-        t->Deleta(12345);
-        state.ResumeTiming();
-    }
+// The reference: the command itself, one insertion into the same tree, timed a thousand random
+// keys at a time (one alone is too short for the clock) and undone afterwards, not timed, so that the
+// tree stays the same.
+FazLado LadoInsercao(int tipo) {
+    return [=] {
+        std::shared_ptr<CArvoreBinaria> t = Arvore(tipo);
+        return Lado([t, chaves = RandomKeys(1000, 12345u)] {
+            const double s = Cronometra([&] {
+                for (std::int16_t k : chaves)
+                    t->Insere(k);
+            });
+            for (std::int16_t k : chaves)
+                t->Deleta(k);
+            return s / static_cast<double>(chaves.size());
+        });
+    };
 }
 
-BENCHMARK(BM_Guarda)->DenseRange(0, NTipos - 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Restaura)->DenseRange(0, NTipos - 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Insercao)->DenseRange(0, NTipos - 1)->Unit(benchmark::kMicrosecond);
+void Registra() {
+    for (int k = 0; k < NTipos; ++k) {
+        Compara(std::string("keep, ") + kNomes[k], 0, LadoGuarda(k), LadoInsercao(k));
+        Compara(std::string("bring back, ") + kNomes[k], 0, LadoRestaura(k), LadoInsercao(k));
+    }
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunWithRatios(argc, argv, [](const RatioReporter& r) {
-        std::printf("\nUndo on %d keys (time; against one insertion into the same tree):\n", kNos);
-        for (int k = 0; k < NTipos; ++k) {
-            std::string arg = "/";
-            arg += std::to_string(k);
-            const double guarda = r.Time("BM_Guarda" + arg);
-            const double restaura = r.Time("BM_Restaura" + arg);
-            if (guarda < 0 || restaura < 0)
-                continue;
-            std::printf("  %-8s keep %7.2f ms (%6.0fx)  bring back %7.2f ms (%6.0fx)\n", kNomes[k],
-                        guarda / 1000.0, r.Ratio("BM_Guarda" + arg, "BM_Insercao" + arg),
-                        restaura / 1000.0, r.Ratio("BM_Restaura" + arg, "BM_Insercao" + arg));
-        }
-    });
+    Registra();
+    std::printf("bytes kept for %d keys:", kNos);
+    for (int k = 0; k < NTipos; ++k)
+        std::printf(" %s %.1f a node;", kNomes[k],
+                    static_cast<double>(CompactaArvore(EscreveArvore(*Arvore(k))).size()) / kNos);
+    std::printf("\n");
+    return RodaComparacoes(argc, argv, "Undo on 30,000 keys, against one insertion into the same tree:");
 }

@@ -1,6 +1,7 @@
 // Painting the tree window's vertical scroll bar, 700 pixels tall: the application's style (the
 // bar in bands, on this thread) against Fusion alone (one gradient fill that Qt hands to its
-// thread pool), at device pixel ratios 1 and 2, the bar rendered into an image each iteration.
+// thread pool), at device pixel ratios 1 and 2, the bar rendered into an image each time; both
+// in alternating rounds (bench_support.h).
 #include "bench_support.h"
 #include "style.h"
 
@@ -10,39 +11,55 @@
 #include <QStyleFactory>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
-void Pinta(benchmark::State& state, QStyle& estilo) {
-    const qreal razao = static_cast<qreal>(state.range(0));
-    QScrollBar barra(Qt::Vertical);
-    barra.setRange(0, 1000);
-    barra.setPageStep(200);
-    barra.setValue(300);
-    barra.resize(16, 700);
-    barra.setStyle(&estilo);
-    QImage imagem(barra.size() * razao, QImage::Format_ARGB32_Premultiplied);
-    imagem.setDevicePixelRatio(razao);
-    for (auto _ : state) {
-        barra.render(&imagem);
-        benchmark::DoNotOptimize(imagem.constBits());
-    }
-    barra.setStyle(nullptr);
+using namespace bench_support;
+
+// The style, then the bar that uses it, then the image: released in the other order.
+struct SBarra {
+    explicit SBarra(QStyle* s) : Estilo(s) {}
+    ~SBarra() { Barra.setStyle(nullptr); }
+    std::unique_ptr<QStyle> Estilo;
+    QScrollBar Barra{Qt::Vertical};
+    QImage Imagem;
+};
+
+// The bar rendered into an image at device pixel ratio razao, with the style estilo makes.
+FazLado LadoBarra(int razao, std::function<QStyle*()> estilo) {
+    return [=] {
+        auto b = std::make_shared<SBarra>(estilo());
+        b->Barra.setRange(0, 1000);
+        b->Barra.setPageStep(200);
+        b->Barra.setValue(300);
+        b->Barra.resize(16, 700);
+        b->Barra.setStyle(b->Estilo.get());
+        b->Imagem = QImage(b->Barra.size() * razao, QImage::Format_ARGB32_Premultiplied);
+        b->Imagem.setDevicePixelRatio(razao);
+        return Lado([b] {
+            return Cronometra([&] {
+                b->Barra.render(&b->Imagem);
+                benchmark::DoNotOptimize(b->Imagem.constBits());
+            });
+        });
+    };
 }
 
-void BM_BarraEmFaixas(benchmark::State& state) {
-    BandedScrollBarStyle estilo(QStyleFactory::create(QStringLiteral("Fusion")));
-    Pinta(state, estilo);
+QStyle* Fusion() {
+    return QStyleFactory::create(QStringLiteral("Fusion"));
 }
 
-void BM_BarraFusion(benchmark::State& state) {
-    std::unique_ptr<QStyle> estilo(QStyleFactory::create(QStringLiteral("Fusion")));
-    Pinta(state, *estilo);
+// The CPU time of the whole process: Fusion's fill, handed to Qt's thread pool, is counted in
+// every thread it runs on.
+void Registra() {
+    for (int razao : {1, 2})
+        Compara("bands / Fusion, device pixel ratio " + std::to_string(razao), 0,
+                LadoBarra(razao, [] { return new BandedScrollBarStyle(Fusion()); }),
+                LadoBarra(razao, Fusion));
 }
-
-BENCHMARK(BM_BarraEmFaixas)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_BarraFusion)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace
 
@@ -50,17 +67,6 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench_support::RatioReporter reporter([](const bench_support::RatioReporter& r) {
-        std::printf("\nthe scroll bar in bands / Fusion alone:\n");
-        bench_support::RatioReporter::PrintLine("device pixel ratio 1",
-                                                r.Ratio("BM_BarraEmFaixas/1", "BM_BarraFusion/1"),
-                                                0);
-        bench_support::RatioReporter::PrintLine("device pixel ratio 2",
-                                                r.Ratio("BM_BarraEmFaixas/2", "BM_BarraFusion/2"),
-                                                0);
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    Registra();
+    return bench_support::RodaComparacoes(argc, argv, "The scroll bar in bands / Fusion alone:");
 }

@@ -1,15 +1,19 @@
 // Memory of the largest trees: for each kind, the bytes one node takes (its class, and what the
 // allocator hands out for it) and the heap's peak while a 30,000-key tree is built and drawn
 // once on a 1280 x 1024 surface. Every allocation of the program goes through the counting
-// operator new below, so the figures hold the drawing's own objects and caches as well. No
-// reference: the figures are reported, not judged.
+// operator new below, so the figures hold the drawing's own objects and caches as well; the
+// blocks of a tree's pool of nodes (taken with the aligned operator new, not counted there, or
+// kept from a tree released before) are added as the pool reports them. No reference: the
+// figures are reported, not judged.
 #include "ambiente.h"
 #include "arvoreva.h"
-#include "bmais.h"
+#include "avl.h"
 #include "bench_support.h"
+#include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "prefix.h"
+#include "splay.h"
 #include "treap.h"
 
 #include <QApplication>
@@ -128,10 +132,11 @@ int main(int argc, char** argv) {
          kN},
         {"B-tree t = 20", sizeof(CNoBTree), [] { return std::make_unique<CBTree>(20); }, btree,
          kN},
-        // B+ tree and treap
+        {"AVL", sizeof(CNoAVL), [] { return std::make_unique<CArvoreAVL>(); }, normal, kN},
         {"B+ t = 2", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(2); }, normal, kN},
         {"B+ t = 10", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(10); }, normal, kN},
         {"B+ t = 20", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(20); }, normal, kN},
+        {"splay", sizeof(CNo), [] { return std::make_unique<CArvoreSplay>(); }, normal, kN},
         {"treap", sizeof(CNoTreap), [] { return std::make_unique<CTreap>(); }, normal, kN},
     };
     // The surface, its fonts and a first drawing of a small tree are made before any count, as
@@ -151,13 +156,14 @@ int main(int argc, char** argv) {
         auto t = tipo.cria();
         for (std::int16_t k : bench_support::RandomKeys(tipo.chaves))
             tipo.insere(t.get(), k);
-        const std::size_t arvore = g_agora - base;
+        const std::size_t pool = t->PoolDeNos().Bytes();
+        const std::size_t arvore = g_agora - base + pool;
         t->Mostra(dc, RECT{10, 0, 1255, 1024});
         const int nos = Nos(t->Raiz);
         std::printf("%-15s %8zu %12d %14.1f %14.1f %12.1f\n", tipo.nome, tipo.classe, nos,
                     nos > 0 ? static_cast<double>(arvore) / nos : 0.0,
                     static_cast<double>(arvore) / tipo.chaves,
-                    static_cast<double>(g_pico - base) / 1024.0);
+                    static_cast<double>(g_pico - base + pool) / 1024.0);
     }
     // The prefix-code tree of all 255 character codes: its largest tree.
     {
@@ -169,7 +175,7 @@ int main(int argc, char** argv) {
             for (int r = static_cast<int>(gen() % 20); r >= 0; --r)
                 t->Insere(c);
         t->Insere(0);
-        const std::size_t arvore = g_agora - base;
+        const std::size_t arvore = g_agora - base + t->PoolDeNos().Bytes();
         t->Mostra(dc, RECT{10, 0, 1255, 1024});
         const int nos = Nos(t->Raiz);
         std::printf("%-15s %8zu %12d %14.1f %14s %12.1f\n", "prefixo (255)", sizeof(CNoPrefix),

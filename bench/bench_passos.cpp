@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,87 +51,82 @@ std::unique_ptr<CArvoreBinaria> Cria(Kind k) {
     }
 }
 
-// One insertion into a tree of 1,000 keys, recorded when Gravar, then undone unobserved.
-template <Kind K, bool Gravar>
-void BM_Insercao(benchmark::State& state) {
-    auto t = Cria(K);
-    for (std::int16_t k : RandomKeys(1000))
-        t->Insere(k);
-    const auto novas = RandomKeys(1000, 99u);
-    CGravador g;
-    std::size_t i = 0;
-    std::size_t passos = 0;
-    for (auto _ : state) {
-        const std::int16_t k = novas[i++ % novas.size()];
-        if constexpr (Gravar) {
-            g.Passos.clear();
-            g.Legendas.clear();
-            t->Observador = &g;
-        }
-        t->Insere(k);
-        t->Observador = nullptr;
-        passos += g.Passos.size();
-        if constexpr (K == Heap)
-            t->Deleta(static_cast<CHeap&>(*t).Ultimo);
-        else
-            t->Deleta(static_cast<int>(k));
-    }
-    benchmark::DoNotOptimize(passos);
-    state.counters["passos"] =
-        benchmark::Counter(static_cast<double>(passos), benchmark::Counter::kAvgIterations);
+// One insertion into a tree of 1,000 keys, recorded when Gravar: timed twenty keys at a time
+// (one alone is too short for the clock), then undone unobserved and not timed.
+FazLado LadoInsercao(Kind K, bool Gravar) {
+    return [=] {
+        std::shared_ptr<CArvoreBinaria> t = Cria(K);
+        for (std::int16_t k : RandomKeys(1000))
+            t->Insere(k);
+        auto g = std::make_shared<CGravador>();
+        auto i = std::make_shared<std::size_t>(0);
+        return Lado([=, novas = RandomKeys(1000, 99u)] {
+            constexpr int kVezes = 20;
+            std::int16_t chaves[kVezes];
+            for (std::int16_t& k : chaves)
+                k = novas[(*i)++ % novas.size()];
+            const double s = Cronometra([&] {
+                for (std::int16_t k : chaves) {
+                    g->Passos.clear();
+                    g->Legendas.clear();
+                    if (Gravar)
+                        t->Observador = g.get();
+                    t->Insere(k);
+                    t->Observador = nullptr;
+                }
+            });
+            for (std::int16_t k : chaves) {
+                if (K == Heap)
+                    t->Deleta(static_cast<CHeap&>(*t).Ultimo);
+                else
+                    t->Deleta(static_cast<int>(k));
+            }
+            return s / kVezes;
+        });
+    };
 }
 
 // The prefix-code build of a 999-character text, recorded when Gravar.
-template <bool Gravar>
-void BM_MontaPrefix(benchmark::State& state) {
-    std::string texto;
-    for (int i = 0; i < 999; ++i)
-        texto += static_cast<char>('!' + (i * 7 + i / 13) % 90);
-    CGravador g;
-    for (auto _ : state) {
-        CPrefix p;
-        if constexpr (Gravar) {
-            g.Passos.clear();
-            g.Legendas.clear();
-            p.Observador = &g;
-        }
-        for (unsigned char c : texto)
-            p.Insere(c);
-        p.Insere(0);
-        benchmark::DoNotOptimize(p.Raiz);
-    }
+FazLado LadoMontaPrefix(bool Gravar) {
+    return [=] {
+        std::string texto;
+        for (int i = 0; i < 999; ++i)
+            texto += static_cast<char>('!' + (i * 7 + i / 13) % 90);
+        auto g = std::make_shared<CGravador>();
+        return Lado([=] {
+            g->Passos.clear();
+            g->Legendas.clear();
+            return Cronometra([&] {
+                CPrefix p;
+                if (Gravar)
+                    p.Observador = g.get();
+                for (unsigned char c : texto)
+                    p.Insere(c);
+                p.Insere(0);
+                benchmark::DoNotOptimize(p.Raiz);
+            });
+        });
+    };
+}
+
+void Registra() {
+    const std::pair<Kind, const char*> tipos[] = {{Binaria, "insertion, binary search tree"},
+                                                  {VA, "insertion, green-yellow"},
+                                                  {Heap, "insertion, heap"},
+                                                  {BTree, "insertion, B-tree t = 2"}};
+    for (const auto& [k, nome] : tipos)
+        Compara(nome, 0, LadoInsercao(k, true), LadoInsercao(k, false));
+    Compara("prefix-code build, 999 chars", 0, LadoMontaPrefix(true), LadoMontaPrefix(false));
 }
 
 } // namespace
 
-BENCHMARK(BM_Insercao<Binaria, false>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Insercao<Binaria, true>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Insercao<VA, false>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Insercao<VA, true>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Insercao<Heap, false>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Insercao<Heap, true>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Insercao<BTree, false>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Insercao<BTree, true>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MontaPrefix<false>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MontaPrefix<true>)->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char** argv) {
-    return bench_support::RunWithRatios(argc, argv, [](const bench_support::RatioReporter& r) {
-        std::printf("\nRecording the steps, against the same work with no observer:\n");
-        const char* nomes[][3] = {
-            {"insertion, binary search tree", "BM_Insercao<Binaria, true>",
-             "BM_Insercao<Binaria, false>"},
-            {"insertion, green-yellow", "BM_Insercao<VA, true>", "BM_Insercao<VA, false>"},
-            {"insertion, heap", "BM_Insercao<Heap, true>", "BM_Insercao<Heap, false>"},
-            {"insertion, B-tree t = 2", "BM_Insercao<BTree, true>", "BM_Insercao<BTree, false>"},
-            {"prefix-code build, 999 chars", "BM_MontaPrefix<true>", "BM_MontaPrefix<false>"},
-        };
-        for (const auto& n : nomes) {
-            bench_support::RatioReporter::PrintLine(n[0], r.Ratio(n[1], n[2]), 0);
-            const double a = r.Time(n[1]);
-            const double b = r.Time(n[2]);
-            if (a >= 0 && b >= 0)
-                std::printf("  %-34s %7.3f us more\n", "", a - b);
-        }
+    Registra();
+    return RodaComparacoes(argc, argv, "Recording the steps, against the same work with no observer:", [] {
+        for (const SComparacao& c : Comparacoes())
+            if (!c.Razao.empty())
+                std::printf("  %-44s %s more\n", c.Nome.c_str(),
+                            Duracao(Quantil(c.Nosso, 0.5) - Quantil(c.Referencia, 0.5)).c_str());
     });
 }

@@ -1,6 +1,6 @@
 // The rule checks of every kind on a 30,000-node tree (the prefix-code tree on a 30,000-character
 // text, as big as its 255 characters let it be), against the least any whole-tree statement must
-// pay: a walk that copies every key into a vector, on the same tree in the same run. The status
+// pay: a walk that copies every key into a vector, on the same tree, in alternating rounds. The status
 // bar runs one check after a command that changed the tree; the goal is under 5 ms a check.
 #include "bench_support.h"
 #include "arvoreva.h"
@@ -60,70 +60,75 @@ std::unique_ptr<CArvoreBinaria> Arvore(int tipo) {
     return t;
 }
 
-void BM_Verifica(benchmark::State& state) {
-    const auto t = Arvore(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        const SVerificacao v = Verifica(*t);
-        benchmark::DoNotOptimize(v.Nos);
-    }
-    const SVerificacao v = Verifica(*t);
-    if (!v.Valida())
-        state.SkipWithError(("the tree breaks a rule: " + v.Falha()).c_str());
-    state.counters["nos"] = v.Nos;
+FazLado LadoVerifica(int tipo) {
+    return [=] {
+        std::shared_ptr<CArvoreBinaria> t = Arvore(tipo);
+        if (!Verifica(*t).Valida()) {
+            std::fprintf(stderr, "the tree breaks a rule: %s\n", Verifica(*t).Falha().c_str());
+            std::abort();
+        }
+        return Lado([t] {
+            return Cronometra([&] {
+                const SVerificacao v = Verifica(*t);
+                benchmark::DoNotOptimize(v.Nos);
+            });
+        });
+    };
 }
 
 // The reference: every node's keys into a vector by an explicit stack, nothing judged.
-void BM_Percorre(benchmark::State& state) {
-    const auto t = Arvore(static_cast<int>(state.range(0)));
-    const auto* b = dynamic_cast<const CBTree*>(t.get());
-    std::vector<int> chaves;
-    std::vector<CNo*> pilha;
-    for (auto _ : state) {
-        chaves.clear();
-        pilha.clear();
-        if (t->Raiz != nullptr)
-            pilha.push_back(t->Raiz);
-        while (!pilha.empty()) {
-            CNo* n = pilha.back();
-            pilha.pop_back();
-            if (b != nullptr) {
-                auto* nb = static_cast<CNoBTree*>(n);
-                for (int i = 0; i < nb->QtdChaves; ++i)
-                    chaves.push_back(nb->ChaveAt(i));
-                if (!nb->Folha)
-                    for (int i = 0; i <= nb->QtdChaves; ++i)
-                        pilha.push_back(nb->Filhos[i]);
-                continue;
-            }
-            chaves.push_back(n->Chave);
-            if (n->FilhoDir != nullptr)
-                pilha.push_back(n->FilhoDir);
-            if (n->FilhoEsq != nullptr)
-                pilha.push_back(n->FilhoEsq);
-        }
-        benchmark::DoNotOptimize(chaves.data());
-    }
+FazLado LadoPercorre(int tipo) {
+    return [=] {
+        std::shared_ptr<CArvoreBinaria> t = Arvore(tipo);
+        auto chaves = std::make_shared<std::vector<int>>();
+        auto pilha = std::make_shared<std::vector<CNo*>>();
+        return Lado([t, chaves, pilha] {
+            const auto* b = dynamic_cast<const CBTree*>(t.get());
+            return Cronometra([&] {
+                chaves->clear();
+                pilha->clear();
+                if (t->Raiz != nullptr)
+                    pilha->push_back(t->Raiz);
+                while (!pilha->empty()) {
+                    CNo* n = pilha->back();
+                    pilha->pop_back();
+                    if (b != nullptr) {
+                        auto* nb = static_cast<CNoBTree*>(n);
+                        for (int i = 0; i < nb->QtdChaves; ++i)
+                            chaves->push_back(nb->ChaveAt(i));
+                        if (!nb->Folha)
+                            for (int i = 0; i <= nb->QtdChaves; ++i)
+                                pilha->push_back(nb->Filhos[i]);
+                        continue;
+                    }
+                    chaves->push_back(n->Chave);
+                    if (n->FilhoDir != nullptr)
+                        pilha->push_back(n->FilhoDir);
+                    if (n->FilhoEsq != nullptr)
+                        pilha->push_back(n->FilhoEsq);
+                }
+                benchmark::DoNotOptimize(chaves->data());
+            });
+        });
+    };
 }
 
-BENCHMARK(BM_Verifica)->DenseRange(0, NTipos - 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Percorre)->DenseRange(0, NTipos - 1)->Unit(benchmark::kMicrosecond);
+void Registra() {
+    for (int k = 0; k < NTipos; ++k)
+        Compara(std::string("check / key walk, ") + kNomes[k], 0, LadoVerifica(k),
+                LadoPercorre(k), 15);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunWithRatios(argc, argv, [](const RatioReporter& r) {
-        std::printf("\nRule checks, %d keys (check / key walk; time against the 5 ms goal):\n",
-                    kNos);
-        for (int k = 0; k < NTipos; ++k) {
-            // Built piece by piece: "/" + a temporary trips GCC 12's -Wrestrict at -O3.
-            std::string arg = "/";
-            arg += std::to_string(k);
-            const double us = r.Time("BM_Verifica" + arg);
-            if (us < 0)
-                continue;
-            std::printf("  %-8s %6.2fx  %7.3f ms  [< 5 ms] %s\n", kNomes[k],
-                        r.Ratio("BM_Verifica" + arg, "BM_Percorre" + arg), us / 1000.0,
-                        us < 5000.0 ? "ok" : "OVER");
-        }
+    Registra();
+    return RodaComparacoes(argc, argv, "Rule checks on 30,000 keys, against a walk of the keys:", [] {
+        std::printf("the check's time against the 5 ms goal:\n");
+        for (int k = 0; k < NTipos; ++k)
+            if (const SComparacao* c = Comparacao(std::string("check / key walk, ") + kNomes[k])) {
+                const double ms = Quantil(c->Nosso, 0.5) * 1e3;
+                std::printf("  %-8s %7.3f ms  [< 5 ms] %s\n", kNomes[k], ms, ms < 5 ? "ok" : "OVER");
+            }
     });
 }

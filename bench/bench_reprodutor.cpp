@@ -1,7 +1,8 @@
 // The step player's cost: one playback frame of a 1,000-node tree on a surface the size of a
 // maximised window (the goal: at most 8 ms, so that 60 frames a second leave room), still and
 // half way through a move where every node travels, against the window's normal paint of the
-// same tree; and the recording of the steps of one insertion into that tree.
+// same tree; and the recording of the steps of one insertion into that tree; each against the
+// normal paint in alternating rounds (bench_support.h).
 #include "ambiente.h"
 #include "geral.h"
 #include "reprodutor.h"
@@ -13,11 +14,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <memory>
+#include <type_traits>
 #include <memory>
 #include <string>
 
 namespace {
+
+using namespace bench_support;
 
 constexpr int kNos = 1000;
 constexpr int kLargura = 1280;
@@ -41,22 +45,32 @@ void Fundo(HDC dc) {
     Retangulo(dc, 0, 0, kLargura, kAltura, Ambiente->CorFundo, Ambiente->CorFundo);
 }
 
+using Superficie = std::shared_ptr<std::remove_pointer_t<HDC>>;
+
+Superficie NovaSuperficie() {
+    return Superficie(CreateRasterDC(kLargura, kAltura), [](HDC d) { DeleteDC(d); });
+}
+
 // The reference: what the window paints with no playback.
-void BM_PinturaNormal(benchmark::State& state) {
-    auto arvore = Arvore();
-    HDC dc = CreateRasterDC(kLargura, kAltura);
-    for (auto _ : state) {
-        Fundo(dc);
-        arvore->Mostra(dc, Vista().Desenho);
-        benchmark::DoNotOptimize(GetDevicePixel(dc, 0, 0));
-    }
-    DeleteDC(dc);
+FazLado LadoPinturaNormal() {
+    return [] {
+        std::shared_ptr<CArvoreBinaria> arvore = Arvore();
+        Superficie dc = NovaSuperficie();
+        return Lado([arvore, dc] {
+            return Cronometra([&] {
+                Fundo(dc.get());
+                arvore->Mostra(dc.get(), Vista().Desenho);
+                benchmark::DoNotOptimize(GetDevicePixel(dc.get(), 0, 0));
+            });
+        });
+    };
 }
 
 // Two steps: the tree, and the tree after a rotation at its root, which moves every node.
 struct SDoisPassos {
     std::unique_ptr<CArvoreBinaria> Arvore = ::Arvore();
     CGravador G{Vista()};
+    CPinceis Pinceis;
     SDoisPassos() {
         G.Termina(*Arvore);
         Arvore->RightRotate(Arvore->Raiz);
@@ -64,61 +78,50 @@ struct SDoisPassos {
     }
 };
 
-void Quadro(benchmark::State& state, double t) {
-    SDoisPassos passos;
-    CPinceis pinceis;
-    HDC dc = CreateRasterDC(kLargura, kAltura);
-    for (auto _ : state) {
-        Fundo(dc);
-        DesenhaMomento(dc, passos.G, 0, 1, t, Ambiente->CorFundo, RECT{0, 0, kLargura, kAltura},
-                       pinceis);
-        benchmark::DoNotOptimize(GetDevicePixel(dc, 0, 0));
-    }
-    DeleteDC(dc);
-}
-
-void BM_QuadroParado(benchmark::State& state) {
-    Quadro(state, 1.0);
-}
-
-void BM_QuadroEmMovimento(benchmark::State& state) {
-    Quadro(state, 0.5);
+// One frame at t between the two steps.
+FazLado LadoQuadro(double t) {
+    return [=] {
+        auto passos = std::make_shared<SDoisPassos>();
+        Superficie dc = NovaSuperficie();
+        return Lado([=] {
+            return Cronometra([&] {
+                Fundo(dc.get());
+                DesenhaMomento(dc.get(), passos->G, 0, 1, t, Ambiente->CorFundo,
+                               RECT{0, 0, kLargura, kAltura}, passos->Pinceis);
+                benchmark::DoNotOptimize(GetDevicePixel(dc.get(), 0, 0));
+            });
+        });
+    };
 }
 
 // Recording every step of one insertion: each step draws the tree onto the recording surface.
-void BM_GravaInsercao(benchmark::State& state) {
-    auto arvore = Arvore();
-    int chave = 0;
-    for (auto _ : state) {
-        CGravador g(Vista());
-        arvore->Observador = &g;
-        CNo* no = arvore->Insere(++chave % 30000);
-        arvore->Observador = nullptr;
-        g.Termina(*arvore);
-        benchmark::DoNotOptimize(g.Bytes);
-        state.PauseTiming();
-        arvore->Deleta(no);
-        state.ResumeTiming();
-    }
+// The insertion is undone afterwards, not timed.
+FazLado LadoGravaInsercao() {
+    return [] {
+        std::shared_ptr<CArvoreBinaria> arvore = Arvore();
+        auto chave = std::make_shared<int>(0);
+        return Lado([arvore, chave] {
+            CNo* no = nullptr;
+            const double s = Cronometra([&] {
+                CGravador g(Vista());
+                arvore->Observador = &g;
+                no = arvore->Insere(++*chave % 30000);
+                arvore->Observador = nullptr;
+                g.Termina(*arvore);
+                benchmark::DoNotOptimize(g.Bytes);
+            });
+            arvore->Deleta(no);
+            return s;
+        });
+    };
 }
 
-BENCHMARK(BM_PinturaNormal)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_QuadroParado)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_QuadroEmMovimento)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_GravaInsercao)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-// Keeps each benchmark's median time for the summary.
-class Medianas : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate &&
-                run.aggregate_name == "median")
-                Tempos[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> Tempos; // ms
-};
+void Registra() {
+    Compara("still frame / normal paint", 0, LadoQuadro(1.0), LadoPinturaNormal(), 15);
+    Compara("frame while moving / normal paint", 0, LadoQuadro(0.5), LadoPinturaNormal(), 15);
+    Compara("recording an insertion / normal paint", 0, LadoGravaInsercao(), LadoPinturaNormal(),
+            15);
+}
 
 } // namespace
 
@@ -127,18 +130,12 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
     Ambiente = new CAmbiente(-1);
-    benchmark::Initialize(&argc, argv);
-    Medianas m;
-    benchmark::RunSpecifiedBenchmarks(&m);
-    benchmark::Shutdown();
-    const double normal = m.Tempos["BM_PinturaNormal"];
-    for (const char* nome : {"BM_QuadroParado", "BM_QuadroEmMovimento"}) {
-        const double t = m.Tempos[nome];
-        if (t > 0 && normal > 0)
-            std::printf("%s: %.2f ms (goal: at most 8 ms), %.2fx the normal paint\n", nome, t,
-                        t / normal);
-    }
-    if (const double g = m.Tempos["BM_GravaInsercao"]; g > 0 && normal > 0)
-        std::printf("BM_GravaInsercao: %.2f ms, %.2fx the normal paint\n", g, g / normal);
-    return 0;
+    Registra();
+    return RodaComparacoes(argc, argv, "The step player, 1,000 nodes:", [] {
+        for (const char* nome : {"still frame / normal paint", "frame while moving / normal paint"})
+            if (const SComparacao* c = Comparacao(nome)) {
+                const double ms = Quantil(c->Nosso, 0.5) * 1e3;
+                std::printf("  %-44s %.2f ms [<= 8 ms] %s\n", nome, ms, ms <= 8 ? "ok" : "OVER");
+            }
+    });
 }

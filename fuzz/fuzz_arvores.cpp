@@ -8,12 +8,14 @@
 #include "ambiente.h"
 #include "arvobina.h"
 #include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "listagens.h"
 #include "passos.h"
 #include "prefix.h"
+#include "splay.h"
 #include "treap.h"
 #include "support/bmais_dump.h"
 #include "support/btree_dump.h"
@@ -36,8 +38,9 @@
 
 namespace {
 
-enum class Tipo : std::uint8_t { Binaria, VA, Heap, Prefix, BTree, BMais, Treap };
-constexpr int kTipos = 7;
+// In the "Tipos" menu's order.
+enum class Tipo : std::uint8_t { Binaria, VA, Heap, Prefix, BTree, AVL, BMais, Splay, Treap };
+constexpr int kTipos = 9;
 constexpr int kMaxPassos = 600;
 
 const char* Nome(Tipo t) {
@@ -56,6 +59,10 @@ const char* Nome(Tipo t) {
         return "b+";
     case Tipo::Treap:
         return "treap";
+    case Tipo::AVL:
+        return "avl";
+    case Tipo::Splay:
+        return "splay";
     }
     return "?";
 }
@@ -69,6 +76,7 @@ struct Estado {
     std::unique_ptr<CArvoreBinaria> arvore;
     std::multiset<std::int16_t> chaves; // what the tree must hold
     bool coresValidas = true;           // green-yellow: no rotation since the tree was made
+    bool balancoValido = true;          // AVL: no rotation since the tree was made
     bool heapForma = true;              // heap: no rotation since the tree was made
     bool layoutValido = false;          // the last drawing pass laid out the current shape
     bool prefixMontado = false;         // prefix: built just now, nothing changed since
@@ -237,6 +245,12 @@ void Novo(Estado& e, Tipo tipo, int grau) {
         // The seed from the input's degree: any 32-bit value is a seed.
         e.arvore = std::make_unique<CTreap>(static_cast<std::uint32_t>(grau));
         break;
+    case Tipo::AVL:
+        e.arvore = std::make_unique<CArvoreAVL>();
+        break;
+    case Tipo::Splay:
+        e.arvore = std::make_unique<CArvoreSplay>();
+        break;
     }
     e.observar = !e.observar;
     if (e.observar) {
@@ -245,7 +259,7 @@ void Novo(Estado& e, Tipo tipo, int grau) {
         e.arvore->Observador = e.vigia.get();
     }
     e.chaves.clear();
-    e.coresValidas = e.heapForma = true;
+    e.coresValidas = e.heapForma = e.balancoValido = true;
     e.layoutValido = false;
     e.prefixMontado = false;
     e.contagens.fill(0);
@@ -311,6 +325,18 @@ void Verifica(Estado& e, int objetos, int superficies) {
         // Rotations by hand may break the heap order, never the search order.
         if (!Cumpre(VerificaTreap(static_cast<CTreap&>(t)), &why,
                     {e.coresValidas ? "" : regra::OrdemPrioridade}))
+            Falha(e, why);
+        break;
+    case Tipo::AVL: {
+        // The window puts the heights right after every rotation; the balance holds until the
+        // first rotation.
+        const SVerificacao v = VerificaAVL(static_cast<CArvoreAVL&>(t));
+        if (!(e.balancoValido ? Cumpre(v, &why) : Cumpre(v, &why, {regra::Balanco})))
+            Falha(e, why);
+        break;
+    }
+    case Tipo::Splay:
+        if (!Cumpre(VerificaSplay(static_cast<CArvoreSplay&>(t)), &why))
             Falha(e, why);
         break;
     }
@@ -428,9 +454,11 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
         }
         const int k = EscolheChave(d, e);
         e.log += " i" + std::to_string(k);
-        t.Insere(k);
+        CNo* novo = t.Insere(k);
         e.chaves.insert(Como16(k));
         e.layoutValido = false;
+        if (e.tipo == Tipo::Splay && t.Raiz != novo)
+            Falha(e, "the new node was not splayed to the root");
         break;
     }
     case 2: { // delete a key, as the window does when nothing is marked
@@ -486,6 +514,12 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
                                                 : e.chaves.count(Como16(k)) > 0;
         if (contido != (tem ? 1 : 0))
             Falha(e, "EstaContido(" + std::to_string(k) + ") is " + std::to_string(contido));
+        if (e.tipo == Tipo::Splay) {
+            // Every search splays: the node found is the root, and the layout is old.
+            e.layoutValido = false;
+            if (contido == 1 && t.Raiz->Chave != Como16(k))
+                Falha(e, "the node found was not splayed to the root");
+        }
         if (contido == 1) {
             t.Marca(dc, k, s);
             if (t.Marcado == nullptr)
@@ -546,10 +580,14 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
             t.LeftRotate(x);
         else
             t.RightRotate(x);
+        // As the window does: the AVL heights follow the new shape.
+        if (e.tipo == Tipo::AVL)
+            static_cast<CArvoreAVL&>(t).AjustaAlturas(x);
         if (t.Marcado != x)
             Falha(e, "a rotation moved the mark");
         if (muda) {
             e.coresValidas = false;
+            e.balancoValido = false;
             e.heapForma = false;
             e.prefixMontado = false;
             e.layoutValido = false;

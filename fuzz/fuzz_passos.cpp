@@ -6,13 +6,10 @@
 // drawing; no drawing object is left alive.
 #include "ambiente.h"
 #include "arvobina.h"
-#include "arvoreva.h"
-#include "btree.h"
 #include "geral.h"
-#include "heap.h"
 #include "listagens.h"
-#include "prefix.h"
 #include "reprodutor.h"
+#include "texto_arvore.h"
 
 #include <QGuiApplication>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -62,19 +59,12 @@ public:
     CGravador& G;
 };
 
-std::unique_ptr<CArvoreBinaria> Cria(int tipo, int grau) {
-    switch (tipo) {
-    case 1:
-        return std::make_unique<CArvoreVA>();
-    case 2:
-        return std::make_unique<CHeap>();
-    case 3:
-        return std::make_unique<CPrefix>();
-    case 4:
-        return std::make_unique<CBTree>(grau);
-    default:
-        return std::make_unique<CArvoreBinaria>();
-    }
+// Every kind the program has, by the model's own factory; the degree seeds a treap.
+constexpr int kTipos = static_cast<int>(ETipoArvore::Treap) + 1;
+
+std::unique_ptr<CArvoreBinaria> Cria(ETipoArvore tipo, int grau) {
+    return std::unique_ptr<CArvoreBinaria>(
+        NovaArvore(tipo, grau, static_cast<std::uint32_t>(grau)));
 }
 
 void Fundo(HDC dc) {
@@ -138,8 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int objetos = GdiLiveObjects();
     const int superficies = GdiLiveSurfaces();
     {
-        const int tipo = d.ConsumeIntegralInRange<int>(0, 4);
+        const auto tipo = static_cast<ETipoArvore>(d.ConsumeIntegralInRange<int>(0, kTipos - 1));
         auto arvore = Cria(tipo, d.ConsumeIntegralInRange<int>(2, 4));
+        // The kinds of many keys a node have no rotations.
+        const bool variasChaves = tipo == ETipoArvore::BTree || tipo == ETipoArvore::BMais;
         HDC normal = CreateRasterDC(kLargura, kAltura);
         HDC tocado = CreateRasterDC(kLargura, kAltura);
         CPinceis pinceis;
@@ -149,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             g.Comeca(*arvore);
             CAmbos ambos(g);
             arvore->Observador = &ambos;
-            Comando(d, *arvore, tipo == 3, tipo == 4);
+            Comando(d, *arvore, tipo == ETipoArvore::Prefix, variasChaves);
             arvore->Observador = nullptr;
             g.Termina(*arvore);
             const int n = static_cast<int>(g.Quadros.size());
@@ -166,8 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int y = 0; y < kAltura; ++y)
                 for (int x = 0; x < kLargura; ++x)
                     if (GetDevicePixel(normal, x, y) != GetDevicePixel(tocado, x, y)) {
-                        std::fprintf(stderr, "kind %d: the last step differs at (%d, %d)\n", tipo,
-                                     x, y);
+                        std::fprintf(stderr, "kind %s: the last step differs at (%d, %d)\n",
+                                     NomeDoTipo(tipo), x, y);
                         std::abort();
                     }
         }

@@ -5,6 +5,7 @@
 #include "w16.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -45,12 +46,12 @@ RECT Entre(POINT a, POINT b) {
 // The node under which a new key k hangs, from the non-null o down: a key less than a node's
 // goes left, any other right. The descent of an insertion that nobody listens to, with nothing
 // else in its loop. Both children are asked for before the comparison picks one: the next
-// node's line is on its way whichever way the branch goes.
+// node's line is on its way whichever side is taken.
 CNo* PaiDaInsercao(CNo* o, std::int16_t k) {
     for (;;) {
         __builtin_prefetch(o->FilhoEsq);
         __builtin_prefetch(o->FilhoDir);
-        CNo* prox = o->Chave > k ? o->FilhoEsq : o->FilhoDir;
+        CNo* prox = FilhoDoLado(o, o->Chave <= k);
         if (prox == nullptr)
             return o;
         o = prox;
@@ -313,10 +314,14 @@ void CArvoreBinaria::PreOrderMostra(HDC DC, CNo* x) {
 }
 
 CNo* CArvoreBinaria::CriaNo(int Chave) {
+    if (EsteTipo<CArvoreBinaria>())
+        return NovoNo<CNo>(Chave);
     return new CNo(Chave);
 }
 
 CNo* CArvoreBinaria::CriaNo(int Chave, SSatelite Satelite) {
+    if (EsteTipo<CArvoreBinaria>())
+        return NovoNo<CNo>(Chave, Satelite);
     return new CNo(Chave, Satelite);
 }
 
@@ -358,6 +363,9 @@ void CArvoreBinaria::Marca(HDC DC, int Chave, TScroller* Scroller) {
 
 CArvoreBinaria::~CArvoreBinaria() {
     LimpaTudo(Raiz);
+    // The pool's memory goes with it: a node it still counts was lost from the tree without a
+    // release, which with plain new the leak check would have reported.
+    assert(Pool.NosVivos() == 0);
 }
 
 CNo* CArvoreBinaria::Busca(CNo* x, int Chave) {
@@ -385,6 +393,8 @@ CNo* CArvoreBinaria::Desce(CNo* x, std::int16_t k) {
             p.Linha = lado < 0 ? "abb-busca.6" : "abb-busca.8";
             ContaPasso(p);
         }
+        // A branch here, not the mask of the insertion: a search that guesses its way runs
+        // ahead into the next node's line while the comparison is still waiting for its key.
         CNo* prox = lado < 0 ? x->FilhoEsq : x->FilhoDir;
         if (prox == nullptr) {
             if constexpr (Contar)
@@ -500,7 +510,7 @@ void CArvoreBinaria::LimpaTudo(CNo* x) {
             pilha.push_back(n->FilhoDir);
     }
     for (auto it = ordem.rbegin(); it != ordem.rend(); ++it)
-        delete *it;
+        DestroiNo(*it);
 }
 
 void CArvoreBinaria::LiberaNo(CNo* No) {
@@ -508,7 +518,7 @@ void CArvoreBinaria::LiberaNo(CNo* No) {
         return;
     if (Marcado == No)
         Marcado = nullptr;
-    delete No;
+    DestroiNo(No);
 }
 
 void CArvoreBinaria::LeftRotate(CNo* x) {

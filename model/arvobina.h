@@ -11,9 +11,14 @@
 
 #include "gdi.h"
 #include "passos.h"
+#include "pool_nos.h"
 #include "tscroller.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
+#include <typeinfo>
+#include <utility>
 
 struct SSatelite {
     std::int16_t Indice = 0;  // small payload; the prefix-code tree keeps a character code here
@@ -99,6 +104,19 @@ inline CNo::CNo(int PChave) : Chave(static_cast<std::int16_t>(PChave)) {}
 inline CNo::CNo(int PChave, SSatelite PSatelite)
     : Chave(static_cast<std::int16_t>(PChave)), Satelite(PSatelite) {}
 
+// The right child when Direita, else the left one, chosen by a mask instead of a branch, for
+// the descents and sifts where the side follows the keys. On random keys the side is a coin
+// toss, so a branch on it misses half the time; GCC turns the plain conditional into a
+// conditional move at -O2, but at -O3 its path splitting (-fsplit-paths) first copies a
+// descent's null test into both arms of the choice, leaves a branch, and the insertion ran a
+// third slower than at -O2. A mask leaves nothing to split.
+inline CNo* FilhoDoLado(const CNo* No, bool Direita) {
+    const auto esq = reinterpret_cast<std::uintptr_t>(No->FilhoEsq);
+    const auto dir = reinterpret_cast<std::uintptr_t>(No->FilhoDir);
+    const std::uintptr_t mascara = std::uintptr_t{0} - static_cast<std::uintptr_t>(Direita);
+    return reinterpret_cast<CNo*>(esq ^ ((esq ^ dir) & mascara));
+}
+
 class CArvoreBinaria {
 public:
     CArvoreBinaria() = default;
@@ -161,10 +179,35 @@ public:
     // Told every step of every operation when set; the tree does not own it.
     CObservadorPassos* Observador = nullptr;
 
+    // Where the nodes of the kinds that opt in live: released with the tree, a deleted node's
+    // slot taken again by the next node made. The kind's own CriaNo opts in, by making its
+    // nodes with NovoNo when EsteTipo says the tree is of that very kind; a kind that makes
+    // its nodes with new and releases them with delete does not use it at all. Every release
+    // of the base (LiberaNo, LimpaTudo) goes through DestroiNo, which takes either kind of node.
+    // Read-only outside the tree: for the tests and the measures.
+    const CPoolNos& PoolDeNos() const { return Pool; }
+
 protected:
     // Releases one node already unlinked from this tree, clearing Marcado first when it names
     // that node, so that Marcado never points to a released node. For the kinds' own deletion.
     void LiberaNo(CNo* No);
+    // Destroys No and gives its memory back: to the tree's pool when it came from there, else
+    // to delete. Touches neither Raiz nor Marcado.
+    void DestroiNo(CNo* No);
+    // A new TNo in the tree's pool (see PoolDeNos); a plain new one when the pool's slots have
+    // another size.
+    template <class TNo, class... TArgs>
+    TNo* NovoNo(TArgs&&... Args);
+    // The tree's pool itself, for a kind whose nodes carry more than their class (the B-tree's
+    // arrays) and find their way back to it on their own.
+    CPoolNos& PoolProprio() { return Pool; }
+    // True when this tree is a TArvore itself, not a kind derived from it. A kind whose nodes
+    // come from NovoNo asks it first, so that a kind derived from it, which may release the
+    // nodes it inherits the making of with delete, keeps getting nodes made by new.
+    template <class TArvore>
+    bool EsteTipo() const {
+        return typeid(*this) == typeid(TArvore);
+    }
     // Tells one step to Observador. Called only where Observador is set, so that nothing is
     // built for a step while nobody listens.
     void ContaPasso(const SPasso& Passo);
@@ -183,8 +226,32 @@ protected:
     SPasso MotivoRotacao;
 
 private:
+    CPoolNos Pool;
+
     void ContaRotacao(EPasso Tipo, const CNo* x, const CNo* y);
     // The binary-search descent of Busca; Contar tells a "compara" per node and the result.
     template <bool Contar>
     CNo* Desce(CNo* x, std::int16_t k);
 };
+
+template <class TNo, class... TArgs>
+TNo* CArvoreBinaria::NovoNo(TArgs&&... Args) {
+    void* p = Pool.Aloca(sizeof(TNo));
+    if (p == nullptr)
+        return new TNo(std::forward<TArgs>(Args)...);
+    try {
+        return ::new (p) TNo(std::forward<TArgs>(Args)...);
+    } catch (...) {
+        Pool.Devolve(p);
+        throw;
+    }
+}
+
+inline void CArvoreBinaria::DestroiNo(CNo* No) {
+    if (Pool.Possui(No)) {
+        No->~CNo();
+        Pool.Devolve(No);
+    } else {
+        delete No;
+    }
+}

@@ -27,6 +27,8 @@ ECor Cor(const CNoVA* No) {
 }
 
 CNo* CArvoreVA::CriaNo(int Chave) {
+    if (EsteTipo<CArvoreVA>())
+        return NovoNo<CNoVA>(Chave);
     return new CNoVA(Chave);
 }
 
@@ -139,7 +141,7 @@ void CArvoreVA::Deleta(CNo* x) {
     // so that the repair has a node with a parent to start from.
     Provisorio = nullptr;
     if (Filho == nullptr) {
-        Provisorio = new CNoVA(0);
+        Provisorio = EsteTipo<CArvoreVA>() ? NovoNo<CNoVA>(0) : new CNoVA(0);
         Provisorio->Cor = AMARELO;
         Filho = Provisorio;
     }
@@ -187,7 +189,7 @@ void CArvoreVA::Deleta(CNo* x) {
             p->FilhoEsq = nullptr;
         else
             p->FilhoDir = nullptr;
-        delete Provisorio;
+        DestroiNo(Provisorio);
         Provisorio = nullptr;
     }
     LiberaNo(Apagar);

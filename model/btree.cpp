@@ -36,9 +36,52 @@ CNoBTree::CNoBTree(int PFolha) : CNoBTree(PFolha, CBTree::GrauMinimoMax, nullptr
 
 CNoBTree::CNoBTree(int PFolha, int Grau) : CNoBTree(PFolha, Grau, nullptr) {}
 
-CNoBTree* CNoBTree::Cria(int PFolha, int Grau) {
+// Every node made by Cria or CriaNoPool has one word before it: the pool its slot belongs to,
+// or null for memory from operator new. Its delete reads it to give the memory back.
+namespace {
+
+constexpr std::size_t Cabecalho = sizeof(CPoolNos*);
+static_assert(Cabecalho % alignof(CNoBTree) == 0);
+
+} // namespace
+
+std::size_t CNoBTree::BytesDoBloco(int Grau) {
     static_assert(sizeof(CNoBTree) % alignof(SElemento) == 0);
-    void* p = ::operator new(sizeof(CNoBTree) + BytesDosArrays(GrauDoNo(Grau)));
+    return Cabecalho + sizeof(CNoBTree) + BytesDosArrays(GrauDoNo(Grau));
+}
+
+CNoBTree* CNoBTree::Cria(int PFolha, int Grau) {
+    void* bloco = ::operator new(BytesDoBloco(Grau));
+    return ConstroiApos(bloco, nullptr, PFolha, Grau);
+}
+
+CNoBTree* CNoBTree::CriaNoPool(CPoolNos& Pool, int PFolha, int Grau) {
+    void* bloco = Pool.Aloca(BytesDoBloco(Grau));
+    if (bloco == nullptr)
+        return nullptr;
+    return ConstroiApos(bloco, &Pool, PFolha, Grau);
+}
+
+void* CNoBTree::operator new(std::size_t n) {
+    void* bloco = ::operator new(Cabecalho + n);
+    *static_cast<CPoolNos**>(bloco) = nullptr;
+    return static_cast<unsigned char*>(bloco) + Cabecalho;
+}
+
+void CNoBTree::operator delete(void* p) {
+    if (p == nullptr)
+        return;
+    void* bloco = static_cast<unsigned char*>(p) - Cabecalho;
+    CPoolNos* pool = *static_cast<CPoolNos**>(bloco);
+    if (pool != nullptr)
+        pool->Devolve(bloco);
+    else
+        ::operator delete(bloco);
+}
+
+CNoBTree* CNoBTree::ConstroiApos(void* Bloco, CPoolNos* Pool, int PFolha, int Grau) {
+    *static_cast<CPoolNos**>(Bloco) = Pool;
+    void* p = static_cast<unsigned char*>(Bloco) + Cabecalho;
     return ::new (p) CNoBTree(PFolha, Grau, static_cast<unsigned char*>(p) + sizeof(CNoBTree));
 }
 
@@ -207,7 +250,7 @@ void CNoBTree::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
 
 CBTree::CBTree(int PGrauMinimo)
     : GrauMinimo(W16(std::clamp(PGrauMinimo, GrauMinimoMin, GrauMinimoMax))) {
-    Raiz = CNoBTree::Cria(1, GrauMinimo);
+    Raiz = NovoNoB(1);
 }
 
 CBTree::~CBTree() {
@@ -227,10 +270,17 @@ CBTree::~CBTree() {
     Marcado = nullptr;
 }
 
+CNoBTree* CBTree::NovoNoB(int PFolha) {
+    if (EsteTipo<CBTree>())
+        if (CNoBTree* n = CNoBTree::CriaNoPool(PoolProprio(), PFolha, GrauMinimo))
+            return n;
+    return CNoBTree::Cria(PFolha, GrauMinimo);
+}
+
 CNo* CBTree::Insere(int Chave) {
     CNoBTree* r = RaizB();
     if (r->QtdChaves == 2 * GrauMinimo - 1) {
-        CNoBTree* s = CNoBTree::Cria(0, GrauMinimo);
+        CNoBTree* s = NovoNoB(0);
         Raiz = s;
         s->InsereFilho(r, 0);
         r->Pai = s;
@@ -244,7 +294,7 @@ CNo* CBTree::Insere(int Chave) {
 
 void CBTree::Split(CNoBTree* x, int i, CNoBTree* y) {
     const int t = GrauMinimo;
-    CNoBTree* z = CNoBTree::Cria(0, GrauMinimo);
+    CNoBTree* z = NovoNoB(0);
     z->Folha = y->Folha;
     z->QtdChaves = W16(t - 1);
     for (int j = 0; j <= t - 2; ++j)

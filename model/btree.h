@@ -17,6 +17,7 @@
 
 #include "arvobina.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // One key slot of a node. The satellite moves with its key wherever whole elements are copied;
@@ -50,13 +51,22 @@ public:
     // The same node on the heap with its arrays right behind it in one allocation, as the tree
     // makes its nodes: a search step then reads one block instead of two. Free it with delete.
     static CNoBTree* Cria(int PFolha, int Grau);
+    // The same node in a slot of Pool (a tree's pool of nodes, whose slots take
+    // BytesDoBloco(Grau) bytes); it too is freed with delete, which gives the slot back. Null
+    // when the pool's slots have another size.
+    static CNoBTree* CriaNoPool(CPoolNos& Pool, int PFolha, int Grau);
+    // What one node of degree Grau takes: the word before the node that says where its memory
+    // came from, the node and its arrays.
+    static std::size_t BytesDoBloco(int Grau);
     ~CNoBTree() override;
     // The arrays belong to the node.
     CNoBTree(const CNoBTree&) = delete;
     CNoBTree& operator=(const CNoBTree&) = delete;
-    // A node made by Cria is larger than the class: the memory goes back whole, whatever way
-    // the node was made.
-    static void operator delete(void* p) { ::operator delete(p); }
+    // A node made by Cria or CriaNoPool is larger than the class and has the word that says
+    // where it came from before it: the memory goes back whole, to where it came from.
+    static void operator delete(void* p);
+    // A node made by new has the same word before it, saying operator new.
+    static void* operator new(std::size_t n);
 
     // Builds the node's text ("%3i |" per key, "%3i" for the last; Str, the CNo key, is
     // ignored) and draws it with MostraTexto in height 14: CorBTreeT on CorBTreeF, exchanged
@@ -121,6 +131,8 @@ public:
 private:
     // Arrays is where Elementos, then Filhos, go; null: a block of their own.
     CNoBTree(int PFolha, int Grau, void* Arrays);
+    // Writes Pool into the first word of Bloco (BytesDoBloco bytes) and makes the node after it.
+    static CNoBTree* ConstroiApos(void* Bloco, CPoolNos* Pool, int PFolha, int Grau);
     // At most six characters a key ("-32768") plus " |": 8 a key, 6 for the last.
     static constexpr int TamanhoTexto = MaxElementos * 8 + 1;
     // The keys as the box shows them.
@@ -196,6 +208,9 @@ public:
     std::int16_t GrauMinimo;
 
 private:
+    // A new node of the tree's degree: from the tree's pool for a CBTree itself, else from
+    // CNoBTree::Cria.
+    CNoBTree* NovoNoB(int PFolha);
     // Root rule: an inner root left without keys gives way to its child 0 and is freed. The
     // only place where the tree loses height.
     void RegraRaiz(CNoBTree* x);

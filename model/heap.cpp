@@ -14,6 +14,18 @@ void TrocaConteudo(CNo* A, CNo* B) {
 
 } // namespace
 
+CNo* CHeap::CriaNo(int Chave) {
+    if (EsteTipo<CHeap>())
+        return NovoNo<CNo>(Chave);
+    return new CNo(Chave);
+}
+
+CNo* CHeap::CriaNo(int Chave, SSatelite Satelite) {
+    if (EsteTipo<CHeap>())
+        return NovoNo<CNo>(Chave, Satelite);
+    return new CNo(Chave, Satelite);
+}
+
 CNo* CHeap::Insere(int Chave) {
     CNo* No = CriaNo(Chave);
     Insere(No);
@@ -278,10 +290,13 @@ void CHeap::HeapFyDesce(CNo* x) {
                 ContaPara(x, nullptr, nullptr, false);
             return;
         }
-        // Equal children send the key down to the left.
-        CNo* Filho = Menor(Esq, Dir) ? Esq : Dir;
-        // A key equal to a child's stays; a missing child never stops the descent.
-        if (Menor(x, Esq) && Menor(x, Dir)) {
+        // The smaller child, the left one among equals; which one it is is the keys' coin toss,
+        // so it is taken by a mask, not a branch.
+        CNo* Filho = Esq == nullptr   ? Dir
+                     : Dir == nullptr ? Esq
+                                      : FilhoDoLado(x, Dir->Chave < Esq->Chave);
+        // A key equal to the smaller child's stays; a missing child never stops the descent.
+        if (x->Chave <= Filho->Chave) {
             if (contar) [[unlikely]]
                 ContaPara(x, Filho, Filho == Esq ? Dir : Esq, false);
             return;

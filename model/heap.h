@@ -54,6 +54,10 @@ public:
     // by the virtual Deleta(Raiz). Null on an empty heap.
     CNo* ExtractMin();
 
+    // A new plain CNo, as the binary search tree makes; from the tree's pool for a CHeap itself.
+    CNo* CriaNo(int Chave) override;
+    CNo* CriaNo(int Chave, SSatelite Satelite) override;
+
     // 1 when some node holds Chave: the whole heap is walked (Procura), for rotations may have
     // broken the order that would let a walk skip the subtree below a greater key.
     int EstaContido(int Chave) override;

@@ -4,10 +4,11 @@
 
 namespace {
 
-const std::array<const std::vector<SListagem>* (*)(), 7> Tipos = {
+const std::array<const std::vector<SListagem>* (*)(), 9> Tipos = {
     [] { return &ListagensBusca(); }, [] { return &ListagensVA(); },
     [] { return &ListagensHeap(); },  [] { return &ListagensPrefix(); },
-    [] { return &ListagensBTree(); }, [] { return &ListagensBMais(); },
+    [] { return &ListagensBTree(); }, [] { return &ListagensAVL(); },
+    [] { return &ListagensBMais(); }, [] { return &ListagensSplay(); },
     [] { return &ListagensTreap(); },
 };
 
@@ -82,6 +83,21 @@ std::vector<const SListagem*> ListagensDaOperacao(std::string_view tipo,
             nomes = {"b-busca"};
         else if (operacao == "deletar")
             nomes = {"b-deleta", "b-garante"};
+    } else if (tipo == "avl") {
+        if (operacao == "inserir")
+            nomes = {"abb-insere", "avl-rebalanceia"};
+        else if (operacao == "buscar")
+            nomes = {"abb-busca"};
+        else if (operacao == "deletar")
+            nomes = {"abb-busca", "avl-deleta", "avl-rebalanceia"};
+    } else if (tipo == "splay") {
+        // Every access ends by splaying the node it reached.
+        if (operacao == "inserir")
+            nomes = {"abb-insere", "splay"};
+        else if (operacao == "buscar")
+            nomes = {"abb-busca", "splay"};
+        else if (operacao == "deletar")
+            nomes = {"abb-busca", "splay", "splay-deleta"};
     } else if (tipo == "bplus") {
         if (operacao == "inserir")
             nomes = {"bmais-insere"};

@@ -24,7 +24,9 @@ const std::vector<SListagem>& ListagensVA();    // green-yellow repairs
 const std::vector<SListagem>& ListagensHeap();
 const std::vector<SListagem>& ListagensPrefix();
 const std::vector<SListagem>& ListagensBTree();
+const std::vector<SListagem>& ListagensAVL(); // what the AVL tree adds to the search tree's
 const std::vector<SListagem>& ListagensBMais();
+const std::vector<SListagem>& ListagensSplay(); // what the splay tree adds to the search tree's
 const std::vector<SListagem>& ListagensTreap(); // what the treap adds to the search tree's
 
 // The listing named `nome`, or null.
@@ -32,8 +34,8 @@ const SListagem* Listagem(std::string_view nome);
 // The listing holding the line `id`, or null when no listing has it.
 const SListagem* ListagemDaLinha(std::string_view id);
 // The listings one command runs through: `tipo` as the command line names kinds (bst, va,
-// heap, prefix, btree, bplus, treap), `operacao` as it names commands (inserir, deletar, buscar,
-// rotacionar-esq, rotacionar-dir); empty for an unknown pair.
+// heap, prefix, btree, avl, bplus, splay, treap), `operacao` as it names commands (inserir,
+// deletar, buscar, rotacionar-esq, rotacionar-dir); empty for an unknown pair.
 std::vector<const SListagem*> ListagensDaOperacao(std::string_view tipo, std::string_view operacao);
 // The index of line `id` in `listagem`, -1 when it is not there.
 int IndiceDaLinha(const SListagem& listagem, std::string_view id);

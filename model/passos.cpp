@@ -21,13 +21,17 @@ const char* IdentificadorDoPasso(EPasso tipo) {
     case EPasso::Raiz: return "raiz";
     case EPasso::Conta: return "conta";
     case EPasso::Une: return "une";
+    case EPasso::Fator: return "fator";
+    case EPasso::Para: return "para";
+    case EPasso::Zig: return "zig";
+    case EPasso::ZigZig: return "zig-zig";
+    case EPasso::ZigZag: return "zig-zag";
     // B+ tree
     case EPasso::SegueFolha: return "segue-folha";
 
     case EPasso::Continua: return "continua";
     case EPasso::Termina: return "termina";
     case EPasso::Sucessor: return "sucessor";
-    case EPasso::Para: return "para";
     case EPasso::PoucasChaves: return "poucas-chaves";
     case EPasso::Codigos: return "codigos";
     case EPasso::Falta: return "falta";

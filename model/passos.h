@@ -13,7 +13,9 @@
 // looks at and ends with "encontrado" or "ausente"; marking (Marca) repeats the search without
 // telling it again. A B-tree deletion tells "encontrado" each time it meets the key it is after:
 // the key, then the predecessor or successor that took its place. A green-yellow deletion's repair may run with its placeholder node in the
-// tree (CArvoreVA::NoProvisorio).
+// tree (CArvoreVA::NoProvisorio). In a splay tree the search, the insertion's "liga" and a
+// deletion's search are followed by the splay steps of the node reached; an AVL tree's
+// rotations are told as "rotaciona-esq" and "rotaciona-dir", each with its case.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +70,23 @@ enum class EPasso : std::uint8_t {
                   // new inner node Nos[2]. Valor tells the ties the heap's order decided: bit 1
                   // when the next subtree it holds, Outros[0], has the count of Nos[1], bit 2
                   // when Nos[0] and Nos[1] have equal counts
+    // AVL and splay trees.
+    Fator,        // "fator": on the way up after an AVL insertion or deletion, the height of
+                  // Nos[0] was updated; Chave is its height, Valor its balance factor
+                  // (height of the right subtree minus that of the left)
+    Para,         // "para": a walk that restores the kind's order stops at Nos[0]. A heap
+                  // sift: Lado -1 for a sift up (Nos[1] the parent whose key is not greater,
+                  // null at the root), +1 for a sift down (Nos[1] the smaller child, whose key
+                  // is not less, null at a leaf). The AVL rebalancing on the way up: Lado 0,
+                  // Valor 1 when it got to the root, 0 when the height of Nos[0] came out as
+                  // before
+    Zig,          // "zig": the splayed node Nos[0], a child of the root Nos[1] (or of the node
+                  // it is splayed up to), rotated up one level. In the three splay steps Lado
+                  // is -1 when Nos[0] was a left child, +1 a right one
+    ZigZig,       // "zig-zig": Nos[0] and its parent Nos[1] children on the same side; the
+                  // grandparent Nos[2] rotated first, then Nos[1]
+    ZigZag,       // "zig-zag": Nos[0] and its parent Nos[1] children on opposite sides; Nos[1]
+                  // rotated first, then the grandparent Nos[2]
 
     // B+ tree
     SegueFolha,   // "segue-folha": a range search followed the link from one leaf to the next,
@@ -83,9 +102,6 @@ enum class EPasso : std::uint8_t {
     Sucessor,     // "sucessor": the walk to the successor of a node with two children reached
                   // Nos[0]: Lado +1 for the first step, to the right child, -1 for each step
                   // left; Valor is 1 at the last node, the one without a left child
-    Para,         // "para": a heap sift stopped at Nos[0]. Lado -1 for a sift up (Nos[1] the
-                  // parent whose key is not greater, null at the root), +1 for a sift down
-                  // (Nos[1] the smaller child, whose key is not less, null at a leaf)
     PoucasChaves, // "poucas-chaves": the B-tree child Nos[0] of Nos[1], which a deletion is
                   // about to enter, has only t - 1 keys (Valor)
     Codigos,      // "codigos": the prefix-code build ended; the codes are read off the tree

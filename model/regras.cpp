@@ -1,10 +1,12 @@
 #include "regras.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "prefix.h"
+#include "splay.h"
 #include "treap.h"
 
 #include <algorithm>
@@ -658,6 +660,48 @@ SVerificacao VerificaTreap(const CTreap& Arvore) {
     return v;
 }
 
+SVerificacao VerificaAVL(const CArvoreAVL& Arvore) {
+    SVerificacao v;
+    v.Regras = {Nova(regra::EmOrdem), Nova(regra::Balanco), Nova(regra::Alturas)};
+    SRegra& balanco = v.Regras[1];
+    SRegra& alturas = v.Regras[2];
+    const std::vector<SItem>& ordem = PreOrdem(Arvore.Raiz, false, v);
+    VerificaOrdem(ordem, v.Regras[0]);
+
+    // Real heights from the bottom up: reverse pre-order meets every child before its parent.
+    thread_local std::vector<int> lado; // [2i] left height, [2i + 1] right height
+    lado.assign(ordem.size() * 2, 0);
+    for (std::size_t j = ordem.size(); j-- > 0;) {
+        const int altura = 1 + std::max(lado[2 * j], lado[2 * j + 1]);
+        if (ordem[j].Pai >= 0)
+            lado[2 * ordem[j].Pai + (ordem[j].Esq ? 0 : 1)] = altura;
+    }
+    for (std::size_t i = 0; i < ordem.size(); ++i) {
+        CNo* n = ordem[i].No;
+        const auto* no = dynamic_cast<const CNoAVL*>(n);
+        if (no == nullptr) {
+            FalhaEstrutura(v, "node " + Num(n->Chave) + " is not a CNoAVL");
+            continue;
+        }
+        const int esq = lado[2 * i];
+        const int dir = lado[2 * i + 1];
+        if (dir - esq < -1 || dir - esq > 1)
+            Quebra(balanco, n,
+                   "sob " + Num(n->Chave) + ": altura " + Num(esq) + " à esquerda, " + Num(dir) +
+                       " à direita");
+        const int real = 1 + std::max(esq, dir);
+        if (no->Altura != real)
+            Quebra(alturas, n,
+                   Num(n->Chave) + " guarda a altura " + Num(no->Altura) + ", a sua é " +
+                       Num(real));
+    }
+    return v;
+}
+
+SVerificacao VerificaSplay(const CArvoreSplay& Arvore) {
+    return VerificaBinaria(Arvore, false);
+}
+
 SVerificacao Verifica(const CArvoreBinaria& Arvore) {
     if (const auto* b = dynamic_cast<const CBMais*>(&Arvore))
         return VerificaBMais(*b);
@@ -671,6 +715,10 @@ SVerificacao Verifica(const CArvoreBinaria& Arvore) {
         return VerificaHeap(*h, false);
     if (const auto* va = dynamic_cast<const CArvoreVA*>(&Arvore))
         return VerificaVA(*va);
+    if (const auto* avl = dynamic_cast<const CArvoreAVL*>(&Arvore))
+        return VerificaAVL(*avl);
+    if (const auto* splay = dynamic_cast<const CArvoreSplay*>(&Arvore))
+        return VerificaSplay(*splay);
     return VerificaBinaria(Arvore);
 }
 

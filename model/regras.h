@@ -23,6 +23,8 @@ class CPrefix;
 class CBTree;
 class CBMais;
 class CTreap;
+class CArvoreAVL;
+class CArvoreSplay;
 
 struct SRegra {
     const char* Nome = ""; // short name for the status bar, UTF-8
@@ -72,6 +74,9 @@ inline constexpr const char* Separadores = "separador = 1ª chave à direita";
 inline constexpr const char* LigacoesFolhas = "folhas ligadas em ordem";
 // Treap
 inline constexpr const char* OrdemPrioridade = "prioridade do pai ≥ filhos";
+// AVL tree.
+inline constexpr const char* Balanco = "|fator| ≤ 1";
+inline constexpr const char* Alturas = "alturas certas";
 } // namespace regra
 
 // Binary search tree. Rule "em ordem": every key of a left subtree is less than its node and
@@ -137,6 +142,16 @@ SVerificacao VerificaBMais(const CBMais& Arvore);
 // pai ≥ filhos", failing at the first node in pre-order whose priority is less than a child's.
 // Structure: parent links, every node a CNoTreap.
 SVerificacao VerificaTreap(const CTreap& Arvore);
+// AVL tree. "em ordem" with equal keys on either side (the rotations move them left);
+// "|fator| ≤ 1": the real heights of every node's two subtrees differ by at most one, failing
+// at the first node in pre-order where they differ by more; "alturas certas": every node keeps
+// its real height, failing at the first node in pre-order that keeps another. Structure:
+// parent links, every node a CNoAVL.
+SVerificacao VerificaAVL(const CArvoreAVL& Arvore);
+
+// Splay tree. "em ordem" with equal keys on either side; the shape is free. Structure: parent
+// links.
+SVerificacao VerificaSplay(const CArvoreSplay& Arvore);
 
 // The check of the tree's own kind, found from its class, demanding of the structure only what
 // holds whatever the student did (a heap's Ultimo as without UltimoNoFim).

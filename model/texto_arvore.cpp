@@ -1,17 +1,20 @@
 #include "texto_arvore.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "limites.h"
 #include "prefix.h"
 #include "regras.h"
+#include "splay.h"
 #include "treap.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -51,9 +54,9 @@ bool LeHex(std::string_view hex, std::string& texto) {
     return true;
 }
 
-constexpr const char* Nomes[] = {"bst", "va", "heap", "prefix", "btree",
-                                  // B+ tree and treap
-                                  "bplus", "treap"};
+// In ETipoArvore's order.
+constexpr const char* Nomes[] = {"bst", "va",    "heap",  "prefix", "btree",
+                                 "avl", "bplus", "splay", "treap"};
 
 void EscreveFlags(std::string& s, const CArvoreBinaria& arvore, ETipoArvore tipo, const CNo* no) {
     std::string flags;
@@ -67,6 +70,8 @@ void EscreveFlags(std::string& s, const CArvoreBinaria& arvore, ETipoArvore tipo
     }
     if (tipo == ETipoArvore::Treap)
         flags += 'r' + std::to_string(static_cast<const CNoTreap*>(no)->Prioridade());
+    if (tipo == ETipoArvore::AVL)
+        flags += 'h' + std::to_string(static_cast<const CNoAVL*>(no)->Altura);
     if (no->Marcado)
         flags += 'm';
     if (tipo == ETipoArvore::Heap && static_cast<const CHeap&>(arvore).Ultimo == no)
@@ -184,6 +189,7 @@ struct SFlags {
     char cor = 0; // 'v', 'a' or none
     int prioridade = -1; // treap; -1 when absent
     int caractere = 0;
+    int altura = 0; // an AVL node's height; 0 for none
     bool interno = false;
     bool marcado = false;
     bool ultimo = false;
@@ -230,6 +236,15 @@ bool LeFlags(std::string_view texto, SFlags& f) {
             while (fim < texto.size() && texto[fim] >= '0' && texto[fim] <= '9')
                 ++fim;
             if (f.caractere != 0 || !Inteiro(texto.substr(i, fim - i), 1, 255, f.caractere))
+                return false;
+            i = fim;
+            break;
+        }
+        case 'h': {
+            std::size_t fim = i;
+            while (fim < texto.size() && texto[fim] >= '0' && texto[fim] <= '9')
+                ++fim;
+            if (f.altura != 0 || !Inteiro(texto.substr(i, fim - i), 1, 32767, f.altura))
                 return false;
             i = fim;
             break;
@@ -373,7 +388,8 @@ CArvoreBinaria* CLeitor::LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipo
             return Falha("marcas do nó malformadas");
         if ((f.cor != 0) != (tipo == ETipoArvore::VA) || (f.ultimo && tipo != ETipoArvore::Heap) ||
             (f.prioridade >= 0) != (tipo == ETipoArvore::Treap) ||
-            ((f.caractere != 0 || f.interno) && tipo != ETipoArvore::Prefix))
+            ((f.caractere != 0 || f.interno) && tipo != ETipoArvore::Prefix) ||
+            ((f.altura != 0) != (tipo == ETipoArvore::AVL)))
             return Falha("marcas que não são deste tipo de árvore");
         if (++nos > (tipo == ETipoArvore::Prefix ? MaximoDeNosDoCodigo : MaximoDeNos))
             return Falha("nós demais");
@@ -385,6 +401,8 @@ CArvoreBinaria* CLeitor::LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipo
             static_cast<CNoTreap*>(no)->SetaPrioridade(f.prioridade);
         if (tipo == ETipoArvore::VA)
             static_cast<CNoVA*>(no)->Cor = f.cor == 'v' ? VERDE : AMARELO;
+        if (tipo == ETipoArvore::AVL)
+            static_cast<CNoAVL*>(no)->Altura = static_cast<std::int16_t>(f.altura);
         if (tipo == ETipoArvore::Prefix) {
             no->Satelite.Indice = static_cast<std::int16_t>(f.caractere);
             no->Satelite.Ponteiro = f.interno ? no : nullptr;
@@ -630,6 +648,10 @@ ETipoArvore TipoDaArvore(const CArvoreBinaria& arvore) {
         return ETipoArvore::Heap;
     if (dynamic_cast<const CArvoreVA*>(&arvore) != nullptr)
         return ETipoArvore::VA;
+    if (dynamic_cast<const CArvoreAVL*>(&arvore) != nullptr)
+        return ETipoArvore::AVL;
+    if (dynamic_cast<const CArvoreSplay*>(&arvore) != nullptr)
+        return ETipoArvore::Splay;
     return ETipoArvore::Binaria;
 }
 
@@ -641,6 +663,8 @@ CArvoreBinaria* NovaArvore(ETipoArvore tipo, int grau, std::uint32_t semente) {
     case ETipoArvore::Heap: return new CHeap;
     case ETipoArvore::Prefix: return new CPrefix;
     case ETipoArvore::BTree: return new CBTree(grau);
+    case ETipoArvore::AVL: return new CArvoreAVL;
+    case ETipoArvore::Splay: return new CArvoreSplay;
     case ETipoArvore::Binaria: break;
     }
     return new CArvoreBinaria;

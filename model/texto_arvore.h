@@ -1,11 +1,11 @@
 // A tree of any kind as text and back, exactly: shape, keys, colours, characters, the mark, the
-// heap's last position, a prefix-code tree's text and the counts of one not yet built, the
-// B-tree's degree.
+// heap's last position, the heights of an AVL tree, a prefix-code tree's text and the counts of
+// one not yet built, the B-tree's degree.
 // Undo keeps a tree this way, and a saved session holds its trees in this form.
 //
 // The text is one line per item, words separated by one blank:
-//   arvore TIPO [GRAU]            TIPO: bst, va, heap, prefix, btree, bplus, treap (GRAU for
-//                                 btree and bplus, 2 to 20)
+//   arvore TIPO [GRAU]            TIPO: bst, va, heap, prefix, btree, avl, bplus, splay, treap
+//                                 (GRAU for btree and bplus, 2 to 20)
 //   semente N                     treap only: its generator's state, 0 to 4294967295
 //   freq C:N ...                  prefix only, the counts since the last build (optional)
 //   recebido HEX                  prefix only, the characters counted since the last build,
@@ -15,7 +15,8 @@
 //                                 "d" or "ed" (the children that follow); FLAGS, glued
 //                                 together: "v"/"a" colour (va), "m" marked, "u" the heap's
 //                                 last position, "cN" character code N (prefix), "p" an inner
-//                                 prefix node, "rN" priority N (treap, required there)
+//                                 prefix node, "hN" the height N kept by an AVL node (every
+//                                 AVL node has one), "rN" priority N (treap, required there)
 //   b K/K/... FILHOS [m]          a B-tree node in pre-order: its keys ("-" for none) and the
 //                                 number of children that follow (0 for a leaf)
 //                                 (a B+ node too: its leaves are linked in the order read)
@@ -37,8 +38,10 @@ enum class ETipoArvore {
     Heap,
     Prefix,
     BTree,
-    // B+ tree and treap
+    // In the "Tipos" menu's order after the first five.
+    AVL,
     BMais,
+    Splay,
     Treap,
 };
 const char* NomeDoTipo(ETipoArvore tipo);

@@ -53,6 +53,8 @@ int CTreap::SorteiaPrioridade() {
 }
 
 CNo* CTreap::CriaNo(int Chave) {
+    if (EsteTipo<CTreap>())
+        return NovoNo<CNoTreap>(Chave, PrioridadeDaVez);
     return new CNoTreap(Chave, PrioridadeDaVez);
 }
 

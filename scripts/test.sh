@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 # The sources' formatting and licence lines first: it takes a second, the builds minutes.
 scripts/verifica_fontes.sh
+# No circle in the include graph across folders, nor inside one but for a class split in two.
+python3 scripts/include_graph.py >/dev/null
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 logs=$(mktemp -d)

@@ -2,7 +2,7 @@
 // the program's own entry point.
 #include "comandos.h"
 #include "linha_comando.h"
-#include "winmain.h"
+#include "programa.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -80,6 +80,6 @@ int main(int argc, char** argv) {
             commandLine += ' ';
         commandLine += argv[i];
     }
-    static ModuleHandle instance{"quelvo", cm::Nomes};
+    ModuleHandle instance{"quelvo", cm::Nomes};
     return WinMain(&instance, nullptr, commandLine.data(), SW_SHOWNORMAL);
 }

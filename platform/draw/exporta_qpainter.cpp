@@ -3,6 +3,7 @@
 // half a pen width inside the rectangle; lines run through pixel centres.
 #include "exporta_registros.h"
 
+#include "gdi_escrita.h"
 #include "gdi_qt.h"
 
 #include <QFontMetricsF>

@@ -4,12 +4,14 @@
 // and model/ never include it.
 #pragma once
 
-#include "gdi_escrita.h"
+#include "gdi.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 // The font a surface drew a recorded text in, resolved as the surface resolves it (the shipped
@@ -21,6 +23,8 @@ QFont FonteDoRegistro(const DrawRecord& r);
 // alignment (a text's black shadow, the copy one pixel lower right drawn just before it, as the
 // outline of its glyphs, so that a vector document holds each text once), and a blit copies
 // from `copias` (the one image the recording's blits read; without it blits are left out). The
-// painter's transform places the drawing. False when `continua` stopped the replay.
+// painter's transform places the drawing. False when `continua` stopped the replay (it is
+// gdi_escrita.h's GdiContinua, spelt out here because gdi_escrita.cpp includes this header).
 bool ReproduzRegistros(QPainter& p, const std::vector<DrawRecord>& registros,
-                       const QImage* copias = nullptr, const GdiContinua& continua = {});
+                       const QImage* copias = nullptr,
+                       const std::function<bool(std::size_t feitos)>& continua = {});

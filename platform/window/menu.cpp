@@ -10,6 +10,7 @@
 
 #include <vector>
 
+
 MenuHandle::~MenuHandle() {
     for (MenuItem& item : items)
         delete item.popup;

@@ -164,7 +164,7 @@ int EnableMenuItem(HMENU menu, UINT id, UINT flags);
 // Makes the items with ids first..last one exclusive group: choosing one checks it and clears
 // the others on screen at once.
 void GroupMenuItems(HMENU menu, UINT first, UINT last);
-// The same for the items of these ids, wherever they are numbered: one group.
+// The same for the `count` items with the ids at `ids`, wherever they are.
 void GroupMenuItems(HMENU menu, const UINT* ids, int count);
 // The item's text in Windows-1252; returns its length.
 int GetMenuString(HMENU menu, UINT item, char* text, int maxCount, UINT flags);

@@ -4,11 +4,9 @@
 #include "bmais.h"
 #include "btree.h"
 #include "codigos.h"
-#include "heap.h"
 #include "mdiframe.h"
 #include "prefix.h"
 #include "quelvo.h"
-#include "treap.h"
 #include "widgets.h"
 
 #include <QLabel>
@@ -79,23 +77,6 @@ std::string Descreve(const CArvoreBinaria& Arvore, const CNo* No) {
 
 } // namespace
 
-std::string NomeDoTipo(const CArvoreBinaria& Arvore) {
-    if (const auto* b = dynamic_cast<const CBTree*>(&Arvore))
-        return "B-Tree GM=" + std::to_string(b->GrauMinimo);
-    // B+ tree and treap
-    if (const auto* b = dynamic_cast<const CBMais*>(&Arvore))
-        return "Árvore B+ GM=" + std::to_string(b->GrauMinimo);
-    if (dynamic_cast<const CTreap*>(&Arvore) != nullptr)
-        return "Treap";
-    if (dynamic_cast<const CPrefix*>(&Arvore) != nullptr)
-        return "Prefix Code Tree";
-    if (dynamic_cast<const CHeap*>(&Arvore) != nullptr)
-        return "Heap";
-    if (dynamic_cast<const CArvoreVA*>(&Arvore) != nullptr)
-        return "Árvore Verde-Amarela";
-    return "Árvore de Busca Binária";
-}
-
 const SRegra* PrimeiraViolacao(const SVerificacao& v) {
     for (const SRegra& r : v.Regras)
         if (!r.Cumprida)
@@ -104,8 +85,8 @@ const SRegra* PrimeiraViolacao(const SVerificacao& v) {
 }
 
 std::string TextoDaBarra(const CArvoreBinaria& Arvore, const SVerificacao& v) {
-    const bool btree = dynamic_cast<const CBTree*>(&Arvore) != nullptr ||
-                       dynamic_cast<const CBMais*>(&Arvore) != nullptr;
+    // The kinds of many keys a node count their keys too.
+    const bool btree = TipoDe(Arvore).TemGrau;
     std::string s = NomeDoTipo(Arvore) + " — " + Nos(v.Nos, "nó", "nós");
     if (btree)
         s += ", " + Nos(v.Chaves, "chave", "chaves");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "regras.h"
+#include "tipos_arvore.h"
 
 #include <memory>
 #include <string>
@@ -16,8 +17,6 @@ class CQuelvoArvore;
 class QLabel;
 class QObject;
 
-// The kind as the status bar names it, in UTF-8 ("B-Tree GM=2" with its degree).
-std::string NomeDoTipo(const CArvoreBinaria& Arvore);
 // The first broken rule, or null when every rule holds.
 const SRegra* PrimeiraViolacao(const SVerificacao& v);
 // The status bar's line for a tree and its check, in UTF-8.

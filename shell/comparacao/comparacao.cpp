@@ -1,7 +1,6 @@
 #include "comparacao.h"
 
 #include "barra_regras.h"
-#include "chaves.h"
 #include "comandos.h"
 #include "ferramen.h"
 #include "geral.h"
@@ -9,9 +8,9 @@
 #include "prefix.h"
 #include "quelvo.h"
 #include "tabela_codigos.h"
+#include "tipos_arvore.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -44,120 +43,75 @@ void Repinta(const std::vector<CQuelvoArvore*>& janelas) {
 
 } // namespace
 
-std::vector<CQuelvoArvore*> CMDIFrame::JanelasDeArvore() const {
-    std::vector<CQuelvoArvore*> janelas;
-    for (TWindowsObject* filho : ChildList())
-        if (auto* j = dynamic_cast<CQuelvoArvore*>(filho); j != nullptr && j->HWindow != nullptr)
-            janelas.push_back(j);
-    return janelas;
+CComparacao::CComparacao(CMDIFrame& frame) : Frame(frame) {
+    frame.RespondTo(CM_FIRST + cm::ComparaTipos, [this](TMessage&) { ComparaTipos(); });
+    frame.RespondTo(CM_FIRST + cm::MostraViolacao, [this](TMessage&) {
+        if (Barra_ != nullptr)
+            Barra_->MarcaViolacao();
+    });
+    frame.RespondTo(CM_FIRST + cm::TabelaCodigos,
+                    [&frame](TMessage&) { MostraTabelaCodigos(frame); });
 }
 
-void CMDIFrame::MenuCommand(UINT id) {
-    if (EmTodas && (id == cm::Insere || id == cm::Deleta || id == cm::Busca))
-        ParaTodas(id);
-    else
-        TMDIFrame::MenuCommand(id);
-    DepoisDoComando(id);
+CComparacao::~CComparacao() = default;
+
+void CComparacao::FrameAberto(CMDIFrame& frame) {
+    Barra_ = std::make_unique<CBarraEstado>(frame);
 }
 
-void CMDIFrame::DepoisDoComando(UINT id) {
-    if (MudaArvores(id) && Barra != nullptr)
-        Barra->Mudou();
-    auto* ativa = dynamic_cast<CQuelvoArvore*>(ActiveChild);
+void CComparacao::DepoisDoComando(CMDIFrame& frame, unsigned id) {
+    if (MudaArvores(id) && Barra_ != nullptr)
+        Barra_->Mudou();
+    auto* ativa = dynamic_cast<CQuelvoArvore*>(frame.ActiveChild);
     const bool prefixo = ativa != nullptr && dynamic_cast<CPrefix*>(ativa->ArvoreBinaria) != nullptr;
-    EnableMenuItem(GetMenu(HWindow), cm::TabelaCodigos,
+    EnableMenuItem(GetMenu(frame.HWindow), cm::TabelaCodigos,
                    MF_BYCOMMAND | (prefixo ? MF_ENABLED : MF_GRAYED));
-    if (Barra != nullptr)
-        Barra->Mostra();
-    AtualizaTabelasDeCodigos(*this);
+    if (Barra_ != nullptr)
+        Barra_->Mostra();
+    AtualizaTabelasDeCodigos(frame);
 }
 
-void CMDIFrame::ParaTodas(UINT id) {
-    const std::vector<CQuelvoArvore*> janelas = JanelasDeArvore();
-    HWND entrada = EntradaDe(*this);
-    char texto[1000] = "";
-    if (entrada != nullptr)
-        GetWindowText(entrada, texto, sizeof texto);
-    // The key the windows of keys look for; the prefix-code windows take the first character.
-    const std::optional<std::int16_t> chave = ChaveDeBusca(texto);
-    int contem = 0;
-    for (CQuelvoArvore* j : janelas) {
-        // A search writes its answer into the field all windows read: each reads the text
-        // that was typed.
-        if (id == cm::Busca && entrada != nullptr)
-            SetWindowText(entrada, texto);
-        TMessage blank;
-        j->DispatchAMessage(CM_FIRST + id, blank);
-        if (id == cm::Busca && j->ArvoreBinaria != nullptr) {
-            const std::optional<int> procurada =
-                j->ArvoreSelecionada == cm::Prefix ? std::optional<int>(static_cast<signed char>(texto[0]))
-                                                   : std::optional<int>(chave);
-            if (procurada && j->ArvoreBinaria->EstaContido(*procurada) == 1)
-                ++contem;
-        }
-    }
-    if (id != cm::Busca || entrada == nullptr || janelas.empty())
-        return;
-    if (!chave) {
-        // Nothing to count: the field keeps what was typed, as a search without a key does.
-        SetWindowText(entrada, texto);
-        return;
-    }
-    const int total = static_cast<int>(janelas.size());
-    char resposta[128];
-    if (contem == 0)
-        std::snprintf(resposta, sizeof resposta, "%d não está contido em nenhuma das %d %s", *chave,
-                      total, total == 1 ? "janela" : "janelas");
-    else
-        std::snprintf(resposta, sizeof resposta, "%d está contido em %d de %d %s", *chave, contem,
-                      total, total == 1 ? "janela" : "janelas");
-    SetWindowText(entrada, Cp1252FromUtf8(resposta).c_str());
+void CComparacao::PintaPorCima(CQuelvoArvore& janela, HDC DC) {
+    DesenhaResumo(DC, janela);
 }
 
-void CMDIFrame::TrataEmTodas(TMessage& /*Msg*/) {
-    EmTodas = !EmTodas;
-    CheckMenuItem(GetMenu(HWindow), cm::EmTodas,
-                  MF_BYCOMMAND | (EmTodas ? MF_CHECKED : MF_UNCHECKED));
-    // The summaries in the corners come or go.
-    Repinta(JanelasDeArvore());
+CBarraEstado* BarraDe(const CMDIFrame& frame) {
+    const CComparacao* c = frame.Extensao<CComparacao>();
+    return c != nullptr ? c->Barra() : nullptr;
 }
 
-void CMDIFrame::TrataComparaTipos(TMessage& /*Msg*/) {
-    const std::optional<int> grau = PerguntaGrauMinimo(*this, "2");
+void CComparacao::ComparaTipos() {
+    CMDIFrame& f = Frame;
+    std::vector<const STipoArvore*> tipos;
+    for (const STipoArvore& t : TiposDeArvore())
+        if (t.Comparado)
+            tipos.push_back(&t);
+    // One degree for every kind that has one, asked before any window opens.
+    std::optional<int> grau = 2;
+    if (std::any_of(tipos.begin(), tipos.end(), [](const STipoArvore* t) { return t->TemGrau; }))
+        grau = PerguntaGrauMinimo(f, "2");
     if (!grau)
         return;
     std::vector<CQuelvoArvore*> novas;
-    // In the menu's order. The kinds with a degree are made as binary trees, so as not to ask
-    // again, and then take the degree asked once.
-    struct STipo {
-        UINT comando;
-        void (CQuelvoArvore::*ComGrau)(int);
-    };
-    const STipo tipos[] = {{cm::Binaria, nullptr},
-                           {cm::VA, nullptr},
-                           {cm::Heap, nullptr},
-                           {cm::Prefix, nullptr},
-                           {cm::Binaria, &CQuelvoArvore::TrocaPorBTree},
-                           // B+ tree and treap
-                           {cm::Binaria, &CQuelvoArvore::TrocaPorBMais},
-                           {cm::Treap, nullptr}};
-    for (const STipo& tipo : tipos) {
-        ArvoreSelecionada = static_cast<std::int16_t>(tipo.comando);
-        auto* j = dynamic_cast<CQuelvoArvore*>(CreateChild());
+    for (const STipoArvore* t : tipos) {
+        // A kind with a degree is made as the first kind, so as not to ask again, then changed.
+        f.ArvoreSelecionada = static_cast<std::int16_t>(t->TemGrau ? TiposDeArvore().front().Comando
+                                                                   : t->Comando);
+        auto* j = dynamic_cast<CQuelvoArvore*>(f.CreateChild());
         if (j == nullptr)
             continue;
-        if (tipo.ComGrau != nullptr)
-            (j->*tipo.ComGrau)(*grau);
+        if (t->TemGrau)
+            j->TrocaPorTipo(*t, *grau);
         novas.push_back(j);
     }
-    TileChildren();
-    if (!EmTodas) {
+    f.TileChildren();
+    if (!f.EmTodas) {
         TMessage blank;
-        TrataEmTodas(blank);
+        f.TrataEmTodas(blank);
     } else {
         Repinta(novas);
     }
-    HWND entrada = EntradaDe(*this);
+    HWND entrada = EntradaDe(f);
     char texto[1000] = "";
     if (entrada != nullptr)
         GetWindowText(entrada, texto, sizeof texto);
@@ -168,16 +122,12 @@ void CMDIFrame::TrataComparaTipos(TMessage& /*Msg*/) {
         }
 }
 
-void CMDIFrame::TrataMostraViolacao(TMessage& /*Msg*/) {
-    if (Barra != nullptr)
-        Barra->MarcaViolacao();
-}
-
 void DesenhaResumo(HDC DC, CQuelvoArvore& Janela) {
     auto* frame = dynamic_cast<CMDIFrame*>(Janela.Parent);
-    if (frame == nullptr || !frame->EmTodas || frame->Barra == nullptr)
+    CBarraEstado* barra = frame != nullptr ? BarraDe(*frame) : nullptr;
+    if (frame == nullptr || !frame->EmTodas || barra == nullptr)
         return;
-    const SVerificacao* v = frame->Barra->De(Janela);
+    const SVerificacao* v = barra->De(Janela);
     if (v == nullptr)
         return;
     const std::string texto = Cp1252FromUtf8(ResumoDaJanela(*Janela.ArvoreBinaria, *v));

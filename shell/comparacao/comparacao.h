@@ -1,11 +1,39 @@
-// Comparing kinds side by side: the one-line summary a tree window draws in its corner while
-// "Em Todas as Janelas" is on. The frame's side (the same keys into every window, one window
-// per kind) is CMDIFrame's, in comparacao.cpp.
+// Comparing kinds side by side, one feature of the frame: the status bar with the rules of the
+// active window's kind (barra_regras.h), "Comparar Tipos" (one window per kind), the first
+// violation marked, the code tables (tabela_codigos.h), and the one-line summary a tree window
+// draws in its corner while "Em Todas as Janelas" is on. Sending the same keys to every window
+// is the frame's own (CMDIFrame::ParaTodas).
 #pragma once
 
+#include "extensao.h"
 #include "gdi.h"
 
+#include <memory>
+
+class CBarraEstado;
+class CMDIFrame;
 class CQuelvoArvore;
+
+class CComparacao : public CExtensao {
+public:
+    explicit CComparacao(CMDIFrame& frame);
+    ~CComparacao() override;
+
+    void FrameAberto(CMDIFrame& frame) override;
+    void DepoisDoComando(CMDIFrame& frame, unsigned id) override;
+    void PintaPorCima(CQuelvoArvore& janela, HDC DC) override;
+
+    // 260: one new window per kind, tiled, with 108 on, each given the entry text.
+    void ComparaTipos();
+    CBarraEstado* Barra() const { return Barra_.get(); }
+
+private:
+    CMDIFrame& Frame;
+    std::unique_ptr<CBarraEstado> Barra_;
+};
+
+// The frame's status bar of rules; null when the frame has no comparison.
+CBarraEstado* BarraDe(const CMDIFrame& frame);
 
 // Draws the window's summary (kind, nodes, height) in the lower left corner of its client
 // area, over the tree, on the DC its Paint draws on; nothing while "Em Todas as Janelas" is off.

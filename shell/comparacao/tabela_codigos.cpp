@@ -159,9 +159,9 @@ void AtualizaTabelasDeCodigos(CMDIFrame& Frame) {
             t->Atualiza();
 }
 
-void CMDIFrame::TrataTabelaCodigos(TMessage& /*Msg*/) {
-    auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild);
-    QMainWindow* principal = MainWindowOf(HWindow);
+void MostraTabelaCodigos(CMDIFrame& Frame) {
+    auto* janela = dynamic_cast<CQuelvoArvore*>(Frame.ActiveChild);
+    QMainWindow* principal = MainWindowOf(Frame.HWindow);
     if (janela == nullptr || principal == nullptr ||
         dynamic_cast<CPrefix*>(janela->ArvoreBinaria) == nullptr)
         return;
@@ -171,6 +171,6 @@ void CMDIFrame::TrataTabelaCodigos(TMessage& /*Msg*/) {
             t->activateWindow();
             return;
         }
-    auto* tabela = new CTabelaCodigos(*this, *janela, principal);
+    auto* tabela = new CTabelaCodigos(Frame, *janela, principal);
     tabela->show();
 }

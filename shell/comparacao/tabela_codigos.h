@@ -44,3 +44,5 @@ private:
 
 // Every open code table catches up with its window.
 void AtualizaTabelasDeCodigos(CMDIFrame& Frame);
+// 109: the table of the active window's prefix-code tree, brought forward when it is open.
+void MostraTabelaCodigos(CMDIFrame& Frame);

@@ -12,8 +12,9 @@
 //   fim
 // Reading checks everything before anything changes: a damaged file, one from a newer
 // version, or one past the limits the windows keep (limites.h, MaximoDaEntrada) is refused
-// whole with a Portuguese reason. The B+ tree and the treap came without a new version: they
-// are new tree names ("bplus", "treap"), which no older file holds.
+// whole with a Portuguese reason. The AVL tree, the B+ tree, the splay tree and the treap came
+// without a new version: they are new tree names ("avl", "bplus", "splay", "treap"), which no
+// older file holds.
 //
 // The command line writes the same format: --exportar ARQUIVO.quelvo gives a session of one
 // window (numbered 1, at 0 0 with the --tamanho size, the --largura factor, timbrado from

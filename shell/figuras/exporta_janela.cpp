@@ -1,14 +1,15 @@
 // The figure of a tree window, as its Paint draws it: the export and copy commands, Qt's save
 // dialog with the scale and background choices, the progress dialog and the failure message.
 #include "exporta.h"
+#include "figuras.h"
 
 #include "ambiente.h"
 #include "comandos.h"
 #include "geral.h"
+#include "imagens.h"
 #include "messagebox.h"
 #include "quelvo.h"
 #include "window_qt.h"
-#include "winmain.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -135,7 +136,7 @@ SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo) {
     o.LarguraDesenho = janela.LarguraDesenho(o.LarguraCliente);
     o.Fundo = fundo;
     if (fundo && janela.Timbrado == 1 && Ambiente != nullptr && Ambiente->PermiteTimbrado == 1)
-        o.Figura = GLFundo;
+        o.Figura = FiguraDeFundo();
     return o;
 }
 
@@ -204,4 +205,8 @@ void InstalaComandosDeFigura(CQuelvoArvore& janela) {
     janela.RespondTo(CM_FIRST + cm::ExportaFiguraComFundo,
                      [j](TMessage&) { PerguntaEExporta(*j, true); });
     janela.RespondTo(CM_FIRST + cm::CopiaFigura, [j](TMessage&) { CopiaFiguraDaJanela(*j); });
+}
+
+void CFiguras::JanelaCriada(CQuelvoArvore& janela) {
+    InstalaComandosDeFigura(janela);
 }

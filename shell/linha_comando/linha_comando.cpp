@@ -7,14 +7,16 @@
 #include "geral.h"
 #include "monta_arvore.h"
 #include "sessao.h"
+#include "tipos_arvore.h"
 #include "twindowsobject.h"
 
 #include <QCommandLineParser>
-#include <QSaveFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -23,11 +25,8 @@
 namespace {
 
 struct SOpcoes {
-    QCommandLineOption Tipo{"tipo",
-                            "Tipo da árvore: bst (árvore de busca binária, quando omitido), va "
-                            "(verde-amarela), heap, prefix (código de prefixo, algoritmo de "
-                            "Huffman), btree (árvore B), bplus (árvore B+) ou treap.",
-                            "TIPO"};
+    QCommandLineOption Tipo{
+        "tipo", QString::fromStdString("Tipo da árvore: " + NomesCurtosComAjuda() + "."), "TIPO"};
     QCommandLineOption Grau{"grau",
                             "Grau mínimo da árvore B ou da árvore B+, de 2 a 20 (2 quando "
                             "omitido).",
@@ -334,7 +333,7 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
     figura.AlturaCliente = altura;
     figura.LarguraDesenho = LarguraDoDesenho(largura, fator);
     figura.Fundo = parser.isSet(o.Fundo);
-    static ModuleHandle modulo{"quelvo"};
+    ModuleHandle modulo{"quelvo"};
     if (figura.Fundo && Ambiente->PermiteTimbrado == 1)
         figura.Figura = LoadBitmap(&modulo, "Fundo");
     const SResultadoFigura resultado = ExportaFigura(*arvore, figura, *formato, caminho, escala);
@@ -389,13 +388,12 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
     SOpcoesArvore arvore;
     if (parser.isSet(o.Tipo)) {
         arvore.Tipo = Utf8(parser.value(o.Tipo));
-        static const QStringList tipos{"bst", "va", "heap", "prefix", "btree", "bplus", "treap"};
-        if (!tipos.contains(parser.value(o.Tipo)))
-            return erro("--tipo deve ser bst, va, heap, prefix, btree, bplus ou treap (não \"" +
-                        arvore.Tipo + "\")");
+        if (TipoDeNome(arvore.Tipo) == nullptr)
+            return erro("--tipo deve ser " + NomesCurtos() + " (não \"" + arvore.Tipo + "\")");
     }
+    const STipoArvore& tipo = *TipoDeNome(arvore.Tipo);
     if (parser.isSet(o.Semente)) {
-        if (arvore.Tipo != "treap")
+        if (!tipo.TemSemente)
             return erro("--semente vale só com --tipo treap");
         bool ok = false;
         const qulonglong semente = parser.value(o.Semente).trimmed().toULongLong(&ok);
@@ -405,16 +403,18 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
         arvore.Semente = static_cast<std::uint32_t>(semente);
     }
     if (parser.isSet(o.Grau)) {
-        if (arvore.Tipo != "btree" && arvore.Tipo != "bplus")
-            return erro("--grau vale só com --tipo btree ou bplus");
-        const std::optional<int> grau = Inteiro(parser.value(o.Grau), 2, 20);
+        if (!tipo.TemGrau)
+            return erro("--grau vale só com --tipo " + NomesComGrau());
+        const std::optional<int> grau =
+            Inteiro(parser.value(o.Grau), tipo.GrauMinimo, tipo.GrauMaximo);
         if (!grau)
-            return erro("--grau deve ser um inteiro de 2 a 20 (não \"" +
+            return erro("--grau deve ser um inteiro de " + std::to_string(tipo.GrauMinimo) +
+                        " a " + std::to_string(tipo.GrauMaximo) + " (não \"" +
                         Utf8(parser.value(o.Grau)) + "\")");
         arvore.Grau = *grau;
     }
     arvore.Chaves = Utf8(parser.value(o.Chaves));
-    if (arvore.Tipo != "prefix") {
+    if (!tipo.Texto) {
         std::string invalida;
         if (!ChavesDaLista(arvore.Chaves, &invalida))
             return erro("chave inválida em --chaves: \"" + invalida +
@@ -464,14 +464,13 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
     const CSoErrosDoQt silencio;
     // No window and no display: the offscreen platform, chosen before the application object
     // exists (a caller that already has one, such as the tests, keeps it).
+    // Its arguments outlive it: declared before it.
+    int argcQt = 1;
+    char nome[] = "quelvo";
+    char* argvQt[] = {argv != nullptr && argc > 0 ? argv[0] : nome, nullptr};
     std::unique_ptr<QGuiApplication> aplicacao;
     if (QCoreApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argcQt = 1;
-        static char* argvQt[] = {argv != nullptr && argc > 0 ? argv[0] : nullptr, nullptr};
-        static char nome[] = "quelvo";
-        if (argvQt[0] == nullptr)
-            argvQt[0] = nome;
         aplicacao = std::make_unique<QGuiApplication>(argcQt, argvQt);
     }
     return Executa(argumentos, out, err);

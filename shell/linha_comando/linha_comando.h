@@ -3,19 +3,10 @@
 // starts as the desktop program.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "monta_arvore.h"
+
 #include <iosfwd>
 #include <string>
-
-// What the options say about the tree to build before the command runs.
-struct SOpcoesArvore {
-    std::string Tipo = "bst"; // bst, va, heap, prefix, btree, bplus, treap
-    int Grau = 2;             // btree and bplus only, 2 to 20
-    std::uint32_t Semente = 1; // treap only: its generator's seed
-    std::string Chaves;       // keys (or, for prefix, the text) inserted one by one
-    bool Codigo = false;      // --codigo: --passos adds the pseudo-code line of each step
-};
 
 // Parses argv. Returns -1 when no option asks for a mode without windows (the desktop program
 // starts), else the exit status of the work done: 0 done, 1 a write failed, 2 bad arguments.

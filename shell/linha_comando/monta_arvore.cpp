@@ -1,13 +1,8 @@
 #include "monta_arvore.h"
 
-#include "arvoreva.h"
-#include "bmais.h"
-#include "btree.h"
 #include "chaves.h"
-#include "heap.h"
 #include "limites.h"
-#include "prefix.h"
-#include "treap.h"
+#include "tipos_arvore.h"
 
 #include <cctype>
 
@@ -46,41 +41,19 @@ std::optional<std::vector<std::int16_t>> ChavesDaLista(std::string_view lista,
 }
 
 std::unique_ptr<CArvoreBinaria> MontaArvore(const SOpcoesArvore& opcoes, std::string& erro) {
-    std::unique_ptr<CArvoreBinaria> arvore;
-    const std::string& tipo = opcoes.Tipo;
-    if (tipo == "bst") {
-        arvore = std::make_unique<CArvoreBinaria>();
-    } else if (tipo == "va") {
-        arvore = std::make_unique<CArvoreVA>();
-    } else if (tipo == "heap") {
-        arvore = std::make_unique<CHeap>();
-    } else if (tipo == "prefix") {
-        arvore = std::make_unique<CPrefix>();
-    } else if (tipo == "btree") {
-        if (opcoes.Grau < CBTree::GrauMinimoMin || opcoes.Grau > CBTree::GrauMinimoMax) {
-            erro = "o grau mínimo deve estar entre " + std::to_string(CBTree::GrauMinimoMin) +
-                   " e " + std::to_string(CBTree::GrauMinimoMax) + " (não " +
-                   std::to_string(opcoes.Grau) + ")";
-            return nullptr;
-        }
-        arvore = std::make_unique<CBTree>(opcoes.Grau);
-    } else if (tipo == "bplus") {
-        if (opcoes.Grau < CBMais::GrauMinimoMin || opcoes.Grau > CBMais::GrauMinimoMax) {
-            erro = "o grau mínimo deve estar entre " + std::to_string(CBMais::GrauMinimoMin) +
-                   " e " + std::to_string(CBMais::GrauMinimoMax) + " (não " +
-                   std::to_string(opcoes.Grau) + ")";
-            return nullptr;
-        }
-        arvore = std::make_unique<CBMais>(opcoes.Grau);
-    } else if (tipo == "treap") {
-        arvore = std::make_unique<CTreap>(opcoes.Semente);
-    } else {
-        erro = "tipo de árvore desconhecido: \"" + tipo +
-               "\" (use bst, va, heap, prefix, btree, bplus ou treap)";
+    const STipoArvore* tipo = TipoDeNome(opcoes.Tipo);
+    if (tipo == nullptr) {
+        erro = "tipo de árvore desconhecido: \"" + opcoes.Tipo + "\" (use " + NomesCurtos() + ")";
         return nullptr;
     }
+    if (tipo->TemGrau && (opcoes.Grau < tipo->GrauMinimo || opcoes.Grau > tipo->GrauMaximo)) {
+        erro = "o grau mínimo deve estar entre " + std::to_string(tipo->GrauMinimo) + " e " +
+               std::to_string(tipo->GrauMaximo) + " (não " + std::to_string(opcoes.Grau) + ")";
+        return nullptr;
+    }
+    std::unique_ptr<CArvoreBinaria> arvore = NovaArvoreDoTipo(*tipo, opcoes.Grau, opcoes.Semente);
 
-    if (tipo == "prefix") {
+    if (tipo->Texto) {
         const std::string texto = Cp1252FromUtf8(opcoes.Chaves);
         if (texto.size() > kTextoMaximo) {
             erro = "o texto da árvore de prefixo tem mais de " + std::to_string(kTextoMaximo) +

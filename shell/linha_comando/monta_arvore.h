@@ -4,7 +4,6 @@
 #pragma once
 
 #include "arvobina.h"
-#include "linha_comando.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +11,15 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// What the options say about the tree to build before the command runs.
+struct SOpcoesArvore {
+    std::string Tipo = "bst";  // a kind's name in tipos_arvore.h
+    int Grau = 2;              // a kind with a degree only (btree, bplus), 2 to 20
+    std::uint32_t Semente = 1; // a kind with a seed only (treap): its generator's seed
+    std::string Chaves;        // keys (or, for prefix, the text) inserted one by one
+    bool Codigo = false;       // --codigo: --passos adds the pseudo-code line of each step
+};
 
 // The keys of a blank-separated list, each a whole decimal number of 16 bits; nullopt, with the
 // offending word in `invalida`, when one is not.

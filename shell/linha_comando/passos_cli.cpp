@@ -3,17 +3,15 @@
 #include "linha_comando.h"
 
 #include "arvobina.h"
-#include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "chaves.h"
 #include "gdi.h"
-#include "heap.h"
 #include "legendas.h"
 #include "listagens.h"
 #include "passos.h"
-#include "prefix.h"
-#include "treap.h"
+#include "tipos_arvore.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -165,36 +163,22 @@ CNo* PrimeiroComChave(CNo* Raiz, std::int16_t Chave) {
 
 int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::ostream& out,
                   std::ostream& err, std::size_t limite) {
-    const std::string& tipo = opcoes.Tipo;
-    const bool prefix = tipo == "prefix";
-    std::unique_ptr<CArvoreBinaria> arvore;
-    if (tipo == "bst")
-        arvore = std::make_unique<CArvoreBinaria>();
-    else if (tipo == "va")
-        arvore = std::make_unique<CArvoreVA>();
-    else if (tipo == "heap")
-        arvore = std::make_unique<CHeap>();
-    else if (prefix)
-        arvore = std::make_unique<CPrefix>();
-    else if (tipo == "btree") {
-        if (opcoes.Grau < CBTree::GrauMinimoMin || opcoes.Grau > CBTree::GrauMinimoMax) {
-            err << "quelvo: o grau da árvore B vai de 2 a 20, não " << opcoes.Grau << '\n';
-            return 2;
-        }
-        arvore = std::make_unique<CBTree>(opcoes.Grau);
-    } else if (tipo == "bplus") {
-        if (opcoes.Grau < CBMais::GrauMinimoMin || opcoes.Grau > CBMais::GrauMinimoMax) {
-            err << "quelvo: o grau da árvore B+ vai de 2 a 20, não " << opcoes.Grau << '\n';
-            return 2;
-        }
-        arvore = std::make_unique<CBMais>(opcoes.Grau);
-    } else if (tipo == "treap") {
-        arvore = std::make_unique<CTreap>(opcoes.Semente);
-    } else {
-        err << "quelvo: tipo de árvore desconhecido: " << tipo
-            << " (use bst, va, heap, prefix, btree, bplus ou treap)\n";
+    const STipoArvore* tipo = TipoDeNome(opcoes.Tipo);
+    if (tipo == nullptr) {
+        err << "quelvo: tipo de árvore desconhecido: " << opcoes.Tipo << " (use " << NomesCurtos()
+            << ")\n";
         return 2;
     }
+    if (tipo->TemGrau && (opcoes.Grau < tipo->GrauMinimo || opcoes.Grau > tipo->GrauMaximo)) {
+        err << "quelvo: o grau da " << tipo->Ajuda << " vai de " << tipo->GrauMinimo << " a "
+            << tipo->GrauMaximo << ", não " << opcoes.Grau << '\n';
+        return 2;
+    }
+    const bool prefix = tipo->Texto;
+    // Made before the tree, which holds it as its observer while the command runs.
+    const auto impressora = std::make_unique<CImpressora>(out, limite, opcoes.Codigo);
+    std::unique_ptr<CArvoreBinaria> arvore =
+        NovaArvoreDoTipo(*tipo, opcoes.Grau, opcoes.Semente);
 
     std::string ruim;
     if (prefix) {
@@ -218,12 +202,11 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     const std::string resto = fimVerbo == std::string::npos ? std::string()
                                                             : comando.substr(fimVerbo + 1);
 
-    CImpressora impressora(out, limite, opcoes.Codigo);
     if (prefix && verbo == "inserir") {
-        arvore->Observador = &impressora;
+        arvore->Observador = impressora.get();
         InsereTexto(*arvore, resto);
         arvore->Observador = nullptr;
-        return impressora.Termina(err);
+        return impressora->Termina(err);
     }
 
     const bool rotacao = verbo == "rotacionar-esq" || verbo == "rotacionar-dir";
@@ -240,10 +223,10 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             err << "quelvo: buscar pede um caractere\n";
             return 2;
         }
-        arvore->Observador = &impressora;
+        arvore->Observador = impressora.get();
         arvore->EstaContido(static_cast<unsigned char>(texto[0]));
         arvore->Observador = nullptr;
-        return impressora.Termina(err);
+        return impressora->Termina(err);
     }
 
     const auto chaves = Chaves(resto, ruim);
@@ -252,11 +235,12 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
         return 2;
     }
     // The B+ tree's search takes one key or the two ends of a range.
-    if (tipo == "bplus" && verbo == "buscar" && chaves->size() == 2) {
-        arvore->Observador = &impressora;
-        static_cast<CBMais&>(*arvore).BuscaIntervalo((*chaves)[0], (*chaves)[1]);
+    if (auto* bmais = dynamic_cast<CBMais*>(arvore.get());
+        bmais != nullptr && verbo == "buscar" && chaves->size() == 2) {
+        arvore->Observador = impressora.get();
+        bmais->BuscaIntervalo((*chaves)[0], (*chaves)[1]);
         arvore->Observador = nullptr;
-        return 0;
+        return impressora->Termina(err);
     }
     if (chaves->empty() || ((verbo == "buscar" || rotacao) && chaves->size() != 1)) {
         err << "quelvo: " << verbo << (verbo == "inserir" || verbo == "deletar"
@@ -266,17 +250,13 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
     }
 
     if (rotacao) {
-        if (tipo == "btree") {
-            err << "quelvo: a árvore B não tem rotações\n";
-            return 2;
-        }
-        if (tipo == "bplus") {
-            err << "quelvo: a árvore B+ não tem rotações\n";
+        if (tipo->SemRotacoes != nullptr) {
+            err << "quelvo: " << tipo->SemRotacoes << '\n';
             return 2;
         }
         const std::int16_t k = chaves->front();
         CNo* No = nullptr;
-        if (tipo == "bst" || tipo == "va" || tipo == "treap") {
+        if (tipo->Ordenada) {
             if (arvore->Raiz != nullptr) {
                 CNo* n = arvore->Busca(arvore->Raiz, k);
                 No = n->Chave == k ? n : nullptr;
@@ -288,16 +268,19 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             err << "quelvo: " << k << " não está na árvore\n";
             return 2;
         }
-        arvore->Observador = &impressora;
+        arvore->Observador = impressora.get();
         if (verbo == "rotacionar-esq")
             arvore->LeftRotate(No);
         else
             arvore->RightRotate(No);
         arvore->Observador = nullptr;
-        return impressora.Termina(err);
+        // As the window does: the AVL heights follow the new shape.
+        if (auto* avl = dynamic_cast<CArvoreAVL*>(arvore.get()))
+            avl->AjustaAlturas(No);
+        return impressora->Termina(err);
     }
 
-    arvore->Observador = &impressora;
+    arvore->Observador = impressora.get();
     for (std::int16_t k : *chaves) {
         if (verbo == "inserir")
             arvore->Insere(k);
@@ -307,7 +290,7 @@ int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::
             arvore->EstaContido(k);
     }
     arvore->Observador = nullptr;
-    return impressora.Termina(err);
+    return impressora->Termina(err);
 }
 
 int ImprimeListagem(const std::string& tipo, const std::string& operacao, std::ostream& out,

@@ -2,7 +2,6 @@
 
 #include "ambiente.h"
 #include "comandos.h"
-#include "mdiframe.h"
 
 #include <cstring>
 
@@ -66,7 +65,7 @@ void TFerramentas::WMLButtonDown(TMessage& Msg) {
     ReleaseDC(HWindow, DC);
     DC = nullptr;
 
-    auto* frame = dynamic_cast<CMDIFrame*>(Parent);
+    auto* frame = dynamic_cast<CAlvoFerramentas*>(Parent);
     if (frame != nullptr) {
         switch (Qual) {
         case 0:
@@ -81,8 +80,8 @@ void TFerramentas::WMLButtonDown(TMessage& Msg) {
         case 12: {
             // "Ajuda": the help of the active tree window; the help itself with none.
             TMessage blank;
-            if (frame->ActiveChild != nullptr)
-                frame->ActiveChild->DispatchAMessage(CM_FIRST + cm::Ajuda, blank);
+            if (TWindowsObject* ativa = frame->JanelaAtiva())
+                ativa->DispatchAMessage(CM_FIRST + cm::Ajuda, blank);
             else
                 WinHelp(HWindow, "quelvo.HLP", HELP_INDEX, 0);
             break;
@@ -91,7 +90,7 @@ void TFerramentas::WMLButtonDown(TMessage& Msg) {
             // As from the menu: the active tree window's handler first, else the frame's; then
             // the status bar and the code tables catch up.
             if (const UINT comando = ComandosBotoes[Qual]; comando != 0)
-                frame->MenuCommand(comando);
+                frame->ComandoDoBotao(comando);
             break;
         }
     }

@@ -7,6 +7,20 @@
 
 #include <cstdint>
 
+// What the toolbar's buttons ask of the frame it belongs to (CMDIFrame is one).
+class CAlvoFerramentas {
+public:
+    virtual ~CAlvoFerramentas() = default;
+    // The first three buttons: commands 101, 102 and 103.
+    virtual void TrataInsere() = 0;
+    virtual void TrataDeleta() = 0;
+    virtual void TrataBusca() = 0;
+    // The other buttons: their command as from the menu.
+    virtual void ComandoDoBotao(UINT id) = 0;
+    // The tree window the commands go to; null when none is open.
+    virtual TWindowsObject* JanelaAtiva() const = 0;
+};
+
 // The entry field: an edit control of the toolbar's template.
 class CEntrada : public TEdit {
 public:
@@ -15,8 +29,8 @@ public:
 
 class TFerramentas : public TDialog {
 public:
-    // AParent is the frame, whose TrataInsere, TrataDeleta and TrataBusca the first three
-    // buttons call.
+    // AParent is the frame, a CAlvoFerramentas, whose TrataInsere, TrataDeleta and TrataBusca
+    // the first three buttons call.
     explicit TFerramentas(TWindowsObject* AParent);
     ~TFerramentas() override;
 

@@ -1,14 +1,12 @@
 #include "mdiframe.h"
 
 #include "ambiente.h"
-#include "barra_regras.h"
 #include "comandos.h"
-#include "ferramen.h"
-#include "painel_passos.h"
-#include "quelvo.h"
 #include "dialogo_chaves.h"
+#include "ferramen.h"
+#include "quelvo.h"
 #include "sobre.h"
-#include "tocador.h"
+#include "tipos_arvore.h"
 #include "widgets.h"
 
 #include <QEvent>
@@ -71,7 +69,10 @@ void TrataTimbradoFilho(void* Filho, void* par) {
     ++*conta;
 }
 
-CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(), "MENUMDI") {
+CMDIFrame::CMDIFrame()
+    : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(), "MENUMDI"),
+      Aleatorio(static_cast<std::mt19937::result_type>(
+          std::chrono::steady_clock::now().time_since_epoch().count())) {
     ChildMenuPos = 0;
     // The background switch as the user left it; on the first start, on.
     Timbrado = QSettings().value(QStringLiteral("timbrado"), 1).toInt() == 0 ? 0 : 1;
@@ -89,32 +90,38 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
     RespondTo(CM_FIRST + cm::SalvarComo, &CMDIFrame::TrataSalvarComo);
     RespondTo(CM_FIRST + cm::Sobre, &CMDIFrame::TrataSobre);
     RespondTo(CM_FIRST + cm::EmTodas, &CMDIFrame::TrataEmTodas);
-    RespondTo(CM_FIRST + cm::ComparaTipos, &CMDIFrame::TrataComparaTipos);
-    RespondTo(CM_FIRST + cm::MostraViolacao, &CMDIFrame::TrataMostraViolacao);
-    RespondTo(CM_FIRST + cm::TabelaCodigos, &CMDIFrame::TrataTabelaCodigos);
-    RespondTo(CM_FIRST + cm::MostraPassos, &CMDIFrame::TrataMostraPassos);
+    RespondTo(CM_FIRST + cm::MantemChaves, &CMDIFrame::TrataMantemChaves);
     RespondTo(CM_FIRST + cm::GeraChaves, &CMDIFrame::TrataGeraChaves);
-    RespondTo(CM_FIRST + cm::SalvaSessao, &CMDIFrame::TrataSalvaSessao);
-    RespondTo(CM_FIRST + cm::AbreSessao, &CMDIFrame::TrataAbreSessao);
     for (const auto sinal : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
     for (const auto sinal : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
 }
 
-CMDIFrame::~CMDIFrame() {
-    delete Barra;
-    Barra = nullptr;
+CMDIFrame::~CMDIFrame() = default;
+
+void CMDIFrame::Anexa(std::unique_ptr<CExtensao> extensao) {
+    Extensoes_.push_back(std::move(extensao));
+}
+
+BOOL CMDIFrame::CanClose() {
+    for (const auto& e : Extensoes_)
+        if (!e->PodeFechar(*this))
+            return FALSE;
+    return TMDIFrame::CanClose();
 }
 
 void CMDIFrame::SetupWindow() {
     TMDIFrame::SetupWindow();
-    GroupMenuItems(GetMenu(HWindow), cm::TiposDeArvore,
-                   static_cast<int>(std::size(cm::TiposDeArvore)));
+    std::vector<UINT> tipos;
+    for (const STipoArvore& tipo : TiposDeArvore())
+        tipos.push_back(tipo.Comando);
+    GroupMenuItems(GetMenu(HWindow), tipos.data(), static_cast<int>(tipos.size()));
     if (Timbrado == 0)
         ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
                    "Ativa Arvores Timbradas");
-    Barra = new CBarraEstado(*this);
+    for (const auto& e : Extensoes_)
+        e->FrameAberto(*this);
     CriaAmbiente(HWindow);
     if (QPlainTextEdit* editor = EditorDa(Ferramentas)) {
         editor->installEventFilter(new CFiltroDesfazer(editor));
@@ -127,19 +134,17 @@ void CMDIFrame::SetupWindow() {
     }
     CreateChild();
     AtualizaDesfazer();
-    // "Mostrar Passos" as the user left it; off the first time.
-    LigaMostraPassos(false);
-    if (QSettings().value(QStringLiteral("passos/mostrar"), false).toBool())
-        AplicaMostraPassos(true);
+    for (const auto& e : Extensoes_)
+        e->FrameMontado(*this);
 }
 
 TWindowsObject* CMDIFrame::CreateChild() {
     CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
     const int numero = GetChildCount() + 1;
     TWindowsObject* filho = GetModule()->MakeWindow(new CQuelvoArvore(this, numero, entrada));
-    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho);
-        janela != nullptr && MostraPassosLigado())
-        PainelSegue(&TocadorDe(*janela));
+    if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho))
+        for (const auto& e : Extensoes_)
+            e->JanelaCriada(*janela);
     return filho;
 }
 
@@ -147,6 +152,8 @@ void CMDIFrame::UpdateMenus() {
     const UINT estado = ActiveChild != nullptr ? MF_ENABLED : MF_GRAYED;
     for (const UINT id : cm::DeArvore)
         EnableMenuItem(GetMenu(HWindow), id, MF_BYCOMMAND | estado);
+    for (const STipoArvore& tipo : TiposDeArvore())
+        EnableMenuItem(GetMenu(HWindow), tipo.Comando, MF_BYCOMMAND | estado);
     auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild);
     Desfazeres.setActiveStack(janela != nullptr ? &janela->Historico : nullptr);
     AtualizaDesfazer();
@@ -234,19 +241,13 @@ void CMDIFrame::TrataGeraChaves(TMessage& /*Msg*/) {
     CEntrada* entrada = Ferramentas != nullptr ? Ferramentas->Entrada : nullptr;
     if (entrada == nullptr)
         return;
-    const bool prefixo = ActiveChild != nullptr
-                             ? dynamic_cast<CQuelvoArvore*>(ActiveChild) != nullptr &&
-                                   static_cast<CQuelvoArvore*>(ActiveChild)->ArvoreSelecionada ==
-                                       cm::Prefix
-                             : false;
+    auto* ativa = dynamic_cast<CQuelvoArvore*>(ActiveChild);
+    const bool prefixo = ativa != nullptr && ativa->Tipo().Texto;
     CDialogoChaves dialogo(TopWidgetOf(HWindow), prefixo);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     dialogo.LembraOpcoes();
-    // A new draw at every press; the tests give the generator their own starting value.
-    static std::mt19937 aleatorio(static_cast<std::mt19937::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
-    SetWindowText(entrada->HWindow, Cp1252FromUtf8(dialogo.Gera(aleatorio)).c_str());
+    SetWindowText(entrada->HWindow, Cp1252FromUtf8(dialogo.Gera(Aleatorio)).c_str());
 }
 
 int CMDIFrame::GetChildCount() {
@@ -290,25 +291,4 @@ void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {
 
 void CMDIFrame::TrataSobre(TMessage& /*Msg*/) {
     GetModule()->ExecDialog(new CSobre(this));
-}
-
-void CMDIFrame::TrataMostraPassos(TMessage& /*Msg*/) {
-    AplicaMostraPassos(!MostraPassosLigado());
-}
-
-void CMDIFrame::AplicaMostraPassos(bool ligado) {
-    LigaMostraPassos(ligado);
-    QSettings().setValue(QStringLiteral("passos/mostrar"), ligado);
-    CheckMenuItem(GetMenu(HWindow), cm::MostraPassos,
-                  MF_BYCOMMAND | (ligado ? MF_CHECKED : MF_UNCHECKED));
-    for (TWindowsObject* filho : ChildList())
-        if (auto* janela = dynamic_cast<CQuelvoArvore*>(filho)) {
-            if (ligado)
-                TocadorDe(*janela); // so that the panel can follow every window
-            else
-                janela->EncerraPassos();
-        }
-    MostraPainel(HWindow, ligado);
-    if (auto* janela = dynamic_cast<CQuelvoArvore*>(ActiveChild); ligado && janela != nullptr)
-        PainelSegue(janela->Tocador);
 }

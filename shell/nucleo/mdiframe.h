@@ -3,20 +3,23 @@
 // box.
 #pragma once
 
+#include "dono.h"
+#include "extensao.h"
+#include "ferramen.h"
 #include "tmdiframe.h"
 
 #include <QString>
 #include <QUndoGroup>
 
 #include <cstdint>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
-class CBarraEstado;
 class CQuelvoArvore;
-class TFerramentas;
 
-class CMDIFrame : public TMDIFrame {
+class CMDIFrame : public TMDIFrame, public CDonoDasJanelas, public CAlvoFerramentas {
 public:
     CMDIFrame();
     ~CMDIFrame() override;
@@ -34,9 +37,11 @@ public:
     void MenuCommand(UINT id) override;
 
     // Called by the toolbar: commands 101, 102 and 103 for the active tree window, if any.
-    virtual void TrataInsere();
-    virtual void TrataDeleta();
-    virtual void TrataBusca();
+    void TrataInsere() override;
+    void TrataDeleta() override;
+    void TrataBusca() override;
+    void ComandoDoBotao(UINT id) override { MenuCommand(id); }
+    TWindowsObject* JanelaAtiva() const override { return ActiveChild; }
 
     // 209: the background picture of every tree window on or off.
     void TrataTimbrado(TMessage& Msg);
@@ -50,53 +55,69 @@ public:
     // The input file's dialogs start in the folder each was last in (remembered under `chave`).
     std::string NaPastaLembrada(const std::string& nome, const QString& chave) const;
     void LembraPastaDe(const std::string& arquivo, const QString& chave) const;
-    // 211: "Mostrar Passos" on or off, with the player's panel; off ends every playback.
-    void TrataMostraPassos(TMessage& Msg);
-    void AplicaMostraPassos(bool ligado);
     // 250: the About box, modal.
     void TrataSobre(TMessage& Msg);
 
     // The open tree windows: the child objects less the toolbar.
     int GetChildCount();
 
-    // The rest lives in comparacao.cpp. The tree windows in the window list's order.
-    std::vector<CQuelvoArvore*> JanelasDeArvore() const;
-    // A command may have changed trees: the status bar and the code tables catch up.
+    // A feature plugged into this frame (before its window is made); they are told of what
+    // happens in the order they were added, and go with the frame.
+    void Anexa(std::unique_ptr<CExtensao> extensao);
+    const std::vector<std::unique_ptr<CExtensao>>& Extensoes() const override {
+        return Extensoes_;
+    }
+    // This frame's feature of type T, null when it has none.
+    template <class T> T* Extensao() const {
+        for (const auto& e : Extensoes_)
+            if (auto* t = dynamic_cast<T*>(e.get()))
+                return t;
+        return nullptr;
+    }
+
+    // The rest lives in mdiframe_todas.cpp. The tree windows in the window list's order.
+    std::vector<CQuelvoArvore*> JanelasDeArvore() const override;
+    // A command may have changed trees: the features catch up (CExtensao::DepoisDoComando).
     void DepoisDoComando(UINT id);
     // Command 101, 102 or 103 for every tree window in turn, each reading the same entry text;
     // a search answers with the number of windows that hold the key.
     void ParaTodas(UINT id);
-    // 108: the same keys into every window, on or off. 260: one new window per kind, tiled,
-    // with 108 on. 110: marks the active window's first violation. 109: the code table.
+    // 108: the same keys into every window, on or off.
     void TrataEmTodas(TMessage& Msg);
-    void TrataComparaTipos(TMessage& Msg);
-    void TrataMostraViolacao(TMessage& Msg);
-    void TrataTabelaCodigos(TMessage& Msg);
 
     bool EmTodas = false;
-    CBarraEstado* Barra = nullptr;
-    // 226, 227: every tree window, exactly, to a session file and back. Opening replaces the
-    // open windows; a file this version cannot read is refused whole with the reason.
-    void TrataSalvaSessao(TMessage& Msg);
-    void TrataAbreSessao(TMessage& Msg);
-    bool SalvaSessao(const QString& arquivo);
-    bool AbreSessao(const QString& arquivo);
-    // Some tree changed since the session was last saved (or since the start).
-    bool ArvoresMudaram() const;
-    // Closing with changed trees asks whether to save them first.
+    // 274, "Tipos → Manter as Chaves": when on, a kind command rebuilds the new tree from the
+    // keys the window held, in the order they were inserted, instead of starting empty. Off at
+    // the start.
+    void TrataMantemChaves(TMessage& Msg);
+    bool MantemChaves = false;
+    bool MantemAsChaves() const override { return MantemChaves; }
+    // Closing asks every feature first (sessions ask whether to save changed trees).
     BOOL CanClose() override;
 
     // 113: "Gerar Chaves" fills the entry field, with a text for a prefix-code tree.
     void TrataGeraChaves(TMessage& Msg);
+    // Its generator: a new draw at every press, from a seed taken when the frame is made.
+    std::mt19937 Aleatorio;
     // Ctrl+Z undoes the most recent thing the user did: the typing in the entry field when it
     // came after the last tree command, else the window's last command; redo goes back the
     // same way.
-    void Desfaz(CQuelvoArvore& janela);
-    void Refaz(CQuelvoArvore& janela);
+    void Desfaz(CQuelvoArvore& janela) override;
+    void Refaz(CQuelvoArvore& janela) override;
     // A tree command has run: the entry field's typing is older now.
-    void ComandoDeArvore();
+    void ComandoDeArvore() override;
     // The texts and states of "Desfazer" and "Refazer" after any change.
-    void AtualizaDesfazer();
+    void AtualizaDesfazer() override;
+
+    // What the tree windows read of the frame.
+    std::int16_t TimbradoDasJanelas() const override { return Timbrado; }
+    std::int16_t TipoDasNovasJanelas() const override { return ArvoreSelecionada; }
+    void MudaTipoDasNovasJanelas(std::int16_t tipo) override { ArvoreSelecionada = tipo; }
+    QUndoGroup& GrupoDesfazer() override { return Desfazeres; }
+    HWND JanelaDoMenu() const override { return HWindow; }
+
+    // The entry field's whole text, however long.
+    std::string TextoDaEntrada() const;
 
     // The undo stacks of the tree windows; the active window's is the one the menu shows.
     QUndoGroup Desfazeres;
@@ -110,6 +131,7 @@ public:
     std::int16_t ArvoreSelecionada;
 
 private:
+    std::vector<std::unique_ptr<CExtensao>> Extensoes_;
     // The entry field as the last tree command left it, and as the user's typing left it
     // before "Desfazer" put it back.
     std::string EntradaDoComando;
@@ -117,7 +139,6 @@ private:
     // What the undos since the last command took back, newest last: true for typing.
     std::vector<bool> Desfeitos;
     bool Restaurando = false;
-    std::string TextoDaEntrada() const;
     void PoeNaEntrada(const std::string& texto);
 };
 

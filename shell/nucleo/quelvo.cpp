@@ -5,18 +5,17 @@
 #include "bmais.h"
 #include "chaves.h"
 #include "comandos.h"
-#include "comparacao.h"
-#include "exporta.h"
+#include "dono.h"
+#include "extensao.h"
 #include "ferramen.h"
 #include "geral.h"
+#include "imagens.h"
 #include "limites.h"
-#include "mdiframe.h"
 #include "messagebox.h"
 #include "sobreposicao.h"
 #include "texto_arvore.h"
 #include "tinputdialog.h"
-#include "tocador.h"
-#include "winmain.h"
+#include "tipos_arvore.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,8 +29,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int16_t KindPrefix = cm::Prefix;
 
 // The widest drawing the tree window lays out: with the room a widened box and its labels may
 // take past the interval, every coordinate of the layout, and of the view scrolled as far as
@@ -92,39 +89,34 @@ float ProdutoLargura(int largura, float fator) {
 
 CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PEntrada)
     : TWindow(AParent, "") {
-    CMDIFrame* frame = Frame();
+    CDonoDasJanelas* frame = Dono();
     NumeroDaJanela = static_cast<std::int16_t>(ChildNum);
     Entrada = PEntrada;
     FatorLargura = 1.0f;
-    Timbrado = frame != nullptr ? frame->Timbrado : 1;
+    Timbrado = frame != nullptr ? frame->TimbradoDasJanelas() : 1;
     Attr.Style |= WS_HSCROLL | WS_VSCROLL;
     Scroller = new TScroller(this, 20, 20, 0, 0);
     ArvoreBinaria = nullptr;
-    ArvoreSelecionada = frame != nullptr ? frame->ArvoreSelecionada : cm::Binaria;
+    ArvoreSelecionada = frame != nullptr ? frame->TipoDasNovasJanelas() : cm::Binaria;
     SementeTreap = std::random_device{}();
     if (frame != nullptr)
-        frame->Desfazeres.addStack(&Historico);
+        frame->GrupoDesfazer().addStack(&Historico);
 
     RespondTo(WM_SIZE, &CQuelvoArvore::WMSize);
     RespondTo(WM_LBUTTONDOWN, &CQuelvoArvore::WMLButtonDown);
     RespondTo(WM_KEYDOWN, &CQuelvoArvore::WMKeyDown);
     ComDesfazer(cm::Insere, &CQuelvoArvore::TrataInsere, &CQuelvoArvore::NomeInsercao);
     ComDesfazer(cm::Deleta, &CQuelvoArvore::TrataDeleta, &CQuelvoArvore::NomeDelecao);
-    ComDesfazer(cm::Busca, &CQuelvoArvore::TrataBusca, nullptr);
+    ComDesfazer(cm::Busca, &CQuelvoArvore::TrataBusca, &CQuelvoArvore::NomeBusca);
     ComDesfazer(cm::Sucessor, &CQuelvoArvore::TrataSucessor, &CQuelvoArvore::NomeRotacaoEsq);
     ComDesfazer(cm::Anterior, &CQuelvoArvore::TrataAnterior, &CQuelvoArvore::NomeRotacaoDir);
     RespondTo(CM_FIRST + cm::Primeiro, &CQuelvoArvore::TrataPrimeiro);
     RespondTo(CM_FIRST + cm::Ultimo, &CQuelvoArvore::TrataUltimo);
     RespondTo(CM_FIRST + cm::Ajuda, &CQuelvoArvore::TrataHelp);
     RespondTo(CM_FIRST + cm::Limpa, &CQuelvoArvore::TrataLimpa);
-    ComDesfazer(cm::Binaria, &CQuelvoArvore::TrataBinaria, &CQuelvoArvore::NomeTipo);
-    ComDesfazer(cm::VA, &CQuelvoArvore::TrataVA, &CQuelvoArvore::NomeTipo);
-    ComDesfazer(cm::Heap, &CQuelvoArvore::TrataHeap, &CQuelvoArvore::NomeTipo);
-    ComDesfazer(cm::Prefix, &CQuelvoArvore::TrataPrefix, &CQuelvoArvore::NomeTipo);
-    ComDesfazer(cm::BTree, &CQuelvoArvore::TrataBTree, &CQuelvoArvore::NomeTipo);
-    // B+ tree and treap
-    ComDesfazer(cm::BMais, &CQuelvoArvore::TrataBMais, &CQuelvoArvore::NomeTipo);
-    ComDesfazer(cm::Treap, &CQuelvoArvore::TrataTreap, &CQuelvoArvore::NomeTipo);
+    for (const STipoArvore& tipo : TiposDeArvore())
+        ComDesfazer(
+            tipo.Comando, [this, &tipo](TMessage&) { TrataTipo(tipo); }, &CQuelvoArvore::NomeTipo);
     ComDesfazer(cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura,
                 &CQuelvoArvore::NomeLargura);
     ComDesfazer(cm::AjustaLargura, &CQuelvoArvore::TrataAjustaLargura,
@@ -132,7 +124,6 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     RespondTo(CM_FIRST + cm::Desfazer, &CQuelvoArvore::TrataDesfazer);
     RespondTo(CM_FIRST + cm::Refazer, &CQuelvoArvore::TrataRefazer);
     RespondTo(CM_FIRST + cm::FechaJanela, &CQuelvoArvore::TrataFechaJanela);
-    InstalaComandosDeFigura(*this);
 
     // The kind chosen last in any window: its command makes the tree, the caption and the
     // menu marks, as if it had just been chosen here.
@@ -141,19 +132,20 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
 }
 
 CQuelvoArvore::~CQuelvoArvore() {
-    delete Tocador;
-    Tocador = nullptr;
+    if (CDonoDasJanelas* frame = Dono())
+        for (const auto& e : frame->Extensoes())
+            e->JanelaDestruida(*this);
     delete ArvoreBinaria;
     ArvoreBinaria = nullptr;
 }
 
-CMDIFrame* CQuelvoArvore::Frame() const {
-    return dynamic_cast<CMDIFrame*>(Parent);
+CDonoDasJanelas* CQuelvoArvore::Dono() const {
+    return dynamic_cast<CDonoDasJanelas*>(Parent);
 }
 
 void CQuelvoArvore::Avisa(const std::string& linha) {
-    if (CMDIFrame* frame = Frame())
-        MostraMensagemEstado(frame->HWindow, linha);
+    if (CDonoDasJanelas* frame = Dono())
+        MostraMensagemEstado(frame->JanelaDoMenu(), linha);
 }
 
 void CQuelvoArvore::Avisa(const Ignorados& ignorados) {
@@ -182,9 +174,22 @@ RECT CQuelvoArvore::RetanguloDaArvore() const {
     return r;
 }
 
-void CQuelvoArvore::EncerraPassos() {
-    if (Tocador != nullptr)
-        Tocador->Encerra();
+void CQuelvoArvore::Interrompe() {
+    if (CDonoDasJanelas* frame = Dono())
+        for (const auto& e : frame->Extensoes())
+            e->Interrompe(*this);
+}
+
+CComandoDaJanela::CComandoDaJanela(CQuelvoArvore& janela) : Janela(janela) {
+    if (auto* frame = dynamic_cast<CDonoDasJanelas*>(Janela.Parent))
+        for (const auto& e : frame->Extensoes())
+            e->ComandoComeca(Janela);
+}
+
+CComandoDaJanela::~CComandoDaJanela() {
+    if (auto* frame = dynamic_cast<CDonoDasJanelas*>(Janela.Parent))
+        for (const auto& e : frame->Extensoes())
+            e->ComandoTermina(Janela);
 }
 
 void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
@@ -205,10 +210,12 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
                              : r.left + w2;
     Retangulo(DC, fundoEsq, r.top, fundoDir, r.bottom + 400, Ambiente->CorFundo,
               Ambiente->CorFundo);
-    if (Timbrado == 1 && Ambiente->PermiteTimbrado == 1 && GLFundo != nullptr)
-        MostraBitMapS(DC, GLFundo, r.left, r.top, w2, h, 0, 0);
-    if (Tocador != nullptr && Tocador->Desenha(DC))
-        return;
+    if (Timbrado == 1 && Ambiente->PermiteTimbrado == 1 && FiguraDeFundo() != nullptr)
+        MostraBitMapS(DC, FiguraDeFundo(), r.left, r.top, w2, h, 0, 0);
+    if (CDonoDasJanelas* frame = Dono())
+        for (const auto& e : frame->Extensoes())
+            if (e->PintaNoLugar(*this, DC))
+                return;
     r.left = static_cast<std::int16_t>(r.left + 10);
     r.right = static_cast<std::int16_t>(r.right - 25);
     // What the layout drew tells how far the view must scroll to reach all of it.
@@ -218,7 +225,9 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     bool vazio = true;
     const RECT limites = RecordedBounds(Recorded(DC), &vazio);
     SetRecording(DC, false);
-    DesenhaResumo(DC, *this);
+    if (CDonoDasJanelas* frame = Dono())
+        for (const auto& e : frame->Extensoes())
+            e->PintaPorCima(*this, DC);
     const int fundo = vazio ? 0 : limites.bottom;
     const int esquerda = vazio ? 0 : limites.left;
     const int direita = vazio ? -1 : limites.right;
@@ -260,14 +269,15 @@ void CQuelvoArvore::AjustaAlcance() {
 
 void CQuelvoArvore::AjustaMenu(int PArvoreSelecionada) {
     ArvoreSelecionada = static_cast<std::int16_t>(PArvoreSelecionada);
-    CMDIFrame* frame = Frame();
-    HMENU menu = frame != nullptr ? GetMenu(frame->HWindow) : nullptr;
-    for (const UINT id : cm::TiposDeArvore)
-        CheckMenuItem(menu, id,
-                      MF_BYCOMMAND |
-                          (id == static_cast<UINT>(ArvoreSelecionada) ? MF_CHECKED : MF_UNCHECKED));
+    CDonoDasJanelas* frame = Dono();
+    HMENU menu = frame != nullptr ? GetMenu(frame->JanelaDoMenu()) : nullptr;
+    for (const STipoArvore& tipo : TiposDeArvore())
+        CheckMenuItem(menu, tipo.Comando,
+                      MF_BYCOMMAND | (tipo.Comando == static_cast<UINT>(ArvoreSelecionada)
+                                          ? MF_CHECKED
+                                          : MF_UNCHECKED));
     if (frame != nullptr)
-        frame->ArvoreSelecionada = ArvoreSelecionada;
+        frame->MudaTipoDasNovasJanelas(ArvoreSelecionada);
 }
 
 void CQuelvoArvore::TrataTimbrado() {
@@ -282,7 +292,7 @@ void CQuelvoArvore::LeEntrada(char (&texto)[1000]) const {
 }
 
 void CQuelvoArvore::WMSize(TMessage& Msg) {
-    EncerraPassos();
+    Interrompe();
     TWindow::WMSize(Msg);
     AdjustScroller();
     InvalidateRect(HWindow, nullptr, TRUE);
@@ -292,7 +302,7 @@ void CQuelvoArvore::WMLButtonDown(TMessage& Msg) {
     if (ArvoreBinaria == nullptr)
         return;
     // A mark is drawn straight onto the window: over the tree it shows, not over a step.
-    EncerraPassos();
+    Interrompe();
     HDC DC = GetDC(HWindow);
     ArvoreBinaria->MarcaApontado(DC, static_cast<std::int16_t>(Msg.LoLParam()),
                                  static_cast<std::int16_t>(Msg.HiLParam()), Scroller);
@@ -307,10 +317,10 @@ void CQuelvoArvore::WMKeyDown(TMessage& Msg) {
 void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
-    CPassosDoComando passos(*this);
+    CComandoDaJanela comando(*this);
     char texto[1000];
     LeEntrada(texto);
-    if (ArvoreSelecionada == KindPrefix) {
+    if (Tipo().Texto) {
         Avisa(std::string());
         // The prefix-code tree counts characters, the terminator last, which builds it.
         for (const char* p = texto;; ++p) {
@@ -322,7 +332,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
         // The limits a session reads back: this tree's nodes, and those of every window.
         std::size_t nos = TamanhoDaArvore(*ArvoreBinaria);
         std::size_t outras = 0;
-        if (CMDIFrame* frame = Frame())
+        if (const CDonoDasJanelas* frame = Dono())
             for (const CQuelvoArvore* j : frame->JanelasDeArvore())
                 if (j != this && j->ArvoreBinaria != nullptr)
                     outras += TamanhoDaArvore(*j->ArvoreBinaria);
@@ -333,6 +343,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
                 return;
             }
             ArvoreBinaria->Insere(chave);
+            OrdemDeInsercao.push_back(chave);
             ++nos; // at most one node a key
         });
         if (recusadas == 0)
@@ -352,7 +363,7 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
 void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
-    CPassosDoComando passos(*this);
+    CComandoDaJanela comando(*this);
     if (ArvoreBinaria->Marcado != nullptr) {
         Avisa(std::string());
         DeletaMarcado();
@@ -367,7 +378,7 @@ void CQuelvoArvore::TrataDeleta(TMessage& /*Msg*/) {
 void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
-    CPassosDoComando passos(*this);
+    CComandoDaJanela comando(*this);
     static const std::string Contido = "%d esta Contido";
     static const std::string NaoContido = Cp1252FromUtf8("Não Esta Contido");
 
@@ -407,7 +418,7 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
         }
     }
     int chave = 0;
-    if (ArvoreSelecionada == KindPrefix) {
+    if (Tipo().Texto) {
         chave = static_cast<unsigned char>(texto[0]);
         Avisa(std::string());
     } else {
@@ -425,7 +436,7 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     HDC DC = GetDC(HWindow);
     ArvoreBinaria->Desmarca(DC, Scroller);
     char resposta[64];
-    if (ArvoreSelecionada == KindPrefix) {
+    if (Tipo().Texto) {
         // The leaf of the character typed; the answer names the character and its count.
         if (ArvoreBinaria->EstaContido(chave) == 1) {
             ArvoreBinaria->Marca(DC, chave, Scroller);
@@ -483,7 +494,7 @@ void CQuelvoArvore::TrataFatorLargura(TMessage& /*Msg*/) {
 }
 
 void CQuelvoArvore::MudaFator(float Fator) {
-    EncerraPassos();
+    Interrompe();
     FatorLargura = Fator;
     AdjustScroller();
     // With erase: a narrower drawing must not leave the old one behind.

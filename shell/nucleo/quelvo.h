@@ -8,13 +8,15 @@
 #include "twindow.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CEntrada;
+struct STipoArvore;
 struct Ignorados;
-class CMDIFrame;
-class CTocador;
+class CDonoDasJanelas;
 
 class CQuelvoArvore : public TWindow, public CAlvoDesfazer {
 public:
@@ -46,8 +48,8 @@ public:
     // The rectangle Paint hands the tree: the drawing width less 10 pixels on the left and 25
     // on the right, the client height.
     RECT RetanguloDaArvore() const;
-    // Ends the playback of steps shown, if any.
-    void EncerraPassos();
+    // Ends what a feature draws in place of the tree (a playback of steps), if anything.
+    void Interrompe();
 
     // Messages.
     void WMSize(TMessage& Msg);
@@ -65,15 +67,9 @@ public:
     // Help (201) and repaint (202).
     void TrataHelp(TMessage& Msg);
     void TrataLimpa(TMessage& Msg);
-    // Tree kinds (203 to 207).
-    void TrataBinaria(TMessage& Msg);
-    void TrataVA(TMessage& Msg);
-    void TrataHeap(TMessage& Msg);
-    void TrataPrefix(TMessage& Msg);
-    void TrataBTree(TMessage& Msg);
-    // B+ tree (271: asks the degree as the B-tree does) and treap (273).
-    void TrataBMais(TMessage& Msg);
-    void TrataTreap(TMessage& Msg);
+    // A tree kind's command (tipos_arvore.h): a new empty tree of the kind, asking for the
+    // degree first for a kind with one.
+    void TrataTipo(const STipoArvore& tipo);
     // Width factor (208): asks, starting with the factor in use, until the answer is a number
     // greater than 0 or the dialog is cancelled (the factor then stays).
     void TrataFatorLargura(TMessage& Msg);
@@ -85,10 +81,12 @@ public:
     // A new width factor: the scroll range, back to the origin, a repaint with erase.
     void MudaFator(float Fator);
 
+    // A kind's command once the degree is known (2..20 for a kind with one).
+    void TrocaPorTipo(const STipoArvore& tipo, int Grau = 2);
     // Command 207 once the degree is known: an empty B-tree of minimum degree Grau (2..20).
     void TrocaPorBTree(int Grau);
-    // Command 271 once the degree is known: an empty B+ tree of minimum degree Grau (2..20).
-    void TrocaPorBMais(int Grau);
+    // The row of the window's kind.
+    const STipoArvore& Tipo() const;
     // Deletion with a marked node: that node, or for a B-tree each key of it by key (the mark
     // cleared first). The entry text is not read.
     void DeletaMarcado();
@@ -122,16 +120,25 @@ public:
     std::int16_t ArvoreSelecionada;
     CEntrada* Entrada;
     CArvoreBinaria* ArvoreBinaria;
-    // The player of this window's steps, made by the first command played; null until then.
-    CTocador* Tocador = nullptr;
     // The seed of this window's treaps, drawn when the window is made: each treap it makes
     // starts its generator here.
     std::uint32_t SementeTreap = 1;
+    // The keys typed into insertions, in their order, for "Manter as Chaves". Deletions and
+    // undo are not followed here: the keys the tree holds are matched against this list when
+    // the kind changes (ChavesParaManter).
+    std::vector<std::int16_t> OrdemDeInsercao;
+    // The keys the tree holds, in the order they were inserted; those this window did not see
+    // inserted (a session's, a tree undone to) after them, ascending. Empty for a prefix-code
+    // tree, which holds characters.
+    std::vector<std::int16_t> ChavesParaManter() const;
 
 private:
-    CMDIFrame* Frame() const;
+    // The frame the window lives in; null outside one.
+    CDonoDasJanelas* Dono() const;
     // Binds command `id` to `handler` run as one undo step named by `nome`, taken before the
     // command runs; a command that changes nothing leaves no step, nor one without a name.
+    void ComDesfazer(UINT id, std::function<void(TMessage&)> handler,
+                     QString (CQuelvoArvore::*nome)() const);
     void ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage&),
                      QString (CQuelvoArvore::*nome)() const);
     QString NomeInsercao() const;
@@ -139,6 +146,9 @@ private:
     QString NomeRotacaoEsq() const;
     QString NomeRotacaoDir() const;
     QString NomeTipo() const;
+    // A search changes only the mark and the field, and leaves no step (a null name), except
+    // in a splay tree, which it reshapes.
+    QString NomeBusca() const;
     QString NomeLargura() const;
     // A line for the frame's status bar (Windows-1252; empty clears it): the tokens a command
     // skipped, or why it did nothing.

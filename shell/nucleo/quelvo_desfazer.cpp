@@ -2,12 +2,13 @@
 // factor is one step, kept as the exact state from before it.
 #include "quelvo.h"
 
-#include "bmais.h"
 #include "btree.h"
 #include "comandos.h"
+#include "dono.h"
 #include "ferramen.h"
-#include "mdiframe.h"
+#include "splay.h"
 #include "texto_arvore.h"
+#include "tipos_arvore.h"
 
 #include <cstdio>
 
@@ -34,12 +35,19 @@ std::string TextoDaArvore(const CArvoreBinaria* arvore) {
 
 void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage&),
                                 QString (CQuelvoArvore::*nome)() const) {
-    RespondTo(CM_FIRST + id, [this, handler, nome](TMessage& msg) {
+    ComDesfazer(id, [this, handler](TMessage& msg) { (this->*handler)(msg); }, nome);
+}
+
+void CQuelvoArvore::ComDesfazer(UINT id, std::function<void(TMessage&)> handler,
+                                QString (CQuelvoArvore::*nome)() const) {
+    RespondTo(CM_FIRST + id, [this, handler = std::move(handler), nome](TMessage& msg) {
         // The window's first tree is made by a kind command too; there is nothing before it.
-        // A search changes only the mark and the entry field: it leaves no step.
-        if (ArvoreBinaria == nullptr || nome == nullptr) {
-            (this->*handler)(msg);
-            if (CMDIFrame* frame = Frame(); frame != nullptr && nome == nullptr)
+        // A search changes only the mark and the entry field: it leaves no step (but in a
+        // splay tree, which it reshapes: see NomeBusca).
+        const bool semPasso = nome == nullptr || (this->*nome)().isNull();
+        if (ArvoreBinaria == nullptr || semPasso) {
+            handler(msg);
+            if (CDonoDasJanelas* frame = Dono(); frame != nullptr && semPasso)
                 frame->ComandoDeArvore();
             return;
         }
@@ -47,8 +55,8 @@ void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage
         const std::string antes = TextoDaArvore(ArvoreBinaria);
         const int tipo = ArvoreSelecionada;
         const float fator = FatorLargura;
-        (this->*handler)(msg);
-        CMDIFrame* frame = Frame();
+        handler(msg);
+        CDonoDasJanelas* frame = Dono();
         if (frame != nullptr)
             frame->ComandoDeArvore();
         if (tipo == ArvoreSelecionada && fator == FatorLargura &&
@@ -82,7 +90,7 @@ void CQuelvoArvore::RestauraEstado(const SEstadoJanela& estado) {
     if (arvore == nullptr)
         return;
     // The steps shown are of the tree that goes.
-    EncerraPassos();
+    Interrompe();
     delete ArvoreBinaria;
     ArvoreBinaria = arvore;
     FatorLargura = estado.Fator;
@@ -93,39 +101,8 @@ void CQuelvoArvore::RestauraEstado(const SEstadoJanela& estado) {
 }
 
 std::string CQuelvoArvore::TituloDaArvore() const {
-    char titulo[64];
-    switch (ArvoreSelecionada) {
-    case cm::VA:
-        std::snprintf(titulo, sizeof titulo, "Arvore Verde-Amarela (%i) ", NumeroDaJanela);
-        break;
-    case cm::Heap:
-        std::snprintf(titulo, sizeof titulo, "Heap (%i) ", NumeroDaJanela);
-        break;
-    case cm::Prefix:
-        std::snprintf(titulo, sizeof titulo, "Prefix Code Tree (%i) ", NumeroDaJanela);
-        break;
-    case cm::BTree: {
-        const auto* btree = dynamic_cast<const CBTree*>(ArvoreBinaria);
-        std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)",
-                      btree != nullptr ? btree->GrauMinimo : 2, NumeroDaJanela);
-        break;
-    }
-    // B+ tree and treap
-    case cm::BMais: {
-        const auto* bmais = dynamic_cast<const CBMais*>(ArvoreBinaria);
-        std::snprintf(titulo, sizeof titulo, "%s GM=%i (%i)",
-                      Cp1252FromUtf8("Árvore B+").c_str(),
-                      bmais != nullptr ? bmais->GrauMinimo : 2, NumeroDaJanela);
-        break;
-    }
-    case cm::Treap:
-        std::snprintf(titulo, sizeof titulo, "Treap (%i)", NumeroDaJanela);
-        break;
-    default:
-        std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
-        break;
-    }
-    return titulo;
+    return TituloDoTipo(Tipo(), NumeroDaJanela,
+                        ArvoreBinaria != nullptr ? GrauDaArvore(*ArvoreBinaria) : 2);
 }
 
 QString CQuelvoArvore::NomeInsercao() const {
@@ -150,6 +127,12 @@ QString CQuelvoArvore::NomeRotacaoDir() const {
     return QStringLiteral("Rotação à direita");
 }
 
+QString CQuelvoArvore::NomeBusca() const {
+    if (dynamic_cast<const CArvoreSplay*>(ArvoreBinaria) == nullptr)
+        return {};
+    return QStringLiteral("Busca de %1").arg(TextoDaEntrada(Entrada));
+}
+
 QString CQuelvoArvore::NomeTipo() const {
     return QStringLiteral("Troca de Tipo");
 }
@@ -159,14 +142,14 @@ QString CQuelvoArvore::NomeLargura() const {
 }
 
 void CQuelvoArvore::TrataDesfazer(TMessage& /*Msg*/) {
-    if (CMDIFrame* frame = Frame())
+    if (CDonoDasJanelas* frame = Dono())
         frame->Desfaz(*this);
     else
         Historico.undo();
 }
 
 void CQuelvoArvore::TrataRefazer(TMessage& /*Msg*/) {
-    if (CMDIFrame* frame = Frame())
+    if (CDonoDasJanelas* frame = Dono())
         frame->Refaz(*this);
     else
         Historico.redo();

@@ -1,23 +1,25 @@
-// The tree window's kinds (binary search tree, green-yellow, heap, prefix code, B-tree, B+ tree,
-// treap), the
-// rotations about the marked node, and the deletion of a marked node that knows the B-tree's
-// multi-key nodes.
+// The tree window's kinds (the table of tipos_arvore.h) with "Manter as Chaves", the rotations
+// about the marked node, and the deletion of a marked node that knows the multi-key nodes of the
+// B-tree and B+ tree.
 #include "quelvo.h"
+#include "tipos_arvore.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "chaves.h"
 #include "comandos.h"
+#include "dono.h"
+#include "extensao.h"
 #include "heap.h"
 #include "messagebox.h"
 #include "prefix.h"
 #include "tinputdialog.h"
-#include "tocador.h"
-#include "treap.h"
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,13 +48,71 @@ std::optional<int> PerguntaGrauMinimo(TWindowsObject& janela, const char* Sugeri
 
 namespace {
 
-// What every kind command does: the old tree goes with its nodes and its mark, the new empty
-// one takes its place, then the caption, the menu marks and a repaint (with erase when Apaga).
+// Every key a tree of keys holds, in no particular order: a B-tree's in its nodes, a B+ tree's
+// in its leaves (an inner node's keys are copies), the others' one a node.
+std::vector<std::int16_t> ChavesDaArvore(const CArvoreBinaria& arvore) {
+    std::vector<std::int16_t> chaves;
+    if (const auto* bmais = dynamic_cast<const CBMais*>(&arvore)) {
+        std::vector<const CNoBMais*> pilha{bmais->RaizB()};
+        while (!pilha.empty()) {
+            const CNoBMais* no = pilha.back();
+            pilha.pop_back();
+            if (no == nullptr)
+                continue;
+            if (no->Folha)
+                for (int i = 0; i < no->QtdChaves; ++i)
+                    chaves.push_back(no->ChaveAt(i));
+            else
+                for (int i = 0; i <= no->QtdChaves; ++i)
+                    pilha.push_back(no->Filhos[i]);
+        }
+        return chaves;
+    }
+    if (const auto* btree = dynamic_cast<const CBTree*>(&arvore)) {
+        std::vector<const CNoBTree*> pilha{btree->RaizB()};
+        while (!pilha.empty()) {
+            const CNoBTree* no = pilha.back();
+            pilha.pop_back();
+            if (no == nullptr)
+                continue;
+            for (int i = 0; i < no->QtdChaves; ++i)
+                chaves.push_back(no->ChaveAt(i));
+            if (!no->Folha)
+                for (int i = 0; i <= no->QtdChaves; ++i)
+                    pilha.push_back(no->Filhos[i]);
+        }
+        return chaves;
+    }
+    std::vector<const CNo*> pilha;
+    if (arvore.Raiz != nullptr)
+        pilha.push_back(arvore.Raiz);
+    while (!pilha.empty()) {
+        const CNo* no = pilha.back();
+        pilha.pop_back();
+        chaves.push_back(no->Chave);
+        for (const CNo* filho : {no->FilhoEsq, no->FilhoDir})
+            if (filho != nullptr)
+                pilha.push_back(filho);
+    }
+    return chaves;
+}
+
+// What every kind command does: the old tree goes with its nodes and its mark, the new one
+// takes its place (empty, or with "Manter as Chaves" the old one's keys inserted in their
+// order), then the caption, the menu marks and a repaint (with erase when Apaga).
 void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const char* Titulo,
-                 BOOL Apaga) {
-    janela.EncerraPassos();
+                 BOOL Apaga, bool Mantem) {
+    janela.Interrompe();
+    std::vector<std::int16_t> chaves;
+    // The prefix-code tree holds characters and their counts, not keys: to or from it the new
+    // tree starts empty.
+    if (Mantem && janela.ArvoreBinaria != nullptr && dynamic_cast<CPrefix*>(Nova) == nullptr)
+        chaves = janela.ChavesParaManter();
     delete janela.ArvoreBinaria;
     janela.ArvoreBinaria = Nova;
+    for (const std::int16_t chave : chaves)
+        Nova->Insere(chave);
+    janela.OrdemDeInsercao = std::move(chaves);
     janela.SetCaption(Titulo);
     janela.AjustaMenu(Comando);
     InvalidateRect(janela.HWindow, nullptr, Apaga);
@@ -60,85 +120,81 @@ void TrocaArvore(CQuelvoArvore& janela, CArvoreBinaria* Nova, int Comando, const
 
 } // namespace
 
-void CQuelvoArvore::TrataBinaria(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Arvore de Busca Binaria (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CArvoreBinaria, cm::Binaria, titulo, TRUE);
-}
-
-void CQuelvoArvore::TrataVA(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Arvore Verde-Amarela (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CArvoreVA, cm::VA, titulo, FALSE);
-}
-
-void CQuelvoArvore::TrataHeap(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Heap (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CHeap, cm::Heap, titulo, FALSE);
-}
-
-void CQuelvoArvore::TrataPrefix(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Prefix Code Tree (%i) ", NumeroDaJanela);
-    TrocaArvore(*this, new CPrefix, cm::Prefix, titulo, FALSE);
-}
-
-void CQuelvoArvore::TrataBTree(TMessage& Msg) {
+void CQuelvoArvore::TrataTipo(const STipoArvore& tipo) {
+    if (!tipo.TemGrau) {
+        TrocaPorTipo(tipo);
+        return;
+    }
     const std::optional<int> grau = PerguntaGrauMinimo(*this);
     if (!grau) {
         // Cancel keeps the tree the window has; a window still being made has none and starts
         // with a binary search tree, so that no window is ever without a tree.
         if (ArvoreBinaria == nullptr)
-            TrataBinaria(Msg);
+            TrocaPorTipo(TiposDeArvore().front());
         return;
     }
-    TrocaPorBTree(*grau);
+    TrocaPorTipo(tipo, *grau);
+}
+
+void CQuelvoArvore::TrocaPorTipo(const STipoArvore& tipo, int Grau) {
+    TrocaArvore(*this, NovaArvoreDoTipo(tipo, Grau, SementeTreap).release(),
+                static_cast<int>(tipo.Comando), TituloDoTipo(tipo, NumeroDaJanela, Grau).c_str(),
+                tipo.ApagaAoTrocar ? TRUE : FALSE,
+                Dono() != nullptr && Dono()->MantemAsChaves());
+}
+
+std::vector<std::int16_t> CQuelvoArvore::ChavesParaManter() const {
+    if (ArvoreBinaria == nullptr || dynamic_cast<const CPrefix*>(ArvoreBinaria) != nullptr)
+        return {};
+    const std::vector<std::int16_t> tem = ChavesDaArvore(*ArvoreBinaria);
+    std::multiset<std::int16_t> resto(tem.begin(), tem.end());
+    std::vector<std::int16_t> chaves;
+    for (const std::int16_t chave : OrdemDeInsercao)
+        if (auto it = resto.find(chave); it != resto.end()) {
+            chaves.push_back(chave);
+            resto.erase(it);
+        }
+    chaves.insert(chaves.end(), resto.begin(), resto.end());
+    return chaves;
 }
 
 void CQuelvoArvore::TrocaPorBTree(int Grau) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "B-Tree GM=%i (%i)", Grau, NumeroDaJanela);
-    TrocaArvore(*this, new CBTree(Grau), cm::BTree, titulo, FALSE);
+    TrocaPorTipo(*TipoDoComando(cm::BTree), Grau);
 }
 
-void CQuelvoArvore::TrataBMais(TMessage& Msg) {
-    const std::optional<int> grau = PerguntaGrauMinimo(*this);
-    if (!grau) {
-        // As for the B-tree: Cancel keeps the tree, a window being made starts binary.
-        if (ArvoreBinaria == nullptr)
-            TrataBinaria(Msg);
-        return;
-    }
-    TrocaPorBMais(*grau);
+const STipoArvore& CQuelvoArvore::Tipo() const {
+    const STipoArvore* tipo = TipoDoComando(static_cast<unsigned>(ArvoreSelecionada));
+    return tipo != nullptr ? *tipo : TiposDeArvore().front();
 }
 
-void CQuelvoArvore::TrocaPorBMais(int Grau) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "%s GM=%i (%i)", Cp1252FromUtf8("Árvore B+").c_str(),
-                  Grau, NumeroDaJanela);
-    TrocaArvore(*this, new CBMais(Grau), cm::BMais, titulo, FALSE);
+namespace {
+
+// An AVL tree's heights follow the shape a rotation about its marked node gave it, so that the
+// factors drawn are true and the rules show the balance the rotation broke.
+void AjustaAlturasAVL(CArvoreBinaria* arvore) {
+    if (auto* avl = dynamic_cast<CArvoreAVL*>(arvore))
+        avl->AjustaAlturas(avl->Marcado);
 }
 
-void CQuelvoArvore::TrataTreap(TMessage& /*Msg*/) {
-    char titulo[64];
-    std::snprintf(titulo, sizeof titulo, "Treap (%i)", NumeroDaJanela);
-    TrocaArvore(*this, new CTreap(SementeTreap), cm::Treap, titulo, FALSE);
-}
+} // namespace
 
 // The rotations use only the binary links, so they reshape a heap or a prefix-code tree
 // regardless of its rules; a B-tree node has no binary children and nothing turns.
 void CQuelvoArvore::TrataSucessor(TMessage& /*Msg*/) {
-    CPassosDoComando passos(*this);
-    if (ArvoreBinaria != nullptr)
+    CComandoDaJanela comando(*this);
+    if (ArvoreBinaria != nullptr) {
         ArvoreBinaria->LeftRotate(ArvoreBinaria->Marcado);
+        AjustaAlturasAVL(ArvoreBinaria);
+    }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
 void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
-    CPassosDoComando passos(*this);
-    if (ArvoreBinaria != nullptr)
+    CComandoDaJanela comando(*this);
+    if (ArvoreBinaria != nullptr) {
         ArvoreBinaria->RightRotate(ArvoreBinaria->Marcado);
+        AjustaAlturasAVL(ArvoreBinaria);
+    }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 

@@ -1,7 +1,7 @@
 #include "sobre.h"
 
 #include "geral.h"
-#include "winmain.h"
+#include "imagens.h"
 
 CSobre::CSobre(TWindowsObject* AParent) : TDialog(AParent, "SOBRE") {
     RespondTo(WM_PAINT, &CSobre::WMPaint);
@@ -14,8 +14,8 @@ void CSobre::WMPaint(TMessage& /*Msg*/) {
     HDC DC = GetDC(HWindow);
     RECT r;
     GetClientRect(HWindow, &r);
-    if (GLSobre != nullptr)
-        MostraBitMap(DC, GLSobre, r.left, r.top, r.right, r.bottom, 0, 0);
+    if (FiguraSobre() != nullptr)
+        MostraBitMap(DC, FiguraSobre(), r.left, r.top, r.right, r.bottom, 0, 0);
     ReleaseDC(HWindow, DC);
     EndPaint(HWindow, &ps);
 }

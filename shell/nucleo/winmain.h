@@ -1,22 +1,21 @@
-// Start-up: the application object, the two pictures every window shares, and the entry point.
+// Start-up: the application object, which owns the two pictures every window shares and makes
+// the frame with the program's features.
 #pragma once
 
+#include "extensao.h"
+#include "imagens.h"
 #include "tapplication.h"
 
-class TMyApp : public TApplication {
+#include <vector>
+
+class TMyApp : public TApplication, public CImagens {
 public:
     TMyApp(const char* AName, HINSTANCE hInstance, HINSTANCE hPrevInstance, const char* lpCmdLine,
            int nCmdShow);
-    // Loads "Fundo" and "BMPSobre", then makes the frame the main window.
+    // Loads "Fundo" and "BMPSobre", then makes the frame the main window, with a feature of
+    // each kind in Extensoes plugged into it.
     void InitMainWindow() override;
+
+    // What each frame is made with, in order (shell/programa.cpp fills it).
+    std::vector<FazExtensao> Extensoes;
 };
-
-// The background picture behind the trees and the About picture; null until InitMainWindow
-// loads them, deleted when the message loop has ended.
-extern HBITMAP GLFundo;
-extern HBITMAP GLSobre;
-
-// Deletes both pictures (after the last window is gone) and sets them back to null.
-void ApagaFiguras();
-
-int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, char* lpCmdLine, int nCmdShow);

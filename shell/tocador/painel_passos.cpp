@@ -247,53 +247,61 @@ private:
     QLabel* TextoVelocidade = nullptr;
 };
 
-QPointer<CPainel> g_painel;
+CPainel* Do(const QPointer<QWidget>& widget) {
+    return static_cast<CPainel*>(widget.data());
+}
 
 } // namespace
 
-void MostraPainel(HWND frame, bool mostra) {
+CPainelPassos::CPainelPassos(std::function<CTocador*(const QWidget*)> tocadorDoTopo)
+    : TocadorDoTopo(std::move(tocadorDoTopo)) {}
+
+CPainelPassos::~CPainelPassos() {
+    delete Widget_.data();
+}
+
+void CPainelPassos::Mostra(HWND frame, bool mostra) {
     if (!mostra) {
-        if (g_painel)
-            g_painel->hide();
+        if (Widget_)
+            Widget_->hide();
         return;
     }
-    if (!g_painel) {
+    if (!Widget_) {
         QWidget* dono = TopWidgetOf(frame);
-        g_painel = new CPainel(dono);
+        auto* painel = new CPainel(dono);
+        Widget_ = painel;
         // The panel shows the player of the active tree window.
         if (auto* area = dono != nullptr ? dono->findChild<QMdiArea*>() : nullptr)
-            QObject::connect(area, &QMdiArea::subWindowActivated, g_painel, [](QMdiSubWindow* sub) {
-                if (sub != nullptr && g_painel)
-                    g_painel->Segue(TocadorDoTopo(sub));
-            });
+            QObject::connect(area, &QMdiArea::subWindowActivated, painel,
+                             [this, painel](QMdiSubWindow* sub) {
+                                 if (sub != nullptr)
+                                     painel->Segue(TocadorDoTopo(sub));
+                             });
     }
-    if (!g_painel->Posto) {
+    CPainel* painel = Do(Widget_);
+    if (!painel->Posto) {
         // Near the frame's bottom edge, clear of the toolbar at its top.
-        if (QWidget* dono = g_painel->parentWidget()) {
+        if (QWidget* dono = painel->parentWidget()) {
             const QRect f = dono->frameGeometry();
-            g_painel->move(f.left() + (f.width() - g_painel->width()) / 2,
-                           f.bottom() - g_painel->height() - 60);
+            painel->move(f.left() + (f.width() - painel->width()) / 2,
+                         f.bottom() - painel->height() - 60);
         }
-        g_painel->Posto = true;
+        painel->Posto = true;
     }
-    g_painel->show();
+    painel->show();
 }
 
-void PainelSegue(CTocador* tocador) {
-    if (g_painel)
-        g_painel->Segue(tocador);
+void CPainelPassos::Segue(CTocador* tocador) {
+    if (Widget_)
+        Do(Widget_)->Segue(tocador);
 }
 
-void PainelAtualiza(CTocador* tocador) {
-    if (g_painel && g_painel->Tocador == tocador)
-        g_painel->Atualiza();
+void CPainelPassos::Atualiza(CTocador* tocador) {
+    if (Widget_ && Do(Widget_)->Tocador == tocador)
+        Do(Widget_)->Atualiza();
 }
 
-void PainelEsquece(CTocador* tocador) {
-    if (g_painel && g_painel->Tocador == tocador)
-        g_painel->Segue(nullptr);
-}
-
-QWidget* PainelPassos() {
-    return g_painel.data();
+void CPainelPassos::Esquece(CTocador* tocador) {
+    if (Widget_ && Do(Widget_)->Tocador == tocador)
+        Do(Widget_)->Segue(nullptr);
 }

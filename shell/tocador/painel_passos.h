@@ -4,17 +4,40 @@
 #pragma once
 
 #include "gdi.h"
+#include "tocador.h"
 
-class CTocador;
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
 class QWidget;
 
-// Shows the panel over the frame `frame` (made the first time) or hides it.
-void MostraPainel(HWND frame, bool mostra);
-// The panel now shows and drives `tocador` (null: none).
-void PainelSegue(CTocador* tocador);
-// What `tocador` shows changed; the panel follows when it shows that player.
-void PainelAtualiza(CTocador* tocador);
-// `tocador` is going away.
-void PainelEsquece(CTocador* tocador);
-// The panel's widget, null until made; for tests.
-QWidget* PainelPassos();
+class CPainelPassos : public COuvinteTocador {
+public:
+    // `tocadorDoTopo` finds the player of the window whose outermost widget is given.
+    explicit CPainelPassos(std::function<CTocador*(const QWidget*)> tocadorDoTopo);
+    ~CPainelPassos() override;
+    CPainelPassos(const CPainelPassos&) = delete;
+    CPainelPassos& operator=(const CPainelPassos&) = delete;
+
+    // Shows the panel over the frame `frame` (made the first time) or hides it.
+    void Mostra(HWND frame, bool mostra);
+    // The panel now shows and drives `tocador` (null: none).
+    void Segue(CTocador* tocador);
+    // What `tocador` shows changed; the panel follows when it shows that player.
+    void Atualiza(CTocador* tocador);
+    // `tocador` is going away.
+    void Esquece(CTocador* tocador);
+    // What the players it listens to tell: follows a change, the player a key drove, and
+    // forgets one that goes.
+    void Mudou(CTocador& tocador) override { Atualiza(&tocador); }
+    void Conduzido(CTocador& tocador) override { Segue(&tocador); }
+    void Acabou(CTocador& tocador) override { Esquece(&tocador); }
+    // The panel's widget, null until made.
+    QWidget* Widget() const { return Widget_.data(); }
+
+private:
+    std::function<CTocador*(const QWidget*)> TocadorDoTopo;
+    QPointer<QWidget> Widget_;
+};

@@ -1,11 +1,9 @@
 #include "tocador.h"
 
 #include "ambiente.h"
-#include "painel_passos.h"
 #include "quelvo.h"
 #include "widgets.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,24 +13,17 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-bool g_mostraPassos = false;
-
-// Every player alive, so that the panel can find the active window's.
-std::vector<CTocador*>& Tocadores() {
-    static std::vector<CTocador*> todos;
-    return todos;
-}
-
+// A steady clock in milliseconds; only differences of it count.
 std::int64_t Agora() {
-    static QElapsedTimer relogio;
-    if (!relogio.isValid())
-        relogio.start();
-    return relogio.elapsed();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // One frame per refresh of the screen.
@@ -45,13 +36,14 @@ int IntervaloQuadro() {
 // The keys of the tree window while a playback is shown; others go on to the window.
 class CTeclas : public QObject {
 public:
-    explicit CTeclas(CTocador& t) : Tocador(t) {}
+    CTeclas(CTocador& t, COuvinteTocador* ouvinte) : Tocador(t), Ouvinte(ouvinte) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::KeyPress && Tocador.Ativo() &&
             Tocador.Tecla(static_cast<QKeyEvent*>(e)->key())) {
-            PainelSegue(&Tocador);
+            if (Ouvinte != nullptr)
+                Ouvinte->Conduzido(Tocador);
             return true;
         }
         if (e->type() == QEvent::ShortcutOverride && Tocador.Ativo()) {
@@ -68,6 +60,7 @@ protected:
 
 private:
     CTocador& Tocador;
+    COuvinteTocador* Ouvinte;
 };
 
 } // namespace
@@ -77,17 +70,16 @@ struct CTocador::SQt {
     CTeclas Teclas;
     QPointer<QWidget> Cliente;
     QPointer<QWidget> Topo;
-    explicit SQt(CTocador& t) : Teclas(t) {}
+    SQt(CTocador& t, COuvinteTocador* ouvinte) : Teclas(t, ouvinte) {}
 };
 
-CTocador::CTocador(CQuelvoArvore& janela)
-    : Relogio(Agora), Janela(janela), Q(std::make_unique<SQt>(*this)) {
+CTocador::CTocador(CQuelvoArvore& janela, COuvinteTocador* ouvinte)
+    : Relogio(Agora), Janela(janela), Ouvinte(ouvinte), Q(std::make_unique<SQt>(*this, ouvinte)) {
     Q->Timer.setTimerType(::Qt::PreciseTimer);
     Q->Timer.setInterval(IntervaloQuadro());
     QObject::connect(&Q->Timer, &QTimer::timeout, [this] { Pulso(); });
     Q->Cliente = ClientWidgetOf(janela.HWindow);
     Q->Topo = TopWidgetOf(janela.HWindow);
-    Tocadores().push_back(this);
     if (Q->Cliente)
         Q->Cliente->installEventFilter(&Q->Teclas);
 }
@@ -95,16 +87,12 @@ CTocador::CTocador(CQuelvoArvore& janela)
 CTocador::~CTocador() {
     if (Q->Cliente)
         Q->Cliente->removeEventFilter(&Q->Teclas);
-    PainelEsquece(this);
-    auto& todos = Tocadores();
-    todos.erase(std::remove(todos.begin(), todos.end(), this), todos.end());
+    if (Ouvinte != nullptr)
+        Ouvinte->Acabou(*this);
 }
 
-CTocador* TocadorDoTopo(const QWidget* topo) {
-    for (CTocador* t : Tocadores())
-        if (topo != nullptr && t->Q->Topo == topo)
-            return t;
-    return nullptr;
+const QWidget* CTocador::Topo() const {
+    return Q->Topo.data();
 }
 
 int CTocador::Total() const {
@@ -275,54 +263,14 @@ bool CTocador::Desenha(HDC DC) {
 }
 
 void CTocador::Avisa() {
-    PainelAtualiza(this);
+    if (Ouvinte != nullptr)
+        Ouvinte->Mudou(*this);
     if (Mudou)
         Mudou();
 }
 
 void CTocador::Redesenha() {
     InvalidateRect(Janela.HWindow, nullptr, TRUE);
-}
-
-// ---- One command ------------------------------------------------------------------------------
-
-CPassosDoComando::CPassosDoComando(CQuelvoArvore& janela) : Janela(janela) {
-    if (Janela.Tocador != nullptr)
-        Janela.Tocador->Encerra();
-    CArvoreBinaria* arvore = Janela.ArvoreBinaria;
-    if (!g_mostraPassos || arvore == nullptr || arvore->Observador != nullptr)
-        return;
-    Gravador = std::make_unique<CGravador>(VistaDaJanela(janela));
-    Gravador->Comeca(*arvore);
-    arvore->Observador = Gravador.get();
-}
-
-CPassosDoComando::~CPassosDoComando() {
-    CArvoreBinaria* arvore = Janela.ArvoreBinaria;
-    if (Gravador == nullptr || arvore == nullptr)
-        return;
-    arvore->Observador = nullptr;
-    // A command that told nothing has nothing to play.
-    if (Gravador->Quadros.size() <= 1 && Gravador->Omitidos == 0)
-        return;
-    Gravador->Termina(*arvore);
-    CTocador& tocador = TocadorDe(Janela);
-    tocador.Inicia(std::move(Gravador));
-    PainelSegue(&tocador);
-}
-
-CTocador& TocadorDe(CQuelvoArvore& janela) {
-    if (janela.Tocador == nullptr)
-        janela.Tocador = new CTocador(janela);
-    return *janela.Tocador;
-}
-
-bool MostraPassosLigado() {
-    return g_mostraPassos;
-}
-
-void LigaMostraPassos(bool ligado) {
-    g_mostraPassos = ligado;
 }
 
 SVista VistaDaJanela(CQuelvoArvore& janela) {

@@ -1,7 +1,7 @@
 // The step player of one tree window: which step is shown, playing or paused, the speed, the
-// movement between two steps, and the keys that drive it in the tree window. The tree window
-// starts it around each command (CPassosDoComando) and asks it to draw while a playback is
-// shown; the panel (painel_passos.h) shows and drives the player of the active window.
+// movement between two steps, and the keys that drive it in the tree window. "Mostrar Passos"
+// (mostra_passos.h) records each command of a window and plays it there; the panel
+// (painel_passos.h) listens to the player it shows.
 #pragma once
 
 #include "reprodutor.h"
@@ -12,11 +12,22 @@
 #include <string>
 
 class CQuelvoArvore;
+class CTocador;
 class QWidget;
+
+// Told by a player: what it shows changed; a key of its window drove it; it is going away.
+class COuvinteTocador {
+public:
+    virtual ~COuvinteTocador() = default;
+    virtual void Mudou(CTocador& tocador) = 0;
+    virtual void Conduzido(CTocador& tocador) = 0;
+    virtual void Acabou(CTocador& tocador) = 0;
+};
 
 class CTocador {
 public:
-    explicit CTocador(CQuelvoArvore& janela);
+    // `ouvinte`, when given, is told of every change (the panel).
+    explicit CTocador(CQuelvoArvore& janela, COuvinteTocador* ouvinte = nullptr);
     ~CTocador();
     CTocador(const CTocador&) = delete;
     CTocador& operator=(const CTocador&) = delete;
@@ -48,6 +59,8 @@ public:
     double Velocidade() const { return PassosPorSegundo; }
     std::string Legenda() const; // UTF-8
     const CGravador* Gravacao() const { return Passos.get(); }
+    // The outermost widget of the player's window.
+    const QWidget* Topo() const;
     // The movement towards the current step is still under way.
     bool EmMovimento() const;
 
@@ -68,6 +81,7 @@ private:
     double DuracaoPasso() const { return 1000.0 / PassosPorSegundo; }
 
     CQuelvoArvore& Janela;
+    COuvinteTocador* Ouvinte;
     std::unique_ptr<CGravador> Passos;
     int Indice = 0;
     int De = -1;                  // the step the movement comes from, -1 for none
@@ -77,31 +91,4 @@ private:
     CPinceis Pinceis;
     struct SQt;
     std::unique_ptr<SQt> Q;
-    friend CTocador* TocadorDoTopo(const QWidget* topo);
 };
-
-// Wraps one command of a tree window: ends the window's playback, and while "Mostrar Passos"
-// is on, records the steps the tree tells during the command and hands them to the player when
-// the command is over. With it off nothing is attached and nothing else happens.
-class CPassosDoComando {
-public:
-    explicit CPassosDoComando(CQuelvoArvore& janela);
-    ~CPassosDoComando();
-    CPassosDoComando(const CPassosDoComando&) = delete;
-    CPassosDoComando& operator=(const CPassosDoComando&) = delete;
-
-private:
-    CQuelvoArvore& Janela;
-    std::unique_ptr<CGravador> Gravador;
-};
-
-// The window's player, made now if it has none.
-CTocador& TocadorDe(CQuelvoArvore& janela);
-// The player of the window whose outermost widget is `topo`; null when it has none.
-CTocador* TocadorDoTopo(const QWidget* topo);
-// "Mostrar Passos": off when the program starts.
-bool MostraPassosLigado();
-void LigaMostraPassos(bool ligado);
-// The view a recording of the window keeps: what its painting hands the tree and what
-// scrolling can show.
-SVista VistaDaJanela(CQuelvoArvore& janela);

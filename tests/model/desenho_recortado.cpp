@@ -3,10 +3,12 @@
 // part of the whole picture, for every kind and wherever the part lies.
 #include "ambiente.h"
 #include "arvoreva.h"
+#include "avl.h"
 #include "btree.h"
 #include "gdi_qt.h"
 #include "heap.h"
 #include "prefix.h"
+#include "splay.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,8 @@ const std::vector<Tipo>& Tipos() {
         {"VerdeAmarela", [] { return Preenche(std::make_unique<CArvoreVA>(), 200, -999, 999); }},
         {"Heap", [] { return Preenche(std::make_unique<CHeap>(), 120, -30000, 30000); }},
         {"BTree", [] { return Preenche(std::make_unique<CBTree>(2), 300, -999, 999); }},
+        {"AVL", [] { return Preenche(std::make_unique<CArvoreAVL>(), 200, -999, 999); }},
+        {"Splay", [] { return Preenche(std::make_unique<CArvoreSplay>(), 200, -999, 999); }},
         {"Prefixo",
          [] {
              auto t = Preenche(std::make_unique<CPrefix>(), 400, 33, 90);

@@ -15,14 +15,16 @@
 
 namespace {
 
-const char* const Tipos[] = {"bst", "va", "heap", "prefix", "btree", "bplus", "treap"};
+const char* const Tipos[] = {"bst", "va",    "heap",  "prefix", "btree",
+                             "avl", "bplus", "splay", "treap"};
 const char* const Operacoes[] = {"inserir", "deletar", "buscar", "rotacionar-esq",
                                  "rotacionar-dir"};
 
 std::vector<const SListagem*> Todas() {
     std::vector<const SListagem*> out;
     for (auto* lista : {&ListagensBusca(), &ListagensVA(), &ListagensHeap(), &ListagensPrefix(),
-                        &ListagensBTree(), &ListagensBMais(), &ListagensTreap()})
+                        &ListagensBTree(), &ListagensAVL(), &ListagensBMais(), &ListagensSplay(),
+                        &ListagensTreap()})
         for (const SListagem& l : *lista)
             out.push_back(&l);
     return out;

@@ -93,7 +93,7 @@ TEST(PrefixSearch, FindsTheLeafOfTheCharacterAndItsCode) {
         char c;
         int contido;
     };
-    // The captions of these searches are the shell's (tests/shell/legendas/legendas.cpp).
+    // The captions of these searches are tested with the others (tests/render/legendas).
     for (const Busca& b : {Busca{'a', 1}, Busca{'r', 1}, Busca{'d', 1}, Busca{'z', 0},
                            // a control code the text lacks
                            Busca{'\5', 0}}) {

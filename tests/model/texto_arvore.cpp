@@ -4,6 +4,7 @@
 #include "texto_arvore.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "btree.h"
 #include "heap.h"
 #include "prefix.h"
@@ -23,6 +24,8 @@ std::string Anota(const CNo& no) {
     std::string s;
     if (const auto* va = dynamic_cast<const CNoVA*>(&no))
         s += va->Cor == VERDE ? " V" : " A";
+    if (const auto* avl = dynamic_cast<const CNoAVL*>(&no))
+        s += " h" + std::to_string(avl->Altura);
     if (no.Satelite.Indice != 0)
         s += " c" + std::to_string(no.Satelite.Indice);
     if (no.Satelite.Ponteiro == &no)
@@ -133,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Caso{"binaria", ETipoArvore::Binaria, 0}, Caso{"va", ETipoArvore::VA, 0},
                     Caso{"heap", ETipoArvore::Heap, 0}, Caso{"prefix", ETipoArvore::Prefix, 0},
                     Caso{"btree2", ETipoArvore::BTree, 2}, Caso{"btree3", ETipoArvore::BTree, 3},
-                    Caso{"btree20", ETipoArvore::BTree, 20}),
+                    Caso{"btree20", ETipoArvore::BTree, 20}, Caso{"avl", ETipoArvore::AVL, 0},
+                    Caso{"splay", ETipoArvore::Splay, 0}),
     [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 TEST(TextoArvore, MarcaDaBTreeVolta) {
@@ -183,7 +187,7 @@ TEST_P(TextoMalformado, RecusadoComMotivo) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, TextoMalformado,
     testing::Values(
-        Malformado{"vazio", ""}, Malformado{"tipo_desconhecido", "arvore avl\nfim\n"},
+        Malformado{"vazio", ""}, Malformado{"tipo_desconhecido", "arvore rubro\nfim\n"},
         Malformado{"sem_fim", "arvore bst\nn 5 -\n"},
         Malformado{"chave_fora_de_16_bits", "arvore bst\nn 40000 -\nfim\n"},
         Malformado{"chave_nao_numero", "arvore bst\nn 5x -\nfim\n"},
@@ -206,7 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
         Malformado{"btree_folhas_desniveladas",
                    "arvore btree 2\nb 10/20 3\nb 5 0\nb 15 2\nb 12 0\nb 17 0\nb 25 0\nfim\n"},
         Malformado{"btree_filhos_errados", "arvore btree 2\nb 10 1\nb 5 0\nfim\n"},
-        Malformado{"espaco_duplo", "arvore  bst\nfim\n"}),
+        Malformado{"espaco_duplo", "arvore  bst\nfim\n"},
+        Malformado{"avl_sem_altura", "arvore avl\nn 5 -\nfim\n"},
+        Malformado{"avl_altura_zero", "arvore avl\nn 5 - h0\nfim\n"},
+        Malformado{"avl_duas_alturas", "arvore avl\nn 5 - h1h1\nfim\n"},
+        Malformado{"altura_em_splay", "arvore splay\nn 5 - h1\nfim\n"}),
     [](const testing::TestParamInfo<Malformado>& i) { return std::string(i.param.nome); });
 
 } // namespace

@@ -9,11 +9,13 @@
 
 #include "arvobina.h"
 #include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "passos.h"
 #include "prefix.h"
+#include "splay.h"
 #include "treap.h"
 
 #include <algorithm>
@@ -119,8 +121,12 @@ inline std::unique_ptr<CArvoreBinaria> CriaArvore(const std::string& tipo, int g
         return std::make_unique<CPrefix>();
     if (tipo == "btree")
         return std::make_unique<CBTree>(grau);
+    if (tipo == "avl")
+        return std::make_unique<CArvoreAVL>();
     if (tipo == "bplus")
         return std::make_unique<CBMais>(grau);
+    if (tipo == "splay")
+        return std::make_unique<CArvoreSplay>();
     if (tipo == "treap")
         return std::make_unique<CTreap>();
     return std::make_unique<CArvoreBinaria>();
@@ -128,7 +134,7 @@ inline std::unique_ptr<CArvoreBinaria> CriaArvore(const std::string& tipo, int g
 
 struct Caso {
     const char* nome;
-    const char* tipo;  // bst, va, heap, prefix, btree, bplus, treap (of seed 1)
+    const char* tipo;  // bst, va, heap, prefix, btree, avl, bplus, splay, treap (of seed 1)
     int grau;          // btree and bplus only
     const char* chaves; // inserted before, unobserved (for prefix: the text)
     const char* comando;
@@ -552,6 +558,89 @@ inline const std::vector<Caso>& Casos() {
           "compara 6 @prefixo-busca.6", "compara 2 @prefixo-busca.6", "compara 4 @prefixo-busca.6",
           "compara 2 @prefixo-busca.6", "compara 2 @prefixo-busca.6", "compara 1 @prefixo-busca.6",
           "compara 1 @prefixo-busca.6", "ausente 1 @prefixo-busca.7"}},
+        // ---- AVL tree: the factor is height(right) - height(left) ----
+        // The four rotation cases on insertion, each ending the walk at the subtree's new root.
+        {"avl_insere_esquerda_esquerda", "avl", 0, "30 20", "inserir 10",
+         {"compara 30 @abb-insere.6", "compara 20 @abb-insere.6", "liga 10,20 @abb-insere.7",
+          "fator 20 @avl-rebalanceia.4", "fator 30 @avl-rebalanceia.4",
+          "rotaciona-dir 30,20 #1 @avl-rebalanceia.7", "para 20 @avl-rebalanceia.8"}},
+        {"avl_insere_direita_direita", "avl", 0, "10 20", "inserir 30",
+         {"compara 10 @abb-insere.9", "compara 20 @abb-insere.9", "liga 30,20 @abb-insere.10",
+          "fator 20 @avl-rebalanceia.4", "fator 10 @avl-rebalanceia.4",
+          "rotaciona-esq 10,20 #4 @avl-rebalanceia.11", "para 20 @avl-rebalanceia.12"}},
+        {"avl_insere_esquerda_direita", "avl", 0, "30 10", "inserir 20",
+         {"compara 30 @abb-insere.6", "compara 10 @abb-insere.9", "liga 20,10 @abb-insere.10",
+          "fator 10 @avl-rebalanceia.4", "fator 30 @avl-rebalanceia.4",
+          "rotaciona-esq 10,20 #2 ~30 @avl-rebalanceia.6",
+          "rotaciona-dir 30,20 #2 @avl-rebalanceia.7", "para 20 @avl-rebalanceia.8"}},
+        {"avl_insere_direita_esquerda", "avl", 0, "10 30", "inserir 20",
+         {"compara 10 @abb-insere.9", "compara 30 @abb-insere.6", "liga 20,30 @abb-insere.7",
+          "fator 30 @avl-rebalanceia.4", "fator 10 @avl-rebalanceia.4",
+          "rotaciona-dir 30,20 #3 ~10 @avl-rebalanceia.10",
+          "rotaciona-esq 10,20 #3 @avl-rebalanceia.11", "para 20 @avl-rebalanceia.12"}},
+        // 20 (10 (5), 30): 25 leaves the root's height as it was, so the walk stops there.
+        {"avl_insere_altura_igual_para", "avl", 0, "20 10 30 5", "inserir 25",
+         {"compara 20 @abb-insere.9", "compara 30 @abb-insere.6", "liga 25,30 @abb-insere.7",
+          "fator 30 @avl-rebalanceia.4", "fator 20 @avl-rebalanceia.4",
+          "para 20 @avl-rebalanceia.13"}},
+        {"avl_insere_sobe_ate_a_raiz", "avl", 0, "20 10 30", "inserir 5",
+         {"compara 20 @abb-insere.6", "compara 10 @abb-insere.6", "liga 5,10 @abb-insere.7",
+          "fator 10 @avl-rebalanceia.4", "fator 20 @avl-rebalanceia.4",
+          "para 20 @avl-rebalanceia.14"}},
+        // The four cases on deletion: 30 (20 (10), 40) and the like, the short side emptied.
+        {"avl_deleta_esquerda_esquerda", "avl", 0, "30 20 40 10", "deletar 40",
+         {"compara 30 @abb-busca.8", "encontrado 40 @abb-busca.4", "remove 40 @avl-deleta.7",
+          "fator 30 @avl-rebalanceia.4", "rotaciona-dir 30,20 #1 @avl-rebalanceia.7",
+          "para 20 @avl-rebalanceia.14"}},
+        {"avl_deleta_direita_direita", "avl", 0, "20 10 30 40", "deletar 10",
+         {"compara 20 @abb-busca.6", "encontrado 10 @abb-busca.4", "remove 10 @avl-deleta.7",
+          "fator 20 @avl-rebalanceia.4", "rotaciona-esq 20,30 #4 @avl-rebalanceia.11",
+          "para 30 @avl-rebalanceia.14"}},
+        {"avl_deleta_esquerda_direita", "avl", 0, "30 20 40 25", "deletar 40",
+         {"compara 30 @abb-busca.8", "encontrado 40 @abb-busca.4", "remove 40 @avl-deleta.7",
+          "fator 30 @avl-rebalanceia.4", "rotaciona-esq 20,25 #2 ~30 @avl-rebalanceia.6",
+          "rotaciona-dir 30,25 #2 @avl-rebalanceia.7", "para 25 @avl-rebalanceia.14"}},
+        {"avl_deleta_direita_esquerda", "avl", 0, "20 10 30 25", "deletar 10",
+         {"compara 20 @abb-busca.6", "encontrado 10 @abb-busca.4", "remove 10 @avl-deleta.7",
+          "fator 20 @avl-rebalanceia.4", "rotaciona-dir 30,25 #3 ~20 @avl-rebalanceia.10",
+          "rotaciona-esq 20,25 #3 @avl-rebalanceia.11", "para 25 @avl-rebalanceia.14"}},
+        {"avl_deleta_com_dois_filhos", "avl", 0, "20 10 30 25", "deletar 20",
+         {"encontrado 20 @abb-busca.4", "substitui 25,25 @avl-deleta.4", "remove 25 @avl-deleta.7",
+          "fator 30 @avl-rebalanceia.4", "fator 25 @avl-rebalanceia.4",
+          "para 25 @avl-rebalanceia.14"}},
+        // The Fibonacci tree 8 (5 (3 (2 (1), 4), 6 (-, 7)), 11 (10 (9), 12)): without 12, 11
+        // turns and its subtree shortens, then the root turns too.
+        {"avl_deleta_rebalanceia_dois_niveis", "avl", 0, "8 5 11 3 6 10 12 2 4 7 9 1",
+         "deletar 12",
+         {"compara 8 @abb-busca.8", "compara 11 @abb-busca.8", "encontrado 12 @abb-busca.4",
+          "remove 12 @avl-deleta.7", "fator 11 @avl-rebalanceia.4",
+          "rotaciona-dir 11,10 #1 @avl-rebalanceia.7", "fator 8 @avl-rebalanceia.4",
+          "rotaciona-dir 8,5 #1 @avl-rebalanceia.7", "para 5 @avl-rebalanceia.14"}},
+        // ---- splay tree ----
+        {"splay_insere_zig", "splay", 0, "50", "inserir 30",
+         {"compara 50 @abb-insere.6", "liga 30,50 @abb-insere.7", "zig 30,50 @splay.5"}},
+        // 10 20 30 is the chain 30 (20 (10)).
+        {"splay_busca_zig_zig", "splay", 0, "10 20 30", "buscar 10",
+         {"compara 30 @abb-busca.6", "compara 20 @abb-busca.6", "encontrado 10 @abb-busca.4",
+          "zig-zig 10,20,30 @splay.7"}},
+        {"splay_insere_zig_zag", "splay", 0, "10 30", "inserir 20",
+         {"compara 30 @abb-insere.6", "compara 10 @abb-insere.9", "liga 20,10 @abb-insere.10",
+          "zig-zag 20,10,30 @splay.9"}},
+        {"splay_busca_ausente_traz_o_ultimo", "splay", 0, "10 20 30", "buscar 15",
+         {"compara 30 @abb-busca.6", "compara 20 @abb-busca.6", "compara 10 @abb-busca.8",
+          "ausente 10 @abb-busca.9", "zig-zig 10,20,30 @splay.7"}},
+        {"splay_deleta_ausente_traz_o_ultimo", "splay", 0, "10 20 30", "deletar 25",
+         {"compara 30 @abb-busca.6", "compara 20 @abb-busca.8", "ausente 20 @abb-busca.9",
+          "zig 20,30 @splay.5"}},
+        // 50 (40 (30 (20 (10)))): 30 comes up, goes, and 20, the greatest on its left, takes
+        // the right subtree 40 (-, 50).
+        {"splay_deleta_zig_zig_e_junta", "splay", 0, "10 20 30 40 50", "deletar 30",
+         {"compara 50 @abb-busca.6", "compara 40 @abb-busca.6", "encontrado 30 @abb-busca.4",
+          "zig-zig 30,40,50 @splay.7", "remove 30,20 @splay-deleta.7"}},
+        // 9 (5): 5 comes up over 9 and goes; with no left subtree, 9 is the tree.
+        {"splay_deleta_sem_subarvore_esquerda", "splay", 0, "5 9", "deletar 5",
+         {"compara 9 @abb-busca.6", "encontrado 5 @abb-busca.4", "zig 5,9 @splay.5",
+          "remove 5,9 @splay-deleta.4"}},
     };
     return casos;
 }

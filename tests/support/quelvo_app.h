@@ -8,10 +8,10 @@
 #include "comandos.h"
 #include "ferramen.h"
 #include "mdiframe.h"
+#include "programa.h"
 #include "quelvo.h"
 #include "tdialog.h"
 #include "window_qt.h"
-#include "winmain.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -77,6 +77,7 @@ protected:
         QSettings().clear();
         static ModuleHandle instance{"quelvo", cm::Nomes};
         app = std::make_unique<TMyApp>("Tree Quelvo", &instance, nullptr, "", SW_SHOWNORMAL);
+        MontaPrograma(*app);
         app->InitInstance();
         frame = dynamic_cast<CMDIFrame*>(app->MainWindow);
         ASSERT_NE(frame, nullptr);
@@ -88,8 +89,7 @@ protected:
         if (QWidget* help = HelpWindow())
             delete help;
         app->ShutDown();
-        app.reset();
-        ApagaFiguras();
+        app.reset(); // the pictures go with it
         Pump();
         EXPECT_EQ(GdiLiveObjects(), objectsBefore_) << "a drawing object was left alive";
         EXPECT_EQ(GdiLiveSurfaces(), surfacesBefore_) << "a surface was left alive";
@@ -97,7 +97,8 @@ protected:
 
     // Between steps of a scenario only the two pictures may be alive.
     void ExpectOnlyPictures() const {
-        const int pictures = (GLFundo != nullptr ? 1 : 0) + (GLSobre != nullptr ? 1 : 0);
+        const int pictures =
+            (FiguraDeFundo() != nullptr ? 1 : 0) + (FiguraSobre() != nullptr ? 1 : 0);
         EXPECT_EQ(GdiLiveObjects(), objectsBefore_ + pictures);
         EXPECT_EQ(GdiLiveSurfaces(), surfacesBefore_);
     }

@@ -6,8 +6,9 @@
 
 #include "barra_regras.h"
 #include "btree.h"
-#include "prefix.h"
 #include "comandos.h"
+#include "comparacao.h"
+#include "prefix.h"
 #include "tinputdialog.h"
 
 #include <QLabel>
@@ -108,6 +109,14 @@ const Caso Casos[] = {
      // more in all.
      "Prefix Code Tree — 9 nós, altura 4 — ✘ somas (nó 6) ✔ folhas = texto ✘ código mínimo (nó "
      "6) — 6 não é a soma 15 dos filhos"},
+    // 4 (2 (1, 3), 6 (5, 7)) turned left at 4: 6 (4 (2 (1, 3), 5), 7), its heights right.
+    {"avl", cm::AVL, "1 2 3 4 5 6 7", 4, cm::Sucessor,
+     "Árvore AVL — 7 nós, altura 3 — ✔ em ordem ✔ |fator| ≤ 1 ✔ alturas certas",
+     "Árvore AVL — 7 nós, altura 4 — ✔ em ordem ✘ |fator| ≤ 1 (nó 6) ✔ alturas certas — sob 6: "
+     "altura 3 à esquerda, 1 à direita"},
+    // 3 (2 (1)) turned right at 3: 2 (1, 3); a splay tree has no shape to keep.
+    {"splay", cm::Splay, "1 2 3", 3, cm::Anterior, "Árvore Splay — 3 nós, altura 3 — ✔ em ordem",
+     "Árvore Splay — 3 nós, altura 2 — ✔ em ordem"},
     // A B-tree node has no binary children: nothing turns.
     {"btree", cm::BTree, "1 2 3 4 5 6 7 8 9 10", 0, cm::Sucessor,
      "B-Tree GM=2 — 8 nós, 10 chaves, altura 3 — ✔ em ordem ✔ chaves por nó ✔ folhas num só "
@@ -193,17 +202,17 @@ TEST_F(Barra, FollowsTheActiveWindowAndEmptiesWithoutOne) {
 // A repaint, a search, a window switch change no tree: the checks kept are shown again.
 TEST_F(Barra, ChecksRunOnlyWhenATreeMayHaveChanged) {
     Insere("50 30 70");
-    const int apos = frame->Barra->Verificacoes();
+    const int apos = BarraDe(*frame)->Verificacoes();
     Escreve("30");
     Escolhe(cm::Busca);
     frame->MenuCommand(cm::Limpa); // the toolbar's repaint, not in the menu
     Pump();
     InvalidateRect(Ativa()->HWindow, nullptr, TRUE);
     Pump();
-    EXPECT_EQ(frame->Barra->Verificacoes(), apos);
+    EXPECT_EQ(BarraDe(*frame)->Verificacoes(), apos);
 
     Escolhe(CM_CREATECHILD);
-    const int comDuas = frame->Barra->Verificacoes();
+    const int comDuas = BarraDe(*frame)->Verificacoes();
     EXPECT_GT(comDuas, apos);
     const auto janelas = Janelas();
     for (int vez = 0; vez < 2; ++vez)
@@ -212,10 +221,10 @@ TEST_F(Barra, ChecksRunOnlyWhenATreeMayHaveChanged) {
                 qobject_cast<QMdiSubWindow*>(TopWidgetOf(j->HWindow)));
             Pump();
         }
-    EXPECT_EQ(frame->Barra->Verificacoes(), comDuas);
+    EXPECT_EQ(BarraDe(*frame)->Verificacoes(), comDuas);
 
     Insere("20");
-    EXPECT_EQ(frame->Barra->Verificacoes(), comDuas + 1);
+    EXPECT_EQ(BarraDe(*frame)->Verificacoes(), comDuas + 1);
     EXPECT_EQ(Mostrado(), "Árvore de Busca Binária — 1 nó, altura 1 — ✔ em ordem");
 }
 

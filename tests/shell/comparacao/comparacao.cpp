@@ -8,6 +8,7 @@
 #include "support/tree_dump.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "barra_regras.h"
 #include "bmais.h"
 #include "btree.h"
@@ -16,6 +17,7 @@
 #include "heap.h"
 #include "messagebox.h"
 #include "prefix.h"
+#include "splay.h"
 #include "tinputdialog.h"
 #include "treap.h"
 
@@ -80,6 +82,10 @@ std::unique_ptr<CArvoreBinaria> Sozinha(const CQuelvoArvore& janela) {
         return std::make_unique<CHeap>();
     if (dynamic_cast<const CArvoreVA*>(&modelo) != nullptr)
         return std::make_unique<CArvoreVA>();
+    if (dynamic_cast<const CArvoreAVL*>(&modelo) != nullptr)
+        return std::make_unique<CArvoreAVL>();
+    if (dynamic_cast<const CArvoreSplay*>(&modelo) != nullptr)
+        return std::make_unique<CArvoreSplay>();
     return std::make_unique<CArvoreBinaria>();
 }
 
@@ -132,7 +138,7 @@ protected:
         return (GetMenuState(GetMenu(frame->HWindow), cm::EmTodas, MF_BYCOMMAND) & MF_CHECKED) != 0;
     }
 
-    // "Comparar Tipos" with window 1 closed first: one window per kind.
+    // "Comparar Tipos" with window 1 closed first: nine windows, one per kind.
     std::vector<CQuelvoArvore*> UmaJanelaPorTipo() {
         Janelas().at(0)->CloseWindow();
         Pump();
@@ -151,14 +157,14 @@ TEST_F(Comparacao, ComparaTiposOpensOneTiledWindowPerKindAndTurnsEmTodasOn) {
     Escolhe(cm::ComparaTipos);
     EXPECT_EQ(sugeridos, std::vector<std::string>{"2"}); // asked once, 2 suggested
     const auto janelas = Janelas();
-    ASSERT_EQ(janelas.size(), 8u);
+    ASSERT_EQ(janelas.size(), 10u);
     EXPECT_TRUE(frame->EmTodas);
     EXPECT_TRUE(EmTodasMarcado());
     // Window 1 keeps its empty tree; the new ones are the kinds in the menu's order.
     EXPECT_EQ(janelas[0]->ArvoreBinaria->Raiz, nullptr);
-    const std::vector<std::string> tipos = {"Árvore de Busca Binária", "Árvore Verde-Amarela",
-                                            "Heap", "Prefix Code Tree", "B-Tree GM=2",
-                                            "Árvore B+ GM=2", "Treap"};
+    const std::vector<std::string> tipos = {
+        "Árvore de Busca Binária", "Árvore Verde-Amarela", "Heap", "Prefix Code Tree",
+        "B-Tree GM=2", "Árvore AVL", "Árvore B+ GM=2", "Árvore Splay", "Treap"};
     for (std::size_t i = 0; i < tipos.size(); ++i) {
         CQuelvoArvore* j = janelas[i + 1];
         SCOPED_TRACE(tipos[i]);
@@ -170,7 +176,7 @@ TEST_F(Comparacao, ComparaTiposOpensOneTiledWindowPerKindAndTurnsEmTodasOn) {
         EXPECT_EQ(Forma(*j->ArvoreBinaria), Forma(*sozinha));
     }
     EXPECT_EQ(static_cast<CPrefix*>(janelas[4]->ArvoreBinaria)->Texto, "50 30 70");
-    // Tiled: the eight windows side by side, none over another.
+    // Tiled: the ten windows side by side, none over another.
     const auto subs = MdiAreaOf(frame->HWindow)->subWindowList();
     for (int a = 0; a < subs.size(); ++a)
         for (int b = a + 1; b < subs.size(); ++b)
@@ -188,7 +194,7 @@ TEST_F(Comparacao, CancelOnTheDegreeOpensNothing) {
 // tree is then the tree of its kind built alone.
 TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
     const auto janelas = UmaJanelaPorTipo();
-    ASSERT_EQ(janelas.size(), 7u);
+    ASSERT_EQ(janelas.size(), 9u);
     std::vector<std::unique_ptr<CArvoreBinaria>> sozinhas;
     for (CQuelvoArvore* j : janelas)
         sozinhas.push_back(Sozinha(*j));
@@ -239,16 +245,16 @@ TEST_F(Comparacao, EveryWindowTakesTheSameKeysAsItsKindAlone) {
             EXPECT_EQ(janelas[i]->ArvoreBinaria->Marcado != nullptr, sim) << i + 1;
         }
         const std::string k = std::to_string(*ChaveDeBusca(texto));
-        EXPECT_EQ(Texto(), contem == 0 ? k + " não está contido em nenhuma das 7 janelas"
+        EXPECT_EQ(Texto(), contem == 0 ? k + " não está contido em nenhuma das 9 janelas"
                                        : k + " está contido em " + std::to_string(contem) +
-                                             " de 7 janelas");
+                                             " de 9 janelas");
     }
     confere("search");
 }
 
 TEST_F(Comparacao, OffAgainOnlyTheActiveWindowChanges) {
     const auto janelas = UmaJanelaPorTipo();
-    ASSERT_EQ(janelas.size(), 7u);
+    ASSERT_EQ(janelas.size(), 9u);
     Escolhe(cm::EmTodas);
     EXPECT_FALSE(frame->EmTodas);
     EXPECT_FALSE(EmTodasMarcado());

@@ -3,6 +3,7 @@
 #include "linha_comando.h"
 
 #include "ambiente.h"
+#include "avl.h"
 #include "gdi.h"
 #include "monta_arvore.h"
 #include "sessao.h"
@@ -125,6 +126,12 @@ TEST_F(LinhaDeComando, WritesTheFigureTheArgumentsDescribe) {
          800,
          600},
         {{"--tipo", "bst", "--chaves", "", "--exportar", "@vazia.svg"}, "vazia.svg", "<?xml"},
+        {{"--tipo", "avl", "--chaves", "1 2 3 4 5", "--exportar", "@avl.svg"}, "avl.svg", "<?xml"},
+        {{"--tipo", "splay", "--chaves", "1 2 3", "--exportar", "@splay.png"},
+         "splay.png",
+         "\x89PNG",
+         800,
+         600},
         {{"--chaves", "4 2 6", "--deletar", "2 99", "--marcar", "6", "--exportar", "@h.svg"},
          "h.svg",
          "<?xml"},
@@ -180,7 +187,7 @@ TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
     const SCaso casos[] = {
         {{"--cor", "azul", "--exportar", "@a.svg"}, "opção desconhecida: cor"},
         {{"--chaves", "1 2", "--exportar"}, "falta o valor de --exportar"},
-        {{"--tipo", "avl", "--exportar", "@a.svg"}, "--tipo deve ser"},
+        {{"--tipo", "rubro", "--exportar", "@a.svg"}, "--tipo deve ser"},
         {{"--tipo", "btree", "--grau", "1", "--exportar", "@a.svg"}, "--grau deve ser"},
         {{"--tipo", "btree", "--grau", "21", "--exportar", "@a.svg"}, "--grau deve ser"},
         {{"--tipo", "va", "--grau", "3", "--exportar", "@a.svg"}, "--grau vale só com"},
@@ -320,6 +327,32 @@ TEST_F(LinhaDeComando, AnUnknownOptionAloneIsRefusedBeforeTheDisplay) {
     }
     EXPECT_EQ(Roda({"-style", "fusion", "-reverse"}).Status, -1);
     EXPECT_EQ(Roda({"-style=fusion"}).Status, -1);
+}
+
+// A .quelvo name writes a session holding one window with the tree built exactly (heights,
+// mark and all), which the session reader takes back; the same command gives the same text.
+TEST_F(LinhaDeComando, SessionFileHoldsTheExactTree) {
+    const std::vector<std::string> args = {"--tipo",    "avl",   "--chaves", "8 5 11 3 6 10 12",
+                                           "--deletar", "12",    "--marcar", "5",
+                                           "--exportar", "@a.quelvo"};
+    ASSERT_EQ(Roda(args).Status, 0);
+    SSessao sessao;
+    std::string erro;
+    ASSERT_TRUE(LeSessao(Bytes("a.quelvo"), sessao, erro)) << erro;
+    ASSERT_EQ(sessao.Janelas.size(), 1u);
+    CArvoreAVL esperada;
+    for (const int k : {8, 5, 11, 3, 6, 10, 12})
+        esperada.Insere(k);
+    esperada.Deleta(12);
+    CNo* cinco = esperada.Busca(esperada.Raiz, 5);
+    cinco->Marcado = 1;
+    esperada.Marcado = cinco;
+    EXPECT_EQ(EscreveArvore(*sessao.Janelas[0].Arvore), EscreveArvore(esperada));
+    std::vector<std::string> de_novo = args;
+    de_novo.back() = "@b.quelvo";
+    ASSERT_EQ(Roda(de_novo).Status, 0);
+    EXPECT_EQ(Bytes("b.quelvo"), Bytes("a.quelvo"));
+    EXPECT_EQ(Roda({"--chaves", "1", "--exportar", "@c.quelvo", "--escala", "2"}).Status, 2);
 }
 
 // --help names every option, on standard output, status 0, and writes nothing.

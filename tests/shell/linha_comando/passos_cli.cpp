@@ -170,7 +170,7 @@ TEST_P(CommandLineRefusals, SayWhyOnOneLineAndExitWith2) {
 }
 
 const Recusa Recusas[] = {
-    {"unknown_kind", "avl", 2, "1 2", "inserir 3"},
+    {"unknown_kind", "rubro", 2, "1 2", "inserir 3"},
     {"degree_below_2", "btree", 1, "1 2", "inserir 3"},
     {"degree_above_20", "btree", 21, "1 2", "inserir 3"},
     {"key_not_a_number", "bst", 2, "1 2", "inserir 3x"},

@@ -2,7 +2,7 @@
 // left things.
 #include "support/quelvo_app.h"
 
-#include "tocador.h"
+#include "mostra_passos.h"
 
 #include <QApplication>
 #include <QSlider>
@@ -16,11 +16,11 @@ protected:
     // Ends the program and starts it again, keeping what it remembered.
     void Reinicia() {
         app->ShutDown();
-        app.reset();
-        ApagaFiguras(); // the pictures are loaded again by the new start
+        app.reset(); // the pictures with it: the new start loads them again
         quelvo_test::Pump();
         static ModuleHandle instance{"quelvo", cm::Nomes};
         app = std::make_unique<TMyApp>("Tree Quelvo", &instance, nullptr, "", SW_SHOWNORMAL);
+        MontaPrograma(*app);
         app->InitInstance();
         frame = dynamic_cast<CMDIFrame*>(app->MainWindow);
         ASSERT_NE(frame, nullptr);
@@ -53,7 +53,7 @@ TEST_F(Ajustes, FundoLigadoOuDesligadoComoFicou) {
 }
 
 TEST_F(Ajustes, MostrarPassosEVelocidadeComoFicaram) {
-    ASSERT_FALSE(MostraPassosLigado());
+    ASSERT_FALSE(MostraPassosLigado(*frame));
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
     quelvo_test::Pump();
     auto* velocidade = qApp->findChild<QSlider*>(QStringLiteral("Velocidade"));
@@ -64,7 +64,7 @@ TEST_F(Ajustes, MostrarPassosEVelocidadeComoFicaram) {
     ASSERT_NE(velocidade, nullptr);
     velocidade->setValue(velocidade->maximum());
     Reinicia();
-    EXPECT_TRUE(MostraPassosLigado());
+    EXPECT_TRUE(MostraPassosLigado(*frame));
     EXPECT_EQ(GetMenuState(GetMenu(frame->HWindow), cm::MostraPassos, MF_BYCOMMAND) & MF_CHECKED,
               static_cast<UINT>(MF_CHECKED));
     QSlider* nova = nullptr;

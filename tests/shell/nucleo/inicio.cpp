@@ -43,9 +43,12 @@ const std::vector<Popup> MenuEsperado = {
       {"Heap", 205},
       {"Prefix Code Tree (Huffman's algorithm)", 206},
       {"B-Tree", 207},
-      // B+ tree and treap
+      {"Árvore AVL", 270},
       {"Árvore B+ ...", 271},
-      {"Treap", 273}}},
+      {"Árvore Splay", 272},
+      {"Treap", 273},
+      {"", 0, MF_SEPARATOR},
+      {"Manter as Chaves", 274}}},
     {"&Operações",
      {{"Inserção\tCtrl+I; Ctrl+Return; Ctrl+Enter", 101},
       {"Deleção\tCtrl+D", 102},
@@ -134,12 +137,12 @@ TEST_F(QuelvoApp, FrameCoversTheScreenAndOwnsTheToolbarAsItsFirstChild) {
 }
 
 TEST_F(QuelvoApp, PicturesAreLoadedBeforeAnyWindowAndKeptUntilTheEnd) {
-    ASSERT_NE(GLFundo, nullptr);
-    ASSERT_NE(GLSobre, nullptr);
-    EXPECT_EQ(GLFundo->Width(), 640);
-    EXPECT_EQ(GLFundo->Height(), 480);
-    EXPECT_EQ(GLSobre->Width(), 399);
-    EXPECT_EQ(GLSobre->Height(), 299);
+    ASSERT_NE(FiguraDeFundo(), nullptr);
+    ASSERT_NE(FiguraSobre(), nullptr);
+    EXPECT_EQ(FiguraDeFundo()->Width(), 640);
+    EXPECT_EQ(FiguraDeFundo()->Height(), 480);
+    EXPECT_EQ(FiguraSobre()->Width(), 399);
+    EXPECT_EQ(FiguraSobre()->Height(), 299);
 }
 
 TEST_F(QuelvoApp, MenuHoldsEveryPopupItemAndIdInOrder) {

@@ -12,7 +12,7 @@
 
 #include "prefix.h"
 #include "regras.h"
-#include "tocador.h"
+#include "mostra_passos.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -491,10 +491,11 @@ protected:
         // player keeps its recording (a surface), the node pictures of a step (another) and
         // the pens and fonts it draws with, for as long as its window lives; there only the
         // surfaces are counted.
-        const int figuras = (GLFundo != nullptr ? 1 : 0) + (GLSobre != nullptr ? 1 : 0);
+        const int figuras =
+            (FiguraDeFundo() != nullptr ? 1 : 0) + (FiguraSobre() != nullptr ? 1 : 0);
         int tocadores = 0;
         for (CQuelvoArvore* j : Arvores())
-            tocadores += j->Tocador != nullptr ? 1 : 0;
+            tocadores += TocadorDaJanela(*j) != nullptr ? 1 : 0;
         const bool gdiCerto =
             tocadores == 0 ? GdiLiveObjects() == objetosAntes_ + figuras &&
                                  GdiLiveSurfaces() == superficiesAntes_
@@ -556,6 +557,10 @@ protected:
                 Falha("estrutura", j->TituloDaArvore() + ": " + v.Estrutura);
             if (!rodada && !v.Valida())
                 Falha("regras", j->TituloDaArvore() + ": " + v.Falha());
+            // An AVL tree's heights follow every command, rotations included.
+            if (const SRegra* alturas = v.Regra(regra::Alturas);
+                alturas != nullptr && !alturas->Cumprida)
+                Falha("alturas", j->TituloDaArvore() + ": " + alturas->Detalhe);
         }
         for (auto it = conhecidas_.begin(); it != conhecidas_.end();)
             it = vivas.count(it->first) ? std::next(it) : conhecidas_.erase(it);
@@ -580,8 +585,8 @@ protected:
     // Runs the steps, logging each to `registro` before it runs.
     void Roda(const std::vector<SGesto>& passos, double segundos, std::uint32_t semente,
               std::FILE* registro) {
-        objetosAntes_ = GdiLiveObjects() - ((GLFundo != nullptr ? 1 : 0) +
-                                            (GLSobre != nullptr ? 1 : 0));
+        objetosAntes_ = GdiLiveObjects() - ((FiguraDeFundo() != nullptr ? 1 : 0) +
+                                            (FiguraSobre() != nullptr ? 1 : 0));
         superficiesAntes_ = GdiLiveSurfaces();
         Verifica();
         std::mt19937 r(semente);

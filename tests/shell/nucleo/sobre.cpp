@@ -15,7 +15,7 @@ namespace {
 
 // The About picture, whole, shown one to one from the client area's corner.
 bool ShowsThePicture(HWND window) {
-    const QImage* picture = GdiBitmapImage(GLSobre);
+    const QImage* picture = GdiBitmapImage(FiguraSobre());
     const QImage shown = quelvo_test::Image(window);
     if (shown.width() < picture->width() || shown.height() < picture->height())
         return false;
@@ -29,8 +29,8 @@ bool ShowsThePicture(HWND window) {
 } // namespace
 
 TEST_F(QuelvoApp, AboutBoxPaintsItsPictureOneToOne) {
-    ASSERT_NE(GLSobre, nullptr);
-    HBITMAP picture = GLSobre;
+    ASSERT_NE(FiguraSobre(), nullptr);
+    HBITMAP picture = FiguraSobre();
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         bool checked = false;
@@ -68,7 +68,7 @@ TEST_F(QuelvoApp, AboutBoxPaintsItsPictureOneToOne) {
         ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 250));
         Pump();
         EXPECT_TRUE(checked);
-        EXPECT_EQ(GLSobre, picture) << "shown again, not reloaded";
+        EXPECT_EQ(FiguraSobre(), picture) << "shown again, not reloaded";
         EXPECT_EQ(frame->GetChildCount(), 1) << "the dialog object went with its window";
         ExpectOnlyPictures();
     }
@@ -102,7 +102,7 @@ TEST(WinMainRun, EndsWhenTheFrameClosesAndDeletesBothPictures) {
     const int objects = GdiLiveObjects();
     bool loaded = false;
     QTimer::singleShot(0, [&] {
-        loaded = GLFundo != nullptr && GLSobre != nullptr;
+        loaded = FiguraDeFundo() != nullptr && FiguraSobre() != nullptr;
         TApplication* app = GetApplicationObject();
         ASSERT_NE(app, nullptr);
         EXPECT_EQ(app->Name, "Tree Quelvo");
@@ -112,8 +112,8 @@ TEST(WinMainRun, EndsWhenTheFrameClosesAndDeletesBothPictures) {
     char commandLine[] = "";
     EXPECT_EQ(WinMain(&instance, nullptr, commandLine, SW_SHOWNORMAL), 0);
     EXPECT_TRUE(loaded);
-    EXPECT_EQ(GLFundo, nullptr);
-    EXPECT_EQ(GLSobre, nullptr);
+    EXPECT_EQ(FiguraDeFundo(), nullptr);
+    EXPECT_EQ(FiguraSobre(), nullptr);
     EXPECT_EQ(GetApplicationObject(), nullptr);
     EXPECT_EQ(GdiLiveObjects(), objects);
     EXPECT_EQ(GdiLiveSurfaces(), 0);

@@ -8,11 +8,13 @@
 #include "support/verifica.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "heap.h"
 #include "messagebox.h"
 #include "prefix.h"
+#include "splay.h"
 #include "tinputdialog.h"
 #include "treap.h"
 
@@ -30,7 +32,7 @@ using quelvo_test::QuelvoApp;
 
 namespace {
 
-constexpr UINT Kinds[] = {203, 204, 205, 206, 207, 271, 273};
+constexpr UINT Kinds[] = {203, 204, 205, 206, 207, 270, 271, 272, 273};
 
 std::string WindowText(HWND window) {
     char buffer[256];
@@ -144,7 +146,9 @@ const Tipo TabelaTipos[] = {
     {"Heap", 205, "Heap (1) ", Exato<CHeap>},
     {"Prefix", 206, "Prefix Code Tree (1) ", Exato<CPrefix>},
     {"BTree", 207, "B-Tree GM=3 (1)", Exato<CBTree>},
+    {"AVL", 270, "Árvore AVL (1)", Exato<CArvoreAVL>},
     {"BMais", 271, "Árvore B+ GM=3 (1)", Exato<CBMais>},
+    {"Splay", 272, "Árvore Splay (1)", Exato<CArvoreSplay>},
     {"Treap", 273, "Treap (1)", Exato<CTreap>},
 };
 

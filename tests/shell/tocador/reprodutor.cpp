@@ -10,7 +10,7 @@
 #include "listagens.h"
 #include "painel_passos.h"
 #include "reprodutor.h"
-#include "tocador.h"
+#include "mostra_passos.h"
 
 #include "geral.h"
 #include "tinputdialog.h"
@@ -563,7 +563,7 @@ protected:
         TamanhoCliente(janela, Largura, Altura);
     }
     void TearDown() override {
-        LigaMostraPassos(false);
+        LigaMostraPassos(*frame, false);
         QuelvoApp::TearDown();
     }
 
@@ -581,7 +581,7 @@ protected:
         Escreve(texto);
         Comando(janela, 101);
     }
-    CTocador& Tocador() const { return *janela->Tocador; }
+    CTocador& Tocador() const { return *TocadorDaJanela(*janela); }
     void Tecla(QWidget* w, int tecla) const {
         QKeyEvent press(QEvent::KeyPress, tecla, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &press);
@@ -589,10 +589,10 @@ protected:
     }
     QWidget* Cliente() const { return ClientWidgetOf(janela->HWindow); }
     QToolButton* Botao(const char* nome) const {
-        return PainelPassos()->findChild<QToolButton*>(QString::fromLatin1(nome));
+        return PainelPassos(*frame)->findChild<QToolButton*>(QString::fromLatin1(nome));
     }
     QString Rotulo(const char* nome) const {
-        return PainelPassos()->findChild<QLabel*>(QString::fromLatin1(nome))->text();
+        return PainelPassos(*frame)->findChild<QLabel*>(QString::fromLatin1(nome))->text();
     }
     // A clock the test moves by hand.
     void Relogio() {
@@ -609,18 +609,18 @@ TEST_F(Reprodutor, MostrarPassosComecaDesligadoENadaMuda) {
     Prepara("50 30 70");
     const QImage antes = quelvo_test::Image(janela->HWindow);
     Insere("35");
-    EXPECT_EQ(janela->Tocador, nullptr);
+    EXPECT_EQ(TocadorDaJanela(*janela), nullptr);
     EXPECT_EQ(janela->ArvoreBinaria->Observador, nullptr);
-    EXPECT_EQ(PainelPassos(), nullptr);
+    EXPECT_EQ(PainelPassos(*frame), nullptr);
     EXPECT_NE(quelvo_test::Image(janela->HWindow), antes);
 
     Liga();
     EXPECT_EQ(GetMenuState(menu, 211, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
-    ASSERT_NE(PainelPassos(), nullptr);
-    EXPECT_TRUE(PainelPassos()->isVisible());
+    ASSERT_NE(PainelPassos(*frame), nullptr);
+    EXPECT_TRUE(PainelPassos(*frame)->isVisible());
     Liga(); // off again: the panel goes, the next command is not played
     EXPECT_EQ(GetMenuState(menu, 211, MF_BYCOMMAND) & MF_CHECKED, 0u);
-    EXPECT_FALSE(PainelPassos()->isVisible());
+    EXPECT_FALSE(PainelPassos(*frame)->isVisible());
     Insere("36");
     EXPECT_EQ(janela->ArvoreBinaria->Observador, nullptr);
     EXPECT_FALSE(Tocador().Ativo());
@@ -630,7 +630,7 @@ TEST_F(Reprodutor, ComandoTocaSeusPassosEOUltimoEhADesenhoNormal) {
     Prepara("50 30 70 20 40 60 80");
     Liga();
     Insere("35");
-    ASSERT_NE(janela->Tocador, nullptr);
+    ASSERT_NE(TocadorDaJanela(*janela), nullptr);
     ASSERT_TRUE(Tocador().Ativo());
     // The tree before, four steps and the tree after them.
     EXPECT_EQ(Tocador().Total(), 6);
@@ -664,7 +664,7 @@ TEST_F(Reprodutor, CodigoSegueOPasso) {
     Insere("35");
     ASSERT_TRUE(Tocador().Ativo());
     Tocador().TocaPausa();
-    auto* codigo = PainelPassos()->findChild<QListWidget*>(QStringLiteral("Codigo"));
+    auto* codigo = PainelPassos(*frame)->findChild<QListWidget*>(QStringLiteral("Codigo"));
     ASSERT_NE(codigo, nullptr);
     EXPECT_TRUE(codigo->isVisible());
     EXPECT_EQ(Rotulo("TituloCodigo"), QString::fromUtf8("Inserção na árvore de busca"));
@@ -736,7 +736,7 @@ TEST_F(Reprodutor, TeclasDaJanelaEDoPainel) {
     Insere("35");
     Tocador().TocaPausa(); // paused at the first step
     ASSERT_FALSE(Tocador().Tocando());
-    for (QWidget* w : {Cliente(), PainelPassos()}) {
+    for (QWidget* w : {Cliente(), PainelPassos(*frame)}) {
         SCOPED_TRACE(w == Cliente() ? "janela" : "painel");
         Tocador().Inicio();
         struct Passo {
@@ -806,7 +806,7 @@ TEST_F(Reprodutor, OPainelEscolheAVelocidade) {
     Prepara("50 30 70");
     Liga();
     Insere("35");
-    auto* slider = PainelPassos()->findChild<QSlider*>(QStringLiteral("Velocidade"));
+    auto* slider = PainelPassos(*frame)->findChild<QSlider*>(QStringLiteral("Velocidade"));
     ASSERT_NE(slider, nullptr);
     slider->setValue(slider->minimum());
     EXPECT_DOUBLE_EQ(Tocador().Velocidade(), CTocador::VelocidadeMin);
@@ -881,7 +881,7 @@ TEST_F(Reprodutor, TipoLarguraETamanhoEncerramAReproducao) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        if (!MostraPassosLigado())
+        if (!MostraPassosLigado(*frame))
             Liga();
         Comando(janela, 203);
         TamanhoCliente(janela, Largura, Altura);
@@ -954,3 +954,40 @@ TEST_F(Reprodutor, ArvoreEnormeFicaNoOrcamentoEDizQueFicou) {
 }
 
 } // namespace
+
+// Two frames in one process, each with its own "Mostrar Passos", its own players and its own
+// panel: what the first one plays, the second neither records nor shows.
+TEST_F(Reprodutor, DoisFramesNaoVeemOTocadorUmDoOutro) {
+    auto* segundo = new CMDIFrame;
+    for (const FazExtensao& faz : app->Extensoes)
+        segundo->Anexa(faz(*segundo));
+    ASSERT_EQ(frame->GetModule()->MakeWindow(segundo), segundo);
+    Pump();
+    auto* outra = dynamic_cast<CQuelvoArvore*>(segundo->ChildList().back());
+    ASSERT_NE(outra, nullptr);
+    ASSERT_NE(outra->Entrada, janela->Entrada);
+
+    Prepara("50 30 70");
+    Liga();
+    Insere("35");
+    ASSERT_NE(TocadorDaJanela(*janela), nullptr);
+    EXPECT_TRUE(Tocador().Ativo());
+    EXPECT_TRUE(MostraPassosLigado(*frame));
+    EXPECT_FALSE(MostraPassosLigado(*segundo));
+    EXPECT_EQ(PainelPassos(*segundo), nullptr);
+    EXPECT_EQ(MostraPassosDe(*outra), segundo->Extensao<CMostraPassos>());
+    // The first frame's players are not found from the second's windows.
+    EXPECT_EQ(segundo->Extensao<CMostraPassos>()->TocadorDoTopo(TopWidgetOf(janela->HWindow)),
+              nullptr);
+
+    SetWindowText(outra->Entrada->HWindow, "20");
+    Comando(outra, 101);
+    EXPECT_EQ(TocadorDaJanela(*outra), nullptr);
+    EXPECT_EQ(outra->ArvoreBinaria->Observador, nullptr);
+    EXPECT_EQ(quelvo_test::InOrder(outra->ArvoreBinaria->Raiz), "20");
+    // The first window's playback goes on.
+    EXPECT_TRUE(Tocador().Ativo());
+    delete segundo;
+    Pump();
+    EXPECT_TRUE(Tocador().Ativo());
+}

@@ -31,9 +31,12 @@
     X(Heap, 205)                                                                                  \
     X(Prefix, 206)                                                                                \
     X(BTree, 207)                                                                                 \
-    /* B+ tree and treap. */                                                                      \
+    /* The kinds after the first five, numbered in the menu's order. */                           \
+    X(AVL, 270)                                                                                   \
     X(BMais, 271)                                                                                 \
+    X(Splay, 272)                                                                                 \
     X(Treap, 273)                                                                                 \
+    X(MantemChaves, 274) /* a kind change rebuilds the new tree from the window's keys */         \
     /* Configurações. */                                                                         \
     X(FatorLargura, 208)                                                                          \
     X(Timbrado, 209)                                                                              \
@@ -67,20 +70,13 @@ inline constexpr CommandName Nomes[] = {
 #undef QUELVO_NOME
 };
 
-// The commands that work on a tree window: off in the menu while no tree window is open.
+// The commands that work on a tree window: off in the menu while no tree window is open. The
+// kinds' commands (tipos_arvore.h) are too.
 inline constexpr UINT DeArvore[] = {Insere,        Deleta,        Busca,        Sucessor,
                                     Anterior,      Primeiro,      Ultimo,       EmTodas,
                                     TabelaCodigos, MostraViolacao, Desfazer,    Refazer,
-                                    GeraChaves,    Limpa,         Binaria,      VA,
-                                    Heap,          Prefix,        BTree,        FatorLargura,
-                                    AjustaLargura, ExportaFigura, ExportaFiguraComFundo,
-                                    CopiaFigura,   FechaJanela,
-                                    // B+ tree and treap
-                                    BMais,         Treap};
-
-// The kinds of the "Tipos" menu, in its order: one exclusive group of check marks.
-inline constexpr UINT TiposDeArvore[] = {Binaria, VA, Heap, Prefix, BTree,
-                                         // B+ tree and treap
-                                         BMais, Treap};
+                                    GeraChaves,    Limpa,         FatorLargura, AjustaLargura,
+                                    ExportaFigura, ExportaFiguraComFundo,       CopiaFigura,
+                                    FechaJanela};
 
 } // namespace cm

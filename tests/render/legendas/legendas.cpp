@@ -1,10 +1,16 @@
 // The captions of the steps, each case of each kind once: a table of small commands and the
-// caption of one of their steps, as the player and the command line show it.
+// caption of one of their steps, as the player and the command line show it; and the whole
+// run of captions of a few AVL and splay commands.
 #include "legendas.h"
+#include "splay.h"
 #include "support/passos_casos.h"
+#include "support/tree_dump.h"
+#include "texto_arvore.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -268,6 +274,12 @@ const Legenda Legendas[] = {
      "Nenhum irmão tem chaves sobrando: junta, fica [30 | 40 | 50]"},
     {"bmais_raiz_encolhe", "bplus", 3, "10 20 30 40 50 60", "deletar 60 10 20", "raiz",
      "A raiz ficou sem chaves: [30 | 40 | 50] é a nova raiz"},
+    // ---- splay tree ----
+    {"splay_retira_sem_esquerda", "splay", 0, "5 9", "deletar 5", "remove",
+     "Retira a raiz 5; sem subárvore esquerda, a direita, 9, fica sendo a árvore"},
+    {"splay_retira_a_unica", "splay", 0, "5", "deletar 5", "remove", "Retira a raiz 5"},
+    {"splay_maior_da_esquerda_sem_direita", "splay", 0, "9 5", "deletar 9", "remove",
+     "Retira a raiz 9; o maior da esquerda, 5, é a nova raiz"},
     // ---- treap, seed 1: 50 30 70 20 40 60 80 get 96 0 46 95 12 16 74, the next key 50 ----
     {"treap_sobe_a_esquerda", "treap", 0, "50 30 70 20 40 60 80", "inserir 35", "rotaciona-esq",
      "Prioridade 50 de 35 > 0 de 30: rotação à esquerda em 30"},
@@ -285,6 +297,77 @@ const Legenda Legendas[] = {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StepCaptions, ::testing::ValuesIn(Legendas),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// The caption of each step, for the last command of the case.
+std::vector<std::string> LegendasDoComando(const char* tipoCaso, const char* chaves,
+                                           const char* comando) {
+    passos_casos::Caso c{"", tipoCaso, 0, chaves, comando, {}};
+    auto arvore = passos_casos::Prepara(c);
+    CLegendas g;
+    passos_casos::Executa(c, *arvore, g);
+    return g.Legendas;
+}
+
+TEST(LegendasAVL, CadaRotacaoDizOSeuCasoEOAjusteOndePara) {
+    EXPECT_EQ(
+        LegendasDoComando("avl", "30 20", "inserir 10"),
+        (std::vector<std::string>{"10 < 30: desce à esquerda", "10 < 20: à esquerda não há nó",
+                                  "Liga 10 à esquerda de 20", "20: altura 2, fator de balanço -1",
+                                  "30: altura 3, fator de balanço -2, desbalanceado",
+                                  "desbalanceado à esquerda-esquerda: rotação à direita em 30",
+                                  "Em 20 depois da rotação a subárvore tem a altura de antes: "
+                                  "o ajuste para aqui"}));
+    const std::vector<std::string> dupla = LegendasDoComando("avl", "10 30", "inserir 20");
+    ASSERT_EQ(dupla.size(), 8u);
+    EXPECT_EQ(dupla[5],
+              "desbalanceado à direita-esquerda: rotação dupla, primeiro à direita em 30");
+    EXPECT_EQ(dupla[6], "desbalanceado à direita-esquerda: rotação dupla, depois à esquerda em 10");
+    EXPECT_EQ(LegendasDoComando("avl", "20 10 30 5", "inserir 25").back(),
+              "Em 20 a altura não mudou: o ajuste para aqui");
+    EXPECT_EQ(LegendasDoComando("avl", "8 5 11 3 6 10 12 2 4 7 9 1", "deletar 12").back(),
+              "O ajuste chegou à raiz, 5");
+    const std::vector<std::string> ed = LegendasDoComando("avl", "30 20 40 25", "deletar 40");
+    EXPECT_EQ(ed[4], "desbalanceado à esquerda-direita: rotação dupla, primeiro à esquerda em 20");
+    EXPECT_EQ(LegendasDoComando("avl", "20 10 30 40", "deletar 10")[4],
+              "desbalanceado à direita-direita: rotação à esquerda em 20");
+}
+
+TEST(LegendasSplay, ZigEZigZagNomeiamOsLadosEAsRotacoes) {
+    CArvoreSplay t;
+    CLegendas g;
+    tree_dump::InsertKeys(t, "10 30");
+    t.Observador = &g;
+    t.Insere(20);
+    t.Observador = nullptr;
+    ASSERT_EQ(g.Legendas.size(), 4u);
+    EXPECT_EQ(g.Legendas[3], "zig-zag: 20 é filho à direita de 10, que é filho à esquerda "
+                                   "de 30: rotação à esquerda em 10, depois à direita em 30");
+    g.Legendas.clear();
+    t.Observador = &g;
+    t.EstaContido(10);
+    t.Observador = nullptr;
+    ASSERT_EQ(g.Legendas.size(), 3u);
+    EXPECT_EQ(g.Legendas[2], "zig: 10 é filho à esquerda de 20: rotação à direita em 20");
+}
+
+// The join splays the greatest key of the left subtree up to it before the right subtree
+// hangs there: 40 (10 (-, 20 (-, 30)), 50) without 40 is 30 (20 (10), 50).
+TEST(LegendasSplay, AJuncaoNomeiaANovaRaizEOQueElaRecebe) {
+    std::size_t pos = 0;
+    std::string erro;
+    std::unique_ptr<CArvoreBinaria> t(
+        LeArvore("arvore splay\nn 40 ed\nn 10 d\nn 20 d\nn 30 -\nn 50 -\nfim\n", pos, erro));
+    ASSERT_NE(t, nullptr) << erro;
+    CLegendas g;
+    t->Observador = &g;
+    t->Deleta(40);
+    t->Observador = nullptr;
+    ASSERT_EQ(g.Legendas.size(), 3u);
+    EXPECT_EQ(g.Legendas[1],
+              "zig-zig: 30 e o pai 20 são filhos à direita: rotação à esquerda em 10, depois em 20");
+    EXPECT_EQ(g.Legendas[2],
+              "Retira a raiz 40; o maior da esquerda, 30, é a nova raiz e recebe à direita 50");
+}
 
 TEST(Frases, NumberedPlacesAndPortugueseLists) {
     EXPECT_EQ(Frase("%2 < %1", {"5", "3"}), "3 < 5");

@@ -8,6 +8,7 @@
 #include "gdi.h"
 #include "limites.h"
 #include "regras.h"
+#include "sessoes.h"
 #include "texto_arvore.h"
 
 #include <sys/resource.h>
@@ -124,19 +125,19 @@ TEST_F(Sessao, AbreSalvaEAbreDeNovoIgual) {
     const QString um = pasta.filePath("um.quelvo");
     const QString dois = pasta.filePath("dois.quelvo");
     Grava(um, Varias);
-    ASSERT_TRUE(frame->AbreSessao(um));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(um));
     ASSERT_EQ(Janelas().size(), 4u);
     EXPECT_EQ(Janelas()[0]->ArvoreSelecionada, cm::BTree);
     EXPECT_EQ(Janelas()[1]->ArvoreBinaria->Marcado->Chave, 20);
     const auto aberto = Estado();
     EXPECT_NE(aberto[0].find("B-Tree GM=3 (1)"), std::string::npos);
 
-    ASSERT_TRUE(frame->SalvaSessao(dois));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(dois));
     // A second opening replaces what is there and gives the same windows back.
     Grava(pasta.filePath("vazia.quelvo"), "quelvo-sessao 1\nentrada \nfim\n");
-    ASSERT_TRUE(frame->AbreSessao(pasta.filePath("vazia.quelvo")));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(pasta.filePath("vazia.quelvo")));
     EXPECT_TRUE(Janelas().empty());
-    ASSERT_TRUE(frame->AbreSessao(dois));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(dois));
     EXPECT_EQ(Estado(), aberto);
     // The trees go on working as trees of their kind and degree.
     Escreve("70");
@@ -156,10 +157,10 @@ TEST_F(Sessao, ArvoreGiradaVoltaComAMesmaForma) {
     Comando(j, cm::Desfazer);
     const auto antes = Estado();
     const QString arquivo = pasta.filePath("girada.quelvo");
-    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
     Escreve("1");
     Comando(j, cm::Insere);
-    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(arquivo));
     EXPECT_EQ(Estado(), antes);
 }
 
@@ -185,13 +186,13 @@ TEST_F(Sessao, JanelaMinimizadaOuMaximizadaVoltaAoSeuLugar) {
         Pump();
         ASSERT_NE(fa->geometry(), lugarDeA);
         const QString arquivo = pasta.filePath("estado.quelvo");
-        ASSERT_TRUE(frame->SalvaSessao(arquivo));
+        ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
         EXPECT_NE(Le(arquivo).find("geometria 30 40 300 200\nestado " +
                                    std::string(maximizada ? "maximizada" : "minimizada")),
                   std::string::npos)
             << Le(arquivo);
 
-        ASSERT_TRUE(frame->AbreSessao(arquivo));
+        ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(arquivo));
         Pump();
         ASSERT_EQ(Janelas().size(), 2u);
         QWidget* na = TopWidgetOf(Janelas()[0]->HWindow);
@@ -206,7 +207,7 @@ TEST_F(Sessao, JanelaMinimizadaOuMaximizadaVoltaAoSeuLugar) {
         Pump();
         EXPECT_EQ(na->geometry(), lugarDeA);
         // Saved again, nothing says "estado" for windows shown normally.
-        ASSERT_TRUE(frame->SalvaSessao(arquivo));
+        ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
         EXPECT_EQ(Le(arquivo).find("estado"), std::string::npos) << Le(arquivo);
     }
 }
@@ -225,9 +226,9 @@ TEST_F(Sessao, EntradaLongaVoltaInteira) {
     const std::string antes = TextoInteiro();
     ASSERT_GT(antes.size(), 999u);
     const QString arquivo = pasta.filePath("longa.quelvo");
-    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
     Escreve("1");
-    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(arquivo));
     EXPECT_EQ(TextoInteiro(), antes);
 }
 
@@ -255,7 +256,7 @@ TEST_F(Sessao, ArquivoEstragadoOuNovoERecusadoSemMudarNada) {
             Grava(arquivo, caso.texto);
         bool visto = false;
         Responde(QString::fromUtf8(caso.motivo), QMessageBox::Ok, &visto);
-        EXPECT_FALSE(frame->AbreSessao(arquivo));
+        EXPECT_FALSE(SessoesDe(*frame)->AbreSessao(arquivo));
         EXPECT_TRUE(visto);
         EXPECT_EQ(Estado(), antes);
     }
@@ -263,12 +264,12 @@ TEST_F(Sessao, ArquivoEstragadoOuNovoERecusadoSemMudarNada) {
 
 TEST_F(Sessao, SalvarQueFalhaDizENaoEstragaOAntigo) {
     const QString arquivo = pasta.filePath("ok.quelvo");
-    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
     const std::string antigo = Le(arquivo);
     ASSERT_FALSE(antigo.empty());
     bool visto = false;
     Responde(QStringLiteral("falta/s.quelvo"), QMessageBox::Ok, &visto);
-    EXPECT_FALSE(frame->SalvaSessao(pasta.filePath("falta/s.quelvo")));
+    EXPECT_FALSE(SessoesDe(*frame)->SalvaSessao(pasta.filePath("falta/s.quelvo")));
     EXPECT_TRUE(visto);
     EXPECT_EQ(Le(arquivo), antigo);
 }
@@ -287,7 +288,7 @@ TEST_F(Sessao, FecharComArvoresMudadasPergunta) {
     EXPECT_TRUE(frame->CanClose());
     EXPECT_TRUE(visto);
     // Saved, the trees count as unchanged again.
-    ASSERT_TRUE(frame->SalvaSessao(pasta.filePath("s.quelvo")));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(pasta.filePath("s.quelvo")));
     EXPECT_TRUE(frame->CanClose());
 }
 
@@ -298,9 +299,9 @@ TEST_F(Sessao, FundoDesligadoNumaJanelaVoltaDesligado) {
     ASSERT_EQ(Janelas().size(), 3u);
     Janelas()[1]->TrataTimbrado();
     const QString arquivo = pasta.filePath("fundo.quelvo");
-    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
     Janelas()[1]->TrataTimbrado();
-    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(arquivo));
     ASSERT_EQ(Janelas().size(), 3u);
     EXPECT_EQ(Janelas()[0]->Timbrado, 1);
     EXPECT_EQ(Janelas()[1]->Timbrado, 0);
@@ -330,7 +331,7 @@ TEST_F(Sessao, ArquivoEspecialOuGrandeDemaisERecusadoComOMotivo) {
         SCOPED_TRACE(caso.arquivo.toStdString());
         bool visto = false;
         Responde(QString::fromUtf8(caso.motivo), QMessageBox::Ok, &visto);
-        EXPECT_FALSE(frame->AbreSessao(caso.arquivo));
+        EXPECT_FALSE(SessoesDe(*frame)->AbreSessao(caso.arquivo));
         EXPECT_TRUE(visto);
         EXPECT_EQ(Estado(), antes);
     }
@@ -341,11 +342,11 @@ TEST_F(Sessao, ArquivoEspecialOuGrandeDemaisERecusadoComOMotivo) {
 // that quitting still asks. A FIFO as the target is refused and stays a FIFO.
 TEST_F(Sessao, DiscoCheioOuFifoNaoSalvamEAsArvoresSeguemPorSalvar) {
     const QString arquivo = pasta.filePath("velha.quelvo");
-    ASSERT_TRUE(frame->SalvaSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
     const std::string antiga = Le(arquivo);
     Escreve("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20");
     Comando(Ativa(), cm::Insere);
-    ASSERT_TRUE(frame->ArvoresMudaram());
+    ASSERT_TRUE(SessoesDe(*frame)->ArvoresMudaram());
 
     rlimit antes{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
@@ -358,22 +359,22 @@ TEST_F(Sessao, DiscoCheioOuFifoNaoSalvamEAsArvoresSeguemPorSalvar) {
                  .arg(arquivo),
              QMessageBox::Ok, &visto);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &pequeno), 0);
-    const bool salvou = frame->SalvaSessao(arquivo);
+    const bool salvou = SessoesDe(*frame)->SalvaSessao(arquivo);
     setrlimit(RLIMIT_FSIZE, &antes);
     std::signal(SIGXFSZ, sinal);
     EXPECT_FALSE(salvou);
     EXPECT_TRUE(visto);
     EXPECT_EQ(Le(arquivo), antiga);
-    EXPECT_TRUE(frame->ArvoresMudaram());
+    EXPECT_TRUE(SessoesDe(*frame)->ArvoresMudaram());
 
     const QString fifo = pasta.filePath("fila.quelvo");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     visto = false;
     Responde(QStringLiteral("não é um arquivo comum"), QMessageBox::Ok, &visto);
-    EXPECT_FALSE(frame->SalvaSessao(fifo));
+    EXPECT_FALSE(SessoesDe(*frame)->SalvaSessao(fifo));
     EXPECT_TRUE(visto);
     EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
-    EXPECT_TRUE(frame->ArvoresMudaram());
+    EXPECT_TRUE(SessoesDe(*frame)->ArvoresMudaram());
 }
 
 // A tree at the node limit takes no more keys: the window says so, the tree still saves and
@@ -397,14 +398,14 @@ TEST_F(Sessao, ArvoreNoLimiteDeNosNaoCresceESalvaEAbre) {
     EXPECT_EQ(Utf8FromCp1252(MensagemEstado(frame->HWindow)),
               "2 chaves não foram inseridas: a árvore chegou ao limite de 200000 nós.");
     const QString arquivo = pasta.filePath("limite.quelvo");
-    ASSERT_TRUE(frame->SalvaSessao(arquivo));
-    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->SalvaSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(arquivo));
     EXPECT_EQ(TamanhoDaArvore(*Ativa()->ArvoreBinaria), MaximoDeNos);
     Escreve("8");
     Comando(Ativa(), cm::Insere);
     EXPECT_EQ(TamanhoDaArvore(*Ativa()->ArvoreBinaria), MaximoDeNos);
     // The insertion that reached the limit, undone, gives the tree before it.
-    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(arquivo));
     Ativa()->ArvoreBinaria->Deleta(5);
     Escreve("5");
     Comando(Ativa(), cm::Insere);
@@ -448,7 +449,7 @@ fim
 TEST_F(Sessao, ArvoreBMaisETreapVoltamExatas) {
     const QString arquivo = pasta.filePath("novos.quelvo");
     Grava(arquivo, NovosTipos);
-    ASSERT_TRUE(frame->AbreSessao(arquivo));
+    ASSERT_TRUE(SessoesDe(*frame)->AbreSessao(arquivo));
     ASSERT_EQ(Janelas().size(), 2u);
     CQuelvoArvore* bmais = Janelas()[0];
     CQuelvoArvore* treap = Janelas()[1];

@@ -10,8 +10,6 @@
 
 namespace {
 
-std::uint64_t g_series = 0;
-
 std::int16_t W16(long long v) {
     return static_cast<std::int16_t>(v);
 }
@@ -40,7 +38,7 @@ std::int32_t SQuadro::Procura(const CNo* no) const {
 }
 
 CGravador::CGravador(SVista vista, std::size_t orcamento)
-    : Orcamento(orcamento), Serie(++g_series), Vista(vista), Gravacao(CreateCompatibleDC(nullptr)),
+    : Orcamento(orcamento), Vista(vista), Gravacao(CreateCompatibleDC(nullptr)),
       Vazio(CreateCompatibleBitmap(nullptr, 0, 0)) {
     // A bitmap without pixels: every primitive is recorded and none rasterised.
     SelectObject(Gravacao, Vazio);
@@ -557,7 +555,8 @@ int Centro(RECT r, bool x) {
 } // namespace
 
 void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
-    if (Gravacao == g.Serie && Quadro == quadro && CorFundo == fundo && Folha != nullptr)
+    const bool mesma = !Gravacao.owner_before(g.Serie) && !g.Serie.owner_before(Gravacao);
+    if (mesma && Quadro == quadro && CorFundo == fundo && Folha != nullptr)
         return;
     LiberaFolha();
     const SQuadro& q = g.Quadros[static_cast<std::size_t>(quadro)];

@@ -1,13 +1,15 @@
 // Sessions: every open tree window with its exact tree saved to a file and brought back, and
 // the question on closing the frame while trees have changed since they were last saved.
-#include "mdiframe.h"
+#include "sessoes.h"
 
 #include "arquivo.h"
 #include "comandos.h"
+#include "mdiframe.h"
 #include "ferramen.h"
 #include "quelvo.h"
 #include "sessao.h"
 #include "texto_arvore.h"
+#include "tipos_arvore.h"
 #include "widgets.h"
 
 #include <QDir>
@@ -43,43 +45,31 @@ void LembraPasta(const QString& arquivo) {
     QSettings().setValue(ChavePasta, QFileInfo(arquivo).absolutePath());
 }
 
-UINT ComandoDoTipo(ETipoArvore tipo) {
-    switch (tipo) {
-    case ETipoArvore::VA:
-        return cm::VA;
-    case ETipoArvore::Heap:
-        return cm::Heap;
-    case ETipoArvore::Prefix:
-        return cm::Prefix;
-    case ETipoArvore::BTree:
-        return cm::BTree;
-    // B+ tree and treap
-    case ETipoArvore::BMais:
-        return cm::BMais;
-    case ETipoArvore::Treap:
-        return cm::Treap;
-    case ETipoArvore::Binaria:
-        break;
-    }
-    return cm::Binaria;
-}
-
 void Avisa(QWidget* pai, const QString& titulo, const QString& texto) {
     QMessageBox::warning(pai, titulo, texto);
 }
 
 } // namespace
 
-bool CMDIFrame::ArvoresMudaram() const {
-    for (CQuelvoArvore* j : JanelasDe(*this))
+CSessoes::CSessoes(CMDIFrame& frame) : Frame(frame) {
+    frame.RespondTo(CM_FIRST + cm::SalvaSessao, [this](TMessage&) { TrataSalvaSessao(); });
+    frame.RespondTo(CM_FIRST + cm::AbreSessao, [this](TMessage&) { TrataAbreSessao(); });
+}
+
+CSessoes* SessoesDe(const CMDIFrame& frame) {
+    return frame.Extensao<CSessoes>();
+}
+
+bool CSessoes::ArvoresMudaram() const {
+    for (CQuelvoArvore* j : JanelasDe(Frame))
         if (!j->Historico.isClean())
             return true;
     return false;
 }
 
-bool CMDIFrame::SalvaSessao(const QString& arquivo) {
+bool CSessoes::SalvaSessao(const QString& arquivo) {
     SSessao sessao;
-    for (CQuelvoArvore* j : JanelasDe(*this)) {
+    for (CQuelvoArvore* j : JanelasDe(Frame)) {
         SJanelaSessao s;
         s.Numero = j->NumeroDaJanela;
         s.Fator = j->FatorLargura;
@@ -99,24 +89,24 @@ bool CMDIFrame::SalvaSessao(const QString& arquivo) {
         s.Vista = j->ArvoreBinaria;
         sessao.Janelas.push_back(std::move(s));
     }
-    sessao.Entrada = TextoDaEntrada();
+    sessao.Entrada = Frame.TextoDaEntrada();
     const std::string texto = EscreveSessao(sessao);
     // Written whole to a temporary file and renamed over the old one: a failure leaves it, and
     // the trees stay unsaved.
     std::string motivo;
     if (!GravaArquivo(arquivo.toStdString(), texto, motivo)) {
-        Avisa(TopWidgetOf(HWindow), QStringLiteral("Salvar Sessão"),
+        Avisa(TopWidgetOf(Frame.HWindow), QStringLiteral("Salvar Sessão"),
               QString::fromStdString(
                   MensagemDeGravacao(QDir::toNativeSeparators(arquivo).toStdString(), motivo)));
         return false;
     }
-    for (CQuelvoArvore* j : JanelasDe(*this))
+    for (CQuelvoArvore* j : JanelasDe(Frame))
         j->Historico.setClean();
     return true;
 }
 
-bool CMDIFrame::AbreSessao(const QString& arquivo) {
-    QWidget* pai = TopWidgetOf(HWindow);
+bool CSessoes::AbreSessao(const QString& arquivo) {
+    QWidget* pai = TopWidgetOf(Frame.HWindow);
     // A FIFO or a device is refused before it is opened, and no more than the limit and one
     // byte is read, whatever size the file claims.
     std::string bytes, motivo;
@@ -136,14 +126,14 @@ bool CMDIFrame::AbreSessao(const QString& arquivo) {
     }
 
     // The open windows give way to the session's.
-    for (CQuelvoArvore* j : JanelasDe(*this))
+    for (CQuelvoArvore* j : JanelasDe(Frame))
         j->CloseWindow();
-    const std::int16_t tipoAntes = ArvoreSelecionada;
+    const std::int16_t tipoAntes = Frame.ArvoreSelecionada;
     std::vector<std::pair<CQuelvoArvore*, WINDOWPLACEMENT>> maximizadas;
     for (SJanelaSessao& s : sessao.Janelas) {
         // Made as a binary search tree, which asks nothing, then given the saved tree.
-        ArvoreSelecionada = cm::Binaria;
-        auto* j = dynamic_cast<CQuelvoArvore*>(CreateChild());
+        Frame.ArvoreSelecionada = cm::Binaria;
+        auto* j = dynamic_cast<CQuelvoArvore*>(Frame.CreateChild());
         if (j == nullptr)
             continue;
         j->NumeroDaJanela = static_cast<std::int16_t>(s.Numero);
@@ -151,7 +141,7 @@ bool CMDIFrame::AbreSessao(const QString& arquivo) {
         j->Timbrado = static_cast<std::int16_t>(s.Timbrado);
         delete j->ArvoreBinaria;
         j->ArvoreBinaria = s.Arvore.release();
-        j->AjustaMenu(ComandoDoTipo(TipoDaArvore(*j->ArvoreBinaria)));
+        j->AjustaMenu(static_cast<int>(TipoDe(*j->ArvoreBinaria).Comando));
         j->SetCaption(j->TituloDaArvore().c_str());
         if (s.Largura > 0 && s.Altura > 0) {
             // The file allows places far beyond what 16-bit window coordinates hold.
@@ -179,16 +169,16 @@ bool CMDIFrame::AbreSessao(const QString& arquivo) {
         SetFocus(j->HWindow);
     }
     if (sessao.Janelas.empty())
-        ArvoreSelecionada = tipoAntes;
-    if (Ferramentas != nullptr && Ferramentas->Entrada != nullptr)
-        SetWindowText(Ferramentas->Entrada->HWindow, sessao.Entrada.c_str());
-    ComandoDeArvore();
-    UpdateMenus();
+        Frame.ArvoreSelecionada = tipoAntes;
+    if (Frame.Ferramentas != nullptr && Frame.Ferramentas->Entrada != nullptr)
+        SetWindowText(Frame.Ferramentas->Entrada->HWindow, sessao.Entrada.c_str());
+    Frame.ComandoDeArvore();
+    Frame.UpdateMenus();
     return true;
 }
 
-void CMDIFrame::TrataSalvaSessao(TMessage& /*Msg*/) {
-    QString arquivo = QFileDialog::getSaveFileName(TopWidgetOf(HWindow),
+void CSessoes::TrataSalvaSessao() {
+    QString arquivo = QFileDialog::getSaveFileName(TopWidgetOf(Frame.HWindow),
                                                    QStringLiteral("Salvar Sessão"),
                                                    PastaLembrada(), Filtro);
     if (arquivo.isEmpty())
@@ -199,8 +189,8 @@ void CMDIFrame::TrataSalvaSessao(TMessage& /*Msg*/) {
     SalvaSessao(arquivo);
 }
 
-void CMDIFrame::TrataAbreSessao(TMessage& /*Msg*/) {
-    const QString arquivo = QFileDialog::getOpenFileName(TopWidgetOf(HWindow),
+void CSessoes::TrataAbreSessao() {
+    const QString arquivo = QFileDialog::getOpenFileName(TopWidgetOf(Frame.HWindow),
                                                          QStringLiteral("Abrir Sessão"),
                                                          PastaLembrada(), Filtro);
     if (arquivo.isEmpty())
@@ -209,26 +199,26 @@ void CMDIFrame::TrataAbreSessao(TMessage& /*Msg*/) {
     AbreSessao(arquivo);
 }
 
-BOOL CMDIFrame::CanClose() {
+bool CSessoes::PodeFechar(CMDIFrame& /*frame*/) {
     if (!ArvoresMudaram())
-        return TMDIFrame::CanClose();
+        return true;
     const auto resposta = QMessageBox::question(
-        TopWidgetOf(HWindow), QStringLiteral("Quelvo de Árvores"),
+        TopWidgetOf(Frame.HWindow), QStringLiteral("Quelvo de Árvores"),
         QStringLiteral("Salvar as árvores antes de sair?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (resposta == QMessageBox::Cancel)
-        return FALSE;
+        return false;
     if (resposta == QMessageBox::Yes) {
-        QString arquivo = QFileDialog::getSaveFileName(TopWidgetOf(HWindow),
+        QString arquivo = QFileDialog::getSaveFileName(TopWidgetOf(Frame.HWindow),
                                                        QStringLiteral("Salvar Sessão"),
                                                        PastaLembrada(), Filtro);
         if (arquivo.isEmpty())
-            return FALSE;
+            return false;
         if (QFileInfo(arquivo).suffix().isEmpty())
             arquivo += QStringLiteral(".quelvo");
         LembraPasta(arquivo);
         if (!SalvaSessao(arquivo))
-            return FALSE;
+            return false;
     }
-    return TMDIFrame::CanClose();
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "legendas.h"
 
 #include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "gdi.h"
@@ -279,6 +280,25 @@ std::string Rotaciona(const CArvoreBinaria& a, const SPasso& p) {
                          {Tio(a, p.Outros[0]), Chave(a, p.Nos[1]), rotacao});
         return Frase("Caso 3 — %1: %2 sobe", {rotacao, Chave(a, p.Nos[1])});
     }
+    if (Em(p, "avl-rebalanceia")) {
+        static const char* const casos[] = {"", "esquerda-esquerda", "esquerda-direita",
+                                            "direita-esquerda", "direita-direita"};
+        const char* caso = casos[p.Caso <= 4 ? p.Caso : 0];
+        if (p.Caso == CasoEsquerdaEsquerda || p.Caso == CasoDireitaDireita)
+            return Frase(esq ? "desbalanceado à %1: rotação à esquerda em %2"
+                             : "desbalanceado à %1: rotação à direita em %2",
+                         {caso, x});
+        // The first rotation of a double one turns the child of the node out of balance.
+        const bool primeiro = p.Linha == std::string_view("avl-rebalanceia.6") ||
+                              p.Linha == std::string_view("avl-rebalanceia.10");
+        if (primeiro)
+            return Frase(esq ? "desbalanceado à %1: rotação dupla, primeiro à esquerda em %2"
+                             : "desbalanceado à %1: rotação dupla, primeiro à direita em %2",
+                         {caso, x});
+        return Frase(esq ? "desbalanceado à %1: rotação dupla, depois à esquerda em %2"
+                         : "desbalanceado à %1: rotação dupla, depois à direita em %2",
+                     {caso, x});
+    }
     if (Em(p, "treap-insere"))
         return Frase("Prioridade %1 de %2 > %3 de %4: %5",
                      {Prioridade(p.Nos[1]), Chave(a, p.Nos[1]), Prioridade(p.Nos[0]), x, rotacao});
@@ -312,6 +332,15 @@ std::string Troca(const CArvoreBinaria&, const SPasso& p) {
 
 std::string Para(const CArvoreBinaria&, const SPasso& p) {
     const std::string x = N(p.Nos[0]->Chave);
+    if (Em(p, "avl-rebalanceia")) {
+        if (p.Valor != 0)
+            return Frase("O ajuste chegou à raiz, %1", {x});
+        if (p.Linha == std::string_view("avl-rebalanceia.13"))
+            return Frase("Em %1 a altura não mudou: o ajuste para aqui", {x});
+        return Frase("Em %1 depois da rotação a subárvore tem a altura de antes: o ajuste para "
+                     "aqui",
+                     {x});
+    }
     if (p.Lado < 0) {
         if (p.Nos[1] == nullptr)
             return Frase("%1 chegou à raiz: para", {x});
@@ -339,6 +368,23 @@ std::string Remove(const CArvoreBinaria& a, const SPasso& p) {
     const std::string x = N(static_cast<std::int16_t>(p.Chave));
     if (Em(p, "treap-deleta"))
         return Frase("Retira a folha %1", {x});
+    if (Em(p, "splay-deleta")) {
+        // Told once the subtrees are joined: Nos[1] is the new root, and a root that came up
+        // from the left took the right subtree.
+        const CNo* nova = p.Nos[1];
+        if (nova == nullptr)
+            return Frase("Retira a raiz %1", {x});
+        if (p.Linha == std::string_view("splay-deleta.4"))
+            return Frase("Retira a raiz %1; sem subárvore esquerda, a direita, %2, fica sendo a "
+                         "árvore",
+                         {x, N(nova->Chave)});
+        if (nova->FilhoDir == nullptr)
+            return Frase("Retira a raiz %1; o maior da esquerda, %2, é a nova raiz",
+                         {x, N(nova->Chave)});
+        return Frase("Retira a raiz %1; o maior da esquerda, %2, é a nova raiz e recebe à direita "
+                     "%3",
+                     {x, N(nova->Chave), N(nova->FilhoDir->Chave)});
+    }
     if (dynamic_cast<const CHeap*>(&a) != nullptr) {
         if (p.Nos[1] != nullptr)
             return Frase("Retira o último nó, com %1; %2 sobe para o seu lugar",
@@ -492,6 +538,43 @@ std::string Codigos(const CArvoreBinaria&, const SPasso& p) {
     return Frase("Os códigos, lidos da raiz (0 à esquerda, 1 à direita): %1", {ListaDe(codigos)});
 }
 
+// "+1", "0", "-1", as the AVL drawing writes a balance factor.
+std::string Fator(int fator) {
+    return fator > 0 ? "+" + N(fator) : N(fator);
+}
+
+std::string FatorAVL(const SPasso& p) {
+    const bool desbalanceado = p.Valor < -1 || p.Valor > 1;
+    return Frase(desbalanceado ? "%1: altura %2, fator de balanço %3, desbalanceado"
+                               : "%1: altura %2, fator de balanço %3",
+                 {N(p.Nos[0]->Chave), N(p.Chave), Fator(p.Valor)});
+}
+
+// A splay step: the side x hung on, and the rotation that brings a child of that side up.
+const char* LadoDoFilho(bool esquerdo) {
+    return esquerdo ? "à esquerda" : "à direita";
+}
+const char* RotacaoQueSobe(bool esquerdo) {
+    return esquerdo ? "à direita" : "à esquerda";
+}
+
+std::string Splay(const SPasso& p) {
+    const bool xEsq = p.Lado < 0;
+    const std::string x = N(p.Nos[0]->Chave), pai = N(p.Nos[1]->Chave);
+    if (p.Tipo == EPasso::Zig)
+        return Frase("zig: %1 é filho %2 de %3: rotação %4 em %3",
+                     {x, LadoDoFilho(xEsq), pai, RotacaoQueSobe(xEsq)});
+    const std::string avo = N(p.Nos[2]->Chave);
+    if (p.Tipo == EPasso::ZigZig)
+        return Frase("zig-zig: %1 e o pai %2 são filhos %3: rotação %4 em %5, depois em %2",
+                     {x, pai, LadoDoFilho(xEsq), RotacaoQueSobe(xEsq), avo});
+    // In a zig-zag the parent hangs on the other side.
+    return Frase("zig-zag: %1 é filho %2 de %3, que é filho %4 de %5: rotação %6 em %3, depois %7 "
+                 "em %5",
+                 {x, LadoDoFilho(xEsq), pai, LadoDoFilho(!xEsq), avo, RotacaoQueSobe(xEsq),
+                  RotacaoQueSobe(!xEsq)});
+}
+
 std::string Continua(const CArvoreBinaria& a, const SPasso& p) {
     if (p.Caso == 1)
         return Frase("Caso 1 — continua no avô %1, que ficou verde", {Chave(a, p.Nos[0])});
@@ -599,6 +682,12 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
         return Frase("%1 aparece %2", {Caractere(p.Valor), Vezes(p.Chave)});
     case EPasso::Une:
         return Une(a, p);
+    case EPasso::Fator:
+        return FatorAVL(p);
+    case EPasso::Zig:
+    case EPasso::ZigZig:
+    case EPasso::ZigZag:
+        return Splay(p);
     case EPasso::SegueFolha:
         return Frase("Segue a ligação para a folha %1", {TextoDoNo(p.Nos[0])});
     case EPasso::Continua:

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -95,8 +96,9 @@ public:
     std::size_t Bytes = 0;          // every step kept, together
     std::size_t Orcamento;
     int Omitidos = 0; // steps told but not kept
-    // Told apart from every other recording, even one made later at the same address.
-    const std::uint64_t Serie;
+    // Told apart from every other recording, even one made later at the same address: a
+    // picture kept of it holds this weakly, and a later recording has a token of its own.
+    const std::shared_ptr<const char> Serie = std::make_shared<const char>('\0');
 
 private:
     SQuadro Desenha(const CArvoreBinaria& arvore, const SPasso* passo);
@@ -151,7 +153,7 @@ private:
     std::map<COLORREF, HBRUSH> Pinceis;
     std::map<std::tuple<int, int, std::string>, HFONT> Fontes;
     HBITMAP Bitmap = nullptr;
-    std::uint64_t Gravacao = 0;
+    std::weak_ptr<const char> Gravacao;
     int Quadro = -1;
     COLORREF CorFundo = 0;
 };

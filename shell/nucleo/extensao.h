@@ -1,0 +1,57 @@
+// How a feature plugs into the core: an object the frame owns, told what happens in the frame
+// and its tree windows. The core calls these hooks and knows nothing else of the features; a
+// feature adds its menu commands to the frame's or a window's response table (RespondTo) from
+// the hooks. The features the program has are listed once, in shell/programa.cpp.
+#pragma once
+
+#include "gdi.h"
+
+#include <functional>
+#include <memory>
+
+class CMDIFrame;
+class CQuelvoArvore;
+
+class CExtensao {
+public:
+    virtual ~CExtensao() = default;
+
+    // The frame's window and its menu exist; no tree window yet.
+    virtual void FrameAberto(CMDIFrame& /*frame*/) {}
+    // The frame is set up: its toolbar and its first tree window exist too.
+    virtual void FrameMontado(CMDIFrame& /*frame*/) {}
+    // A tree window was made, its commands bound; it may not be shown yet.
+    virtual void JanelaCriada(CQuelvoArvore& /*janela*/) {}
+    // The window is going away: what the feature keeps of it goes too.
+    virtual void JanelaDestruida(CQuelvoArvore& /*janela*/) {}
+    // A tree command begins and ends on the window (CComandoDaJanela): its tree may tell its
+    // steps in between.
+    virtual void ComandoComeca(CQuelvoArvore& /*janela*/) {}
+    virtual void ComandoTermina(CQuelvoArvore& /*janela*/) {}
+    // What the window shows is about to be replaced (a new tree, an undo): anything drawn over
+    // the tree ends.
+    virtual void Interrompe(CQuelvoArvore& /*janela*/) {}
+    // After the background, before the tree: true when the feature drew the window itself.
+    virtual bool PintaNoLugar(CQuelvoArvore& /*janela*/, HDC /*DC*/) { return false; }
+    // After the tree, over it.
+    virtual void PintaPorCima(CQuelvoArvore& /*janela*/, HDC /*DC*/) {}
+    // A menu command (0 for a window switch) has run in the frame.
+    virtual void DepoisDoComando(CMDIFrame& /*frame*/, unsigned /*id*/) {}
+    // The frame is asked to close: false keeps it open (the feature asked, and was told no).
+    virtual bool PodeFechar(CMDIFrame& /*frame*/) { return true; }
+};
+
+// Makes a feature's object for one frame.
+using FazExtensao = std::function<std::unique_ptr<CExtensao>(CMDIFrame&)>;
+
+// Wraps one tree command of a window: every feature is told when it begins and when it ends.
+class CComandoDaJanela {
+public:
+    explicit CComandoDaJanela(CQuelvoArvore& janela);
+    ~CComandoDaJanela();
+    CComandoDaJanela(const CComandoDaJanela&) = delete;
+    CComandoDaJanela& operator=(const CComandoDaJanela&) = delete;
+
+private:
+    CQuelvoArvore& Janela;
+};

@@ -1,0 +1,24 @@
+#include "programa.h"
+
+#include "comparacao.h"
+#include "figuras.h"
+#include "mostra_passos.h"
+#include "sessoes.h"
+
+#include <memory>
+
+void MontaPrograma(TMyApp& app) {
+    // One line a feature; the order is the order they are told of what happens.
+    app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CComparacao>(f); });
+    app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CMostraPassos>(f); });
+    app.Extensoes.push_back([](CMDIFrame&) { return std::make_unique<CFiguras>(); });
+    app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CSessoes>(f); });
+}
+
+int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, char* lpCmdLine, int nCmdShow) {
+    TMyApp MyApp("Tree Quelvo", hInstance, hPrevInstance, lpCmdLine, nCmdShow);
+    MontaPrograma(MyApp);
+    MyApp.Run();
+    // The pictures go with the application object, after the last window.
+    return MyApp.Status;
+}

@@ -1,0 +1,134 @@
+#include "tipos_arvore.h"
+
+#include "bmais.h"
+#include "btree.h"
+#include "comandos.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// One row a kind. The captions are the program's own, unaccented as they always were.
+constexpr STipoArvore Tipos[] = {
+    {.Comando = cm::Binaria, .Tipo = ETipoArvore::Binaria,
+     .Titulo = "Arvore de Busca Binaria (%i) ", .Nome = "Árvore de Busca Binária",
+     .ApagaAoTrocar = true, .Ordenada = true, .Ajuda = "árvore de busca binária, quando omitido"},
+    {.Comando = cm::VA, .Tipo = ETipoArvore::VA, .Titulo = "Arvore Verde-Amarela (%i) ",
+     .Nome = "Árvore Verde-Amarela", .Ordenada = true, .Ajuda = "verde-amarela"},
+    {.Comando = cm::Heap, .Tipo = ETipoArvore::Heap, .Titulo = "Heap (%i) ", .Nome = "Heap"},
+    {.Comando = cm::Prefix, .Tipo = ETipoArvore::Prefix, .Titulo = "Prefix Code Tree (%i) ",
+     .Nome = "Prefix Code Tree", .Texto = true,
+     .Ajuda = "código de prefixo, algoritmo de Huffman"},
+    {.Comando = cm::BTree, .Tipo = ETipoArvore::BTree, .Titulo = "B-Tree GM=%i (%i)",
+     .Nome = "B-Tree GM=", .TemGrau = true, .GrauMinimo = CBTree::GrauMinimoMin,
+     .GrauMaximo = CBTree::GrauMinimoMax, .SemRotacoes = "a árvore B não tem rotações",
+     .Ajuda = "árvore B"},
+    // The captions of the kinds added later in Windows-1252: "\xC1" is "Á".
+    {.Comando = cm::AVL, .Tipo = ETipoArvore::AVL, .Titulo = "\xC1rvore AVL (%i)",
+     .Nome = "Árvore AVL", .Ordenada = true, .Ajuda = "árvore AVL"},
+    {.Comando = cm::BMais, .Tipo = ETipoArvore::BMais, .Titulo = "\xC1rvore B+ GM=%i (%i)",
+     .Nome = "Árvore B+ GM=", .TemGrau = true, .GrauMinimo = CBMais::GrauMinimoMin,
+     .GrauMaximo = CBMais::GrauMinimoMax, .SemRotacoes = "a árvore B+ não tem rotações",
+     .Ajuda = "árvore B+"},
+    {.Comando = cm::Splay, .Tipo = ETipoArvore::Splay, .Titulo = "\xC1rvore Splay (%i)",
+     .Nome = "Árvore Splay", .Ordenada = true, .Ajuda = "árvore splay"},
+    {.Comando = cm::Treap, .Tipo = ETipoArvore::Treap, .Titulo = "Treap (%i)", .Nome = "Treap",
+     .TemSemente = true, .Ordenada = true},
+};
+
+std::string Junta(bool comAjuda) {
+    std::string s;
+    const std::size_t n = std::size(Tipos);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            s += i + 1 == n ? " ou " : ", ";
+        s += NomeCurto(Tipos[i]);
+        if (comAjuda && Tipos[i].Ajuda != nullptr)
+            s += std::string(" (") + Tipos[i].Ajuda + ")";
+    }
+    return s;
+}
+
+} // namespace
+
+int GrauDaArvore(const CArvoreBinaria& arvore) {
+    if (const auto* b = dynamic_cast<const CBTree*>(&arvore))
+        return b->GrauMinimo;
+    if (const auto* b = dynamic_cast<const CBMais*>(&arvore))
+        return b->GrauMinimo;
+    return 2;
+}
+
+std::span<const STipoArvore> TiposDeArvore() {
+    return Tipos;
+}
+
+const STipoArvore* TipoDoComando(unsigned comando) {
+    for (const STipoArvore& t : Tipos)
+        if (t.Comando == comando)
+            return &t;
+    return nullptr;
+}
+
+const STipoArvore& TipoDoModelo(ETipoArvore tipo) {
+    for (const STipoArvore& t : Tipos)
+        if (t.Tipo == tipo)
+            return t;
+    return Tipos[0];
+}
+
+const STipoArvore& TipoDe(const CArvoreBinaria& arvore) {
+    return TipoDoModelo(TipoDaArvore(arvore));
+}
+
+const STipoArvore* TipoDeNome(std::string_view nome) {
+    for (const STipoArvore& t : Tipos)
+        if (nome == NomeCurto(t))
+            return &t;
+    return nullptr;
+}
+
+std::string NomesCurtos() {
+    return Junta(false);
+}
+
+std::string NomesCurtosComAjuda() {
+    return Junta(true);
+}
+
+std::string NomesComGrau() {
+    std::vector<const char*> nomes;
+    for (const STipoArvore& t : Tipos)
+        if (t.TemGrau)
+            nomes.push_back(NomeCurto(t));
+    std::string s;
+    for (std::size_t i = 0; i < nomes.size(); ++i) {
+        if (i > 0)
+            s += i + 1 == nomes.size() ? " ou " : ", ";
+        s += nomes[i];
+    }
+    return s;
+}
+
+std::unique_ptr<CArvoreBinaria> NovaArvoreDoTipo(const STipoArvore& tipo, int grau,
+                                                 std::uint32_t semente) {
+    return std::unique_ptr<CArvoreBinaria>(NovaArvore(tipo.Tipo, grau, semente));
+}
+
+std::string TituloDoTipo(const STipoArvore& tipo, int numeroDaJanela, int grau) {
+    char titulo[64];
+    if (tipo.TemGrau)
+        std::snprintf(titulo, sizeof titulo, tipo.Titulo, grau, numeroDaJanela);
+    else
+        std::snprintf(titulo, sizeof titulo, tipo.Titulo, numeroDaJanela);
+    return titulo;
+}
+
+std::string NomeDoTipo(const CArvoreBinaria& arvore) {
+    const STipoArvore& tipo = TipoDe(arvore);
+    std::string nome = tipo.Nome;
+    if (tipo.TemGrau)
+        nome += std::to_string(GrauDaArvore(arvore));
+    return nome;
+}
