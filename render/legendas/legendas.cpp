@@ -84,12 +84,11 @@ std::string Chave(const CArvoreBinaria& a, const CNo* n) {
 // "[10 | 20 | 30]", as a B-tree or B+ node shows its keys.
 std::string TextoDoNo(const CNo* n) {
     const auto* mais = dynamic_cast<const CNoBMais*>(n);
-    const auto* b = static_cast<const CNoBTree*>(n);
     std::string s = "[";
     for (int i = 0; i < n->QtdChaves; ++i) {
         if (i > 0)
             s += " | ";
-        s += N(mais != nullptr ? mais->ChaveAt(i) : b->ChaveAt(i));
+        s += N(mais != nullptr ? mais->ChaveAt(i) : static_cast<const CNoBTree*>(n)->ChaveAt(i));
     }
     return s + "]";
 }
