@@ -31,7 +31,7 @@ std::int16_t Faixa(int v) {
 // What a node's drawing can touch around its box r: the box kinds draw their shadow 3 pixels
 // off, widen it by a few pixels and write labels a text line below it; 32 pixels hold all that.
 RECT Alcance(const RECT& r) {
-    constexpr int margem = 32;
+    const int margem = Escala(32);
     return RECT{Faixa(r.left - margem), Faixa(r.top - margem), Faixa(r.right + margem),
                 Faixa(r.bottom + margem)};
 }
@@ -78,24 +78,24 @@ void CNo::Coordenadas(RECT& r) {
     if (FilhoEsq != nullptr && FilhoDir == nullptr)
         col = W16(col + W16(dir - col) / 2);
     Coord.Coluna = col;
-    std::int16_t w = W16(W16(QtdChaves * 30) / 2);
+    std::int16_t w = W16(W16(QtdChaves * Escala(30)) / 2);
     if (LarguraTexto > 2 * w)
         w = W16(std::min((LarguraTexto + 2 * FolgaTexto + 1) / 2, MeiaLarguraMaxima));
     r.left = W16(col - w);
     r.right = W16(col + w);
-    r.top = W16(Coord.Linha - 10);
-    r.bottom = W16(Coord.Linha + 10);
+    r.top = W16(Coord.Linha - Escala(10));
+    r.bottom = W16(Coord.Linha + Escala(10));
 }
 
 void CNo::AjustaCoordFilhos() {
     if (FilhoEsq != nullptr)
-        FilhoEsq->SetaCoord(Coord.ColEsq, Coord.Coluna, W16(Coord.Linha + 40));
+        FilhoEsq->SetaCoord(Coord.ColEsq, Coord.Coluna, W16(Coord.Linha + Escala(40)));
     if (FilhoDir != nullptr)
-        FilhoDir->SetaCoord(Coord.Coluna, Coord.ColDir, W16(Coord.Linha + 40));
+        FilhoDir->SetaCoord(Coord.Coluna, Coord.ColDir, W16(Coord.Linha + Escala(40)));
 }
 
 int CNo::LarguraNecessaria(HDC DC, const char* Str) {
-    return LarguraDoTexto(DC, Str, 16);
+    return LarguraDoTexto(DC, Str, Escala(16));
 }
 
 RECT CNo::CaixaVisivel(RECT r) const {
@@ -123,7 +123,7 @@ void CNo::AjustaDevidoScroller(RECT& r, TScroller* Scroller) {
 void CNo::DesenhaNo(HDC DC, const char* Str, RECT r) {
     const COLORREF texto = Marcado ? Ambiente->CorBinariaF : Ambiente->CorBinariaT;
     const COLORREF fundo = Marcado ? Ambiente->CorBinariaT : Ambiente->CorBinariaF;
-    MostraTexto(DC, Str, r.left, r.top, r.right, r.bottom, texto, 16, 1, fundo);
+    MostraTexto(DC, Str, r.left, r.top, r.right, r.bottom, texto, Escala(16), 1, fundo);
 }
 
 void CNo::Mostra(HDC DC, TScroller* Scroller) {
@@ -159,10 +159,12 @@ void CNo::Mostra(HDC DC, TScroller* Scroller) {
     if (Pai != nullptr) {
         // From the bottom centre of the parent's box, where its last drawing put it, to the top
         // centre of this box, with whatever pen the surface holds.
-        const POINT de{W16(W16(Pai->Coord.Coluna) - dx), W16(W16(Pai->Coord.Linha + 10) - dy)};
-        const POINT ate{W16(W16(Coord.Coluna) - dx), W16(W16(Coord.Linha - 10) - dy)};
+        const int meia = Escala(10);
+        const POINT de{W16(W16(Pai->Coord.Coluna) - dx), W16(W16(Pai->Coord.Linha + meia) - dy)};
+        const POINT ate{W16(W16(Coord.Coluna) - dx), W16(W16(Coord.Linha - meia) - dy)};
         const RECT aresta = Entre(de, ate);
         if (RectVisible(DC, &aresta)) {
+            const CCanetaAresta caneta(DC);
             MoveTo(DC, de.x, de.y);
             LineTo(DC, ate.x, ate.y);
         }
@@ -489,7 +491,7 @@ void CArvoreBinaria::MarcaApontado(HDC DC, int x, int y, TScroller* Scroller) {
 void CArvoreBinaria::Mostra(HDC DC, RECT r) {
     if (Raiz == nullptr)
         return;
-    Raiz->SetaCoord(r.left, r.right, W16(r.top + 25));
+    Raiz->SetaCoord(r.left, r.right, W16(r.top + Escala(25)));
     PreOrderMostra(DC, Raiz);
 }
 

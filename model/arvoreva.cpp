@@ -19,7 +19,13 @@ void CNoVA::DesenhaNo(HDC DC, const char* Str, RECT r) {
     const COLORREF escuro = Cor == VERDE ? Ambiente->CorVT : Ambiente->CorAT;
     const COLORREF texto = Marcado ? claro : escuro;
     const COLORREF fundo = Marcado ? escuro : claro;
-    MostraTexto(DC, Str, r.left, r.top, r.right, r.bottom, texto, 16, 1, fundo);
+    // A yellow node (black in the textbook's terms) has a double border, so that the two
+    // colours are told apart without seeing them.
+    if (Cor == AMARELO)
+        MostraTextoMoldura(DC, Str, r.left, r.top, r.right, r.bottom, texto, Escala(16), fundo,
+                           Escala(3));
+    else
+        MostraTexto(DC, Str, r.left, r.top, r.right, r.bottom, texto, Escala(16), 1, fundo);
 }
 
 ECor Cor(const CNoVA* No) {

@@ -96,7 +96,7 @@ void CNoBMais::AjustaCoordFilhos() {
     for (int i = 0; i <= n; ++i) {
         // Every second child a little lower, as in the B-tree, so that wide neighbours stand
         // apart.
-        const std::int16_t linha = W16(Coord.Linha + ((n > 2 && i % 2 == 1) ? 55 : 40));
+        const std::int16_t linha = W16(Coord.Linha + Escala((n > 2 && i % 2 == 1) ? 55 : 40));
         Filhos[i]->CNo::SetaCoord(iCol, W16(iCol + Size), linha);
         iCol = W16(iCol + Size);
     }
@@ -118,7 +118,7 @@ void CNoBMais::Texto(char (&texto)[TamanhoTexto]) const {
 int CNoBMais::LarguraNecessaria(HDC DC, const char* /*Str*/) {
     char texto[TamanhoTexto];
     Texto(texto);
-    return LarguraDoTexto(DC, texto, 14);
+    return LarguraDoTexto(DC, texto, AlturaDaBTree());
 }
 
 void CNoBMais::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
@@ -126,7 +126,7 @@ void CNoBMais::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
     Texto(texto);
     const COLORREF cor = Marcado ? Ambiente->CorBTreeF : Ambiente->CorBTreeT;
     const COLORREF fundo = Marcado ? Ambiente->CorBTreeT : Ambiente->CorBTreeF;
-    MostraTexto(DC, texto, r.left, r.top, r.right, r.bottom, cor, 14, 1, fundo);
+    MostraTexto(DC, texto, r.left, r.top, r.right, r.bottom, cor, AlturaDaBTree(), 1, fundo);
 }
 
 // ---- CBMais -----------------------------------------------------------------------------------
@@ -522,16 +522,18 @@ void CBMais::PreOrderMostra(HDC DC, CNo* x) {
         const int y2 = (b.top + b.bottom) / 2;
         const int x1 = a.right + 3; // past the shadow
         const int x2 = b.left - 1;
-        const RECT alcance{W16(std::min(x1, x2) - 6), W16(std::min(y1, y2) - 6),
-                           W16(std::max(x1, x2) + 6), W16(std::max(y1, y2) + 6)};
+        const int ponta = Escala(5), abertura = Escala(3), margem = Escala(6);
+        const RECT alcance{W16(std::min(x1, x2) - margem), W16(std::min(y1, y2) - margem),
+                           W16(std::max(x1, x2) + margem), W16(std::max(y1, y2) + margem)};
         if (!RectVisible(DC, &alcance))
             continue;
+        const CCanetaAresta caneta(DC);
         MoveTo(DC, x1, y1);
         LineTo(DC, x2, y2);
         MoveTo(DC, x2, y2);
-        LineTo(DC, x2 - 5, y2 - 3);
+        LineTo(DC, x2 - ponta, y2 - abertura);
         MoveTo(DC, x2, y2);
-        LineTo(DC, x2 - 5, y2 + 3);
+        LineTo(DC, x2 - ponta, y2 + abertura);
     }
 }
 

@@ -213,7 +213,7 @@ void CNoBTree::AjustaCoordFilhos() {
     for (int i = 0; i <= n; ++i) {
         // With three or more keys every second child sits 15 pixels lower, so that neighbouring
         // boxes, 30 pixels wide per key, stand apart.
-        const std::int16_t linha = W16(Coord.Linha + ((n > 2 && i % 2 == 1) ? 55 : 40));
+        const std::int16_t linha = W16(Coord.Linha + Escala((n > 2 && i % 2 == 1) ? 55 : 40));
         Filhos[i]->CNo::SetaCoord(iCol, W16(iCol + Size), linha);
         iCol = W16(iCol + Size);
     }
@@ -235,7 +235,7 @@ void CNoBTree::Texto(char (&texto)[TamanhoTexto]) const {
 int CNoBTree::LarguraNecessaria(HDC DC, const char* /*Str*/) {
     char texto[TamanhoTexto];
     Texto(texto);
-    return LarguraDoTexto(DC, texto, 14);
+    return LarguraDoTexto(DC, texto, AlturaDaBTree());
 }
 
 void CNoBTree::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
@@ -243,7 +243,8 @@ void CNoBTree::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
     Texto(texto);
     const COLORREF texto_cor = Marcado ? Ambiente->CorBTreeF : Ambiente->CorBTreeT;
     const COLORREF fundo_cor = Marcado ? Ambiente->CorBTreeT : Ambiente->CorBTreeF;
-    MostraTexto(DC, texto, r.left, r.top, r.right, r.bottom, texto_cor, 14, 1, fundo_cor);
+    MostraTexto(DC, texto, r.left, r.top, r.right, r.bottom, texto_cor,
+                AlturaDaBTree(), 1, fundo_cor);
 }
 
 // ---- CBTree -----------------------------------------------------------------------------------

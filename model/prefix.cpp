@@ -47,16 +47,28 @@ void CNoPrefix::DesenhaNo(HDC DC, const char* Str, RECT r) {
         const COLORREF fundo = Marcado ? Ambiente->CorPrefixFolhaT : Ambiente->CorPrefixFolhaF;
         char NStr[40];
         Rotulo(Str, NStr);
-        MostraTexto(DC, NStr, W16(r.left - 4), r.top, W16(r.right + 4), r.bottom, texto, 16, 1,
-                    fundo);
+        const int d = Escala(4);
+        MostraTexto(DC, NStr, W16(r.left - d), r.top, W16(r.right + d), r.bottom, texto,
+                    Escala(16), 1, fundo);
     } else {
         const COLORREF texto = Marcado ? Ambiente->CorPrefixNoF : Ambiente->CorPrefixNoT;
         const COLORREF fundo = Marcado ? Ambiente->CorPrefixNoT : Ambiente->CorPrefixNoF;
-        MostraTexto(DC, Str, W16(r.left + 2), r.top, W16(r.right - 2), r.bottom, texto, 16, 1,
-                    fundo);
-        // With the font, text colour and background mode MostraTexto leaves behind.
-        TextOut(DC, W16(r.left - 6), r.bottom, "0", 1);
-        TextOut(DC, W16(r.right + 2), r.bottom, "1", 1);
+        const int d = Escala(2);
+        MostraTexto(DC, Str, W16(r.left + d), r.top, W16(r.right - d), r.bottom, texto,
+                    Escala(16), 1, fundo);
+        if (Ambiente->AlturaRotulo == 0 && Ambiente->Tamanho == 100) {
+            // With the font, text colour and background mode MostraTexto leaves behind.
+            TextOut(DC, W16(r.left - 6), r.bottom, "0", 1);
+            TextOut(DC, W16(r.right + 2), r.bottom, "1", 1);
+        } else {
+            // Larger, in the scheme's colour: the "0" ends where today's does, the "1" starts
+            // clear of the shadow.
+            const int altura = Escala(Ambiente->AlturaRotulo > 0 ? Ambiente->AlturaRotulo : 16);
+            MostraRotulo(DC, "0", W16(r.left + Escala(3)), r.bottom, Ambiente->CorRotulo, altura,
+                         true);
+            MostraRotulo(DC, "1", W16(r.right + Escala(4)), r.bottom, Ambiente->CorRotulo, altura,
+                         false);
+        }
     }
 }
 
@@ -71,13 +83,13 @@ int CNoPrefix::LarguraNecessaria(HDC DC, const char* Str) {
     if (EFolha()) {
         char NStr[40];
         Rotulo(Str, NStr);
-        return LarguraDoTexto(DC, NStr, 16) - 8;
+        return LarguraDoTexto(DC, NStr, Escala(16)) - 2 * Escala(4);
     }
-    return LarguraDoTexto(DC, Str, 16) + 4;
+    return LarguraDoTexto(DC, Str, Escala(16)) + 2 * Escala(2);
 }
 
 RECT CNoPrefix::CaixaVisivel(RECT r) const {
-    const int d = EFolha() ? 4 : -2;
+    const int d = EFolha() ? Escala(4) : -Escala(2);
     return RECT{W16(r.left - d), r.top, W16(r.right + d), r.bottom};
 }
 

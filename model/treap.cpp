@@ -14,10 +14,11 @@ int Prioridade(const CNo* No) {
 }
 
 // The priority's figures: height 12, under the left half of the box, clear of the shadow and
-// above the children's boxes, 20 pixels lower.
+// above the children's boxes, 20 pixels lower (all at 100 %; the key size scales them).
 RECT LinhaDaPrioridade(const RECT& r) {
     const int meio = r.left + (r.right - r.left) / 2;
-    return RECT{W16(r.left - 8), W16(r.bottom + 3), W16(meio), W16(r.bottom + 16)};
+    return RECT{W16(r.left - Escala(8)), W16(r.bottom + Escala(3)), W16(meio),
+                W16(r.bottom + Escala(16))};
 }
 
 } // namespace
@@ -35,7 +36,7 @@ void CNoTreap::DesenhaNo(HDC DC, const char* Str, RECT r) {
     char texto[8];
     *std::to_chars(texto, texto + sizeof texto - 1, Prioridade()).ptr = '\0';
     const RECT p = LinhaDaPrioridade(r);
-    MostraTexto(DC, texto, p.left, p.top, p.right, p.bottom, Ambiente->CorBinariaT, 12, 0,
+    MostraTexto(DC, texto, p.left, p.top, p.right, p.bottom, Ambiente->CorBinariaT, Escala(12), 0,
                 Ambiente->CorBinariaF);
 }
 

@@ -1,5 +1,7 @@
 #include "geral.h"
 
+#include "ambiente.h"
+
 namespace {
 
 constexpr UINT kFormato = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
@@ -56,6 +58,51 @@ void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLO
     SetTextColor(DC, CorAntiga);
     SelectObject(DC, FonteAntiga);
     DeleteObject(Fonte);
+}
+
+void MostraTextoMoldura(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
+                        int Altura, COLORREF CorFundo, int Folga) {
+    HBRUSH Pincel = CreateSolidBrush(CorFundo);
+    HBRUSH PincelAntigo = SelectObject(DC, Pincel);
+    // Round the shadow too (3 pixels right and down), so that the frame shows on every side.
+    Rectangle(DC, x1 - Folga, y1 - Folga, x2 + 3 + Folga, y2 + 3 + Folga);
+    SelectObject(DC, PincelAntigo);
+    DeleteObject(Pincel);
+    MostraTexto(DC, Texto, x1, y1, x2, y2, Cor, Altura, 1, CorFundo);
+}
+
+void MostraRotulo(HDC DC, const char* Texto, int x, int y, COLORREF Cor, int Altura,
+                  bool PelaDireita) {
+    if (Texto == nullptr)
+        return;
+    HFONT Fonte = CriaFonteNo(Altura);
+    HFONT FonteAntiga = SelectObject(DC, Fonte);
+    if (PelaDireita) {
+        SIZE Tamanho;
+        GetTextExtentPoint(DC, Texto, -1, &Tamanho);
+        x -= static_cast<int>(Tamanho.cx);
+    }
+    const int ModoAntigo = SetBkMode(DC, TRANSPARENT);
+    const COLORREF CorAntiga = SetTextColor(DC, Cor);
+    TextOut(DC, x, y, Texto, -1);
+    SetTextColor(DC, CorAntiga);
+    SetBkMode(DC, ModoAntigo);
+    SelectObject(DC, FonteAntiga);
+    DeleteObject(Fonte);
+}
+
+CCanetaAresta::CCanetaAresta(HDC DC) : DC_(DC) {
+    if (Ambiente == nullptr || Ambiente->LarguraAresta <= 0)
+        return;
+    Caneta_ = CreatePen(PS_SOLID, Escala(Ambiente->LarguraAresta), Ambiente->CorAresta);
+    Antiga_ = SelectObject(DC_, Caneta_);
+}
+
+CCanetaAresta::~CCanetaAresta() {
+    if (Caneta_ == nullptr)
+        return;
+    SelectObject(DC_, Antiga_);
+    DeleteObject(Caneta_);
 }
 
 void MostraTexto(HWND HWindow, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,

@@ -13,6 +13,31 @@ void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLO
 // The width MostraTexto's text takes at height Altura: measured on DC in the font MostraTexto
 // draws with; 0 without a surface.
 int LarguraDoTexto(HDC DC, const char* Texto, int Altura);
+// MostraTexto's node box inside a second outline: a frame in the surface's pen round the box
+// and its shadow, `Folga` pixels off them, filled with CorFundo, so that the box shows a double
+// border that tells its kind of node without colour. Drawn before the box, which stays the last
+// rectangle and text of the node.
+void MostraTextoMoldura(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
+                        int Altura, COLORREF CorFundo, int Folga);
+// A label in MostraTexto's font at height Altura, in Cor, with no background: its text cell's
+// top-left corner at (x, y), or its top-right corner there when PelaDireita. The surface keeps
+// its font and text colour.
+void MostraRotulo(HDC DC, const char* Texto, int x, int y, COLORREF Cor, int Altura,
+                  bool PelaDireita);
+// The pen of the scheme's edges (CorAresta, LarguraAresta at the key size), selected into DC
+// for as long as it lives; in a scheme without one (LarguraAresta 0) the surface keeps its own.
+class CCanetaAresta {
+public:
+    explicit CCanetaAresta(HDC DC);
+    ~CCanetaAresta();
+    CCanetaAresta(const CCanetaAresta&) = delete;
+    CCanetaAresta& operator=(const CCanetaAresta&) = delete;
+
+private:
+    HDC DC_;
+    HPEN Caneta_ = nullptr;
+    HPEN Antiga_ = nullptr;
+};
 void MostraTexto(HWND HWindow, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
                  int Altura, int Fundo, COLORREF CorFundo);
 void Retangulo(HDC DC, int x1, int y1, int x2, int y2, COLORREF CorFill, COLORREF CorBorda);

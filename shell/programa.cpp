@@ -1,5 +1,7 @@
 #include "programa.h"
 
+#include "acessibilidade.h"
+#include "aparencia.h"
 #include "comparacao.h"
 #include "figuras.h"
 #include "mostra_passos.h"
@@ -9,10 +11,13 @@
 
 void MontaPrograma(TMyApp& app) {
     // One line a feature; the order is the order they are told of what happens.
+    // The screen reader hears a step before the player paints it.
+    app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CAcessibilidade>(f); });
     app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CComparacao>(f); });
     app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CMostraPassos>(f); });
     app.Extensoes.push_back([](CMDIFrame&) { return std::make_unique<CFiguras>(); });
     app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CSessoes>(f); });
+    app.Extensoes.push_back([](CMDIFrame&) { return std::make_unique<CAparencia>(); });
 }
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, char* lpCmdLine, int nCmdShow) {

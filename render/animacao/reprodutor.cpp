@@ -1,5 +1,6 @@
 #include "reprodutor.h"
 
+#include "ambiente.h"
 #include "arvoreva.h"
 #include "bmais.h"
 #include "btree.h"
@@ -172,7 +173,7 @@ void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
         pilha.pop_back();
         CNo* n = it.No;
         const SCoord& c = n->Coord;
-        if (c.Linha - 10 > v.bottom || c.ColDir < v.left - MargemCelula ||
+        if (c.Linha - Escala(10) > v.bottom || c.ColDir < v.left - MargemCelula ||
             c.ColEsq > v.right + MargemCelula)
             continue;
         auto* b = dynamic_cast<CNoBTree*>(n);

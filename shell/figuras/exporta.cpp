@@ -36,9 +36,21 @@ RECT RetanguloDaArvore(const SOpcoesFigura& o) {
 void DesenhaFundo(HDC dc, const SOpcoesFigura& o, const RECT& area) {
     Retangulo(dc, area.left, area.top, area.right, area.bottom, Ambiente->CorFundo,
               Ambiente->CorFundo);
-    if (o.Figura != nullptr)
+    if (o.Figura != nullptr && Ambiente->PermiteTimbrado == 1)
         MostraBitMapS(dc, o.Figura, 0, 0, o.LarguraDesenho, o.AlturaCliente, 0, 0);
 }
+
+// The scheme the figure asks for, for as long as the figure is being made.
+class CCoresDaFigura {
+public:
+    explicit CCoresDaFigura(const SOpcoesFigura& o) {
+        if (o.Cores && Ambiente != nullptr && *o.Cores != Ambiente->Esquema)
+            Temporario.emplace(*o.Cores);
+    }
+
+private:
+    std::optional<CEsquemaTemporario> Temporario;
+};
 
 // A surface with no pixels: it records and draws nothing.
 std::vector<DrawRecord> Grava(const std::function<void(HDC)>& desenho) {
@@ -51,7 +63,9 @@ std::vector<DrawRecord> Grava(const std::function<void(HDC)>& desenho) {
 }
 
 const QImage* ImagemDasCopias(const SOpcoesFigura& o) {
-    return o.Fundo && o.Figura != nullptr ? GdiBitmapImage(o.Figura) : nullptr;
+    return o.Fundo && o.Figura != nullptr && Ambiente->PermiteTimbrado == 1
+               ? GdiBitmapImage(o.Figura)
+               : nullptr;
 }
 
 SResultadoFigura Cancelada() {
@@ -114,6 +128,7 @@ bool Svg(const SFiguraArvore& figura, const SOpcoesFigura& o, const FProgressoFi
 } // namespace
 
 SFiguraArvore GravaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o) {
+    const CCoresDaFigura cores(o);
     SFiguraArvore figura;
     std::vector<DrawRecord> daArvore =
         Grava([&](HDC dc) { arvore.Mostra(dc, RetanguloDaArvore(o)); });
@@ -148,6 +163,7 @@ std::string MotivoImagemGrande(long long largura, long long altura) {
 }
 
 QImage ImagemDaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o, int escala) {
+    const CCoresDaFigura cores(o);
     const SFiguraArvore figura = GravaFigura(arvore, o);
     const int e = escala <= 1 ? 1 : 2;
     if (!ImagemCabe(figura.Largura() * e, figura.Altura() * e))
@@ -159,6 +175,7 @@ QImage ImagemDaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o, int escala
 }
 
 QByteArray SvgDaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o) {
+    const CCoresDaFigura cores(o);
     std::string svg;
     Svg(GravaFigura(arvore, o), o, {}, svg);
     return QByteArray::fromStdString(svg);
@@ -185,6 +202,7 @@ std::optional<EFormatoFigura> FormatoDoNome(std::string_view nome) {
 SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o,
                                EFormatoFigura formato, const std::string& caminho, int escala,
                                const FProgressoFigura& progresso) {
+    const CCoresDaFigura cores(o);
     if (progresso && !progresso(0, 1))
         return Cancelada();
     const SFiguraArvore figura = GravaFigura(arvore, o);

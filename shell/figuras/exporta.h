@@ -3,6 +3,7 @@
 // TikZ. Used by the window's export and copy commands and by the command line.
 #pragma once
 
+#include "ambiente.h"
 #include "arvobina.h"
 #include "gdi.h"
 
@@ -25,8 +26,11 @@ struct SOpcoesFigura {
     // The window's background (CorFundo, and `Figura` where given) instead of plain white.
     bool Fundo = false;
     // With Fundo: the picture stretched over the window's area, as the window draws it when its
-    // background switch and the colour scheme allow; null leaves it out.
+    // background switch allows; null leaves it out, and so does a scheme without the picture.
     HBITMAP Figura = nullptr;
+    // The colour scheme the figure is drawn in, the key size kept; none: the one in use. The
+    // scheme in use is the same again once the figure is made.
+    std::optional<EEsquema> Cores;
 };
 
 class CQuelvoArvore;
@@ -91,12 +95,14 @@ struct SPedidoFigura {
     EFormatoFigura Formato = EFormatoFigura::Png;
     int Escala = 1;
     bool Fundo = false;
+    std::optional<EEsquema> Cores; // none: the scheme in use
 };
 
 // "Exportar Figura ...", "Exportar Figura com Fundo ..." and "Copiar Figura" (Ctrl+C, from the
 // menu resource) on the window. Called by the window's constructor.
 // The export asks with Qt's save dialog "Exportar Figura": the four filters, and the choices
-// "PNG com o dobro de pixels" and "Manter o fundo da janela" (checked for the second item).
+// "PNG com o dobro de pixels" and "Manter o fundo da janela" (checked for the second item), and
+// "Cores:" ("Padrão", "Alto Contraste"; the scheme in use to begin with).
 void InstalaComandosDeFigura(CQuelvoArvore& janela);
 
 // The copy: the figure as an image and as SVG ("image/svg+xml") on the clipboard.

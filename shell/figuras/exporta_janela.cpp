@@ -12,6 +12,7 @@
 #include "window_qt.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -84,10 +86,20 @@ std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
         new QCheckBox(QStringLiteral("PNG com o dobro de pixels (2×), para impressão"), &dialogo);
     auto* comFundo = new QCheckBox(QStringLiteral("Manter o fundo da janela"), &dialogo);
     comFundo->setChecked(fundo);
+    // The figure in either scheme, whatever the window shows: a handout in high contrast.
+    auto* rotuloCores = new QLabel(QStringLiteral("Cores:"), &dialogo);
+    auto* cores = new QComboBox(&dialogo);
+    cores->setObjectName(QStringLiteral("CoresDaFigura"));
+    cores->addItem(QStringLiteral("Padrão"));
+    cores->addItem(QStringLiteral("Alto Contraste"));
+    cores->setCurrentIndex(Ambiente != nullptr && Ambiente->Esquema == EEsquema::AltoContraste);
+    rotuloCores->setBuddy(cores);
     if (auto* grade = qobject_cast<QGridLayout*>(dialogo.layout())) {
         auto* linha = new QHBoxLayout;
         linha->addWidget(dobro);
         linha->addWidget(comFundo);
+        linha->addWidget(rotuloCores);
+        linha->addWidget(cores);
         linha->addStretch();
         grade->addLayout(linha, grade->rowCount(), 0, 1, grade->columnCount());
     }
@@ -102,6 +114,7 @@ std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
     pedido.Formato = FormatoDoNome(pedido.Caminho).value_or(kFiltros[i].Formato);
     pedido.Escala = dobro->isChecked() ? 2 : 1;
     pedido.Fundo = comFundo->isChecked();
+    pedido.Cores = cores->currentIndex() == 1 ? EEsquema::AltoContraste : EEsquema::Padrao;
     return pedido;
 }
 
@@ -135,7 +148,8 @@ SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo) {
     o.AlturaCliente = r.bottom - r.top;
     o.LarguraDesenho = janela.LarguraDesenho(o.LarguraCliente);
     o.Fundo = fundo;
-    if (fundo && janela.Timbrado == 1 && Ambiente != nullptr && Ambiente->PermiteTimbrado == 1)
+    // Whether the scheme shows the picture is asked when the figure is drawn, in its scheme.
+    if (fundo && janela.Timbrado == 1)
         o.Figura = FiguraDeFundo();
     return o;
 }
@@ -154,8 +168,12 @@ SResultadoFigura ExportaFiguraDaJanela(CQuelvoArvore& janela, const SPedidoFigur
     andamento.setAutoReset(false);
     QElapsedTimer relogio;
     relogio.start();
+    SOpcoesFigura opcoes = OpcoesDaJanela(janela, pedido.Fundo);
+    opcoes.Cores = pedido.Cores;
+    const bool outras =
+        pedido.Cores && Ambiente != nullptr && Ambiente->Esquema != *pedido.Cores;
     const SResultadoFigura r = ExportaFigura(
-        *janela.ArvoreBinaria, OpcoesDaJanela(janela, pedido.Fundo), pedido.Formato, pedido.Caminho,
+        *janela.ArvoreBinaria, opcoes, pedido.Formato, pedido.Caminho,
         pedido.Escala, [&andamento, &relogio](std::size_t feito, std::size_t total) {
             if (!andamento.isVisible() && relogio.elapsed() >= 500)
                 andamento.show();
@@ -168,6 +186,10 @@ SResultadoFigura ExportaFiguraDaJanela(CQuelvoArvore& janela, const SPedidoFigur
             return !andamento.wasCanceled();
         });
     andamento.close();
+    // The other scheme's fonts measured the keys anew: the window lays them out again as it shows
+    // them.
+    if (outras)
+        InvalidateRect(janela.HWindow, nullptr, FALSE);
     if (r.Resultado == EResultadoFigura::Falhou)
         Avisa(janela, r.Mensagem);
     return r;

@@ -15,9 +15,11 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -65,6 +67,15 @@ struct SOpcoes {
                               "Só para PNG: 1 (os pixels da janela, quando omitido) ou 2 (o "
                               "dobro, para impressão).",
                               "N"};
+    QCommandLineOption Cores{"cores",
+                             "As cores da figura: padrao (as da tela, quando omitido) ou "
+                             "alto-contraste (chaves a 7:1 sobre as caixas, arestas e rótulos "
+                             "pretos sobre fundo branco, sem a figura \"Fundo\").",
+                             "ESQUEMA"};
+    QCommandLineOption TamanhoDasChaves{"tamanho-das-chaves",
+                                        "O tamanho das caixas e das chaves em porcento: 100 "
+                                        "(quando omitido), 125, 150 ou 200.",
+                                        "P"};
     QCommandLineOption Passos{"passos",
                               "Monta a árvore, executa o COMANDO (inserir K, deletar K, buscar "
                               "K, rotacionar-esq K ou rotacionar-dir K; na árvore B+, buscar K1 "
@@ -81,8 +92,9 @@ struct SOpcoes {
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
-        return {Tipo,    Grau,    Semente, Chaves, Exportar, Deletar, Marcar,   Largura,
-                Tamanho, Fundo,   Escala,  Passos, Codigo,   Listagem, Ajuda};
+        return {Tipo,    Grau,    Semente, Chaves, Exportar, Deletar, Marcar,
+                Largura, Tamanho, Fundo,   Escala, Cores,    TamanhoDasChaves,
+                Passos,  Codigo,  Listagem, Ajuda};
     }
 };
 
@@ -309,10 +321,39 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
         marcar = chaves->front();
     }
 
+    std::optional<EEsquema> cores;
+    if (parser.isSet(o.Cores)) {
+        cores = EsquemaDoNome(Utf8(parser.value(o.Cores).trimmed()));
+        if (!cores)
+            return erro("--cores deve ser padrao ou alto-contraste (não \"" +
+                        Utf8(parser.value(o.Cores)) + "\")");
+    }
+    int tamanhoDasChaves = 100;
+    if (parser.isSet(o.TamanhoDasChaves)) {
+        const std::optional<int> t = Inteiro(parser.value(o.TamanhoDasChaves), 100, 200);
+        if (!t || std::find(std::begin(TamanhosDasChaves), std::end(TamanhosDasChaves), *t) ==
+                      std::end(TamanhosDasChaves))
+            return erro("--tamanho-das-chaves deve ser 100, 125, 150 ou 200 (não \"" +
+                        Utf8(parser.value(o.TamanhoDasChaves)) + "\")");
+        tamanhoDasChaves = *t;
+    }
+
     std::string motivo;
     std::unique_ptr<CArvoreBinaria> arvore = MontaArvore(arvoreOpcoes, motivo);
     if (!arvore)
         return erro(motivo);
+    // The figure's look is the options' alone, never the desktop program's remembered choices;
+    // the choices in force before are back afterwards (a caller in the same process keeps its).
+    struct SRestaura {
+        EEsquema Esquema = EsquemaEscolhido();
+        int Tamanho = TamanhoEscolhido();
+        ~SRestaura() {
+            EscolheEsquema(Esquema);
+            EscolheTamanho(Tamanho);
+        }
+    } restaura;
+    EscolheEsquema(cores.value_or(EEsquema::Padrao));
+    EscolheTamanho(tamanhoDasChaves);
     CriaAmbiente(nullptr);
     for (const std::int16_t chave : deletar)
         arvore->Deleta(chave);
@@ -380,7 +421,8 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
         return erro("--codigo vale só com --passos");
     if (passos) {
         for (const QCommandLineOption* so :
-             {&o.Deletar, &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala})
+             {&o.Deletar, &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala, &o.Cores,
+              &o.TamanhoDasChaves})
             if (parser.isSet(*so))
                 return erro("--" + Utf8(so->names().first()) + " vale só com --exportar");
     }

@@ -120,9 +120,10 @@ void CMDIFrame::SetupWindow() {
     if (Timbrado == 0)
         ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
                    "Ativa Arvores Timbradas");
+    // The scheme first: a feature may change it as the frame opens (the remembered colours).
+    CriaAmbiente(HWindow);
     for (const auto& e : Extensoes_)
         e->FrameAberto(*this);
-    CriaAmbiente(HWindow);
     if (QPlainTextEdit* editor = EditorDa(Ferramentas)) {
         editor->installEventFilter(new CFiltroDesfazer(editor));
         QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this] {

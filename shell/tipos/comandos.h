@@ -42,6 +42,13 @@
     X(Timbrado, 209)                                                                              \
     X(AjustaLargura, 210)                                                                         \
     X(MostraPassos, 211)                                                                          \
+    /* Configurações → Cores, → Tamanho das Chaves. */                                            \
+    X(CoresPadrao, 340)                                                                           \
+    X(CoresAltoContraste, 341)                                                                    \
+    X(Tamanho100, 342)                                                                            \
+    X(Tamanho125, 343)                                                                            \
+    X(Tamanho150, 344)                                                                            \
+    X(Tamanho200, 345)                                                                            \
     /* Arquivo. */                                                                                \
     X(Abrir, 220)                                                                                 \
     X(Salvar, 221)                                                                                \
@@ -55,7 +62,9 @@
     /* Ajuda. */                                                                                  \
     X(Sobre, 250)                                                                                 \
     /* Janelas. */                                                                                \
-    X(ComparaTipos, 260)
+    X(ComparaTipos, 260)                                                                          \
+    /* Keyboard and screen reader. */                                                             \
+    X(DescreveArvore, 350)
 
 namespace cm {
 
@@ -77,6 +86,6 @@ inline constexpr UINT DeArvore[] = {Insere,        Deleta,        Busca,        
                                     TabelaCodigos, MostraViolacao, Desfazer,    Refazer,
                                     GeraChaves,    Limpa,         FatorLargura, AjustaLargura,
                                     ExportaFigura, ExportaFiguraComFundo,       CopiaFigura,
-                                    FechaJanela};
+                                    FechaJanela,   DescreveArvore};
 
 } // namespace cm

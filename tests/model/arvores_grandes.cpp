@@ -103,7 +103,8 @@ TEST_F(ArvoresGrandes, VerdeAmarelaDe30000Chaves) {
         for (const CNo* n : tree_dump::PreOrder(t->Raiz))
             verdes += static_cast<const CNoVA*>(n)->Cor == VERDE;
         EXPECT_EQ(Caixas(Recorded(dc), Ambiente->CorVF), verdes);
-        EXPECT_EQ(Caixas(Recorded(dc), Ambiente->CorAF), kN - verdes);
+        // A yellow node is its box and the double border's frame round it, both in its fill.
+        EXPECT_EQ(Caixas(Recorded(dc), Ambiente->CorAF), 2 * (kN - verdes));
         EXPECT_EQ(Linhas(Recorded(dc)), static_cast<std::size_t>(kN - 1));
         SetRecording(dc, false);
         VerificaCliques(*t);

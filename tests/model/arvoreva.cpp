@@ -331,18 +331,29 @@ TEST(DesenhoVA, ParesDeCoresVerdeAmareloMarcadoOuNao) {
                 if (r.op == DrawOp::DrawText)
                     textos.push_back(r);
             }
-            ASSERT_EQ(caixas.size(), 2u);
+            // A yellow node first draws the frame of its double border, 3 pixels round the box
+            // and its shadow, in the box's fill; a green node has none.
+            const bool moldura = c.cor == AMARELO;
+            ASSERT_EQ(caixas.size(), moldura ? 3u : 2u);
             ASSERT_EQ(textos.size(), 2u);
             // The shadow, then the box at the node's rectangle in the fill colour.
-            EXPECT_EQ(caixas[1].brushColor, c.fundo);
+            const DrawRecord& caixa = caixas.back();
+            EXPECT_EQ(caixa.brushColor, c.fundo);
             // -32768 is wider than 30 pixels: the box grows evenly about its centre, 100, until
             // the text fits.
             const int meia = (LarguraDoTexto(dc, "-32768", 16) + 2 * FolgaTexto + 1) / 2;
             ASSERT_GT(meia, 15);
-            EXPECT_EQ(caixas[1].x1, 100 - meia);
-            EXPECT_EQ(caixas[1].y1, 20);
-            EXPECT_EQ(caixas[1].x2, 100 + meia);
-            EXPECT_EQ(caixas[1].y2, 40);
+            EXPECT_EQ(caixa.x1, 100 - meia);
+            EXPECT_EQ(caixa.y1, 20);
+            EXPECT_EQ(caixa.x2, 100 + meia);
+            EXPECT_EQ(caixa.y2, 40);
+            if (moldura) {
+                EXPECT_EQ(caixas[0].brushColor, c.fundo);
+                EXPECT_EQ(caixas[0].x1, 100 - meia - 3);
+                EXPECT_EQ(caixas[0].y1, 17);
+                EXPECT_EQ(caixas[0].x2, 100 + meia + 6);
+                EXPECT_EQ(caixas[0].y2, 46);
+            }
             EXPECT_EQ(textos[1].text, "-32768");
             EXPECT_EQ(textos[1].textColor, c.texto);
             EXPECT_EQ(textos[1].fontHeight, 16);

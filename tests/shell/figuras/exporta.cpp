@@ -4,6 +4,7 @@
 #include "support/quelvo_app.h"
 
 #include "exporta.h"
+#include "imagens.h"
 #include "geral.h"
 #include "monta_arvore.h"
 
@@ -630,4 +631,33 @@ TEST(FormatoDoNome, FollowsTheExtensionInAnyCase) {
         {"semextensao", std::nullopt},    {"e.png.txt", std::nullopt}};
     for (const auto& [nome, formato] : casos)
         EXPECT_EQ(FormatoDoNome(nome), formato) << nome;
+}
+
+// A figure in the other scheme than the window's, with the background asked: the high-contrast
+// one on plain white with its own colours, the default one with the window's; the window's
+// scheme is the same afterwards.
+TEST_F(Exporta, EitherSchemeWhateverTheWindowShows) {
+    auto arvore = Arvore("va", "1 2 3 4 5 6 7 8 9 10");
+    SOpcoesFigura o = Opcoes(400, 300);
+    o.Fundo = true;
+    o.Figura = FiguraDeFundo();
+    ASSERT_NE(o.Figura, nullptr);
+    const COLORREF verde = Ambiente->CorVF;
+    for (const EEsquema e : {EEsquema::AltoContraste, EEsquema::Padrao}) {
+        const bool hc = e == EEsquema::AltoContraste;
+        SCOPED_TRACE(hc ? "alto contraste" : "padrão");
+        o.Cores = e;
+        const std::string arquivo = Em(hc ? "hc.tex" : "padrao.tex");
+        ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Tikz, arquivo).Resultado,
+                  EResultadoFigura::Gravado);
+        const std::string tikz = Bytes(arquivo);
+        EXPECT_EQ(tikz.find("quelvo005A00") != std::string::npos, hc); // (0, 90, 0)
+        EXPECT_EQ(tikz.find("quelvo0AF00A") != std::string::npos, !hc); // (10, 240, 10)
+        const QImage img = ImagemDaFigura(*arvore, o).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        // The bottom left corner: white in high contrast, the picture in the default scheme.
+        EXPECT_EQ(PixelOf(img, 2, img.height() - 2) == RGB(255, 255, 255), hc);
+        EXPECT_EQ(Ambiente->Esquema, EEsquema::Padrao);
+        EXPECT_EQ(Ambiente->CorVF, verde);
+    }
 }

@@ -199,7 +199,7 @@ TEST_F(ExportaJanela, LargeExportShowsProgressAndCancelLeavesNoFile) {
     });
     relogio.start();
     const SResultadoFigura r = ExportaFiguraDaJanela(
-        *janela, SPedidoFigura{Em("grande.pdf"), EFormatoFigura::Pdf, 1, false});
+        *janela, SPedidoFigura{Em("grande.pdf"), EFormatoFigura::Pdf, 1, false, std::nullopt});
     EXPECT_EQ(r.Resultado, EResultadoFigura::Cancelado);
     EXPECT_GE(mostrado, 450) << "the progress dialog showed before half a second";
     EXPECT_TRUE(fs::is_empty(pasta.path().toStdString()));
@@ -244,4 +244,42 @@ TEST_F(ExportaJanela, CopyPutsTheImageAndTheSvgOnTheClipboard) {
     const QByteArray svg = dados->data(QStringLiteral("image/svg+xml"));
     for (const char* chave : {">50</text>", ">20</text>", ">80</text>"})
         EXPECT_TRUE(svg.contains(chave)) << chave;
+}
+
+// "Cores:" starts at the scheme the windows show and the figure follows what is chosen there,
+// the windows keeping theirs.
+TEST_F(ExportaJanela, TheColoursChoiceStartsAtTheWindowsSchemeAndTheFigureFollowsIt) {
+    const auto escolhe = [this](int cores, std::string nome, int* visto) {
+        usuario.Responde([cores, nome, visto](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            auto* combo = d->findChild<QComboBox*>(QStringLiteral("CoresDaFigura"));
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->count(), 2);
+            EXPECT_EQ(combo->itemText(1).toStdString(), "Alto Contraste");
+            *visto = combo->currentIndex();
+            combo->setCurrentIndex(cores);
+            quelvo_test::DigitaEConfirma(d, QString::fromStdString(nome));
+        });
+    };
+    int visto = -1;
+    escolhe(1, Em("hc.png"), &visto);
+    Comando(janela, cm::ExportaFiguraComFundo);
+    EXPECT_EQ(visto, 0);
+    EXPECT_EQ(Ambiente->Esquema, EEsquema::Padrao);
+    const QImage hc(QString::fromStdString(Em("hc.png")));
+    ASSERT_FALSE(hc.isNull());
+    // The window's background asked for, in high contrast: plain white, no picture.
+    EXPECT_EQ(hc.pixel(4, 290), qRgb(255, 255, 255));
+
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::CoresAltoContraste));
+    quelvo_test::Pump();
+    escolhe(0, Em("padrao.png"), &visto);
+    Comando(janela, cm::ExportaFiguraComFundo);
+    EXPECT_EQ(visto, 1);
+    EXPECT_EQ(Ambiente->Esquema, EEsquema::AltoContraste);
+    const QImage padrao(QString::fromStdString(Em("padrao.png")));
+    ASSERT_FALSE(padrao.isNull());
+    EXPECT_NE(padrao.pixel(4, 290), qRgb(255, 255, 255));
+    EXPECT_TRUE(usuario.mensagens.empty());
 }

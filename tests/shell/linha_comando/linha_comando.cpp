@@ -368,3 +368,53 @@ TEST_F(LinhaDeComando, HelpListsEveryOption) {
             EXPECT_NE(s.Out.find(opcao), std::string::npos) << opcao;
     }
 }
+
+// --cores and --tamanho-das-chaves: the figure in the scheme and at the size asked, whatever
+// the desktop program remembers; a value of neither list is refused naming it.
+TEST_F(LinhaDeComando, CoresETamanhoDasChavesDaFigura) {
+    ASSERT_EQ(Roda({"--tipo", "va", "--chaves", "1 2 3 4 5", "--cores", "alto-contraste",
+                    "--fundo", "--exportar", "@hc.png"})
+                  .Status,
+              0);
+    const QImage hc = Png("hc.png");
+    // A plain white background, no picture; the root (yellow, double border) in bright yellow.
+    EXPECT_EQ(Pixel(hc, 3, hc.height() - 3), RGB(255, 255, 255));
+    EXPECT_EQ(Pixel(hc, hc.width() - 3, 3), RGB(255, 255, 255));
+    ASSERT_EQ(Roda({"--tipo", "va", "--chaves", "1 2 3 4 5", "--exportar", "@padrao.tex"}).Status,
+              0);
+    ASSERT_EQ(Roda({"--tipo", "va", "--chaves", "1 2 3 4 5", "--cores", "alto-contraste",
+                    "--exportar", "@hc.tex"})
+                  .Status,
+              0);
+    EXPECT_NE(Bytes("padrao.tex").find("quelvo0AF00A"), std::string::npos); // (10, 240, 10)
+    EXPECT_EQ(Bytes("padrao.tex").find("quelvo005A00"), std::string::npos);
+    EXPECT_NE(Bytes("hc.tex").find("quelvo005A00"), std::string::npos); // (0, 90, 0)
+    EXPECT_EQ(Bytes("hc.tex").find("quelvo0AF00A"), std::string::npos);
+
+    // Twice the size: the drawing of one key reaches twice as far down.
+    ASSERT_EQ(Roda({"--chaves", "7", "--tamanho", "100x100", "--exportar", "@um.png"}).Status, 0);
+    ASSERT_EQ(Roda({"--chaves", "7", "--tamanho", "100x100", "--tamanho-das-chaves", "200",
+                    "--exportar", "@dois.png"})
+                  .Status,
+              0);
+    const auto fundoDaCaixa = [](const QImage& img) {
+        int y = 0;
+        for (int i = 0; i < img.height(); ++i)
+            if (Pixel(img, img.width() / 2 - 3, i) != RGB(255, 255, 255))
+                y = i;
+        return y;
+    };
+    // Box bottom (with the shadow) at 25 + 10 + 2 at 100 %, at 50 + 20 + 2 at 200 %.
+    EXPECT_EQ(fundoDaCaixa(Png("um.png")), 37);
+    EXPECT_EQ(fundoDaCaixa(Png("dois.png")), 72);
+
+    const SSaida cor = Roda({"--cores", "azul", "--exportar", "@x.png"});
+    EXPECT_EQ(cor.Status, 2);
+    EXPECT_NE(cor.Err.find("--cores deve ser padrao ou alto-contraste (não \"azul\")"),
+              std::string::npos);
+    const SSaida tamanho = Roda({"--tamanho-das-chaves", "175", "--exportar", "@x.png"});
+    EXPECT_EQ(tamanho.Status, 2);
+    EXPECT_NE(tamanho.Err.find("--tamanho-das-chaves deve ser 100, 125, 150 ou 200"),
+              std::string::npos);
+    EXPECT_EQ(Roda({"--cores", "padrao", "--passos", "inserir 1"}).Status, 2);
+}

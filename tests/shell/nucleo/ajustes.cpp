@@ -78,3 +78,34 @@ TEST_F(Ajustes, MostrarPassosEVelocidadeComoFicaram) {
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
     quelvo_test::Pump();
 }
+
+TEST_F(Ajustes, CoresETamanhoDasChavesComoFicaram) {
+    HMENU menu = GetMenu(frame->HWindow);
+    const auto marcado = [&](UINT id) {
+        return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    // The first start: today's colours at 100 %.
+    EXPECT_TRUE(marcado(cm::CoresPadrao));
+    EXPECT_FALSE(marcado(cm::CoresAltoContraste));
+    EXPECT_TRUE(marcado(cm::Tamanho100));
+    EXPECT_EQ(Ambiente->Esquema, EEsquema::Padrao);
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::CoresAltoContraste));
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Tamanho150));
+    quelvo_test::Pump();
+    EXPECT_TRUE(marcado(cm::CoresAltoContraste));
+    EXPECT_FALSE(marcado(cm::CoresPadrao));
+    EXPECT_TRUE(marcado(cm::Tamanho150));
+    EXPECT_FALSE(marcado(cm::Tamanho100));
+    Reinicia();
+    menu = GetMenu(frame->HWindow);
+    EXPECT_EQ(Ambiente->Esquema, EEsquema::AltoContraste);
+    EXPECT_EQ(Ambiente->Tamanho, 150);
+    EXPECT_TRUE(marcado(cm::CoresAltoContraste));
+    EXPECT_TRUE(marcado(cm::Tamanho150));
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::CoresPadrao));
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Tamanho100));
+    quelvo_test::Pump();
+    Reinicia();
+    EXPECT_EQ(Ambiente->Esquema, EEsquema::Padrao);
+    EXPECT_EQ(Ambiente->Tamanho, 100);
+}

@@ -18,6 +18,9 @@ struct Atalho {
     Qt::KeyboardModifiers mods;
     UINT comando;
     bool naEntrada; // also with the focus in the entry field
+    // In a focused tree window the key moves the mark instead (Ctrl+Left/Right: to the
+    // neighbour on the same level); the command stays in the menu and the node's own menu.
+    bool naArvore = true;
 };
 
 const Atalho Atalhos[] = {
@@ -29,8 +32,8 @@ const Atalho Atalhos[] = {
     {"CtrlEnter", Qt::Key_Return, Qt::ControlModifier, cm::Insere, true},
     {"CtrlD", Qt::Key_D, Qt::ControlModifier, cm::Deleta, true},
     {"CtrlF", Qt::Key_F, Qt::ControlModifier, cm::Busca, true},
-    {"CtrlDireita", Qt::Key_Right, Qt::ControlModifier, cm::Sucessor, false},
-    {"CtrlEsquerda", Qt::Key_Left, Qt::ControlModifier, cm::Anterior, false},
+    {"CtrlDireita", Qt::Key_Right, Qt::ControlModifier, cm::Sucessor, false, false},
+    {"CtrlEsquerda", Qt::Key_Left, Qt::ControlModifier, cm::Anterior, false, false},
     {"CtrlW", Qt::Key_W, Qt::ControlModifier, cm::FechaJanela, true},
     {"CtrlZ", Qt::Key_Z, Qt::ControlModifier, cm::Desfazer, true},
     {"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, cm::Refazer, true},
@@ -43,9 +46,8 @@ protected:
     // The command ids that reached the active tree window, which sees every command first.
     void Grava() {
         for (const Atalho& a : Atalhos)
-            Ativa()->RespondTo(CM_FIRST + a.comando, [this, id = a.comando](TMessage&) {
-                chegaram.push_back(id);
-            });
+            Ativa()->RespondTo(CM_FIRST + a.comando,
+                               [this, id = a.comando](TMessage&) { chegaram.push_back(id); });
     }
 
     static void Foca(QWidget* w) {
@@ -74,7 +76,12 @@ TEST_P(Atalhos_, ChegaAoComandoNaJanelaENaEntrada) {
     Foca(arvore);
     QTest::keyClick(arvore, a.tecla, a.mods);
     quelvo_test::Pump();
-    EXPECT_EQ(chegaram, std::vector<UINT>{a.comando}) << "focus in the tree window";
+    if (a.naArvore) {
+        EXPECT_EQ(chegaram, std::vector<UINT>{a.comando}) << "focus in the tree window";
+    } else {
+        EXPECT_TRUE(chegaram.empty()) << "focus in the tree window";
+        EXPECT_NE(Ativa()->ArvoreBinaria->Marcado, nullptr) << "the key marked a node";
+    }
 
     chegaram.clear();
     QPlainTextEdit* entrada = EditWidgetOf(EntradaWindow());

@@ -61,15 +61,19 @@ const std::vector<Popup> MenuEsperado = {
       {"Mostrar Violação", 110},
       // Only for a prefix-code tree; the window at start holds a binary search tree.
       {"Tabela de Códigos", 109, MF_GRAYED},
+      {"Descrever Árvore\tCtrl+Shift+E", 350},
       {"", 0, MF_SEPARATOR},
       {"Desfazer\tCtrl+Z", 111, MF_GRAYED},
       {"Refazer\tCtrl+Shift+Z; Ctrl+Y", 112, MF_GRAYED},
       {"Gerar Chaves ...\tCtrl+G", 113}}},
     {"&Configurações",
      {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210},
-      {"Mostrar Passos", 211}}},
+      {"Mostrar Passos", 211},
+      {"", 0, MF_SEPARATOR},
+      {"&Cores", static_cast<UINT>(-1), MF_POPUP},
+      {"&Tamanho das Chaves", static_cast<UINT>(-1), MF_POPUP}}},
     {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}, {"Comparar Tipos", 260}}},
-    {"&Ajuda", {{"&Sobre ...", 250}}},
+    {"Aj&uda", {{"&Sobre ...", 250}}},
 };
 
 std::string MenuText(HMENU menu, UINT item, UINT flags) {

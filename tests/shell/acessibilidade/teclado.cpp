@@ -1,0 +1,319 @@
+// A tree window without a mouse and with a screen reader: the arrow keys move the mark, Esc
+// clears it, Enter opens the marked node's commands; the accessible name and description and the
+// events a reader hears; "Descrever Árvore".
+#include "support/quelvo_app.h"
+#include "support/tree_dump.h"
+
+#include "acessibilidade.h"
+#include "btree.h"
+#include "comandos.h"
+#include "descricao.h"
+#include "mostra_passos.h"
+#include "tocador.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using quelvo_test::Pixel;
+using quelvo_test::Pump;
+using quelvo_test::QuelvoApp;
+
+namespace {
+
+// The accessibility events sent while a test runs.
+struct SEvento {
+    QAccessible::Event Tipo;
+    QObject* Objeto;
+};
+std::vector<SEvento>& Eventos() {
+    static std::vector<SEvento> eventos;
+    return eventos;
+}
+void Guarda(QAccessibleEvent* e) {
+    // What a reader would read at that moment, through Qt's interface of the object.
+    EXPECT_NE(e->accessibleInterface(), nullptr);
+    Eventos().push_back({e->type(), e->object()});
+}
+
+std::string PreOrdem(const CArvoreBinaria& arvore) {
+    std::string s;
+    for (const CNo* no : tree_dump::PreOrder(arvore.Raiz))
+        s += (s.empty() ? "" : " ") + std::to_string(no->Chave);
+    return s;
+}
+
+class Teclado : public QuelvoApp {
+protected:
+    void SetUp() override {
+        QuelvoApp::SetUp();
+        janela = Ativa();
+        ASSERT_NE(janela, nullptr);
+        Eventos().clear();
+        CAcessibilidade::Observador = &Guarda;
+    }
+    void TearDown() override {
+        CAcessibilidade::Observador = nullptr;
+        LigaMostraPassos(*frame, false);
+        QuelvoApp::TearDown();
+    }
+
+    QWidget* Arvore() const { return SuperficieDe(*janela); }
+
+    void Foca() const { Foca(Arvore()); }
+    static void Foca(QWidget* w) {
+        w->window()->activateWindow();
+        QApplication::setActiveWindow(w->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        w->setFocus();
+        Pump();
+    }
+
+    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) const {
+        QTest::keyClick(Arvore(), tecla, mods);
+        Pump();
+    }
+
+    void Insere(const char* chaves) {
+        Escreve(chaves);
+        Comando(janela, cm::Insere);
+    }
+
+    int Marcado() const {
+        const CNo* m = janela->ArvoreBinaria->Marcado;
+        return m == nullptr ? -1 : m->Chave;
+    }
+
+    QString Texto(QAccessible::Text t) const {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Arvore());
+        return i != nullptr ? i->text(t) : QString();
+    }
+
+    int EventosDe(QAccessible::Event tipo) const {
+        int n = 0;
+        for (const SEvento& e : Eventos())
+            n += e.Tipo == tipo && e.Objeto == Arvore() ? 1 : 0;
+        return n;
+    }
+
+    CQuelvoArvore* janela = nullptr;
+};
+
+} // namespace
+
+// 20 (10 (5, 15), 30): every move from every place it can go, and where it stops.
+TEST_F(Teclado, SetasMovemAMarcaPelaArvore) {
+    Insere("20 10 30 5 15");
+    Foca();
+    struct SPasso {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        int marcado;
+    };
+    const SPasso passos[] = {
+        {Qt::Key_Left, Qt::NoModifier, 20}, // nothing marked: the root
+        {Qt::Key_Left, Qt::NoModifier, 10},
+        {Qt::Key_Right, Qt::NoModifier, 15},
+        {Qt::Key_Right, Qt::NoModifier, 15}, // a leaf: the mark stays
+        {Qt::Key_Left, Qt::ControlModifier, 5},
+        {Qt::Key_Left, Qt::ControlModifier, 5}, // first of its level
+        {Qt::Key_Right, Qt::ControlModifier, 15},
+        {Qt::Key_Right, Qt::ControlModifier, 15}, // last of its level
+        {Qt::Key_Up, Qt::NoModifier, 10},
+        {Qt::Key_Right, Qt::ControlModifier, 30},
+        {Qt::Key_Up, Qt::NoModifier, 20},
+        {Qt::Key_Up, Qt::NoModifier, 20}, // the root has no parent
+    };
+    for (const SPasso& p : passos) {
+        Tecla(p.tecla, p.mods);
+        EXPECT_EQ(Marcado(), p.marcado) << p.tecla << " " << p.mods;
+        ASSERT_NE(janela->ArvoreBinaria->Marcado, nullptr);
+        EXPECT_EQ(janela->ArvoreBinaria->Marcado->Marcado, 1);
+    }
+    // Ctrl+Left/Right moved the mark and rotated nothing.
+    EXPECT_EQ(PreOrdem(*janela->ArvoreBinaria), "20 10 5 15 30");
+    Tecla(Qt::Key_Escape);
+    EXPECT_EQ(janela->ArvoreBinaria->Marcado, nullptr);
+    for (const CNo* no : {janela->ArvoreBinaria->Raiz, janela->ArvoreBinaria->Raiz->FilhoEsq})
+        EXPECT_EQ(no->Marcado, 0);
+}
+
+// In a B-tree Left and Right go to the first and the last child, Ctrl to the siblings.
+TEST_F(Teclado, SetasNaBTreeVaoAosFilhosDoNo) {
+    janela->TrocaPorBTree(2);
+    Insere("1 2 3 4 5 6 7 8 9 10");
+    Foca();
+    const auto* raiz = static_cast<const CNoBTree*>(janela->ArvoreBinaria->Raiz);
+    ASSERT_FALSE(raiz->Folha);
+    ASSERT_GE(raiz->QtdChaves, 1);
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(janela->ArvoreBinaria->Marcado, raiz);
+    Tecla(Qt::Key_Right);
+    EXPECT_EQ(janela->ArvoreBinaria->Marcado, raiz->Filhos[raiz->QtdChaves]);
+    Tecla(Qt::Key_Up);
+    Tecla(Qt::Key_Left);
+    EXPECT_EQ(janela->ArvoreBinaria->Marcado, raiz->Filhos[0]);
+    Tecla(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(janela->ArvoreBinaria->Marcado, raiz->Filhos[1]);
+}
+
+// Enter opens the marked node's commands; each runs on it as the menu's would, undoable.
+TEST_F(Teclado, EnterAbreOsComandosDoNoMarcado) {
+    Insere("20 10 30 5 15");
+    Foca();
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Arvore()->findChild<QMenu*>(), nullptr) << "nothing marked: no menu";
+    Tecla(Qt::Key_Up);
+    Tecla(Qt::Key_Left); // 10
+    Tecla(Qt::Key_Return);
+    auto* menu = Arvore()->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->accessibleName().contains(QStringLiteral("10, pai 20, filhos 5 e 15")));
+    QStringList textos;
+    for (QAction* a : menu->actions())
+        textos << a->text();
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("&Deletar"), QStringLiteral("&Buscar 10"),
+                                   QStringLiteral("Rotação à &esquerda (Sucessor)"),
+                                   QStringLiteral("Rotação à di&reita (Antecessor)")}));
+    menu->actions().at(3)->trigger();
+    Pump();
+    EXPECT_EQ(PreOrdem(*janela->ArvoreBinaria), "20 5 10 15 30");
+    Comando(janela, cm::Desfazer);
+    EXPECT_EQ(PreOrdem(*janela->ArvoreBinaria), "20 10 5 15 30");
+    menu->close();
+    Pump();
+
+    Tecla(Qt::Key_Up);
+    Tecla(Qt::Key_Right); // 30
+    Tecla(Qt::Key_Return);
+    menu = nullptr;
+    for (QMenu* m : Arvore()->findChildren<QMenu*>())
+        if (m->isVisible())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(0)->trigger();
+    Pump();
+    EXPECT_EQ(PreOrdem(*janela->ArvoreBinaria), "20 10 5 15");
+}
+
+// The focused window shows it: a frame inside its edge that goes with the focus.
+TEST_F(Teclado, FocoVisivelNaJanela) {
+    Insere("20");
+    QWidget* entrada = EditWidgetOf(EntradaWindow());
+    Foca(entrada);
+    const COLORREF semFoco = Pixel(janela->HWindow, 2, 40);
+    Foca();
+    EXPECT_EQ(Pixel(janela->HWindow, 2, 40), RGB(0, 0, 0));
+    EXPECT_NE(semFoco, RGB(0, 0, 0));
+    Foca(entrada);
+    EXPECT_EQ(Pixel(janela->HWindow, 2, 40), semFoco);
+    // The marked node of the focused window: a frame 4 pixels out of its box.
+    Foca();
+    CNo* raiz = janela->ArvoreBinaria->Raiz;
+    RECT r;
+    raiz->Coordenadas(r);
+    r = raiz->CaixaVisivel(r);
+    const int x = (r.left + r.right) / 2;
+    const COLORREF semMarca = Pixel(janela->HWindow, x, r.top - 4);
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(Pixel(janela->HWindow, x, r.top - 4), RGB(0, 0, 0));
+    EXPECT_NE(semMarca, RGB(0, 0, 0));
+}
+
+// The name is the caption, the description the tree in a sentence, with the marked node; moving
+// the mark by keyboard sends the change.
+TEST_F(Teclado, NomeEDescricaoParaOLeitorDeTela) {
+    Comando(janela, cm::VA);
+    Insere("20 10 30 5 15 25 35");
+    EXPECT_EQ(Texto(QAccessible::Name).toStdString(), Utf8FromCp1252(janela->Title.c_str()));
+    EXPECT_EQ(Texto(QAccessible::Description).toStdString(),
+              "Árvore verde-amarela com 7 nós, altura 3, raiz 20 verde; regras: todas valem");
+    Foca();
+    Eventos().clear();
+    Tecla(Qt::Key_Up);
+    Tecla(Qt::Key_Left);
+    EXPECT_GE(EventosDe(QAccessible::DescriptionChanged), 2);
+    EXPECT_TRUE(Texto(QAccessible::Description)
+                    .endsWith(QStringLiteral(". Marcado: 10 amarelo, pai 20 verde, filhos 5 "
+                                             "verde e 15 verde")))
+        << Texto(QAccessible::Description).toStdString();
+    // A broken rule is said by its name.
+    janela->ArvoreBinaria->LeftRotate(janela->ArvoreBinaria->Raiz);
+    CAcessibilidade::Atualiza(*janela);
+    EXPECT_TRUE(Texto(QAccessible::Description).contains(QStringLiteral("regras: não vale")));
+}
+
+// Each step of a playback is told to the reader with its caption, once.
+TEST_F(Teclado, CadaPassoDaReproducaoEAnunciado) {
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    Pump();
+    Insere("50 30 70");
+    CTocador* tocador = TocadorDaJanela(*janela);
+    ASSERT_NE(tocador, nullptr);
+    ASSERT_TRUE(tocador->Ativo());
+    tocador->Relogio = [] { return std::int64_t{1000}; };
+    std::vector<std::string> ouvidas;
+    for (int i = 0; i < 3 && tocador->Atual() + 1 < tocador->Total(); ++i) {
+        Eventos().clear();
+        tocador->Avanca();
+        InvalidateRect(janela->HWindow, nullptr, TRUE);
+        Pump();
+        EXPECT_EQ(EventosDe(QAccessible::DescriptionChanged), 1);
+        EXPECT_TRUE(
+            Texto(QAccessible::Description).startsWith(QString::fromStdString(tocador->Legenda())));
+        ouvidas.push_back(tocador->Legenda());
+    }
+    EXPECT_FALSE(ouvidas.empty());
+    Eventos().clear();
+    InvalidateRect(janela->HWindow, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(EventosDe(QAccessible::DescriptionChanged), 0) << "the same step again";
+}
+
+// "Descrever Árvore": the outline in a read-only text that a button copies.
+TEST_F(Teclado, DescreverArvoreMostraOContorno) {
+    Comando(janela, cm::VA);
+    Insere("20 10 30 5");
+    janela->ArvoreBinaria->Marcado = nullptr;
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::DescreveArvore));
+    Pump();
+    QDialog* dialogo = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("DescricaoDaArvore") && w->isVisible())
+            dialogo = static_cast<QDialog*>(w);
+    ASSERT_NE(dialogo, nullptr);
+    auto* texto = dialogo->findChild<QPlainTextEdit*>();
+    ASSERT_NE(texto, nullptr);
+    EXPECT_TRUE(texto->isReadOnly());
+    EXPECT_TRUE(texto->toPlainText().endsWith(
+        QStringLiteral("\n\n20 verde\n  10 amarelo\n    esquerdo: 5 verde\n  30 amarelo\n")))
+        << texto->toPlainText().toStdString();
+    for (QPushButton* b : dialogo->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&Copiar"))
+            b->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), texto->toPlainText());
+    dialogo->close();
+    Pump();
+}
+
+// The outline of a B-tree names each node by its keys, children under it.
+TEST(Contorno, BTreePorChaves) {
+    CBTree arvore(2);
+    for (int k = 1; k <= 6; ++k)
+        arvore.Insere(k);
+    const std::string contorno = ContornoDaArvore(arvore);
+    EXPECT_EQ(contorno.substr(0, contorno.find('\n')),
+              std::string(static_cast<const CNoBTree*>(arvore.Raiz)->QtdChaves == 1 ? "2" : "2 4"))
+        << contorno;
+    EXPECT_NE(contorno.find("\n  1\n"), std::string::npos) << contorno;
+}
