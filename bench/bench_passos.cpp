@@ -1,7 +1,7 @@
 // What the steps cost. With an observer attached, every insertion into a tree of 1,000 nodes of
-// each kind, with all its steps recorded (each SPasso copied, caption and all, as a player keeps
-// them), against the same insertion with no observer; the prefix-code build of a 999-character
-// text the same way. Each insertion is undone with nobody listening, so the tree keeps its size.
+// each kind, with all its steps recorded (each SPasso copied and its caption worded, as the
+// player and the command line do), against the same insertion with no observer; the prefix-code
+// build of a 999-character text the same way. Each insertion is undone with nobody listening, so the tree keeps its size.
 // With no observer attached the trees run as they did before the steps existed: that is measured
 // by the other tree benchmarks, built before and after, each against its std::multiset.
 #include "arvobina.h"
@@ -9,6 +9,7 @@
 #include "bench_support.h"
 #include "btree.h"
 #include "heap.h"
+#include "legendas.h"
 #include "passos.h"
 #include "prefix.h"
 
@@ -27,10 +28,12 @@ using namespace bench_support;
 
 class CGravador : public CObservadorPassos {
 public:
-    void Passo(const CArvoreBinaria& /*arvore*/, const SPasso& passo) override {
+    void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
         Passos.push_back(passo);
+        Legendas.push_back(LegendaDoPasso(arvore, passo));
     }
     std::vector<SPasso> Passos;
+    std::vector<std::string> Legendas;
 };
 
 enum Kind { Binaria, VA, Heap, BTree };
@@ -65,6 +68,7 @@ FazLado LadoInsercao(Kind K, bool Gravar) {
             const double s = Cronometra([&] {
                 for (std::int16_t k : chaves) {
                     g->Passos.clear();
+                    g->Legendas.clear();
                     if (Gravar)
                         t->Observador = g.get();
                     t->Insere(k);
@@ -91,6 +95,7 @@ FazLado LadoMontaPrefix(bool Gravar) {
         auto g = std::make_shared<CGravador>();
         return Lado([=] {
             g->Passos.clear();
+            g->Legendas.clear();
             return Cronometra([&] {
                 CPrefix p;
                 if (Gravar)

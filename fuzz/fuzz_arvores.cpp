@@ -12,6 +12,7 @@
 #include "bmais.h"
 #include "btree.h"
 #include "heap.h"
+#include "listagens.h"
 #include "passos.h"
 #include "prefix.h"
 #include "splay.h"
@@ -196,11 +197,17 @@ public:
                              std::to_string(i) + ")");
             }
         }
-        const bool primeiroObrigatorio = p.Tipo != EPasso::Ausente && p.Tipo != EPasso::Raiz;
+        for (const CNo* n : p.Outros)
+            if (n != nullptr && vivos.count(n) == 0)
+                Falha(E, std::string(id) + " looks at a node that is not in the tree");
+        // A search of an empty tree, an empty build, and the green-yellow deletion's steps
+        // about the place the stand-in holds may name no node.
+        const bool primeiroObrigatorio = p.Tipo != EPasso::Ausente && p.Tipo != EPasso::Raiz &&
+                                         p.Tipo != EPasso::Termina && p.Tipo != EPasso::Falta;
         if (primeiroObrigatorio && p.Nos[0] == nullptr)
             Falha(E, std::string(id) + " names no node");
-        if (p.Legenda.empty())
-            Falha(E, std::string(id) + " has no caption");
+        if (p.Linha == nullptr || ListagemDaLinha(p.Linha) == nullptr)
+            Falha(E, std::string(id) + " names no line of any listing");
     }
 
 private:

@@ -1,11 +1,13 @@
 // The step player's recording on operation sequences of every kind: the input bytes choose the
 // kind and then insert, delete, search or rotate about a key, each command recorded as the tree
 // window records it. After every command: each step highlights only nodes it names, every move
-// between two steps draws without touching a released node, and the last step, played back,
-// has exactly the pixels of the tree's own drawing; no drawing object is left alive.
+// between two steps draws without touching a released node, every step names a line of the
+// pseudo-code, and the last step, played back, has exactly the pixels of the tree's own
+// drawing; no drawing object is left alive.
 #include "ambiente.h"
 #include "arvobina.h"
 #include "geral.h"
+#include "listagens.h"
 #include "reprodutor.h"
 #include "texto_arvore.h"
 
@@ -36,6 +38,12 @@ class CAmbos : public CObservadorPassos {
 public:
     explicit CAmbos(CGravador& g) : G(g) {}
     void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
+        // The code pane highlights the line a step names: it must be a line of some listing.
+        if (passo.Linha == nullptr || ListagemDaLinha(passo.Linha) == nullptr) {
+            std::fprintf(stderr, "step %s names no line of any listing\n",
+                         IdentificadorDoPasso(passo.Tipo));
+            std::abort();
+        }
         G.Passo(arvore, passo);
         // Nodes are compared, never followed: only the nodes a step names are highlighted.
         if (G.Quadros.empty() || G.Omitidos > 0)

@@ -2,7 +2,6 @@
 
 #include "ambiente.h"
 #include "geral.h"
-#include "legenda.h"
 #include "w16.h"
 
 #include <algorithm>
@@ -57,16 +56,6 @@ CNo* PaiDaInsercao(CNo* o, std::int16_t k) {
             return o;
         o = prox;
     }
-}
-
-// "35 < 50: desce à esquerda"; where the side has no node, says so instead.
-std::string LegendaCompara(std::int16_t k, const CNo* No, int Lado) {
-    const char* sinal = k < No->Chave ? " < " : (k > No->Chave ? " > " : " = ");
-    const CNo* prox = Lado < 0 ? No->FilhoEsq : No->FilhoDir;
-    const char* lado = Lado < 0 ? "esquerda" : "direita";
-    if (prox != nullptr)
-        return legenda::Texto(k, sinal, No->Chave, ": desce à ", lado);
-    return legenda::Texto(k, sinal, No->Chave, ": à ", lado, " não há nó");
 }
 
 } // namespace
@@ -206,8 +195,7 @@ CNo* CArvoreBinaria::Insere(int Chave) {
     if (Raiz == nullptr) {
         Raiz = n;
         if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Liga, legenda::Texto(n->Chave, " é a raiz"), n, nullptr, nullptr,
-                       n->Chave);
+            ContaPasso(EPasso::Liga, "abb-insere.3", n, nullptr, nullptr, n->Chave);
         return n;
     }
     // Not Busca: that descent stops at an equal key, and hanging the new node there would cut
@@ -223,7 +211,13 @@ CNo* CArvoreBinaria::Insere(int Chave) {
     CNo* o = Raiz;
     for (;;) {
         const int lado = o->Chave > k ? -1 : 1;
-        ContaPasso({EPasso::Compara, {o}, k, lado, 0, LegendaCompara(k, o, lado), {}});
+        SPasso p;
+        p.Tipo = EPasso::Compara;
+        p.Nos[0] = o;
+        p.Chave = k;
+        p.Lado = lado;
+        p.Linha = lado < 0 ? "abb-insere.6" : "abb-insere.9";
+        ContaPasso(p);
         CNo*& filho = lado < 0 ? o->FilhoEsq : o->FilhoDir;
         if (filho == nullptr) {
             filho = n;
@@ -232,10 +226,14 @@ CNo* CArvoreBinaria::Insere(int Chave) {
         o = filho;
     }
     n->Pai = o;
-    ContaPasso(EPasso::Liga,
-               legenda::Texto("Liga ", k, n == o->FilhoEsq ? " à esquerda de " : " à direita de ",
-                              o->Chave),
-               n, o, nullptr, k);
+    SPasso p;
+    p.Tipo = EPasso::Liga;
+    p.Nos[0] = n;
+    p.Nos[1] = o;
+    p.Chave = k;
+    p.Lado = n == o->FilhoEsq ? -1 : 1;
+    p.Linha = p.Lado < 0 ? "abb-insere.7" : "abb-insere.10";
+    ContaPasso(p);
     return n;
 }
 
@@ -243,7 +241,7 @@ void CArvoreBinaria::Deleta(int Chave) {
     // One search, told once: the node it ends at is deleted when it holds the key.
     if (Raiz == nullptr) {
         if (Observador != nullptr) [[unlikely]]
-            ContaResultado(nullptr, Chave, false);
+            ContaResultado(nullptr, Chave, false, "abb-busca.9");
         return;
     }
     CNo* n = Busca(Raiz, Chave);
@@ -261,14 +259,20 @@ void CArvoreBinaria::Deleta(CNo* x) {
     CNo* a = x;
     if (x->FilhoEsq != nullptr && x->FilhoDir != nullptr) {
         // Only the key moves; x keeps its satellite data and its place.
-        a = Sucessor(x);
+        a = SucessorContado(x, "abb-deleta.4", "abb-deleta.5");
         const std::int16_t antiga = x->Chave;
         x->Chave = a->Chave;
-        if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Substitui,
-                       legenda::Texto(antiga, " tem dois filhos: recebe a chave do sucessor, ",
-                                      a->Chave),
-                       x, a, nullptr, antiga, a->Chave);
+        if (Observador != nullptr) [[unlikely]] {
+            SPasso p;
+            p.Tipo = EPasso::Substitui;
+            p.Nos[0] = x;
+            p.Nos[1] = a;
+            p.Chave = antiga;
+            p.Valor = a->Chave;
+            p.Caso = 3;
+            p.Linha = "abb-deleta.6";
+            ContaPasso(p);
+        }
     }
     CNo* f = a->FilhoDir != nullptr ? a->FilhoDir : a->FilhoEsq;
     if (f != nullptr)
@@ -279,13 +283,17 @@ void CArvoreBinaria::Deleta(CNo* x) {
         a->Pai->FilhoEsq = f;
     else
         a->Pai->FilhoDir = f;
-    if (Observador != nullptr) [[unlikely]]
-        ContaPasso(EPasso::Remove,
-                   f != nullptr
-                       ? legenda::Texto("Retira o nó ", a->Chave, "; ", f->Chave,
-                                        " sobe para o seu lugar")
-                       : legenda::Texto("Retira o nó ", a->Chave),
-                   a, f, nullptr, a->Chave);
+    if (Observador != nullptr) [[unlikely]] {
+        SPasso p;
+        p.Tipo = EPasso::Remove;
+        p.Nos[0] = a;
+        p.Nos[1] = f;
+        p.Chave = a->Chave;
+        // The case of the node as it came to the removal: the one with two children is case 3.
+        p.Caso = a != x ? 3 : (f != nullptr ? 2 : 1);
+        p.Linha = "abb-deleta.8";
+        ContaPasso(p);
+    }
     // The successor's node may be the marked one.
     LiberaNo(a);
 }
@@ -339,7 +347,7 @@ CNo* CArvoreBinaria::PreOrderCursorContido(int x, int y, CNo* No) {
 int CArvoreBinaria::EstaContido(int Chave) {
     if (Raiz == nullptr) {
         if (Observador != nullptr) [[unlikely]]
-            ContaResultado(nullptr, Chave, false);
+            ContaResultado(nullptr, Chave, false, "abb-busca.9");
         return 0;
     }
     return Busca(Raiz, Chave)->Chave == W16(Chave) ? 1 : 0;
@@ -374,18 +382,25 @@ CNo* CArvoreBinaria::Desce(CNo* x, std::int16_t k) {
     for (;;) {
         if (x->Chave == k) {
             if constexpr (Contar)
-                ContaResultado(x, k, true);
+                ContaResultado(x, k, true, "abb-busca.4");
             return x;
         }
         const int lado = k < x->Chave ? -1 : 1;
-        if constexpr (Contar)
-            ContaPasso({EPasso::Compara, {x}, k, lado, 0, LegendaCompara(k, x, lado), {}});
+        if constexpr (Contar) {
+            SPasso p;
+            p.Tipo = EPasso::Compara;
+            p.Nos[0] = x;
+            p.Chave = k;
+            p.Lado = lado;
+            p.Linha = lado < 0 ? "abb-busca.6" : "abb-busca.8";
+            ContaPasso(p);
+        }
         // A branch here, not the mask of the insertion: a search that guesses its way runs
         // ahead into the next node's line while the comparison is still waiting for its key.
         CNo* prox = lado < 0 ? x->FilhoEsq : x->FilhoDir;
         if (prox == nullptr) {
             if constexpr (Contar)
-                ContaResultado(x, k, false);
+                ContaResultado(x, k, false, "abb-busca.9");
             return x;
         }
         x = prox;
@@ -396,7 +411,7 @@ void CArvoreBinaria::ContaPasso(const SPasso& Passo) {
     Observador->Passo(*this, Passo);
 }
 
-void CArvoreBinaria::ContaPasso(EPasso Tipo, std::string Legenda, const CNo* A, const CNo* B,
+void CArvoreBinaria::ContaPasso(EPasso Tipo, const char* Linha, const CNo* A, const CNo* B,
                                 const CNo* C, int Chave, int Valor) {
     SPasso p;
     p.Tipo = Tipo;
@@ -405,18 +420,34 @@ void CArvoreBinaria::ContaPasso(EPasso Tipo, std::string Legenda, const CNo* A, 
     p.Nos[2] = C;
     p.Chave = Chave;
     p.Valor = Valor;
-    p.Legenda = std::move(Legenda);
+    p.Linha = Linha;
     Observador->Passo(*this, p);
 }
 
-void CArvoreBinaria::ContaResultado(const CNo* No, int Chave, bool Achou) {
-    const std::int16_t k = W16(Chave);
-    if (Achou)
-        ContaPasso(EPasso::Encontrado, legenda::Texto(k, " está na árvore"), No, nullptr, nullptr,
-                   k);
-    else
-        ContaPasso(EPasso::Ausente, legenda::Texto(k, " não está na árvore"), No, nullptr,
-                   nullptr, k);
+void CArvoreBinaria::ContaResultado(const CNo* No, int Chave, bool Achou, const char* Linha) {
+    ContaPasso(Achou ? EPasso::Encontrado : EPasso::Ausente, Linha, No, nullptr, nullptr,
+               W16(Chave));
+}
+
+CNo* CArvoreBinaria::SucessorContado(CNo* x, const char* LinhaDir, const char* LinhaEsq) {
+    if (Observador == nullptr)
+        return Sucessor(x);
+    CNo* y = x->FilhoDir;
+    SPasso p;
+    p.Tipo = EPasso::Sucessor;
+    p.Chave = x->Chave;
+    p.Lado = 1;
+    p.Linha = LinhaDir;
+    for (;;) {
+        p.Nos[0] = y;
+        p.Valor = y->FilhoEsq == nullptr ? 1 : 0;
+        ContaPasso(p);
+        if (y->FilhoEsq == nullptr)
+            return y;
+        y = y->FilhoEsq;
+        p.Lado = -1;
+        p.Linha = LinhaEsq;
+    }
 }
 
 CNo* CArvoreBinaria::Minimo(CNo* x) {
@@ -533,10 +564,14 @@ void CArvoreBinaria::RightRotate(CNo* x) {
 }
 
 void CArvoreBinaria::ContaRotacao(EPasso Tipo, const CNo* x, const CNo* y) {
-    const char* lado = Tipo == EPasso::RotacionaEsq ? "otação à esquerda em " : "otação à direita em ";
-    std::string texto = MotivoRotacao.empty()
-                            ? legenda::Texto("R", lado, x->Chave)
-                            : legenda::Texto(MotivoRotacao, ": r", lado, x->Chave);
-    MotivoRotacao.clear();
-    ContaPasso(Tipo, std::move(texto), x, y, nullptr, x->Chave);
+    SPasso p = MotivoRotacao;
+    MotivoRotacao = SPasso{};
+    p.Tipo = Tipo;
+    p.Nos[0] = x;
+    p.Nos[1] = y;
+    p.Nos[2] = nullptr;
+    p.Chave = x->Chave;
+    if (p.Linha == nullptr)
+        p.Linha = Tipo == EPasso::RotacionaEsq ? "rotacao-esq.9" : "rotacao-dir.9";
+    ContaPasso(p);
 }

@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -209,17 +208,22 @@ protected:
     bool EsteTipo() const {
         return typeid(*this) == typeid(TArvore);
     }
-    // Tells one step to Observador. Called only where Observador is set, so that no caption is
-    // built while nobody listens.
+    // Tells one step to Observador. Called only where Observador is set, so that nothing is
+    // built for a step while nobody listens.
     void ContaPasso(const SPasso& Passo);
-    // The same for a step naming up to three nodes.
-    void ContaPasso(EPasso Tipo, std::string Legenda, const CNo* A = nullptr,
+    // The same for a step naming up to three nodes and the pseudo-code line it ran.
+    void ContaPasso(EPasso Tipo, const char* Linha, const CNo* A = nullptr,
                     const CNo* B = nullptr, const CNo* C = nullptr, int Chave = 0, int Valor = 0);
     // Told at the end of a search: "encontrado" when No holds Chave, else "ausente" (No, the last
-    // node seen, may be null).
-    void ContaResultado(const CNo* No, int Chave, bool Achou);
-    // Why the next rotation happens, for its caption ("Tio amarelo"); used once, then cleared.
-    std::string MotivoRotacao;
+    // node seen, may be null); Linha the line that ended it.
+    void ContaResultado(const CNo* No, int Chave, bool Achou, const char* Linha);
+    // The successor of x, which has two children, telling the walk ("sucessor") while an
+    // observer listens: LinhaDir for the step right, LinhaEsq for each step left.
+    CNo* SucessorContado(CNo* x, const char* LinhaDir, const char* LinhaEsq);
+    // What the next rotation's step says beyond the rotation itself, when a repair calls it:
+    // its line, case and secondary nodes. Used once, then cleared; without it the step names
+    // the rotation's own listing.
+    SPasso MotivoRotacao;
 
 private:
     CPoolNos Pool;

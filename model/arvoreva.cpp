@@ -2,9 +2,7 @@
 
 #include "ambiente.h"
 #include "geral.h"
-#include "legenda.h"
 
-#include <string>
 #include <utility>
 
 namespace {
@@ -12,16 +10,6 @@ namespace {
 // Every node of a green-yellow tree is made by its CriaNo, hence a CNoVA.
 CNoVA* VA(CNo* No) {
     return static_cast<CNoVA*>(No);
-}
-
-const char* NomeDaCor(ECor c) {
-    return c == VERDE ? "verde" : "amarelo";
-}
-
-// Of two siblings, the left one first, so that a caption reads as the tree is drawn.
-void EmOrdem(CNoVA*& A, CNoVA*& B) {
-    if (A->Pai != nullptr && A->Pai->FilhoDir == A)
-        std::swap(A, B);
 }
 
 } // namespace
@@ -52,65 +40,88 @@ CNo* CArvoreVA::CriaNo(int Chave) {
 
 CNo* CArvoreVA::Insere(int Chave) {
     CNoVA* x = VA(CArvoreBinaria::Insere(Chave));
+    const bool contar = Observador != nullptr;
     while (x != Raiz && Cor(VA(x->Pai)) == VERDE) {
         CNoVA* P = VA(x->Pai);
         if (P == Raiz) {
             // A VERDE root would get a VERDE child: only now does the root turn AMARELO.
             P->Cor = AMARELO;
-            if (Observador != nullptr) [[unlikely]]
-                ContaRecolore(legenda::Texto("Pai ", P->Chave, " é a raiz e é verde").c_str(), P);
-            break;
+            if (contar) [[unlikely]]
+                ContaRecolore("va-conserta-insercao.4", 0, VERDE, P);
+            return x;
         }
         CNoVA* G = VA(P->Pai);
         if (G == nullptr)
-            break;
-        if (P == G->FilhoEsq) {
-            CNoVA* Tio = VA(G->FilhoDir);
-            if (Cor(Tio) == VERDE) {
-                P->Cor = AMARELO;
-                Tio->Cor = AMARELO;
-                G->Cor = VERDE;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore("Tio verde", P, Tio, G);
-                x = G;
-            } else if (x == P->FilhoDir) {
-                if (Observador != nullptr) [[unlikely]]
-                    MotivoRotacao = legenda::Texto("Tio amarelo, ", x->Chave, " é filho de dentro");
-                x = P;
+            return x;
+        const bool esq = P == G->FilhoEsq;
+        CNoVA* Tio = VA(esq ? G->FilhoDir : G->FilhoEsq);
+        if (Cor(Tio) == VERDE) {
+            const ECor antes[3] = {P->Cor, Tio->Cor, G->Cor};
+            P->Cor = AMARELO;
+            Tio->Cor = AMARELO;
+            G->Cor = VERDE;
+            if (contar) [[unlikely]] {
+                // The two siblings left first, so that a caption reads as the tree is drawn.
+                CNoVA* A = P;
+                CNoVA* B = Tio;
+                ECor ca = antes[0], cb = antes[1];
+                if (!esq) {
+                    std::swap(A, B);
+                    std::swap(ca, cb);
+                }
+                SPasso p = Recolore("va-conserta-insercao.7", 1, A, ca, B, cb, G, antes[2]);
+                p.Outros[0] = Tio;
+                ContaPasso(p);
+            }
+            x = G;
+            if (contar) [[unlikely]] {
+                SPasso p;
+                p.Tipo = EPasso::Continua;
+                p.Nos[0] = G;
+                p.Chave = G->Chave;
+                p.Caso = 1;
+                p.Linha = "va-conserta-insercao.8";
+                ContaPasso(p);
+            }
+        } else if (esq ? x == P->FilhoDir : x == P->FilhoEsq) {
+            if (contar) [[unlikely]] {
+                MotivoRotacao.Caso = 2;
+                MotivoRotacao.Linha = "va-conserta-insercao.11";
+                MotivoRotacao.Outros[0] = Tio;
+            }
+            x = P;
+            if (esq)
                 LeftRotate(x);
-            } else {
-                P->Cor = AMARELO;
-                G->Cor = VERDE;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore(
-                        legenda::Texto("Tio amarelo, ", x->Chave, " é filho de fora").c_str(), P,
-                        G);
-                RightRotate(G);
-            }
-        } else {
-            CNoVA* Tio = VA(G->FilhoEsq);
-            if (Cor(Tio) == VERDE) {
-                P->Cor = AMARELO;
-                Tio->Cor = AMARELO;
-                G->Cor = VERDE;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore("Tio verde", P, Tio, G);
-                x = G;
-            } else if (x == P->FilhoEsq) {
-                if (Observador != nullptr) [[unlikely]]
-                    MotivoRotacao = legenda::Texto("Tio amarelo, ", x->Chave, " é filho de dentro");
-                x = P;
+            else
                 RightRotate(x);
-            } else {
-                P->Cor = AMARELO;
-                G->Cor = VERDE;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore(
-                        legenda::Texto("Tio amarelo, ", x->Chave, " é filho de fora").c_str(), P,
-                        G);
-                LeftRotate(G);
+        } else {
+            const ECor antes[2] = {P->Cor, G->Cor};
+            P->Cor = AMARELO;
+            G->Cor = VERDE;
+            if (contar) [[unlikely]] {
+                SPasso p = Recolore("va-conserta-insercao.12", 3, P, antes[0], G, antes[1]);
+                p.Outros[0] = Tio;
+                p.Valor2 = x->Chave;
+                ContaPasso(p);
+                MotivoRotacao.Caso = 3;
+                MotivoRotacao.Linha = "va-conserta-insercao.13";
+                MotivoRotacao.Outros[0] = Tio;
             }
+            if (esq)
+                RightRotate(G);
+            else
+                LeftRotate(G);
         }
+    }
+    if (contar) [[unlikely]] {
+        SPasso p;
+        p.Tipo = EPasso::Termina;
+        p.Nos[0] = x;
+        p.Nos[1] = x == Raiz ? nullptr : x->Pai;
+        p.Chave = x->Chave;
+        p.Valor = x == Raiz ? FimRaiz : FimPaiAmarelo;
+        p.Linha = "va-conserta-insercao.14";
+        ContaPasso(p);
     }
     return x;
 }
@@ -124,14 +135,12 @@ void CArvoreVA::Deleta(CNo* x) {
         Marcado = nullptr;
     if (x->FilhoEsq != nullptr && x->FilhoDir != nullptr) {
         // Only the key moves: x keeps its colour, satellite data and place.
-        Apagar = Sucessor(x);
+        Apagar = SucessorContado(x, "va-deleta.3", "va-deleta.4");
         const std::int16_t antiga = x->Chave;
         x->Chave = Apagar->Chave;
         if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Substitui,
-                       legenda::Texto(antiga, " tem dois filhos: recebe a chave do sucessor, ",
-                                      Apagar->Chave),
-                       x, Apagar, nullptr, antiga, Apagar->Chave);
+            ContaPasso(EPasso::Substitui, "va-deleta.5", x, Apagar, nullptr, antiga,
+                       Apagar->Chave);
     }
     CNo* Filho = Apagar->FilhoDir != nullptr ? Apagar->FilhoDir : Apagar->FilhoEsq;
     // Where the removed node leaves no child, a provisional AMARELO node stands in its place
@@ -149,18 +158,32 @@ void CArvoreVA::Deleta(CNo* x) {
         Apagar->Pai->FilhoEsq = Filho;
     else
         Apagar->Pai->FilhoDir = Filho;
-    if (Observador != nullptr) [[unlikely]] {
-        // The node the removed one leaves in its place, unless that is the placeholder.
-        const CNo* Real = Filho == Provisorio ? nullptr : Filho;
-        ContaPasso(EPasso::Remove,
-                   Real != nullptr ? legenda::Texto("Retira o nó ", Apagar->Chave, "; ",
-                                                    Real->Chave, " sobe para o seu lugar")
-                                   : legenda::Texto("Retira o nó ", Apagar->Chave),
-                   Apagar, Real, nullptr, Apagar->Chave);
-    }
+    // The node the removed one leaves in its place, unless that is the placeholder: a step
+    // names only nodes that hold keys.
+    const CNo* Real = Filho == Provisorio ? nullptr : Filho;
+    if (Observador != nullptr) [[unlikely]]
+        ContaPasso(EPasso::Remove, "va-deleta.7", Apagar, Real, nullptr, Apagar->Chave);
 
-    if (Cor(VA(Apagar)) == AMARELO)
+    if (Cor(VA(Apagar)) == AMARELO) {
+        if (Observador != nullptr) [[unlikely]] {
+            SPasso p;
+            p.Tipo = EPasso::Falta;
+            p.Nos[0] = Real;
+            p.Outros[1] = Filho;
+            p.Chave = Apagar->Chave;
+            p.Linha = "va-deleta.8";
+            ContaPasso(p);
+        }
         AjustaDelecao(VA(Filho));
+    } else if (Observador != nullptr) [[unlikely]] {
+        SPasso p;
+        p.Tipo = EPasso::Termina;
+        p.Nos[0] = Real;
+        p.Chave = Apagar->Chave;
+        p.Valor = FimRetiradoVerde;
+        p.Linha = "va-deleta.9";
+        ContaPasso(p);
+    }
 
     if (Provisorio != nullptr) {
         // The repair never rotates about the provisional node itself, so it is still a leaf,
@@ -181,136 +204,124 @@ void CArvoreVA::Deleta(CNo* x) {
 void CArvoreVA::AjustaDelecao(CNoVA* x) {
     if (x == nullptr)
         return;
+    const bool contar = Observador != nullptr;
+    // The sibling and the node that carries the missing yellow, for the lighter highlight.
+    auto Motivo = [&](CNoVA* Irmao, std::uint8_t Caso, const char* Linha) {
+        MotivoRotacao.Caso = Caso;
+        MotivoRotacao.Linha = Linha;
+        MotivoRotacao.Outros[0] = Irmao;
+        MotivoRotacao.Outros[1] = x;
+    };
     while (x != Raiz && Cor(x) == AMARELO) {
         CNoVA* Pai = VA(x->Pai);
         if (Pai == nullptr)
             break;
-        if (x == Pai->FilhoEsq) {
-            CNoVA* Irmao = VA(Pai->FilhoDir);
-            if (Cor(Irmao) == VERDE) {
-                Irmao->Cor = AMARELO;
-                Pai->Cor = VERDE;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave, " verde").c_str(), Irmao,
-                                  Pai);
-                LeftRotate(Pai);
-                continue;
+        const bool esq = x == Pai->FilhoEsq;
+        CNoVA* Irmao = VA(esq ? Pai->FilhoDir : Pai->FilhoEsq);
+        if (Cor(Irmao) == VERDE) {
+            const ECor antes[2] = {Irmao->Cor, Pai->Cor};
+            Irmao->Cor = AMARELO;
+            Pai->Cor = VERDE;
+            if (contar) [[unlikely]] {
+                SPasso p = Recolore("va-conserta-delecao.5", 1, Irmao, antes[0], Pai, antes[1]);
+                p.Outros[0] = Irmao;
+                p.Outros[1] = x;
+                ContaPasso(p);
+                Motivo(Irmao, 1, "va-conserta-delecao.6");
             }
-            // Only a tree whose colours the rotation commands broke lacks the sibling; the
-            // repair stops there and leaves the colours as they are.
-            if (Irmao == nullptr)
-                break;
-            CNoVA* Esq = VA(Irmao->FilhoEsq);
-            CNoVA* Dir = VA(Irmao->FilhoDir);
-            if (Cor(Esq) == AMARELO && Cor(Dir) == AMARELO) {
-                Irmao->Cor = VERDE;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
-                                                 " e seus filhos são amarelos; a falta sobe para ",
-                                                 Pai->Chave)
-                                      .c_str(),
-                                  Irmao);
-                x = Pai;
-            } else if (Cor(Dir) == AMARELO) {
-                Esq->Cor = AMARELO;
-                Irmao->Cor = VERDE;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
-                                                 " amarelo com o filho de dentro verde")
-                                      .c_str(),
-                                  Esq, Irmao);
+            if (esq)
+                LeftRotate(Pai);
+            else
+                RightRotate(Pai);
+            continue;
+        }
+        // Only a tree whose colours the rotation commands broke lacks the sibling; the
+        // repair stops there and leaves the colours as they are.
+        if (Irmao == nullptr)
+            break;
+        CNoVA* Fora = VA(esq ? Irmao->FilhoDir : Irmao->FilhoEsq);
+        CNoVA* Dentro = VA(esq ? Irmao->FilhoEsq : Irmao->FilhoDir);
+        if (Cor(Fora) == AMARELO && Cor(Dentro) == AMARELO) {
+            const ECor antes = Irmao->Cor;
+            Irmao->Cor = VERDE;
+            if (contar) [[unlikely]] {
+                SPasso p = Recolore("va-conserta-delecao.8", 2, Irmao, antes);
+                p.Outros[0] = Irmao;
+                p.Outros[1] = x;
+                ContaPasso(p);
+            }
+            x = Pai;
+            if (contar) [[unlikely]] {
+                SPasso p;
+                p.Tipo = EPasso::Continua;
+                p.Nos[0] = Pai;
+                p.Outros[1] = Pai;
+                p.Chave = Pai->Chave;
+                p.Caso = 2;
+                p.Linha = "va-conserta-delecao.9";
+                ContaPasso(p);
+            }
+        } else if (Cor(Fora) == AMARELO) {
+            const ECor antes[2] = {Dentro->Cor, Irmao->Cor};
+            Dentro->Cor = AMARELO;
+            Irmao->Cor = VERDE;
+            if (contar) [[unlikely]] {
+                SPasso p =
+                    Recolore("va-conserta-delecao.11", 3, Dentro, antes[0], Irmao, antes[1]);
+                p.Outros[0] = Irmao;
+                p.Outros[1] = x;
+                ContaPasso(p);
+                Motivo(Irmao, 3, "va-conserta-delecao.12");
+            }
+            if (esq)
                 RightRotate(Irmao);
-            } else {
-                Irmao->Cor = Pai->Cor;
-                Pai->Cor = AMARELO;
-                Dir->Cor = AMARELO;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
-                                                 " amarelo com o filho de fora verde")
-                                      .c_str(),
-                                  Irmao, Pai, Dir);
-                LeftRotate(Pai);
-                x = VA(Raiz);
-            }
-        } else {
-            CNoVA* Irmao = VA(Pai->FilhoEsq);
-            if (Cor(Irmao) == VERDE) {
-                Irmao->Cor = AMARELO;
-                Pai->Cor = VERDE;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave, " verde").c_str(), Irmao,
-                                  Pai);
-                RightRotate(Pai);
-                continue;
-            }
-            if (Irmao == nullptr)
-                break;
-            CNoVA* Esq = VA(Irmao->FilhoEsq);
-            CNoVA* Dir = VA(Irmao->FilhoDir);
-            if (Cor(Esq) == AMARELO && Cor(Dir) == AMARELO) {
-                Irmao->Cor = VERDE;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
-                                                 " e seus filhos são amarelos; a falta sobe para ",
-                                                 Pai->Chave)
-                                      .c_str(),
-                                  Irmao);
-                x = Pai;
-            } else if (Cor(Esq) == AMARELO) {
-                Dir->Cor = AMARELO;
-                Irmao->Cor = VERDE;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
-                                                 " amarelo com o filho de dentro verde")
-                                      .c_str(),
-                                  Dir, Irmao);
+            else
                 LeftRotate(Irmao);
-            } else {
-                Irmao->Cor = Pai->Cor;
-                Pai->Cor = AMARELO;
-                Esq->Cor = AMARELO;
-                if (Observador != nullptr) [[unlikely]]
-                    ContaRecolore(legenda::Texto("Irmão ", Irmao->Chave,
-                                                 " amarelo com o filho de fora verde")
-                                      .c_str(),
-                                  Irmao, Pai, Esq);
-                RightRotate(Pai);
-                x = VA(Raiz);
+        } else {
+            const ECor antes[3] = {Irmao->Cor, Pai->Cor, Fora->Cor};
+            Irmao->Cor = Pai->Cor;
+            Pai->Cor = AMARELO;
+            Fora->Cor = AMARELO;
+            if (contar) [[unlikely]] {
+                SPasso p = Recolore("va-conserta-delecao.14", 4, Irmao, antes[0], Pai, antes[1],
+                                    Fora, antes[2]);
+                p.Outros[0] = Irmao;
+                p.Outros[1] = x;
+                ContaPasso(p);
+                Motivo(Irmao, 4, "va-conserta-delecao.15");
             }
+            if (esq)
+                LeftRotate(Pai);
+            else
+                RightRotate(Pai);
+            x = VA(Raiz);
         }
     }
     // A VERDE node that took a removed AMARELO node's place, and the root after the last case,
     // become AMARELO here.
     const ECor antes = x->Cor;
     x->Cor = AMARELO;
-    if (Observador != nullptr && antes != AMARELO) [[unlikely]]
-        ContaRecolore(legenda::Texto("Termina em ", x->Chave, ", que era verde").c_str(), x);
+    if (contar && antes != AMARELO) [[unlikely]]
+        ContaRecolore("va-conserta-delecao.16", 0, antes, x);
 }
 
-void CArvoreVA::ContaRecolore(const char* Caso, CNoVA* A, CNoVA* B, CNoVA* C) {
-    // "Tio verde: recolore 20 e 40 de amarelo, 30 de verde": the nodes grouped by their new
-    // colour, in the order given (the two siblings of the uncle case left first).
-    if (B != nullptr && C != nullptr && A->Cor == B->Cor && A->Pai == B->Pai)
-        EmOrdem(A, B);
-    CNoVA* nos[3] = {A, B, C};
-    std::string texto = legenda::Texto(Caso, ": recolore ");
-    bool primeiraCor = true;
-    for (ECor cor : {nos[0]->Cor, nos[0]->Cor == VERDE ? AMARELO : VERDE}) {
-        std::string grupo;
-        int quantos = 0;
-        for (CNoVA* n : nos)
-            if (n != nullptr && n->Cor == cor) {
-                if (quantos > 0)
-                    grupo += " e ";
-                grupo += std::to_string(n->Chave);
-                ++quantos;
-            }
-        if (quantos == 0)
-            continue;
-        if (!primeiraCor)
-            texto += ", ";
-        texto += legenda::Texto(grupo, " de ", NomeDaCor(cor));
-        primeiraCor = false;
-    }
-    ContaPasso(EPasso::Recolore, std::move(texto), A, B, C, A->Chave, A->Cor);
+SPasso CArvoreVA::Recolore(const char* Linha, std::uint8_t Caso, CNoVA* A, ECor CorA, CNoVA* B,
+                           ECor CorB, CNoVA* C, ECor CorC) {
+    SPasso p;
+    p.Tipo = EPasso::Recolore;
+    p.Nos[0] = A;
+    p.Nos[1] = B;
+    p.Nos[2] = C;
+    p.Chave = A->Chave;
+    p.Valor = A->Cor;
+    p.Caso = Caso;
+    p.Linha = Linha;
+    p.Mudaram = static_cast<std::uint8_t>((A->Cor != CorA ? 1 : 0) |
+                                          (B != nullptr && B->Cor != CorB ? 2 : 0) |
+                                          (C != nullptr && C->Cor != CorC ? 4 : 0));
+    return p;
+}
+
+void CArvoreVA::ContaRecolore(const char* Linha, std::uint8_t Caso, ECor Antes, CNoVA* A) {
+    ContaPasso(Recolore(Linha, Caso, A, Antes));
 }

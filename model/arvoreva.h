@@ -64,9 +64,13 @@ public:
     const CNo* NoProvisorio() const { return Provisorio; }
 
 private:
-    // "recolore" for one case of a repair: the nodes it recoloured, told once they have their
-    // new colours.
-    void ContaRecolore(const char* Caso, CNoVA* A, CNoVA* B = nullptr, CNoVA* C = nullptr);
+    // "recolore" for one case of a repair: the nodes its rule recolours, each with the colour it
+    // had before, built once they have their new colours.
+    static SPasso Recolore(const char* Linha, std::uint8_t Caso, CNoVA* A, ECor CorA,
+                           CNoVA* B = nullptr, ECor CorB = VERDE, CNoVA* C = nullptr,
+                           ECor CorC = VERDE);
+    // The same for one node, told.
+    void ContaRecolore(const char* Linha, std::uint8_t Caso, ECor Antes, CNoVA* A);
 
     CNoVA* Provisorio = nullptr;
 };

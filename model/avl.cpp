@@ -1,7 +1,6 @@
 #include "avl.h"
 
 #include "gdi.h"
-#include "legenda.h"
 #include "w16.h"
 
 #include <algorithm>
@@ -71,10 +70,7 @@ void CArvoreAVL::Deleta(CNo* x) {
         const std::int16_t antiga = x->Chave;
         x->Chave = a->Chave;
         if (Observador != nullptr) [[unlikely]]
-            ContaPasso(
-                EPasso::Substitui,
-                legenda::Texto(antiga, " tem dois filhos: recebe a chave do sucessor, ", a->Chave),
-                x, a, nullptr, antiga, a->Chave);
+            ContaPasso(EPasso::Substitui, "avl-deleta.4", x, a, nullptr, antiga, a->Chave);
     }
     CNo* f = a->FilhoDir != nullptr ? a->FilhoDir : a->FilhoEsq;
     CNo* p = a->Pai;
@@ -87,11 +83,7 @@ void CArvoreAVL::Deleta(CNo* x) {
     else
         p->FilhoDir = f;
     if (Observador != nullptr) [[unlikely]]
-        ContaPasso(EPasso::Remove,
-                   f != nullptr ? legenda::Texto("Retira o nó ", a->Chave, "; ", f->Chave,
-                                                 " sobe para o seu lugar")
-                                : legenda::Texto("Retira o nó ", a->Chave),
-                   a, f, nullptr, a->Chave);
+        ContaPasso(EPasso::Remove, "avl-deleta.7", a, f, nullptr, a->Chave);
     LiberaNo(a);
     Rebalanceia(p);
 }
@@ -116,17 +108,17 @@ void CArvoreAVL::Rebalanceia(CNo* p) {
             // level shorter; after rotation commands neither is sure, so the height decides.
             if (no->Altura == antes) {
                 if (Observador != nullptr) [[unlikely]]
-                    ContaParada(no, "depois da rotação a subárvore tem a altura de antes");
+                    ContaParada(no, fator < 0 ? "avl-rebalanceia.8" : "avl-rebalanceia.12", false);
                 return;
             }
         } else if (no->Altura == antes) {
             if (Observador != nullptr) [[unlikely]]
-                ContaParada(no, "a altura não mudou");
+                ContaParada(no, "avl-rebalanceia.13", false);
             return;
         }
         if (no->Pai == nullptr) {
             if (Observador != nullptr) [[unlikely]]
-                ContaParada(no, nullptr);
+                ContaParada(no, "avl-rebalanceia.14", true);
             return;
         }
         p = no->Pai;
@@ -137,24 +129,25 @@ CNo* CArvoreAVL::Balanceia(CNo* x) {
     if (FatorDeBalanco(AVL(x)) < 0) {
         CNo* y = x->FilhoEsq;
         if (FatorDeBalanco(AVL(y)) <= 0) {
-            Gira(x, false, "esquerda-esquerda", nullptr);
+            Gira(x, false, CasoEsquerdaEsquerda, "avl-rebalanceia.7", x);
         } else {
-            Gira(y, true, "esquerda-direita", "primeiro");
-            Gira(x, false, "esquerda-direita", "depois");
+            Gira(y, true, CasoEsquerdaDireita, "avl-rebalanceia.6", x);
+            Gira(x, false, CasoEsquerdaDireita, "avl-rebalanceia.7", x);
         }
     } else {
         CNo* y = x->FilhoDir;
         if (FatorDeBalanco(AVL(y)) >= 0) {
-            Gira(x, true, "direita-direita", nullptr);
+            Gira(x, true, CasoDireitaDireita, "avl-rebalanceia.11", x);
         } else {
-            Gira(y, false, "direita-esquerda", "primeiro");
-            Gira(x, true, "direita-esquerda", "depois");
+            Gira(y, false, CasoDireitaEsquerda, "avl-rebalanceia.10", x);
+            Gira(x, true, CasoDireitaEsquerda, "avl-rebalanceia.11", x);
         }
     }
     return x->Pai;
 }
 
-void CArvoreAVL::Gira(CNo* x, bool Esquerda, const char* Caso, const char* Ordem) {
+void CArvoreAVL::Gira(CNo* x, bool Esquerda, std::uint8_t Caso, const char* Linha,
+                      const CNo* Desbalanceado) {
     // The rotation is told here, with its case, once the heights are right again.
     CObservadorPassos* observador = Observador;
     Observador = nullptr;
@@ -167,28 +160,31 @@ void CArvoreAVL::Gira(CNo* x, bool Esquerda, const char* Caso, const char* Ordem
     AtualizaAltura(AVL(x->Pai));
     if (Observador == nullptr) [[likely]]
         return;
-    const char* lado = Esquerda ? "à esquerda em " : "à direita em ";
-    std::string texto = Ordem == nullptr
-                            ? legenda::Texto("desbalanceado à ", Caso, ": rotação ", lado, x->Chave)
-                            : legenda::Texto("desbalanceado à ", Caso, ": rotação dupla, ", Ordem,
-                                             " ", lado, x->Chave);
-    ContaPasso(Esquerda ? EPasso::RotacionaEsq : EPasso::RotacionaDir, std::move(texto), x, x->Pai,
-               nullptr, x->Chave);
+    SPasso p;
+    p.Tipo = Esquerda ? EPasso::RotacionaEsq : EPasso::RotacionaDir;
+    p.Nos[0] = x;
+    p.Nos[1] = x->Pai;
+    p.Chave = x->Chave;
+    p.Caso = Caso;
+    p.Linha = Linha;
+    // The first rotation of a double one turns the child: the node out of balance is looked at.
+    if (Desbalanceado != x)
+        p.Outros[0] = Desbalanceado;
+    ContaPasso(p);
 }
 
 void CArvoreAVL::ContaFator(const CNo* x) {
     const CNoAVL* no = AVL(x);
-    const int fator = FatorDeBalanco(no);
-    ContaPasso(EPasso::Fator,
-               legenda::Texto(no->Chave, ": altura ", no->Altura, ", fator de balanço ",
-                              TextoFator(fator), fator < -1 || fator > 1 ? ", desbalanceado" : ""),
-               no, nullptr, nullptr, no->Altura, fator);
+    ContaPasso(EPasso::Fator, "avl-rebalanceia.4", no, nullptr, nullptr, no->Altura,
+               FatorDeBalanco(no));
 }
 
-void CArvoreAVL::ContaParada(const CNo* x, const char* Porque) {
-    ContaPasso(EPasso::Para,
-               Porque == nullptr
-                   ? legenda::Texto("O ajuste chegou à raiz, ", x->Chave)
-                   : legenda::Texto("Em ", x->Chave, " ", Porque, ": o ajuste para aqui"),
-               x, nullptr, nullptr, x->Chave, Porque == nullptr ? 1 : 0);
+void CArvoreAVL::ContaParada(const CNo* x, const char* Linha, bool NaRaiz) {
+    SPasso p;
+    p.Tipo = EPasso::Para;
+    p.Nos[0] = x;
+    p.Chave = x->Chave;
+    p.Valor = NaRaiz ? 1 : 0;
+    p.Linha = Linha;
+    ContaPasso(p);
 }

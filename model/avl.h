@@ -38,6 +38,14 @@ int Altura(const CNoAVL* No);
 // height(right) − height(left) of No, from the heights its children keep.
 int FatorDeBalanco(const CNoAVL* No);
 
+// The cases of the rebalancing (SPasso::Caso of its rotations), numbered as textbooks do after
+// where the taller grandchild sits: left child's left subtree, left child's right subtree, right
+// child's left subtree, right child's right subtree.
+constexpr std::uint8_t CasoEsquerdaEsquerda = 1;
+constexpr std::uint8_t CasoEsquerdaDireita = 2;
+constexpr std::uint8_t CasoDireitaEsquerda = 3;
+constexpr std::uint8_t CasoDireitaDireita = 4;
+
 class CArvoreAVL : public CArvoreBinaria {
 public:
     using CArvoreBinaria::CriaNo;
@@ -67,8 +75,12 @@ private:
     void Rebalanceia(CNo* p);
     // The rotations for the unbalanced x (factor -2 or +2); returns the subtree's new root.
     CNo* Balanceia(CNo* x);
-    // One rotation about x, its heights updated, told with its case.
-    void Gira(CNo* x, bool Esquerda, const char* Caso, const char* Ordem);
+    // One rotation about x, its heights updated, told with its case and line; Desbalanceado
+    // the node whose factor called for it.
+    void Gira(CNo* x, bool Esquerda, std::uint8_t Caso, const char* Linha,
+              const CNo* Desbalanceado);
+    // "fator" of x, its height just updated.
     void ContaFator(const CNo* x);
-    void ContaParada(const CNo* x, const char* Porque);
+    // "para": the walk stops at x, at Linha; NaRaiz when it got to the root.
+    void ContaParada(const CNo* x, const char* Linha, bool NaRaiz);
 };

@@ -2,7 +2,6 @@
 
 #include "ambiente.h"
 #include "geral.h"
-#include "legenda.h"
 #include "w16.h"
 
 #include <algorithm>
@@ -23,17 +22,6 @@ std::size_t BytesDosArrays(int t) {
     const std::size_t alinhado =
         (chaves + alignof(CNoBMais*) - 1) / alignof(CNoBMais*) * alignof(CNoBMais*);
     return alinhado + sizeof(CNoBMais*) * static_cast<std::size_t>(2 * t + 1);
-}
-
-// "[10 | 20 | 30]", as the node shows its keys.
-std::string TextoDoNo(const CNoBMais* x) {
-    std::string s = "[";
-    for (int i = 0; i < x->QtdChaves; ++i) {
-        if (i > 0)
-            s += " | ";
-        s += std::to_string(x->ChaveAt(i));
-    }
-    return s + "]";
 }
 
 } // namespace
@@ -170,13 +158,13 @@ CNoBMais* CBMais::PrimeiraFolha() const {
     return x;
 }
 
-int CBMais::Desce(std::int16_t k, SNivel (&Caminho)[ProfundidadeMax], bool Contar) {
+int CBMais::Desce(std::int16_t k, SNivel (&Caminho)[ProfundidadeMax], const char* Linha) {
     CNoBMais* x = RaizB();
     int d = 0;
     while (!x->Folha && d < ProfundidadeMax - 1) {
         const int pos = x->PrimeiraMaior(k);
-        if (Contar) [[unlikely]]
-            ContaDescida(x, k, pos, true);
+        if (Linha != nullptr) [[unlikely]]
+            ContaDescida(x, k, pos, Linha);
         Caminho[d++] = {x, pos};
         x = x->Filhos[pos];
     }
@@ -188,12 +176,11 @@ CNo* CBMais::Insere(int Chave) {
     const std::int16_t k = W16(Chave);
     const bool contar = Observador != nullptr;
     SNivel caminho[ProfundidadeMax];
-    const int d = Desce(k, caminho, contar);
+    const int d = Desce(k, caminho, contar ? "bmais-insere.5" : nullptr);
     CNoBMais* folha = caminho[d].No;
     folha->InsereEm(folha->PrimeiraMaior(k), k, nullptr);
     if (contar) [[unlikely]]
-        ContaNo(EPasso::InsereFolha, legenda::Texto("Coloca ", k, " na folha: ", TextoDoNo(folha)),
-                folha, nullptr, nullptr, k, k);
+        ContaPasso(EPasso::InsereFolha, "bmais-insere.6", folha, nullptr, nullptr, k, k);
     if (folha->QtdChaves < 2 * GrauMinimo)
         return folha;
     // The key's leaf after the split: the right half when the key is not less than its first.
@@ -207,9 +194,6 @@ void CBMais::DivideAcima(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x)
     const int t = GrauMinimo;
     const bool contar = Observador != nullptr;
     while (x->QtdChaves >= 2 * t) {
-        std::string cheio;
-        if (contar) [[unlikely]]
-            cheio = TextoDoNo(x);
         CNoBMais* z = CNoBMais::Cria(x->Folha, t);
         int sobe = 0;
         if (x->Folha) {
@@ -249,19 +233,12 @@ void CBMais::DivideAcima(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x)
         x->Pai = pai;
         z->Pai = pai;
         if (contar) [[unlikely]] {
-            if (x->Folha)
-                ContaNo(EPasso::Divide,
-                        legenda::Texto("Folha cheia ", cheio, ": divide, ", sobe,
-                                       " é copiada para cima"),
-                        x, pai, z, sobe, sobe);
-            else
-                ContaNo(EPasso::Divide,
-                        legenda::Texto("Nó cheio ", cheio, ": divide, ", sobe, " sobe"), x, pai, z,
-                        sobe, sobe);
+            // A leaf keeps the key that goes up (x and z hold all it held); an inner node lets
+            // its median go.
+            ContaPasso(EPasso::Divide, x->Folha ? "bmais-insere.9" : "bmais-insere.11", x, pai, z,
+                       sobe, sobe);
             if (novaRaiz)
-                ContaNo(EPasso::Raiz,
-                        legenda::Texto("A árvore cresce: ", TextoDoNo(pai), " é a nova raiz"), pai,
-                        nullptr, nullptr, sobe);
+                ContaPasso(EPasso::Raiz, "bmais-insere.12", pai, nullptr, nullptr, sobe);
         }
         if (novaRaiz)
             return;
@@ -284,14 +261,13 @@ int CBMais::EstaContido(int Chave) {
         return Busca(Chave) != nullptr ? 1 : 0;
     const std::int16_t k = W16(Chave);
     SNivel caminho[ProfundidadeMax];
-    CNoBMais* folha = caminho[Desce(k, caminho, true)].No;
+    CNoBMais* folha = caminho[Desce(k, caminho, "bmais-busca.5")].No;
     const int pos = folha->PrimeiraNaoMenor(k);
     const bool achou = pos < folha->QtdChaves && folha->Chaves[pos] == k;
     if (achou)
-        ContaNo(EPasso::Encontrado, legenda::Texto(k, " está na folha ", TextoDoNo(folha)), folha,
-                nullptr, nullptr, k);
+        ContaResultado(folha, k, true, "bmais-busca.6");
     else
-        ContaResultado(folha->QtdChaves > 0 ? folha : nullptr, k, false);
+        ContaResultado(folha->QtdChaves > 0 ? folha : nullptr, k, false, "bmais-busca.7");
     return achou ? 1 : 0;
 }
 
@@ -319,15 +295,13 @@ int CBMais::BuscaIntervalo(int De, int Ate, std::vector<std::int16_t>* Achadas,
     while (!x->Folha) {
         const int pos = x->PrimeiraNaoMenor(lo);
         if (contar) [[unlikely]]
-            ContaDescida(x, lo, pos, false);
+            ContaDescida(x, lo, pos, "bmais-intervalo.5");
         x = x->Filhos[pos];
     }
     int total = 0;
     for (bool primeira = true;; primeira = false) {
         if (contar && !primeira) [[unlikely]]
-            ContaNo(EPasso::SegueFolha,
-                    legenda::Texto("Segue a ligação para a folha ", TextoDoNo(x)), x, nullptr,
-                    nullptr, lo, total);
+            ContaPasso(EPasso::SegueFolha, "bmais-intervalo.9", x, nullptr, nullptr, lo, total);
         bool passou = false;
         for (int i = 0; i < x->QtdChaves; ++i) {
             const std::int16_t c = x->Chaves[i];
@@ -348,14 +322,14 @@ int CBMais::BuscaIntervalo(int De, int Ate, std::vector<std::int16_t>* Achadas,
         x = x->Proxima;
     }
     if (contar) [[unlikely]] {
-        const CNoBMais* ultima = x->QtdChaves > 0 ? x : nullptr;
-        if (total > 0)
-            ContaNo(EPasso::Encontrado,
-                    legenda::Texto(total, total == 1 ? " chave" : " chaves", " de ", lo, " a ", hi),
-                    ultima, nullptr, nullptr, lo, total);
-        else
-            ContaNo(EPasso::Ausente, legenda::Texto("Nenhuma chave de ", lo, " a ", hi), ultima,
-                    nullptr, nullptr, lo, 0);
+        SPasso p;
+        p.Tipo = total > 0 ? EPasso::Encontrado : EPasso::Ausente;
+        p.Nos[0] = x->QtdChaves > 0 ? x : nullptr;
+        p.Chave = lo;
+        p.Valor = total;
+        p.Valor2 = hi;
+        p.Linha = "bmais-intervalo.10";
+        ContaPasso(p);
     }
     return total;
 }
@@ -364,29 +338,28 @@ void CBMais::Deleta(int Chave) {
     const std::int16_t k = W16(Chave);
     const bool contar = Observador != nullptr;
     SNivel caminho[ProfundidadeMax];
-    const int d = Desce(k, caminho, contar);
+    const int d = Desce(k, caminho, contar ? "bmais-deleta.4" : nullptr);
     CNoBMais* folha = caminho[d].No;
     const int pos = folha->PrimeiraNaoMenor(k);
     if (pos >= folha->QtdChaves || folha->Chaves[pos] != k) {
         if (contar) [[unlikely]]
-            ContaResultado(folha->QtdChaves > 0 ? folha : nullptr, k, false);
+            ContaResultado(folha->QtdChaves > 0 ? folha : nullptr, k, false, "bmais-deleta.5");
         return;
     }
     if (contar) [[unlikely]]
-        ContaNo(EPasso::Encontrado, legenda::Texto(k, " está na folha ", TextoDoNo(folha)), folha,
-                nullptr, nullptr, k);
+        ContaResultado(folha, k, true, "bmais-deleta.6");
     folha->RemoveEm(pos);
     if (contar) [[unlikely]]
-        ContaNo(EPasso::RemoveFolha, legenda::Texto("Retira ", k, " da folha: ", TextoDoNo(folha)),
-                folha, nullptr, nullptr, k, k);
+        ContaPasso(EPasso::RemoveFolha, "bmais-deleta.7", folha, nullptr, nullptr, k, k);
     if (pos == 0 && folha->QtdChaves > 0)
-        AcertaSeparador(caminho, d, folha);
+        AcertaSeparador(caminho, d, folha, "bmais-deleta.8");
     Rebalanceia(caminho, d, folha);
 }
 
 void CBMais::Deleta(CNo* /*x*/) {}
 
-void CBMais::AcertaSeparador(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x) {
+void CBMais::AcertaSeparador(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x,
+                             const char* Linha) {
     if (x->QtdChaves == 0)
         return;
     // The nearest ancestor where the path turns right of a key: that key names the first key of
@@ -401,10 +374,7 @@ void CBMais::AcertaSeparador(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais
             return;
         a->Chaves[filho - 1] = x->Chaves[0];
         if (Observador != nullptr) [[unlikely]]
-            ContaNo(EPasso::Substitui,
-                    legenda::Texto("O separador ", antiga, " passa a ", x->Chaves[0],
-                                   ", a primeira chave à sua direita"),
-                    a, x, nullptr, antiga, x->Chaves[0]);
+            ContaPasso(EPasso::Substitui, Linha, a, x, nullptr, antiga, x->Chaves[0]);
         return;
     }
 }
@@ -420,10 +390,7 @@ void CBMais::Rebalanceia(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x)
                 Raiz->Pai = nullptr;
                 Libera(x);
                 if (contar) [[unlikely]]
-                    ContaNo(EPasso::Raiz,
-                            legenda::Texto("A raiz ficou sem chaves: ", TextoDoNo(RaizB()),
-                                           " é a nova raiz"),
-                            RaizB());
+                    ContaPasso(EPasso::Raiz, "bmais-deleta.16", RaizB());
             }
             return;
         }
@@ -455,11 +422,8 @@ void CBMais::Rebalanceia(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x)
                 --esq->QtdChaves;
             }
             if (contar) [[unlikely]]
-                ContaNo(EPasso::EmprestaEsq,
-                        legenda::Texto("Irmão esquerdo tem chaves sobrando: empresta, o separador "
-                                       "passa a ",
-                                       pai->Chaves[ci - 1]),
-                        x, esq, pai, pai->Chaves[ci - 1], pai->Chaves[ci - 1]);
+                ContaEmprestimo(EPasso::EmprestaEsq, "bmais-deleta.11", x, esq, pai,
+                                pai->Chaves[ci - 1]);
             return;
         }
         if (dir != nullptr && dir->QtdChaves >= t) {
@@ -482,14 +446,11 @@ void CBMais::Rebalanceia(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x)
                 --dir->QtdChaves;
             }
             if (contar) [[unlikely]]
-                ContaNo(EPasso::EmprestaDir,
-                        legenda::Texto("Irmão direito tem chaves sobrando: empresta, o separador "
-                                       "passa a ",
-                                       pai->Chaves[ci]),
-                        x, dir, pai, pai->Chaves[ci], pai->Chaves[ci]);
+                ContaEmprestimo(EPasso::EmprestaDir, "bmais-deleta.13", x, dir, pai,
+                                pai->Chaves[ci]);
             // A leaf that was empty begins with the borrowed key now.
             if (x->Folha)
-                AcertaSeparador(Caminho, d, x);
+                AcertaSeparador(Caminho, d, x, "bmais-deleta.13");
             return;
         }
         // No sibling can spare a key: the right one of the pair goes into the left one.
@@ -521,14 +482,12 @@ void CBMais::Rebalanceia(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x)
         Libera(fonte);
         // As in the B-tree, a root left without keys is not named: it goes at once ("raiz").
         if (contar) [[unlikely]]
-            ContaNo(EPasso::Junta,
-                    legenda::Texto("Nenhum irmão tem chaves sobrando: junta, fica ",
-                                   TextoDoNo(destino)),
-                    destino, pai == Raiz && pai->QtdChaves == 0 ? nullptr : pai, nullptr, separador,
-                    separador);
+            ContaPasso(EPasso::Junta, "bmais-deleta.14", destino,
+                       pai == Raiz && pai->QtdChaves == 0 ? nullptr : pai, nullptr, separador,
+                       separador);
         // An empty leaf that took in its right neighbour begins with that neighbour's first key.
         if (destino == x && vazio && destino->Folha)
-            AcertaSeparador(Caminho, d, destino);
+            AcertaSeparador(Caminho, d, destino, "bmais-deleta.14");
         x = pai;
         --d;
     }
@@ -592,25 +551,27 @@ CNo* CBMais::PreOrderCursorContido(int x, int y, CNo* No) {
     return nullptr;
 }
 
-void CBMais::ContaDescida(const CNoBMais* x, std::int16_t k, int Pos, bool Maior) {
-    const int n = x->QtdChaves;
-    std::string texto;
-    if (n == 0)
-        texto = legenda::Texto("Desce ao único filho de ", TextoDoNo(x));
-    else if (Pos == 0)
-        texto = legenda::Texto(k, Maior ? " < " : " ≤ ", x->ChaveAt(0), ": desce à esquerda de ",
-                               x->ChaveAt(0));
-    else if (Pos >= n)
-        texto = legenda::Texto(k, Maior ? " ≥ " : " > ", x->ChaveAt(n - 1), ": desce à direita de ",
-                               x->ChaveAt(n - 1));
-    else
-        texto = legenda::Texto(x->ChaveAt(Pos - 1), Maior ? " ≤ " : " < ", k, Maior ? " < " : " ≤ ",
-                               x->ChaveAt(Pos), ": desce entre ", x->ChaveAt(Pos - 1), " e ",
-                               x->ChaveAt(Pos));
-    ContaPasso({EPasso::Compara, {x}, k, 1, Pos, std::move(texto), {}});
+void CBMais::ContaDescida(const CNoBMais* x, std::int16_t k, int Pos, const char* Linha) {
+    SPasso p;
+    p.Tipo = EPasso::Compara;
+    p.Nos[0] = x;
+    p.Chave = k;
+    p.Lado = 1;
+    p.Valor = Pos;
+    p.Linha = Linha;
+    ContaPasso(p);
 }
 
-void CBMais::ContaNo(EPasso Tipo, std::string Legenda, const CNoBMais* A, const CNoBMais* B,
-                     const CNoBMais* C, int Chave, int Valor) {
-    ContaPasso(Tipo, std::move(Legenda), A, B, C, Chave, Valor);
+void CBMais::ContaEmprestimo(EPasso Tipo, const char* Linha, const CNoBMais* x,
+                             const CNoBMais* Irmao, const CNoBMais* Pai, int Separador) {
+    SPasso p;
+    p.Tipo = Tipo;
+    p.Nos[0] = x;
+    p.Nos[1] = Irmao;
+    p.Nos[2] = Pai;
+    p.Outros[0] = Irmao;
+    p.Chave = Separador;
+    p.Valor = Separador;
+    p.Linha = Linha;
+    ContaPasso(p);
 }

@@ -22,7 +22,6 @@
 #include "arvobina.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // A B+ node: keys ascending at Chaves[0 .. QtdChaves - 1]; an inner node's children at
@@ -125,20 +124,24 @@ private:
     static constexpr int ProfundidadeMax = 64;
 
     // Down from the root to the leaf for k (right of equal separators), the path into Caminho;
-    // returns the depth of the leaf. Tells a "compara" per inner node when Contar.
-    int Desce(std::int16_t k, SNivel (&Caminho)[ProfundidadeMax], bool Contar);
+    // returns the depth of the leaf. Tells a "compara" per inner node, at Linha, when Linha is
+    // given.
+    int Desce(std::int16_t k, SNivel (&Caminho)[ProfundidadeMax], const char* Linha);
     // The node at depth d overflowed (2t keys): splits it, and its parent after it as needed.
     void DivideAcima(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x);
     // The node at depth d may hold too few keys: borrows or merges, and climbs while a merge
     // leaves the parent short.
     void Rebalanceia(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x);
     // The separator that names the first key of x (at depth d), when x begins a right subtree:
-    // set again to x's first key.
-    void AcertaSeparador(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x);
+    // set again to x's first key; Linha the line of the deletion that called for it.
+    void AcertaSeparador(SNivel (&Caminho)[ProfundidadeMax], int d, CNoBMais* x, const char* Linha);
     void Libera(CNoBMais* x);
 
-    // The steps, told only while an observer listens.
-    void ContaDescida(const CNoBMais* x, std::int16_t k, int Pos, bool Maior);
-    void ContaNo(EPasso Tipo, std::string Legenda, const CNoBMais* A, const CNoBMais* B = nullptr,
-                 const CNoBMais* C = nullptr, int Chave = 0, int Valor = 0);
+    // "compara" at x on the way down for k, Pos the child taken; told only while an observer
+    // listens.
+    void ContaDescida(const CNoBMais* x, std::int16_t k, int Pos, const char* Linha);
+    // "empresta-esq" or "empresta-dir": x took a key from its sibling Irmao through Pai, whose
+    // separator between them is Separador now.
+    void ContaEmprestimo(EPasso Tipo, const char* Linha, const CNoBMais* x, const CNoBMais* Irmao,
+                         const CNoBMais* Pai, int Separador);
 };

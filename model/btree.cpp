@@ -2,7 +2,6 @@
 
 #include "ambiente.h"
 #include "geral.h"
-#include "legenda.h"
 #include "w16.h"
 
 #include <algorithm>
@@ -25,31 +24,6 @@ std::size_t BytesDosArrays(int t) {
     static_assert(sizeof(SElemento) % alignof(CNoBTree*) == 0);
     return sizeof(SElemento) * static_cast<std::size_t>(2 * t - 1) +
            sizeof(CNoBTree*) * static_cast<std::size_t>(2 * t);
-}
-
-// "[10 | 20 | 30]", as the node shows its keys.
-std::string TextoDoNo(const CNoBTree* x) {
-    std::string s = "[";
-    for (int i = 0; i < x->QtdChaves; ++i) {
-        if (i > 0)
-            s += " | ";
-        s += std::to_string(x->ChaveAt(i));
-    }
-    return s + "]";
-}
-
-// Why the descent from x goes to child Pos, the first key not less than k deciding.
-std::string LegendaDescida(std::int16_t k, const CNoBTree* x, int Pos) {
-    const int n = x->QtdChaves;
-    if (n == 0)
-        return legenda::Texto("Desce ao único filho de ", TextoDoNo(x));
-    if (Pos == 0)
-        return legenda::Texto(k, " ≤ ", x->ChaveAt(0), ": desce à esquerda de ", x->ChaveAt(0));
-    if (Pos >= n)
-        return legenda::Texto(k, " > ", x->ChaveAt(n - 1), ": desce à direita de ",
-                              x->ChaveAt(n - 1));
-    return legenda::Texto(x->ChaveAt(Pos - 1), " < ", k, " ≤ ", x->ChaveAt(Pos),
-                          ": desce entre ", x->ChaveAt(Pos - 1), " e ", x->ChaveAt(Pos));
 }
 
 } // namespace
@@ -313,9 +287,7 @@ CNo* CBTree::Insere(int Chave) {
         r->Pai = s;
         Split(s, 0, r);
         if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Raiz,
-                       legenda::Texto("A árvore cresce: ", TextoDoNo(s), " é a nova raiz"), s,
-                       nullptr, nullptr, W16(Chave));
+            ContaPasso(EPasso::Raiz, "b-insere.4", s, nullptr, nullptr, W16(Chave));
         return InsereNaoCheio(s, Chave);
     }
     return InsereNaoCheio(r, Chave);
@@ -323,10 +295,6 @@ CNo* CBTree::Insere(int Chave) {
 
 void CBTree::Split(CNoBTree* x, int i, CNoBTree* y) {
     const int t = GrauMinimo;
-    // The caption names the node as it was, full.
-    std::string cheio;
-    if (Observador != nullptr) [[unlikely]]
-        cheio = TextoDoNo(y);
     CNoBTree* z = NovoNoB(0);
     z->Folha = y->Folha;
     z->QtdChaves = W16(t - 1);
@@ -342,9 +310,7 @@ void CBTree::Split(CNoBTree* x, int i, CNoBTree* y) {
     x->InsereFilho(z, i + 1);
     x->InsereElemento(y->Elementos[t - 1], i);
     if (Observador != nullptr) [[unlikely]]
-        ContaPasso(EPasso::Divide,
-                   legenda::Texto("Nó cheio ", cheio, ": divide, ", x->ChaveAt(i), " sobe"), y, x,
-                   z, 0, x->ChaveAt(i));
+        ContaPasso(EPasso::Divide, "b-insere.15", y, x, z, 0, x->ChaveAt(i));
 }
 
 CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
@@ -356,12 +322,12 @@ CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
         if (x->Folha) {
             x->Insere(k);
             if (contar) [[unlikely]]
-                ContaPasso(EPasso::InsereFolha, k, x);
+                ContaPasso(EPasso::InsereFolha, k, x, "b-insere.12");
             return x;
         }
         x->Busca(k);
         if (contar) [[unlikely]]
-            ContaPasso(EPasso::Compara, k, x);
+            ContaPasso(EPasso::Compara, k, x, "b-insere.7");
         CNoBTree* filho = x->Filhos[x->Pos];
         if (filho->QtdChaves == 2 * GrauMinimo - 1) {
             Split(x, x->Pos, filho);
@@ -370,20 +336,25 @@ CNoBTree* CBTree::InsereNaoCheio(CNoBTree* x, int Chave) {
                 ++x->Pos;
             // The median now in x decides between the two halves.
             if (contar) [[unlikely]]
-                ContaPasso(EPasso::Compara, k, x);
+                ContaPasso(EPasso::Compara, k, x, "b-insere.10");
         }
         x = x->Filhos[x->Pos];
     }
 }
 
-void CBTree::ContaPasso(EPasso Tipo, std::int16_t Chave, CNoBTree* x) {
-    if (Tipo == EPasso::Compara)
-        CArvoreBinaria::ContaPasso(
-            {EPasso::Compara, {x}, Chave, 1, x->Pos, LegendaDescida(Chave, x, x->Pos), {}});
-    else
-        CArvoreBinaria::ContaPasso(EPasso::InsereFolha,
-                                   legenda::Texto("Coloca ", Chave, " na folha: ", TextoDoNo(x)),
-                                   x, nullptr, nullptr, Chave, Chave);
+void CBTree::ContaPasso(EPasso Tipo, std::int16_t Chave, CNoBTree* x, const char* Linha) {
+    SPasso p;
+    p.Tipo = Tipo;
+    p.Nos[0] = x;
+    p.Chave = Chave;
+    p.Linha = Linha;
+    if (Tipo == EPasso::Compara) {
+        p.Lado = 1;
+        p.Valor = x->Pos;
+    } else {
+        p.Valor = Chave;
+    }
+    CArvoreBinaria::ContaPasso(p);
 }
 
 int CBTree::Minimo(CNoBTree* x) {
@@ -419,119 +390,152 @@ void CBTree::DeletaSub(CNoBTree* x, int Chave) {
     const int t = GrauMinimo;
     std::int16_t k = W16(Chave);
     const bool contar = Observador != nullptr;
+    // What the descent changed, for the caption of a key that is not there after all.
+    int juntas = 0, emprestimos = 0;
     // Each round enters one node, one level lower: the root, or a node holding at least t keys.
     for (;;) {
         x->Busca(k);
         const int pos = x->Pos;
         if (x->Achou) {
             if (contar) [[unlikely]]
-                ContaPasso(EPasso::Encontrado,
-                           legenda::Texto(k, " está no nó ", TextoDoNo(x)), x, nullptr, nullptr,
-                           k);
+                ContaPasso(EPasso::Encontrado, "b-deleta.3", x, nullptr, nullptr, k);
             if (x->Folha) {
                 DeletaEfetivamente(x, k);
-                if (contar) [[unlikely]]
-                    ContaPasso(EPasso::RemoveFolha,
-                               legenda::Texto("Retira ", k, " da folha: ", TextoDoNo(x)), x,
-                               nullptr, nullptr, k, k);
+                if (contar) [[unlikely]] {
+                    SPasso p;
+                    p.Tipo = EPasso::RemoveFolha;
+                    p.Nos[0] = x;
+                    p.Chave = k;
+                    p.Valor = k;
+                    p.Caso = 1;
+                    p.Linha = "b-deleta.4";
+                    ContaPasso(p);
+                }
                 return;
             }
             CNoBTree* y = x->FilhoEsq(pos);
             CNoBTree* z = x->FilhoDir(pos);
-            if (y->QtdChaves >= t) {
-                // The predecessor takes the key's place and is deleted below.
-                const std::int16_t pred = W16(Maximo(y));
-                x->SubstChave(pos, pred);
-                if (contar) [[unlikely]]
-                    ContaPasso(EPasso::Substitui,
-                               legenda::Texto("Filho esquerdo tem chaves sobrando: ", k,
-                                              " dá lugar ao antecessor, ", pred),
-                               x, y, nullptr, k, pred);
-                x = y;
-                k = pred;
-            } else if (z->QtdChaves >= t) {
-                const std::int16_t suc = W16(Minimo(z));
-                x->SubstChave(pos, suc);
-                if (contar) [[unlikely]]
-                    ContaPasso(EPasso::Substitui,
-                               legenda::Texto("Filho direito tem chaves sobrando: ", k,
-                                              " dá lugar ao sucessor, ", suc),
-                               x, z, nullptr, k, suc);
-                x = z;
-                k = suc;
+            if (y->QtdChaves >= t || z->QtdChaves >= t) {
+                // The predecessor (or the successor) takes the key's place and is deleted below.
+                const bool antecessor = y->QtdChaves >= t;
+                CNoBTree* filho = antecessor ? y : z;
+                const std::int16_t novo = W16(antecessor ? Maximo(y) : Minimo(z));
+                x->SubstChave(pos, novo);
+                if (contar) [[unlikely]] {
+                    SPasso p;
+                    p.Tipo = EPasso::Substitui;
+                    p.Nos[0] = x;
+                    p.Nos[1] = filho;
+                    p.Chave = k;
+                    p.Valor = novo;
+                    p.Lado = antecessor ? -1 : 1;
+                    p.Caso = 2;
+                    p.SubCaso = antecessor ? 'a' : 'b';
+                    p.Linha = antecessor ? "b-deleta.7" : "b-deleta.9";
+                    ContaPasso(p);
+                }
+                x = filho;
+                k = novo;
             } else {
                 const bool raiz = x == Raiz && x->QtdChaves == 1;
                 Merge(y, z, k);
                 DeletaEfetivamente(x, k);
                 if (contar) [[unlikely]]
-                    ContaJunta(legenda::Texto("Os filhos ao lado de ", k,
-                                              " não têm chaves sobrando: junta, fica ",
-                                              TextoDoNo(y)),
-                               k, y, raiz ? nullptr : x);
+                    ContaJunta("b-deleta.11", 2, 'c', k, y, raiz ? nullptr : x);
                 x = y;
             }
             continue;
         }
         if (x->Folha) {
-            if (contar) [[unlikely]]
-                ContaResultado(x, k, false);
+            if (contar) [[unlikely]] {
+                SPasso p;
+                p.Tipo = EPasso::Ausente;
+                p.Nos[0] = x->QtdChaves > 0 ? x : nullptr;
+                p.Chave = k;
+                p.Valor = juntas;
+                p.Valor2 = emprestimos;
+                p.Linha = "b-deleta.13";
+                ContaPasso(p);
+            }
             return; // not in the tree
         }
         if (contar) [[unlikely]]
-            ContaPasso({EPasso::Compara, {x}, k, 1, pos, LegendaDescida(k, x, pos), {}});
+            ContaPasso(EPasso::Compara, k, x, "b-deleta.14");
         CNoBTree* y = x->Filhos[pos];
         if (y->QtdChaves >= t) {
             x = y;
             continue;
         }
+        if (contar) [[unlikely]]
+            ContaPasso(EPasso::PoucasChaves, "b-garante.3", y, x, nullptr, k, t - 1);
         CNoBTree* IrmaoE = x->IrmaoEsq(pos);
         CNoBTree* IrmaoD = x->IrmaoDir(pos);
         const bool raiz = x == Raiz && x->QtdChaves == 1;
-        if (IrmaoE != nullptr && IrmaoE->QtdChaves >= t) {
-            Rouba1Esquerdo(y, IrmaoE, x);
-            if (contar) [[unlikely]]
-                ContaPasso(EPasso::EmprestaEsq, "Irmão esquerdo tem chaves sobrando: empresta", y,
-                           IrmaoE, x, k);
-            x = y;
-        } else if (IrmaoD != nullptr && IrmaoD->QtdChaves >= t) {
-            Rouba1Direito(y, IrmaoD, x);
-            if (contar) [[unlikely]]
-                ContaPasso(EPasso::EmprestaDir, "Irmão direito tem chaves sobrando: empresta", y,
-                           IrmaoD, x, k);
+        if ((IrmaoE != nullptr && IrmaoE->QtdChaves >= t) ||
+            (IrmaoD != nullptr && IrmaoD->QtdChaves >= t)) {
+            const bool esquerdo = IrmaoE != nullptr && IrmaoE->QtdChaves >= t;
+            CNoBTree* irmao = esquerdo ? IrmaoE : IrmaoD;
+            if (esquerdo)
+                Rouba1Esquerdo(y, IrmaoE, x);
+            else
+                Rouba1Direito(y, IrmaoD, x);
+            ++emprestimos;
+            if (contar) [[unlikely]] {
+                SPasso p;
+                p.Tipo = esquerdo ? EPasso::EmprestaEsq : EPasso::EmprestaDir;
+                p.Nos[0] = y;
+                p.Nos[1] = irmao;
+                p.Nos[2] = x;
+                p.Outros[0] = irmao;
+                p.Chave = k;
+                // The separator came down into y; the sibling's key nearest y went up.
+                p.Valor = esquerdo ? y->MinimoChave() : y->MaximoChave();
+                p.Valor2 = x->ChaveAt(esquerdo ? pos - 1 : pos);
+                p.Caso = 3;
+                p.SubCaso = 'a';
+                p.Linha = esquerdo ? "b-garante.5" : "b-garante.7";
+                ContaPasso(p);
+            }
             x = y;
         } else if (IrmaoE != nullptr) {
             const std::int16_t ChaveT = W16(x->ChaveAt(pos - 1));
             x->DeletaPos(pos - 1); // drops the separator and y, the child right of it
             RegraRaiz(x);
             Merge(IrmaoE, y, ChaveT);
+            ++juntas;
             if (contar) [[unlikely]]
-                ContaJunta(legenda::Texto("Nenhum irmão tem chaves sobrando: junta com ", ChaveT,
-                                          ", fica ", TextoDoNo(IrmaoE)),
-                           ChaveT, IrmaoE, raiz ? nullptr : x);
+                ContaJunta("b-garante.9", 3, 'b', ChaveT, IrmaoE, raiz ? nullptr : x);
             x = IrmaoE;
         } else {
             // Only the right sibling exists: y is child 0.
             const std::int16_t ChaveT = W16(x->ChaveAt(pos));
             DeletaEfetivamente(x, ChaveT);
             Merge(y, IrmaoD, ChaveT);
+            ++juntas;
             if (contar) [[unlikely]]
-                ContaJunta(legenda::Texto("Nenhum irmão tem chaves sobrando: junta com ", ChaveT,
-                                          ", fica ", TextoDoNo(y)),
-                           ChaveT, y, raiz ? nullptr : x);
+                ContaJunta("b-garante.11", 3, 'b', ChaveT, y, raiz ? nullptr : x);
             x = y;
         }
     }
 }
 
-void CBTree::ContaJunta(std::string Legenda, int Chave, CNoBTree* Destino, CNoBTree* Pai) {
+void CBTree::ContaJunta(const char* Linha, std::uint8_t Caso, char SubCaso, int Chave,
+                        CNoBTree* Destino, CNoBTree* Pai) {
     // Told once the parent has let the key go, so that every node named is in the tree; a root
     // that went with its last key leaves the merged node as the new root.
-    ContaPasso(EPasso::Junta, std::move(Legenda), Destino, Pai, nullptr, Chave, Chave);
+    SPasso p;
+    p.Tipo = EPasso::Junta;
+    p.Nos[0] = Destino;
+    p.Nos[1] = Pai;
+    p.Chave = Chave;
+    p.Valor = Chave;
+    p.Caso = Caso;
+    p.SubCaso = SubCaso;
+    p.Linha = Linha;
+    ContaPasso(p);
     if (Pai == nullptr)
-        ContaPasso(EPasso::Raiz,
-                   legenda::Texto("A raiz ficou sem chaves: ", TextoDoNo(Destino),
-                                  " é a nova raiz"),
-                   Destino, nullptr, nullptr, Chave);
+        ContaPasso(EPasso::Raiz, Caso == 2 ? "b-deleta.11" : "b-garante.12", Destino, nullptr,
+                   nullptr, Chave);
 }
 
 void CBTree::Merge(CNoBTree* Destino, CNoBTree* Fonte, int Chave) {
@@ -596,16 +600,15 @@ int CBTree::EstaContido(int Chave) {
     for (;;) {
         x->Busca(k);
         if (x->Achou) {
-            ContaPasso(EPasso::Encontrado, legenda::Texto(k, " está no nó ", TextoDoNo(x)), x,
-                       nullptr, nullptr, k);
+            ContaPasso(EPasso::Encontrado, "b-busca.4", x, nullptr, nullptr, k);
             return 1;
         }
         if (x->Folha) {
             // An empty tree has an empty leaf root, which shows nothing: no node to name.
-            ContaResultado(x->QtdChaves > 0 ? x : nullptr, k, false);
+            ContaResultado(x->QtdChaves > 0 ? x : nullptr, k, false, "b-busca.5");
             return 0;
         }
-        ContaPasso({EPasso::Compara, {x}, k, 1, x->Pos, LegendaDescida(k, x, x->Pos), {}});
+        ContaPasso(EPasso::Compara, k, x, "b-busca.6");
         x = x->Filhos[x->Pos];
     }
 }

@@ -19,7 +19,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 // One key slot of a node. The satellite moves with its key wherever whole elements are copied;
 // no B-tree operation sets or reads it.
@@ -219,9 +218,11 @@ private:
     void Libera(CNoBTree* x);
     // "compara" at x (its Pos the child taken) or "insere-folha" of Chave in x, for the
     // insertion's descent; out of line, so that the loop stays small.
-    [[gnu::cold, gnu::noinline]] void ContaPasso(EPasso Tipo, std::int16_t Chave, CNoBTree* x);
+    [[gnu::cold, gnu::noinline]] void ContaPasso(EPasso Tipo, std::int16_t Chave, CNoBTree* x,
+                                                 const char* Linha);
     using CArvoreBinaria::ContaPasso;
     // "junta" of the children merged into Destino with Chave from Pai (null when the root went
-    // with its last key; then "raiz" follows).
-    void ContaJunta(std::string Legenda, int Chave, CNoBTree* Destino, CNoBTree* Pai);
+    // with its last key; then "raiz" follows), at Linha, for the case Caso and SubCaso.
+    void ContaJunta(const char* Linha, std::uint8_t Caso, char SubCaso, int Chave,
+                    CNoBTree* Destino, CNoBTree* Pai);
 };

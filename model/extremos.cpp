@@ -4,7 +4,6 @@
 #include "bmais.h"
 #include "btree.h"
 #include "heap.h"
-#include "legenda.h"
 #include "passos.h"
 #include "prefix.h"
 
@@ -12,22 +11,18 @@
 
 namespace {
 
-void Conta(CArvoreBinaria& arvore, EPasso tipo, const CNo* no, int lado, int valor,
-           std::string texto) {
+// Tells one step of the walk; nothing is built while nobody listens.
+void Conta(CArvoreBinaria& arvore, EPasso tipo, const CNo* no, bool ultimo, int valor,
+           int chave) {
     if (arvore.Observador == nullptr)
         return;
     SPasso p;
     p.Tipo = tipo;
     p.Nos[0] = no;
-    p.Chave = no->Chave;
-    p.Lado = lado;
+    p.Chave = chave;
+    p.Lado = ultimo ? +1 : -1;
     p.Valor = valor;
-    p.Legenda = std::move(texto);
     arvore.Observador->Passo(arvore, p);
-}
-
-const char* Menor(bool ultimo) {
-    return ultimo ? "maior" : "menor";
 }
 
 CNo* DaBTree(CBTree& arvore, bool ultimo) {
@@ -35,14 +30,11 @@ CNo* DaBTree(CBTree& arvore, bool ultimo) {
     if (no == nullptr || no->QtdChaves == 0)
         return nullptr;
     while (no->Folha == 0) {
-        const int filho = ultimo ? no->QtdChaves : 0;
-        Conta(arvore, EPasso::Compara, no, +1, filho,
-              legenda::Texto("Desce pelo ", ultimo ? "último" : "primeiro", " filho"));
+        Conta(arvore, EPasso::DesceExtremo, no, ultimo, ultimo ? no->QtdChaves : 0, 0);
         no = ultimo ? no->MaximoFilho() : no->MinimoFilho();
     }
     const int chave = ultimo ? no->MaximoChave() : no->ChaveAt(0);
-    Conta(arvore, EPasso::Encontrado, no, 0, chave,
-          legenda::Texto(chave, " é a ", Menor(ultimo), " chave"));
+    Conta(arvore, EPasso::Extremo, no, ultimo, ExtremoBTree, chave);
     return no;
 }
 
@@ -54,14 +46,11 @@ CNo* DaBMais(CBMais& arvore, bool ultimo) {
         return nullptr;
     while (no->Folha == 0) {
         const int filho = ultimo ? no->QtdChaves : 0;
-        Conta(arvore, EPasso::Compara, no, +1, filho,
-              legenda::Texto("Desce pelo ", ultimo ? "último" : "primeiro", " filho"));
+        Conta(arvore, EPasso::DesceExtremo, no, ultimo, filho, 0);
         no = no->Filhos[filho];
     }
     const int chave = no->ChaveAt(ultimo ? no->QtdChaves - 1 : 0);
-    Conta(arvore, EPasso::Encontrado, no, 0, chave,
-          legenda::Texto(chave, " é a ", Menor(ultimo), " chave, na ",
-                         ultimo ? "última" : "primeira", " folha"));
+    Conta(arvore, EPasso::Extremo, no, ultimo, ExtremoBMais, chave);
     return no;
 }
 
@@ -69,9 +58,8 @@ CNo* DoHeap(CHeap& arvore, bool ultimo) {
     CNo* no = ultimo ? arvore.Ultimo : arvore.Raiz;
     if (no == nullptr)
         return nullptr;
-    Conta(arvore, EPasso::Encontrado, no, 0, 0,
-          ultimo ? legenda::Texto(no->Chave, " está na última posição")
-                 : legenda::Texto(no->Chave, " está na raiz: é a menor chave"));
+    Conta(arvore, EPasso::Extremo, no, ultimo, ultimo ? ExtremoUltimoDoHeap : ExtremoRaizDoHeap,
+          no->Chave);
     return no;
 }
 
@@ -81,19 +69,13 @@ CNo* PeloLado(CArvoreBinaria& arvore, bool ultimo, bool folha) {
     CNo* no = arvore.Raiz;
     if (no == nullptr)
         return nullptr;
-    const char* lado = ultimo ? "direita" : "esquerda";
     for (CNo* proximo = ultimo ? no->FilhoDir : no->FilhoEsq; proximo != nullptr;
          proximo = ultimo ? no->FilhoDir : no->FilhoEsq) {
-        Conta(arvore, EPasso::Compara, no, ultimo ? +1 : -1, 0,
-              legenda::Texto(no->Chave, ": desce à ", lado));
+        Conta(arvore, EPasso::DesceExtremo, no, ultimo, 0, no->Chave);
         no = proximo;
     }
-    if (folha)
-        Conta(arvore, EPasso::Encontrado, no, 0, 0,
-              legenda::Texto(ultimo ? "Última" : "Primeira", " folha: ", no->Chave));
-    else
-        Conta(arvore, EPasso::Encontrado, no, 0, 0,
-              legenda::Texto(no->Chave, ": à ", lado, " não há nó; é a ", Menor(ultimo), " chave"));
+    Conta(arvore, EPasso::Extremo, no, ultimo, folha ? ExtremoFolha : ExtremoSemFilho,
+          no->Chave);
     return no;
 }
 

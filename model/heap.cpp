@@ -1,9 +1,6 @@
 #include "heap.h"
 
-#include "legenda.h"
-
 #include <cstddef>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,9 +56,7 @@ void CHeap::Deleta(CNo* x) {
         Ultimo = UltimoEmNivel();
     TrocaConteudo(x, Ultimo);
     if (Observador != nullptr && x != Ultimo) [[unlikely]]
-        ContaPasso(EPasso::Troca,
-                   legenda::Texto("O último, ", x->Chave, ", toma o lugar de ", Ultimo->Chave),
-                   x, Ultimo, nullptr, Ultimo->Chave);
+        ContaPasso(EPasso::Troca, "heap-deleta.3", x, Ultimo, nullptr, Ultimo->Chave);
     // The deletion ends the mark. When another node than x carries it (a deletion by key while
     // a node is marked), its flag goes too, or that box would stay highlighted with no mark.
     x->Marcado = 0;
@@ -76,10 +71,14 @@ void CHeap::Deleta(CNo* x) {
     // last key may be smaller than x's parent (x below the root, reached by key or by the mark):
     // then it goes up, else down, so that the heap keeps its order.
     DeletaUltimaPosicao();
-    if (x->Pai != nullptr && x->Chave < x->Pai->Chave)
+    if (x->Pai != nullptr && x->Chave < x->Pai->Chave) {
+        // The sift-up's steps name the line of this listing that calls it.
+        SobeNaDelecao = true;
         HeapFySobe(x);
-    else
+        SobeNaDelecao = false;
+    } else {
         HeapFyDesce(x);
+    }
 }
 
 CNo* CHeap::ExtractMin() {
@@ -124,7 +123,7 @@ CNo* CHeap::ProcuraEmNivel(std::int16_t Chave) {
     // Level order, every node: below a greater key a rotated heap may still hold the key.
     if (Raiz == nullptr) {
         if constexpr (Contar)
-            ContaResultado(nullptr, Chave, false);
+            ContaResultado(nullptr, Chave, false, "heap-busca.7");
         return nullptr;
     }
     std::vector<CNo*> fila{Raiz};
@@ -132,19 +131,18 @@ CNo* CHeap::ProcuraEmNivel(std::int16_t Chave) {
         CNo* n = fila[i];
         if (n->Chave == Chave) {
             if constexpr (Contar)
-                ContaResultado(n, Chave, true);
+                ContaResultado(n, Chave, true, "heap-busca.5");
             return n;
         }
         if constexpr (Contar)
-            ContaPasso({EPasso::Compara, {n}, Chave, 0, 0,
-                        legenda::Texto(Chave, " ≠ ", n->Chave, ": segue para o próximo nó"), {}});
+            ContaPasso(EPasso::Compara, "heap-busca.6", n, nullptr, nullptr, Chave);
         if (n->FilhoEsq != nullptr)
             fila.push_back(n->FilhoEsq);
         if (n->FilhoDir != nullptr)
             fila.push_back(n->FilhoDir);
     }
     if constexpr (Contar)
-        ContaResultado(fila.back(), Chave, false);
+        ContaResultado(fila.back(), Chave, false, "heap-busca.7");
     return nullptr;
 }
 
@@ -155,8 +153,7 @@ void CHeap::ColocaNaUltimaPosicao(CNo* No) {
         Raiz = No;
         Ultimo = No;
         if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Liga, legenda::Texto(No->Chave, " é a raiz"), No, nullptr, nullptr,
-                       No->Chave);
+            ContaPasso(EPasso::Liga, "heap-insere.3", No, nullptr, nullptr, No->Chave);
         return;
     }
     // The place the walk from Ultimo finds; null when a reshaped tree leaves it missing or
@@ -190,12 +187,16 @@ void CHeap::ColocaNaUltimaPosicao(CNo* No) {
         Vaga->FilhoDir = No;
     No->Pai = Vaga;
     Ultimo = No;
-    if (Observador != nullptr) [[unlikely]]
-        ContaPasso(EPasso::Liga,
-                   legenda::Texto("Liga ", No->Chave,
-                                  Esquerda ? " à esquerda de " : " à direita de ", Vaga->Chave,
-                                  ", a primeira vaga"),
-                   No, Vaga, nullptr, No->Chave);
+    if (Observador != nullptr) [[unlikely]] {
+        SPasso p;
+        p.Tipo = EPasso::Liga;
+        p.Nos[0] = No;
+        p.Nos[1] = Vaga;
+        p.Chave = No->Chave;
+        p.Lado = Esquerda ? -1 : 1;
+        p.Linha = "heap-insere.4";
+        ContaPasso(p);
+    }
 }
 
 void CHeap::DeletaUltimaPosicao() {
@@ -208,10 +209,8 @@ void CHeap::DeletaUltimaPosicao() {
         Desliga(Apagar);
         Ultimo = UltimoEmNivel();
         if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Remove,
-                       legenda::Texto("Retira o último nó, com ", Apagar->Chave, "; ",
-                                      Substituto->Chave, " sobe para o seu lugar"),
-                       Apagar, Substituto, nullptr, Apagar->Chave);
+            ContaPasso(EPasso::Remove, "heap-deleta.4", Apagar, Substituto, nullptr,
+                       Apagar->Chave);
         LiberaNo(Apagar);
         return;
     } else if (Apagar->Pai == nullptr) {
@@ -233,8 +232,7 @@ void CHeap::DeletaUltimaPosicao() {
         Ultimo = Ulti != nullptr ? Ulti : UltimoEmNivel();
     }
     if (Observador != nullptr) [[unlikely]]
-        ContaPasso(EPasso::Remove, legenda::Texto("Retira o último nó, com ", Apagar->Chave),
-                   Apagar, nullptr, nullptr, Apagar->Chave);
+        ContaPasso(EPasso::Remove, "heap-deleta.4", Apagar, nullptr, nullptr, Apagar->Chave);
     LiberaNo(Apagar);
 }
 
@@ -266,13 +264,18 @@ void CHeap::HeapFySobe(CNo* No) {
     // Read once: the exchanges write through node pointers, which the compiler cannot tell
     // from the tree's own fields.
     const bool contar = Observador != nullptr;
+    // A node that starts at the root (the first key of an empty heap) has nothing to stop.
+    const bool raiz = No->Pai == nullptr;
     for (;;) {
         CNo* Pai = No->Pai;
-        if (Pai == nullptr || Pai->Chave <= No->Chave)
+        if (Pai == nullptr || Pai->Chave <= No->Chave) {
+            if (contar && !raiz) [[unlikely]]
+                ContaPara(No, Pai, nullptr, true);
             return;
+        }
         TrocaConteudo(Pai, No);
         if (contar) [[unlikely]]
-            ContaTroca(Pai, No, true);
+            ContaTroca(Pai, No, nullptr, true);
         No = Pai;
     }
 }
@@ -282,31 +285,56 @@ void CHeap::HeapFyDesce(CNo* x) {
     while (x != nullptr) {
         CNo* Esq = x->FilhoEsq;
         CNo* Dir = x->FilhoDir;
-        if (Esq == nullptr && Dir == nullptr)
+        if (Esq == nullptr && Dir == nullptr) {
+            if (contar) [[unlikely]]
+                ContaPara(x, nullptr, nullptr, false);
             return;
+        }
         // The smaller child, the left one among equals; which one it is is the keys' coin toss,
         // so it is taken by a mask, not a branch.
         CNo* Filho = Esq == nullptr   ? Dir
                      : Dir == nullptr ? Esq
                                       : FilhoDoLado(x, Dir->Chave < Esq->Chave);
         // A key equal to the smaller child's stays; a missing child never stops the descent.
-        if (x->Chave <= Filho->Chave)
+        if (x->Chave <= Filho->Chave) {
+            if (contar) [[unlikely]]
+                ContaPara(x, Filho, Filho == Esq ? Dir : Esq, false);
             return;
+        }
         TrocaConteudo(x, Filho);
         if (contar) [[unlikely]]
-            ContaTroca(x, Filho, false);
+            ContaTroca(x, Filho, Filho == Esq ? Dir : Esq, false);
         x = Filho;
     }
 }
 
-void CHeap::ContaTroca(const CNo* Acima, const CNo* Abaixo, bool Sobe) {
+void CHeap::ContaTroca(const CNo* Acima, const CNo* Abaixo, const CNo* Outro, bool Sobe) {
     // After the exchange the smaller key is above.
-    ContaPasso(EPasso::Troca,
-               Sobe ? legenda::Texto(Acima->Chave, " < ", Abaixo->Chave,
-                                     ": sobe, troca com o pai")
-                    : legenda::Texto(Abaixo->Chave, " > ", Acima->Chave,
-                                     ": desce, troca com o filho menor"),
-               Acima, Abaixo, nullptr, Sobe ? Acima->Chave : Abaixo->Chave);
+    SPasso p;
+    p.Tipo = EPasso::Troca;
+    p.Nos[0] = Acima;
+    p.Nos[1] = Abaixo;
+    p.Outros[0] = Outro;
+    p.Chave = Sobe ? Acima->Chave : Abaixo->Chave;
+    p.Lado = Sobe ? -1 : 1;
+    p.Linha = !Sobe ? "heap-deleta.11" : SobeNaDelecao ? "heap-deleta.5" : "heap-insere.9";
+    ContaPasso(p);
+}
+
+void CHeap::ContaPara(const CNo* No, const CNo* Outro, const CNo* Irmao, bool Sobe) {
+    SPasso p;
+    p.Tipo = EPasso::Para;
+    p.Nos[0] = No;
+    p.Nos[1] = Outro;
+    p.Outros[0] = Irmao;
+    p.Chave = No->Chave;
+    p.Lado = Sobe ? -1 : 1;
+    if (Sobe)
+        p.Linha = SobeNaDelecao ? "heap-deleta.5" : Outro == nullptr ? "heap-insere.7"
+                                                                    : "heap-insere.8";
+    else
+        p.Linha = Outro == nullptr ? "heap-deleta.8" : "heap-deleta.10";
+    ContaPasso(p);
 }
 
 CNo* CHeap::PrimeiraVaga(bool& Esquerda) {

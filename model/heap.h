@@ -10,7 +10,8 @@
 //
 // Shape and order: after every insertion and extraction the tree is complete, Ultimo is the last
 // node of the deepest level, and no key is less than its parent's. Deleting a node other than
-// the root sifts only down, so it can leave a key smaller than its parent's.
+// the root moves the last key into its place and sifts it up when it is smaller than its new
+// parent's, else down, so the order holds after a deletion too.
 //
 // After the window's rotations the tree need not be complete and Ultimo need not be a leaf.
 // The operations then still keep every node linked and Ultimo a node of the tree (null only when
@@ -83,9 +84,15 @@ public:
     CNo* Ultimo = nullptr; // last node in level order; null when the heap is empty
 
 private:
-    // "troca" of a sift step, Acima now holding the smaller key; out of line, so that the sift
-    // loops stay small.
-    [[gnu::cold, gnu::noinline]] void ContaTroca(const CNo* Acima, const CNo* Abaixo, bool Sobe);
+    // "troca" of a sift step, Acima now holding the smaller key (Outro: the child not taken on
+    // the way down); out of line, so that the sift loops stay small.
+    [[gnu::cold, gnu::noinline]] void ContaTroca(const CNo* Acima, const CNo* Abaixo,
+                                                 const CNo* Outro, bool Sobe);
+    // "para": the sift stops at No, Outro the parent or smaller child that stopped it.
+    [[gnu::cold, gnu::noinline]] void ContaPara(const CNo* No, const CNo* Outro,
+                                                const CNo* Irmao, bool Sobe);
+    // A deletion's sift-up is running: its steps name the deletion's line.
+    bool SobeNaDelecao = false;
     // Procura's walk; Contar tells its steps.
     template <bool Contar>
     CNo* ProcuraEmNivel(std::int16_t Chave);

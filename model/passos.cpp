@@ -28,6 +28,15 @@ const char* IdentificadorDoPasso(EPasso tipo) {
     case EPasso::ZigZag: return "zig-zag";
     // B+ tree
     case EPasso::SegueFolha: return "segue-folha";
+
+    case EPasso::Continua: return "continua";
+    case EPasso::Termina: return "termina";
+    case EPasso::Sucessor: return "sucessor";
+    case EPasso::PoucasChaves: return "poucas-chaves";
+    case EPasso::Codigos: return "codigos";
+    case EPasso::Falta: return "falta";
+    case EPasso::DesceExtremo: return "desce-extremo";
+    case EPasso::Extremo: return "extremo";
     }
     return "?";
 }

@@ -2,7 +2,6 @@
 
 #include "ambiente.h"
 #include "geral.h"
-#include "legenda.h"
 #include "limites.h"
 #include "w16.h"
 
@@ -13,23 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A character code (Windows-1252) as a caption shows it: the character itself in UTF-8, the
-// blank by name, control codes by number.
-std::string Caractere(int Codigo) {
-    if (Codigo == ' ')
-        return "espaço";
-    if (Codigo < ' ' || Codigo == 127)
-        return legenda::Texto("#", Codigo);
-    return Utf8FromCp1252(std::string(1, static_cast<char>(Codigo)));
-}
-
-// "2 (b)" for a leaf, "4" for an inner node.
-std::string Rotulo(const CNo* No) {
-    if (No->EFolha())
-        return legenda::Texto(No->Chave, " (", Caractere(No->Satelite.Indice), ")");
-    return std::to_string(No->Chave);
-}
 
 // The subtrees a heap of the build holds, in the order its extractions would yield them. A copy
 // of the same shape is emptied, so the heap itself is not touched.
@@ -161,10 +143,14 @@ void CPrefix::MontaArvore() {
             ++Qtd;
             if (contar) [[unlikely]] {
                 Folhas.push_back(Folha);
-                ContaPasso({EPasso::Conta, {Folha}, Freq[i], 0, i,
-                            legenda::Texto(Caractere(i), " aparece ", Freq[i],
-                                           Freq[i] == 1 ? " vez" : " vezes"),
-                            Folhas});
+                SPasso p;
+                p.Tipo = EPasso::Conta;
+                p.Nos[0] = Folha;
+                p.Chave = Freq[i];
+                p.Valor = i;
+                p.Linha = "prefixo-monta.4";
+                p.Floresta = Folhas;
+                ContaPasso(p);
             }
         }
     }
@@ -186,12 +172,26 @@ void CPrefix::MontaArvore() {
         No->Chave = W16(Esq->Chave + Dir->Chave);
         No->Satelite.Ponteiro = No;
         if (contar) [[unlikely]] {
-            std::vector<const CNo*> Floresta{Esq, Dir};
+            SPasso p;
+            p.Tipo = EPasso::Une;
+            p.Nos[0] = Esq;
+            p.Nos[1] = Dir;
+            p.Nos[2] = No;
+            p.Chave = No->Chave;
+            p.Linha = "prefixo-monta.8";
+            p.Floresta = {Esq, Dir};
             for (const CNo* Outro : OrdemDoHeap(*Heap))
-                Floresta.push_back(Outro);
-            ContaPasso({EPasso::Une, {Esq, Dir, No}, No->Chave, 0, 0,
-                        legenda::Texto("Une ", Rotulo(Esq), " e ", Rotulo(Dir), " em ", No->Chave),
-                        std::move(Floresta)});
+                p.Floresta.push_back(Outro);
+            // Ties the heap's order decided: the next subtree has the count of the second
+            // taken, so either could have gone (1); the two taken have equal counts, so the
+            // heap chose which one is bit 0 (2).
+            if (p.Floresta.size() > 2 && p.Floresta[2]->Chave == Dir->Chave) {
+                p.Valor |= 1;
+                p.Outros[0] = p.Floresta[2];
+            }
+            if (Esq->Chave == Dir->Chave)
+                p.Valor |= 2;
+            ContaPasso(p);
         }
         Heap->Insere(CriaNo(No->Chave, No->Satelite));
     }
@@ -207,12 +207,11 @@ void CPrefix::MontaArvore() {
     std::memset(Freq, 0, sizeof Freq);
     Texto = std::move(Recebido);
     Recebido.clear();
-    if (contar) [[unlikely]]
-        ContaPasso(EPasso::Raiz,
-                   Raiz != nullptr
-                       ? legenda::Texto("Resta uma árvore só: a raiz é ", Raiz->Chave)
-                       : std::string("Nenhum caractere: a árvore fica vazia"),
-                   Raiz);
+    if (contar) [[unlikely]] {
+        ContaPasso(EPasso::Raiz, "prefixo-monta.10", Raiz);
+        if (Raiz != nullptr)
+            ContaPasso(EPasso::Codigos, "prefixo-monta.11", Raiz);
+    }
 }
 
 int CPrefix::EstaContido(int Chave) {
@@ -239,40 +238,25 @@ template <bool Contar>
 CNo* CPrefix::ProcuraFolha(int Codigo) {
     // The tree is not ordered by character: every node is looked at, level by level.
     const bool valido = Codigo > 0 && Codigo <= 255;
-    const std::string nome = Contar && valido ? Caractere(Codigo) : std::string();
     std::vector<CNo*> fila;
     if (Raiz != nullptr && valido)
         fila.push_back(Raiz);
     for (std::size_t i = 0; i < fila.size(); ++i) {
         CNo* n = fila[i];
         if (n->EFolha() && n->Satelite.Indice == Codigo) {
-            if constexpr (Contar) {
-                // The path from the root spells the character's code.
-                std::string codigo;
-                for (const CNo* f = n; f->Pai != nullptr; f = f->Pai)
-                    codigo.insert(codigo.begin(), f == f->Pai->FilhoEsq ? '0' : '1');
-                ContaPasso(EPasso::Encontrado,
-                           legenda::Texto(nome, " está na árvore: ", n->Chave,
-                                          n->Chave == 1 ? " vez" : " vezes",
-                                          codigo.empty() ? "" : ", código ", codigo),
-                           n, nullptr, nullptr, Codigo);
-            }
+            if constexpr (Contar)
+                ContaPasso(EPasso::Encontrado, "prefixo-busca.5", n, nullptr, nullptr, Codigo);
             return n;
         }
         if constexpr (Contar)
-            ContaPasso({EPasso::Compara, {n}, Codigo, 0, 0,
-                        n->EFolha() ? legenda::Texto(Rotulo(n), " não é ", nome, ": segue")
-                                    : legenda::Texto(n->Chave, " não é folha: segue"),
-                        {}});
+            ContaPasso(EPasso::Compara, "prefixo-busca.6", n, nullptr, nullptr, Codigo);
         if (n->FilhoEsq != nullptr)
             fila.push_back(n->FilhoEsq);
         if (n->FilhoDir != nullptr)
             fila.push_back(n->FilhoDir);
     }
     if constexpr (Contar)
-        ContaPasso(EPasso::Ausente,
-                   valido ? legenda::Texto(nome, " não está na árvore")
-                          : std::string("Nenhum caractere para buscar"),
-                   fila.empty() ? nullptr : fila.back(), nullptr, nullptr, Codigo);
+        ContaPasso(EPasso::Ausente, "prefixo-busca.7", fila.empty() ? nullptr : fila.back(),
+                   nullptr, nullptr, Codigo);
     return nullptr;
 }

@@ -1,22 +1,6 @@
 #include "splay.h"
 
-#include "legenda.h"
 #include "w16.h"
-
-#include <string>
-
-namespace {
-
-const char* Lado(bool Esquerda) {
-    return Esquerda ? "à esquerda" : "à direita";
-}
-
-// The rotation that brings a child up over its parent: right for a left child.
-const char* Rotacao(bool Esquerda) {
-    return Esquerda ? "à direita" : "à esquerda";
-}
-
-} // namespace
 
 void CArvoreSplay::GiraCalado(CNo* x) {
     // x comes up over its parent, which turns; nothing is told: each splay step tells its
@@ -140,16 +124,16 @@ void CArvoreSplay::Splay(CNo* x, const CNo* Ate) {
         const bool pEsq = g != Ate && p == g->FilhoEsq;
         if (g == Ate) {
             GiraCalado(x);
-            ContaSplay(EPasso::Zig, x, p, nullptr, xEsq, pEsq);
+            ContaSplay(EPasso::Zig, "splay.5", x, p, nullptr, xEsq);
         } else if (xEsq == pEsq) {
             // The grandparent first, then the parent: the path folds in two.
             GiraCalado(p);
             GiraCalado(x);
-            ContaSplay(EPasso::ZigZig, x, p, g, xEsq, pEsq);
+            ContaSplay(EPasso::ZigZig, "splay.7", x, p, g, xEsq);
         } else {
             GiraCalado(x);
             GiraCalado(x);
-            ContaSplay(EPasso::ZigZag, x, p, g, xEsq, pEsq);
+            ContaSplay(EPasso::ZigZag, "splay.9", x, p, g, xEsq);
         }
     }
 }
@@ -163,7 +147,7 @@ CNo* CArvoreSplay::Insere(int Chave) {
 int CArvoreSplay::EstaContido(int Chave) {
     if (Raiz == nullptr) {
         if (Observador != nullptr) [[unlikely]]
-            ContaResultado(nullptr, Chave, false);
+            ContaResultado(nullptr, Chave, false, "abb-busca.9");
         return 0;
     }
     CNo* n = Busca(Raiz, Chave);
@@ -174,7 +158,7 @@ int CArvoreSplay::EstaContido(int Chave) {
 void CArvoreSplay::Deleta(int Chave) {
     if (Raiz == nullptr) {
         if (Observador != nullptr) [[unlikely]]
-            ContaResultado(nullptr, Chave, false);
+            ContaResultado(nullptr, Chave, false, "abb-busca.9");
         return;
     }
     CNo* n = Busca(Raiz, Chave);
@@ -184,22 +168,19 @@ void CArvoreSplay::Deleta(int Chave) {
         Splay(n);
 }
 
-void CArvoreSplay::ContaSplay(EPasso Tipo, const CNo* x, const CNo* p, const CNo* g, bool xEsq,
-                              bool pEsq) {
-    std::string texto;
-    if (Tipo == EPasso::Zig)
-        texto = legenda::Texto("zig: ", x->Chave, " é filho ", Lado(xEsq), " de ", p->Chave,
-                               ": rotação ", Rotacao(xEsq), " em ", p->Chave);
-    else if (Tipo == EPasso::ZigZig)
-        texto =
-            legenda::Texto("zig-zig: ", x->Chave, " e o pai ", p->Chave, " são filhos ", Lado(xEsq),
-                           ": rotação ", Rotacao(xEsq), " em ", g->Chave, ", depois em ", p->Chave);
-    else
-        texto = legenda::Texto("zig-zag: ", x->Chave, " é filho ", Lado(xEsq), " de ", p->Chave,
-                               ", que é filho ", Lado(pEsq), " de ", g->Chave, ": rotação ",
-                               Rotacao(xEsq), " em ", p->Chave, ", depois ", Rotacao(pEsq), " em ",
-                               g->Chave);
-    ContaPasso(Tipo, std::move(texto), x, p, g, x->Chave);
+void CArvoreSplay::ContaSplay(EPasso Tipo, const char* Linha, const CNo* x, const CNo* p,
+                              const CNo* g, bool xEsq) {
+    SPasso passo;
+    passo.Tipo = Tipo;
+    passo.Nos[0] = x;
+    passo.Nos[1] = p;
+    passo.Nos[2] = g;
+    passo.Chave = x->Chave;
+    // The side x hung on before the step; p's follows from the step (the same in a zig-zig,
+    // the other in a zig-zag).
+    passo.Lado = xEsq ? -1 : 1;
+    passo.Linha = Linha;
+    ContaPasso(passo);
 }
 
 void CArvoreSplay::Deleta(CNo* x) {
@@ -226,22 +207,9 @@ void CArvoreSplay::Deleta(CNo* x) {
         nova->Pai = nullptr;
     Raiz = nova;
     x->FilhoEsq = x->FilhoDir = nullptr;
-    if (Observador != nullptr) [[unlikely]] {
-        std::string texto;
-        if (esq == nullptr)
-            texto = dir == nullptr ? legenda::Texto("Retira a raiz ", x->Chave)
-                                   : legenda::Texto("Retira a raiz ", x->Chave,
-                                                    "; sem subárvore "
-                                                    "esquerda, a direita, ",
-                                                    dir->Chave, ", fica sendo a árvore");
-        else if (dir == nullptr)
-            texto = legenda::Texto("Retira a raiz ", x->Chave, "; o maior da esquerda, ",
-                                   nova->Chave, ", é a nova raiz");
-        else
-            texto = legenda::Texto("Retira a raiz ", x->Chave, "; o maior da esquerda, ",
-                                   nova->Chave, ", é a nova raiz e recebe à direita ", dir->Chave);
-        ContaPasso(EPasso::Remove, std::move(texto), x, nova, nullptr, x->Chave);
-    }
+    if (Observador != nullptr) [[unlikely]]
+        ContaPasso(EPasso::Remove, esq == nullptr ? "splay-deleta.4" : "splay-deleta.7", x, nova,
+                   nullptr, x->Chave);
     x->Pai = nullptr;
     LiberaNo(x);
 }

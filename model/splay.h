@@ -40,7 +40,8 @@ private:
     void GiraCalado(CNo* x);
     // A zig-zig or zig-zag of x under its parent p and grandparent g, telling nothing.
     void SobeDois(CNo* x, CNo* p, CNo* g);
-    // Tells one splay step just done: x came up over p (and g, null for a zig); xEsq and pEsq
-    // say whether x was p's left child and p g's.
-    void ContaSplay(EPasso Tipo, const CNo* x, const CNo* p, const CNo* g, bool xEsq, bool pEsq);
+    // Tells one splay step just done, at Linha: x came up over p (and g, null for a zig); xEsq
+    // says whether x was p's left child.
+    void ContaSplay(EPasso Tipo, const char* Linha, const CNo* x, const CNo* p, const CNo* g,
+                    bool xEsq);
 };

@@ -2,7 +2,6 @@
 
 #include "ambiente.h"
 #include "geral.h"
-#include "legenda.h"
 #include "w16.h"
 
 #include <algorithm>
@@ -81,10 +80,9 @@ CNo* CTreap::Insere(int Chave, int Prioridade) {
     // Up while the heap order breaks at x's parent: each rotation lifts x one level.
     while (x->Pai != nullptr && ::Prioridade(x) > ::Prioridade(x->Pai)) {
         CNo* pai = x->Pai;
-        if (Observador != nullptr) [[unlikely]]
-            MotivoRotacao = legenda::Texto("Prioridade ", ::Prioridade(x), " de ", x->Chave, " > ",
-                                           ::Prioridade(pai), " de ", pai->Chave);
-        if (x == pai->FilhoEsq)
+        const bool esquerdo = x == pai->FilhoEsq;
+        MotivoRotacao.Linha = esquerdo ? "treap-insere.5" : "treap-insere.6";
+        if (esquerdo)
             RightRotate(pai);
         else
             LeftRotate(pai);
@@ -126,13 +124,11 @@ void CTreap::Deleta(CNo* x) {
         const bool esquerdo =
             x->FilhoDir == nullptr ||
             (x->FilhoEsq != nullptr && ::Prioridade(x->FilhoEsq) >= ::Prioridade(x->FilhoDir));
-        CNo* sobe = esquerdo ? x->FilhoEsq : x->FilhoDir;
-        if (Observador != nullptr) [[unlikely]]
-            MotivoRotacao =
-                x->FilhoEsq != nullptr && x->FilhoDir != nullptr
-                    ? legenda::Texto(x->Chave, " desce: ", sobe->Chave, " tem a prioridade maior, ",
-                                     ::Prioridade(sobe))
-                    : legenda::Texto(x->Chave, " desce: ", sobe->Chave, " é o seu único filho");
+        if (Observador != nullptr) [[unlikely]] {
+            // The child that stays below, when there are two, is the one the step looks at.
+            MotivoRotacao.Linha = esquerdo ? "treap-deleta.5" : "treap-deleta.7";
+            MotivoRotacao.Outros[0] = esquerdo ? x->FilhoDir : x->FilhoEsq;
+        }
         if (esquerdo)
             RightRotate(x);
         else
@@ -146,7 +142,6 @@ void CTreap::Deleta(CNo* x) {
     else
         pai->FilhoDir = nullptr;
     if (Observador != nullptr) [[unlikely]]
-        ContaPasso(EPasso::Remove, legenda::Texto("Retira a folha ", x->Chave), x, nullptr, nullptr,
-                   x->Chave);
+        ContaPasso(EPasso::Remove, "treap-deleta.8", x, nullptr, nullptr, x->Chave);
     LiberaNo(x);
 }

@@ -1,8 +1,10 @@
 #include "reprodutor.h"
 
 #include "ambiente.h"
+#include "arvoreva.h"
 #include "bmais.h"
 #include "btree.h"
+#include "legendas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,8 +113,49 @@ void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
         q.Primitivas.push_back(std::move(p));
     }
     n.Quantas = static_cast<std::uint32_t>(q.Primitivas.size()) - n.Primeira;
+    if (no == Provisorio)
+        TrocaPorNulo(q, n);
     q.Bytes += sizeof(SNoGravado) + sizeof(q.Indice[0]);
     q.Nos.push_back(n);
+}
+
+void CGravador::TrocaPorNulo(SQuadro& q, SNoGravado& n) {
+    // The green-yellow deletion's stand-in holds no key: only its edge is kept, and a small
+    // dashed box without a number marks the empty place.
+    std::vector<SPrimitiva> aresta;
+    for (std::uint32_t i = 0; i < n.Quantas; ++i)
+        if (q.Primitivas[n.Primeira + i].Op == DrawOp::Line)
+            aresta.push_back(q.Primitivas[n.Primeira + i]);
+    q.Primitivas.resize(n.Primeira);
+    for (SPrimitiva& p : aresta)
+        q.Primitivas.push_back(std::move(p));
+    const int cx = (n.Caixa.left + n.Caixa.right) / 2, cy = (n.Caixa.top + n.Caixa.bottom) / 2;
+    const RECT caixa{W16(cx - 9), W16(cy - 7), W16(cx + 9), W16(cy + 7)};
+    auto traco = [&](int l, int t, int r, int b) {
+        SPrimitiva p;
+        p.Op = DrawOp::Rectangle;
+        p.X1 = W16(l);
+        p.Y1 = W16(t);
+        p.X2 = W16(r);
+        p.Y2 = W16(b);
+        p.EstiloCaneta = PS_NULL;
+        p.Pincel = RGB(160, 160, 160); // seen on a dark background and on a light one
+        q.Primitivas.push_back(p);
+    };
+    // Dashes of 3 pixels, 2 apart; a rectangle without an outline fills one pixel less each way.
+    for (int x = caixa.left; x < caixa.right; x += 5) {
+        const int fim = std::min<int>(x + 3, caixa.right);
+        traco(x, caixa.top, fim + 1, caixa.top + 2);
+        traco(x, caixa.bottom - 1, fim + 1, caixa.bottom + 1);
+    }
+    for (int y = caixa.top; y < caixa.bottom; y += 5) {
+        const int fim = std::min<int>(y + 3, caixa.bottom);
+        traco(caixa.left, y, caixa.left + 2, fim + 1);
+        traco(caixa.right - 1, y, caixa.right + 1, fim + 1);
+    }
+    n.Quantas = static_cast<std::uint32_t>(q.Primitivas.size()) - n.Primeira;
+    n.Caixa = caixa;
+    n.Extensao = caixa;
 }
 
 void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
@@ -174,6 +217,8 @@ void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
 
 SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
     SQuadro q;
+    const auto* va = dynamic_cast<const CArvoreVA*>(&arvore);
+    Provisorio = va != nullptr ? va->NoProvisorio() : nullptr;
     const RECT r = Vista.Desenho;
     // The nodes are the tree's own; drawing them writes only their layout cells.
     if (passo != nullptr && !passo->Floresta.empty()) {
@@ -204,7 +249,8 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
             q.Trocados[1] = passo->Nos[1];
         }
         q.Identificador = IdentificadorDoPasso(passo->Tipo);
-        q.Legenda = passo->Legenda;
+        q.Legenda = LegendaDoPasso(arvore, *passo);
+        q.Linha = passo->Linha;
         for (int i = 0; i < 3; ++i) {
             // A new node's parent is only where it hangs.
             if (passo->Nos[i] == nullptr || (passo->Tipo == EPasso::Liga && i > 0))
@@ -212,6 +258,11 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
             const std::int32_t k = q.Procura(passo->Nos[i]);
             if (k >= 0)
                 q.Nos[static_cast<std::size_t>(k)].Destaque = true;
+        }
+        for (const CNo* outro : passo->Outros) {
+            const std::int32_t k = outro != nullptr ? q.Procura(outro) : -1;
+            if (k >= 0)
+                q.Nos[static_cast<std::size_t>(k)].Secundario = true;
         }
     }
     q.Bytes += sizeof(SQuadro) + q.Identificador.capacity() + q.Legenda.capacity();
@@ -278,6 +329,10 @@ COLORREF CorDestaque() {
     return RGB(255, 32, 32);
 }
 
+COLORREF CorSecundaria() {
+    return RGB(32, 112, 255);
+}
+
 // ---- Drawing ----------------------------------------------------------------------------------
 
 CPinceis::~CPinceis() {
@@ -337,18 +392,22 @@ struct SModo {
                     // the box shows a key coming from another node
     double Opacidade = 1.0; // 1: as recorded; towards 0: faded into the background
     bool Destaque = false;
+    bool Secundario = false;
     bool SemAresta = false; // the node's picture: the edge is drawn apart
 };
+
+// How far the outlines reach beyond the box: the double frame's outer ring, the dashed frame.
+constexpr int AlcanceContorno = 8;
 
 // What a node's picture covers, in drawing coordinates where it was recorded: its primitives
 // and, when highlighted, the outline.
 RECT AreaDaFigura(const SNoGravado& n) {
     RECT a = n.Extensao;
-    if (n.Destaque) {
-        a.left = std::min<std::int16_t>(a.left, W16(n.Caixa.left - 4));
-        a.top = std::min<std::int16_t>(a.top, W16(n.Caixa.top - 4));
-        a.right = std::max<std::int16_t>(a.right, W16(n.Caixa.right + 8));
-        a.bottom = std::max<std::int16_t>(a.bottom, W16(n.Caixa.bottom + 8));
+    if (n.Destaque || n.Secundario) {
+        a.left = std::min<std::int16_t>(a.left, W16(n.Caixa.left - AlcanceContorno));
+        a.top = std::min<std::int16_t>(a.top, W16(n.Caixa.top - AlcanceContorno));
+        a.right = std::max<std::int16_t>(a.right, W16(n.Caixa.right + AlcanceContorno + 4));
+        a.bottom = std::max<std::int16_t>(a.bottom, W16(n.Caixa.bottom + AlcanceContorno + 4));
     }
     return a;
 }
@@ -382,6 +441,7 @@ private:
         return m.Opacidade >= 1.0 ? c : Mistura(c, Fundo, m.Opacidade);
     }
     void Contorno(RECT caixa, const SModo& m);
+    void Tracejado(RECT caixa, const SModo& m);
 
     HDC DC;
     const CGravador& G;
@@ -395,34 +455,18 @@ private:
 };
 
 void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
-    // The mark's look for a node the step acts on: the box's fill and its text's colour
-    // exchanged, so that the highlight does not rest on the outline's colour alone. A marked
-    // node has that look already; exchanging again would make it look unmarked.
-    std::int64_t caixa = -1, texto = -1;
-    if (m.Destaque && !n.Marcado)
-        for (std::uint32_t i = 0; i < n.Quantas; ++i) {
-            const SPrimitiva& p = q.Primitivas[n.Primeira + i];
-            if (p.Op == DrawOp::Rectangle)
-                caixa = n.Primeira + i;
-            else if (p.Op == DrawOp::DrawText)
-                texto = n.Primeira + i;
-        }
-    const COLORREF fill = caixa >= 0 ? q.Primitivas[static_cast<std::size_t>(caixa)].Pincel : 0;
-    const COLORREF tinta = texto >= 0 ? q.Primitivas[static_cast<std::size_t>(texto)].CorTexto : 0;
-    const bool troca = caixa >= 0 && texto >= 0;
-
+    // Every primitive as recorded: a node the step acts on keeps its colours, so that it never
+    // looks like the marked node (whose colours are exchanged); its outline tells it apart.
     for (std::uint32_t i = 0; i < n.Quantas; ++i) {
         const std::size_t k = n.Primeira + i;
         const SPrimitiva& p = q.Primitivas[k];
         const int dx = m.Proprio.dx, dy = m.Proprio.dy;
         switch (p.Op) {
-        case DrawOp::Rectangle: {
-            const COLORREF b = troca && static_cast<std::int64_t>(k) == caixa ? tinta : p.Pincel;
+        case DrawOp::Rectangle:
             SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
-            SelectObject(DC, P.Pincel(Cor(b, m)));
+            SelectObject(DC, P.Pincel(Cor(p.Pincel, m)));
             Rectangle(DC, p.X1 + dx, p.Y1 + dy, p.X2 + dx, p.Y2 + dy);
             break;
-        }
         case DrawOp::Line:
             if (m.SemAresta)
                 break;
@@ -432,9 +476,8 @@ void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
             break;
         case DrawOp::DrawText:
         case DrawOp::TextOut: {
-            const COLORREF c = troca && static_cast<std::int64_t>(k) == texto ? fill : p.CorTexto;
             SelectObject(DC, P.Fonte(p.AlturaFonte, p.PesoFonte, G.Faces[p.Face]));
-            SetTextColor(DC, Cor(c, m));
+            SetTextColor(DC, Cor(p.CorTexto, m));
             SetBkMode(DC, p.ModoFundo);
             if (p.Op == DrawOp::DrawText) {
                 RECT r{W16(p.X1 + dx), W16(p.Y1 + dy), W16(p.X2 + dx), W16(p.Y2 + dy)};
@@ -451,6 +494,8 @@ void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
     }
     if (m.Destaque)
         Contorno(n.Caixa, m);
+    else if (m.Secundario)
+        Tracejado(n.Caixa, m);
 }
 
 void CDesenho::Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, RECT fonte) {
@@ -468,17 +513,39 @@ void CDesenho::Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, REC
 }
 
 void CDesenho::Contorno(RECT c, const SModo& m) {
-    // Three pixels of the highlight's colour round the box and its shadow, one pixel apart.
-    const int l = c.left + m.Proprio.dx - 4, t = c.top + m.Proprio.dy - 4;
-    const int r = c.right + m.Proprio.dx + 7, b = c.bottom + m.Proprio.dy + 7;
-    constexpr int e = 3;
+    // A double frame round the box and its shadow: a ring of three pixels one pixel apart from
+    // the box, and a thin ring two pixels outside it.
+    auto anel = [&](int folga, int e) {
+        const int l = c.left + m.Proprio.dx - folga, t = c.top + m.Proprio.dy - folga;
+        const int r = c.right + m.Proprio.dx + folga + 3, b = c.bottom + m.Proprio.dy + folga + 3;
+        // Without an outline a rectangle fills one pixel less each way.
+        Rectangle(DC, l, t, r + 1, t + e + 1);
+        Rectangle(DC, l, b - e, r + 1, b + 1);
+        Rectangle(DC, l, t, l + e + 1, b + 1);
+        Rectangle(DC, r - e, t, r + 1, b + 1);
+    };
     SelectObject(DC, P.Caneta(PS_NULL, 1, 0));
     SelectObject(DC, P.Pincel(Cor(CorDestaque(), m)));
-    // Without an outline a rectangle fills one pixel less each way.
-    Rectangle(DC, l, t, r + 1, t + e + 1);
-    Rectangle(DC, l, b - e, r + 1, b + 1);
-    Rectangle(DC, l, t, l + e + 1, b + 1);
-    Rectangle(DC, r - e, t, r + 1, b + 1);
+    anel(4, 3);
+    anel(AlcanceContorno, 1);
+}
+
+void CDesenho::Tracejado(RECT c, const SModo& m) {
+    // Dashes of five pixels, three apart, two pixels thick, three pixels off the box.
+    const int l = c.left + m.Proprio.dx - 4, t = c.top + m.Proprio.dy - 4;
+    const int r = c.right + m.Proprio.dx + 6, b = c.bottom + m.Proprio.dy + 6;
+    SelectObject(DC, P.Caneta(PS_NULL, 1, 0));
+    SelectObject(DC, P.Pincel(Cor(CorSecundaria(), m)));
+    for (int x = l; x <= r; x += 8) {
+        const int fim = std::min(x + 5, r + 1);
+        Rectangle(DC, x, t, fim + 1, t + 3);
+        Rectangle(DC, x, b - 1, fim + 1, b + 2);
+    }
+    for (int y = t; y <= b; y += 8) {
+        const int fim = std::min(y + 5, b + 1);
+        Rectangle(DC, l, y, l + 3, fim + 1);
+        Rectangle(DC, r - 1, y, r + 2, fim + 1);
+    }
 }
 
 RECT Alcance(const SQuadro& q, const SNoGravado& n, const SModo& m) {
@@ -547,6 +614,7 @@ void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
             SModo m;
             m.Proprio = SDesloc{f.left - a.left, f.top - a.top};
             m.Destaque = q.Nos[i].Destaque;
+            m.Secundario = q.Nos[i].Secundario;
             m.SemAresta = true;
             d.No(q, q.Nos[i], m);
         }
@@ -612,6 +680,7 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
         m.Aresta = desloc(static_cast<std::int32_t>(i), false);
         m.DoPai = desloc(nb.Pai, false);
         m.Destaque = nb.Destaque;
+        m.Secundario = nb.Secundario;
         const bool novo = a != nullptr && a->Procura(nb.No) < 0;
         if (novo)
             m.Opacidade = e;

@@ -37,6 +37,7 @@ struct SNoGravado {
     RECT Extensao;         // what its primitives cover, the edge left out
     std::int32_t Pai = -1; // the parent's index in the same step, -1 when not drawn
     bool Destaque = false; // a node the step acts on
+    bool Secundario = false; // a node the step looks at (uncle, sibling): the lighter highlight
     bool Marcado = false;  // drawn with the mark's exchanged colours already
     std::uint32_t Primeira = 0, Quantas = 0; // range in SQuadro::Primitivas
 };
@@ -52,6 +53,7 @@ struct SQuadro {
     const CNo* Trocados[2] = {nullptr, nullptr};
     std::string Identificador; // "compara", ...; empty for the final tree
     std::string Legenda;       // UTF-8
+    const char* Linha = nullptr; // the pseudo-code line the step ran (listagens.h), or null
     bool Final = false;        // the tree after the command, as the window paints it
     std::size_t Bytes = 0;     // what this step takes in memory, near enough
 
@@ -108,6 +110,7 @@ private:
     void Guarda(SQuadro q);
     void GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai);
     void GuardaNo(SQuadro& q, CNo* no, std::int32_t pai);
+    void TrocaPorNulo(SQuadro& q, SNoGravado& n);
     std::uint16_t IndiceFace(const std::string& face);
 
     SVista Vista;
@@ -115,6 +118,7 @@ private:
     HBITMAP Vazio;
     std::size_t MaiorQuadro = 0;
     bool Cheio = false;
+    const CNo* Provisorio = nullptr; // the green-yellow deletion's stand-in, while one is drawn
 };
 
 // The caption of the step before the command's first.
@@ -123,8 +127,11 @@ extern const char* const LegendaInicial;
 // left out, if any.
 std::string LegendaFinal(int omitidos, std::size_t orcamento);
 
-// The colour of the thick outline round the nodes a step acts on.
+// The colour of the double outline round the nodes a step acts on, and of the dashed outline
+// round the nodes it only looks at. Besides their colours the two differ in shape (a solid
+// double frame, a dashed one), and neither exchanges the box's colours as the mark does.
 COLORREF CorDestaque();
+COLORREF CorSecundaria();
 
 // What drawing recordings needs and keeps between frames: pens, brushes and fonts made once,
 // and the pictures of the nodes of one step, drawn once, which the frames of a move copy to
@@ -159,8 +166,8 @@ private:
 // Draws the nodes of a moment of a playback onto DC (the background is the caller's): step
 // `para` when t is 1, else on the way from step `de` to `para` (t from 0 to 1): a node in both
 // moves from its old place to its new one, a node in one of them only fades in or out towards
-// `fundo`. Nodes of `para` the step acts on have their two colours exchanged and a thick
-// outline in CorDestaque. Only what meets `visivel` (drawing coordinates) is drawn. A still
+// `fundo`. Nodes of `para` the step acts on get a solid double outline in CorDestaque, the
+// nodes it looks at a dashed one in CorSecundaria. Only what meets `visivel` (drawing coordinates) is drawn. A still
 // step draws every primitive as recorded; during a move the nodes that travel are copied from
 // their pictures (pinceis.Prepara), which differ from drawing only in the background seen
 // through the corners of a box and its shadow.

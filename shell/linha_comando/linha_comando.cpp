@@ -116,6 +116,14 @@ struct SOpcoes {
                                   "V"};
     QCommandLineOption SemLegenda{"sem-legenda",
                                   "A animação sem a legenda de cada passo abaixo da árvore."};
+    QCommandLineOption Codigo{"codigo",
+                              "Com --passos: acrescenta a cada passo uma quarta coluna, a linha "
+                              "do pseudocódigo que ele executou."};
+    QCommandLineOption Listagem{"listagem",
+                                "Imprime o pseudocódigo da OPERACAO (inserir, deletar, buscar, "
+                                "rotacionar-esq ou rotacionar-dir) no tipo dado por --tipo, com "
+                                "a identificação de cada linha.",
+                                "OPERACAO"};
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
@@ -124,7 +132,8 @@ struct SOpcoes {
                 SemRecorte,    TextoEmCurvas,   Escala,     Cores,
                 TamanhoDasChaves,       Passos,          PorPagina,  Papel,
                 Orientacao,    Slides,  Imagens,         LarguraAnimacao,
-                Velocidade,    SemLegenda,      Ajuda};
+                Velocidade,    SemLegenda,      Codigo,     Listagem,
+                Ajuda};
     }
     // The options that shape the steps' documents, which need --passos with --exportar.
     QList<const QCommandLineOption*> DosPassos() const {
@@ -578,8 +587,13 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
                     "\" (veja --help)");
     const bool exportar = parser.isSet(o.Exportar);
     const bool passos = parser.isSet(o.Passos);
-    if (!exportar && !passos)
+    const bool listagem = parser.isSet(o.Listagem);
+    if (listagem && (exportar || passos))
+        return erro("--listagem não vale com --exportar nem com --passos");
+    if (!exportar && !passos && !listagem)
         return erro("diga o que fazer: --exportar ARQUIVO ou --passos COMANDO (veja --help)");
+    if (parser.isSet(o.Codigo) && !passos)
+        return erro("--codigo vale só com --passos");
     if (passos) {
         for (const QCommandLineOption* so :
              {&o.Deletar, &o.Marcar, &o.Fundo, &o.SemRecorte, &o.TextoEmCurvas, &o.Escala,
@@ -633,6 +647,9 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
             return erro("chave inválida em --chaves: \"" + invalida +
                         "\" (as chaves são inteiros de -32768 a 32767)");
     }
+    if (listagem)
+        return ImprimeListagem(arvore.Tipo, Utf8(parser.value(o.Listagem)), out, err);
+    arvore.Codigo = parser.isSet(o.Codigo);
     if (passos && exportar)
         return ExportaOsPassos(parser, o, arvore, err);
     if (passos)

@@ -18,8 +18,9 @@ class CObservadorPassos;
 int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 // --passos COMANDO: builds the tree, runs the one command and prints its steps, one a line,
-// "identificador<TAB>chaves<TAB>legenda", up to LimiteDaSaida bytes; the steps past it are
-// counted and told on `err`. Exit status as above (1 when the output cannot be written).
+// "identificador<TAB>chaves<TAB>legenda", and with Codigo a fourth column, the id of the
+// pseudo-code line the step ran; up to LimiteDaSaida bytes, the steps past it are counted and
+// told on `err`. Exit status as above (1 when the output cannot be written).
 constexpr std::size_t LimiteDaSaida = 64u << 20;
 int ImprimePassos(const SOpcoesArvore& arvore, const std::string& comando, std::ostream& out,
                   std::ostream& err, std::size_t limite = LimiteDaSaida);
@@ -30,3 +31,8 @@ int RodaComando(const SOpcoesArvore& arvore, const std::string& comando,
                 CObservadorPassos& observador, std::ostream& err,
                 const std::function<void(const CArvoreBinaria&)>& antes = {},
                 const std::function<void(const CArvoreBinaria&)>& depois = {});
+// --listagem OPERACAO: the pseudo-code the command OPERACAO (inserir, deletar, buscar,
+// rotacionar-esq, rotacionar-dir) runs in a tree of kind `tipo`, each listing under its title,
+// one line a line, "id<TAB>text" (a comment line has an empty id). Exit status as above.
+int ImprimeListagem(const std::string& tipo, const std::string& operacao, std::ostream& out,
+                    std::ostream& err);

@@ -18,6 +18,7 @@ struct SOpcoesArvore {
     int Grau = 2;              // a kind with a degree only (btree, bplus), 2 to 20
     std::uint32_t Semente = 1; // a kind with a seed only (treap): its generator's seed
     std::string Chaves;        // keys (or, for prefix, the text) inserted one by one
+    bool Codigo = false;       // --codigo: --passos adds the pseudo-code line of each step
 };
 
 // The keys of a blank-separated list, each a whole decimal number of 16 bits; nullopt, with the

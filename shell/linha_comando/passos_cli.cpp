@@ -8,6 +8,8 @@
 #include "btree.h"
 #include "chaves.h"
 #include "gdi.h"
+#include "legendas.h"
+#include "listagens.h"
 #include "passos.h"
 #include "tipos_arvore.h"
 
@@ -51,12 +53,13 @@ std::string ChavesDoNo(const CNo* No) {
 // are counted, not printed: 20,000 keys once printed gigabytes.
 class CImpressora : public CObservadorPassos {
 public:
-    CImpressora(std::ostream& out, std::size_t limite) : Out(out), Limite(limite) {}
+    CImpressora(std::ostream& out, std::size_t limite, bool codigo)
+        : Out(out), Limite(limite), Codigo(codigo) {}
 
-    void Passo(const CArvoreBinaria& /*arvore*/, const SPasso& passo) override {
+    void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
         // Once one step is left out, so is every later one: what is printed is the start.
         if (Omitidos == 0) {
-            const std::string linha = Linha(passo);
+            const std::string linha = Linha(arvore, passo);
             if (Bytes + linha.size() <= Limite) {
                 Out << linha;
                 Bytes += linha.size();
@@ -83,7 +86,7 @@ public:
     }
 
 private:
-    static std::string Linha(const SPasso& passo) {
+    std::string Linha(const CArvoreBinaria& arvore, const SPasso& passo) const {
         std::string chaves;
         for (const CNo* No : passo.Nos) {
             if (No == nullptr)
@@ -96,13 +99,19 @@ private:
         linha += '\t';
         linha += chaves;
         linha += '\t';
-        linha += passo.Legenda;
+        linha += LegendaDoPasso(arvore, passo);
+        if (Codigo) {
+            linha += '\t';
+            if (passo.Linha != nullptr)
+                linha += passo.Linha;
+        }
         linha += '\n';
         return linha;
     }
 
     std::ostream& Out;
     std::size_t Limite;
+    bool Codigo;
     std::size_t Bytes = 0;
     long long Impressos = 0;
     long long Omitidos = 0;
@@ -155,7 +164,7 @@ CNo* PrimeiroComChave(CNo* Raiz, std::int16_t Chave) {
 
 int ImprimePassos(const SOpcoesArvore& opcoes, const std::string& comando, std::ostream& out,
                   std::ostream& err, std::size_t limite) {
-    CImpressora impressora(out, limite);
+    CImpressora impressora(out, limite, opcoes.Codigo);
     const int status = RodaComando(opcoes, comando, impressora, err);
     return status != 0 ? status : impressora.Termina(err);
 }
@@ -307,4 +316,24 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
     }
     arvore->Observador = nullptr;
     return termina();
+}
+
+int ImprimeListagem(const std::string& tipo, const std::string& operacao, std::ostream& out,
+                    std::ostream& err) {
+    const std::vector<const SListagem*> listagens = ListagensDaOperacao(tipo, operacao);
+    if (listagens.empty()) {
+        err << "quelvo: não há listagem de \"" << operacao << "\" no tipo " << tipo
+            << " (use inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir)\n";
+        return 2;
+    }
+    bool primeira = true;
+    for (const SListagem* l : listagens) {
+        if (!primeira)
+            out << '\n';
+        primeira = false;
+        out << "# " << l->Titulo << '\n';
+        for (const SLinhaCodigo& linha : l->Linhas)
+            out << linha.Id << '\t' << linha.Texto << '\n';
+    }
+    return 0;
 }

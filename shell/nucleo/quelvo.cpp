@@ -10,7 +10,6 @@
 #include "ferramen.h"
 #include "geral.h"
 #include "imagens.h"
-#include "legenda.h"
 #include "limites.h"
 #include "messagebox.h"
 #include "sobreposicao.h"
@@ -419,9 +418,11 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
             }
             const int de = std::min(chaves[0], chaves[1]);
             const int ate = std::max(chaves[0], chaves[1]);
-            std::string resposta = n == 0   ? legenda::Texto("Nenhuma chave de ", de, " a ", ate)
-                                   : n == 1 ? legenda::Texto("1 chave de ", de, " a ", ate, ":")
-                                            : legenda::Texto(n, " chaves de ", de, " a ", ate, ":");
+            const std::string intervalo =
+                " de " + std::to_string(de) + " a " + std::to_string(ate);
+            std::string resposta = n == 0   ? "Nenhuma chave" + intervalo
+                                   : n == 1 ? "1 chave" + intervalo + ":"
+                                            : std::to_string(n) + " chaves" + intervalo + ":";
             // As many as the field can show.
             for (std::size_t i = 0; i < achadas.size() && resposta.size() < 900; ++i)
                 resposta += " " + std::to_string(achadas[i]);

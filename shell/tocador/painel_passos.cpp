@@ -1,5 +1,6 @@
 #include "painel_passos.h"
 
+#include "listagens.h"
 #include "tocador.h"
 #include "widgets.h"
 
@@ -7,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
+#include <QSplitter>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -69,6 +72,14 @@ public:
               &CTocador::ProximaChave);
         botao("Fim", QStyle::SP_MediaSkipForward, "Último passo (End)", &CTocador::Fim);
         botoes->addSpacing(12);
+        MostraCodigo = new QToolButton(this);
+        MostraCodigo->setObjectName(QStringLiteral("MostraCodigo"));
+        MostraCodigo->setText(QString::fromUtf8("Código"));
+        MostraCodigo->setToolTip(QString::fromUtf8("Mostra ou esconde o pseudocódigo do passo"));
+        MostraCodigo->setCheckable(true);
+        MostraCodigo->setFocusPolicy(Qt::NoFocus);
+        botoes->addWidget(MostraCodigo);
+        botoes->addSpacing(12);
         Contador = new QLabel(this);
         Contador->setObjectName(QStringLiteral("Contador"));
         Contador->setMinimumWidth(120);
@@ -80,9 +91,9 @@ public:
         Velocidade->setRange(0, static_cast<int>(Velocidades.size()) - 1);
         Velocidade->setPageStep(1);
         // The speed the user left, 1 step a second the first time.
-        Velocidade->setValue(std::clamp(
-            QSettings().value(QStringLiteral("passos/velocidade"), 3).toInt(), 0,
-            static_cast<int>(Velocidades.size()) - 1));
+        Velocidade->setValue(
+            std::clamp(QSettings().value(QStringLiteral("passos/velocidade"), 3).toInt(), 0,
+                       static_cast<int>(Velocidades.size()) - 1));
         Velocidade->setFixedWidth(140);
         Velocidade->setFocusPolicy(Qt::NoFocus);
         Velocidade->setToolTip(QString::fromUtf8("Passos por segundo"));
@@ -105,9 +116,41 @@ public:
         QFont f = Legenda->font();
         f.setPointSizeF(f.pointSizeF() * 1.2);
         Legenda->setFont(f);
+        // The pseudo-code of the operation the step belongs to, its line highlighted, in a
+        // pane the user can hide and resize against the caption.
+        Codigo = new QWidget(this);
+        auto* codigo = new QVBoxLayout(Codigo);
+        codigo->setContentsMargins(0, 0, 0, 0);
+        TituloCodigo = new QLabel(Codigo);
+        TituloCodigo->setObjectName(QStringLiteral("TituloCodigo"));
+        Linhas = new QListWidget(Codigo);
+        Linhas->setObjectName(QStringLiteral("Codigo"));
+        Linhas->setFocusPolicy(Qt::NoFocus);
+        Linhas->setSelectionMode(QAbstractItemView::SingleSelection);
+        Linhas->setUniformItemSizes(true);
+        Linhas->setFont(font());
+        // The longest listing shows whole, without scrolling.
+        Linhas->setMinimumHeight(MaximoDeLinhas * Linhas->fontMetrics().height() +
+                                 2 * Linhas->frameWidth() + 8);
+        codigo->addWidget(TituloCodigo);
+        codigo->addWidget(Linhas, 1);
+        auto* divisao = new QSplitter(Qt::Vertical, this);
+        divisao->setObjectName(QStringLiteral("Divisao"));
+        divisao->setChildrenCollapsible(false);
+        divisao->addWidget(Legenda);
+        divisao->addWidget(Codigo);
+        divisao->setStretchFactor(1, 1);
         auto* tudo = new QVBoxLayout(this);
         tudo->addLayout(botoes);
-        tudo->addWidget(Legenda);
+        tudo->addWidget(divisao, 1);
+        const bool comCodigo = QSettings().value(QStringLiteral("passos/codigo"), true).toBool();
+        MostraCodigo->setChecked(comCodigo);
+        Codigo->setVisible(comCodigo);
+        connect(MostraCodigo, &QToolButton::toggled, this, [this](bool mostra) {
+            QSettings().setValue(QStringLiteral("passos/codigo"), mostra);
+            Codigo->setVisible(mostra);
+            adjustSize();
+        });
         resize(620, sizeHint().height());
         Atualiza();
     }
@@ -124,7 +167,8 @@ public:
     void Atualiza() {
         const bool ativo = Tocador != nullptr && Tocador->Ativo();
         for (QToolButton* b : findChildren<QToolButton*>())
-            b->setEnabled(ativo);
+            b->setEnabled(ativo || b == MostraCodigo);
+        MostraLinha();
         if (!ativo) {
             Contador->setText(QString::fromUtf8("Nenhum passo"));
             Legenda->setText(
@@ -159,7 +203,62 @@ protected:
     }
 
 private:
+    // The listing of the step shown and its line. The first step (the tree before the command)
+    // shows the listing of the step after it, the last one (the tree after) that of the step
+    // before; neither has a line of its own.
+    void MostraLinha() {
+        const SListagem* listagem = nullptr;
+        int linha = -1;
+        const CGravador* g = Tocador != nullptr && Tocador->Ativo() ? Tocador->Gravacao() : nullptr;
+        if (g != nullptr && !g->Quadros.empty()) {
+            const int n = static_cast<int>(g->Quadros.size());
+            const int atual = std::clamp(Tocador->Atual(), 0, n - 1);
+            auto linhaDe = [g](int i) { return g->Quadros[static_cast<std::size_t>(i)].Linha; };
+            if (const char* id = linhaDe(atual); id != nullptr) {
+                listagem = ListagemDaLinha(id);
+                linha = listagem != nullptr ? IndiceDaLinha(*listagem, id) : -1;
+            } else {
+                const int passo = atual == 0 ? 1 : -1;
+                for (int i = atual + passo; i >= 0 && i < n && listagem == nullptr; i += passo)
+                    if (const char* outro = linhaDe(i); outro != nullptr)
+                        listagem = ListagemDaLinha(outro);
+            }
+        }
+        if (listagem != ListagemMostrada) {
+            ListagemMostrada = listagem;
+            Linhas->clear();
+            TituloCodigo->setText(listagem != nullptr ? QString::fromUtf8(listagem->Titulo)
+                                                      : QString::fromUtf8("Sem pseudocódigo"));
+            if (listagem != nullptr)
+                for (const SLinhaCodigo& l : listagem->Linhas)
+                    Linhas->addItem(QString::fromUtf8(l.Texto));
+        }
+        // The line that ran: selected, and marked by an arrow as well as by the colour.
+        for (int i = 0; i < Linhas->count(); ++i) {
+            QListWidgetItem* item = Linhas->item(i);
+            const QString texto =
+                QString::fromUtf8(ListagemMostrada->Linhas[static_cast<std::size_t>(i)].Texto);
+            item->setText((i == linha ? QString::fromUtf8("▶ ") : QStringLiteral("   ")) + texto);
+            QFont f = Linhas->font();
+            f.setBold(i == linha);
+            item->setFont(f);
+        }
+        if (linha >= 0) {
+            Linhas->setCurrentRow(linha);
+            Linhas->scrollToItem(Linhas->item(linha));
+        } else {
+            Linhas->setCurrentRow(-1);
+            Linhas->clearSelection();
+        }
+    }
+
+    static constexpr int MaximoDeLinhas = 20;
     QToolButton* Toca = nullptr;
+    QToolButton* MostraCodigo = nullptr;
+    QWidget* Codigo = nullptr;
+    QLabel* TituloCodigo = nullptr;
+    QListWidget* Linhas = nullptr;
+    const SListagem* ListagemMostrada = nullptr;
     QLabel* Contador = nullptr;
     QLabel* Legenda = nullptr;
     QSlider* Velocidade = nullptr;

@@ -1,5 +1,6 @@
-// The AVL tree: shapes and factors worked out by hand, the captions of its cases, long random
-// sequences against the rules and a multiset, the rotation commands, and the factor drawn.
+// The AVL tree: shapes and factors worked out by hand, long random sequences against the rules
+// and a multiset, the rotation commands, and the factor drawn (the captions of its cases are
+// tested with the other captions, tests/render/legendas).
 #include "avl.h"
 
 #include "ambiente.h"
@@ -97,42 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Equal keys go right and may be turned left.
         Exemplo{"chaves_iguais", "5 5 5", "", "5 h2 0\n  L 5 h1 0\n  R 5 h1 0\n"}),
     [](const ::testing::TestParamInfo<Exemplo>& info) { return std::string(info.param.nome); });
-
-// The caption of each step, for the last command of the case.
-std::vector<std::string> Legendas(const char* tipoCaso, const char* chaves, const char* comando) {
-    passos_casos::Caso c{"", tipoCaso, 0, chaves, comando, {}};
-    auto arvore = passos_casos::Prepara(c);
-    passos_casos::CGravador g;
-    passos_casos::Executa(c, *arvore, g);
-    std::vector<std::string> out;
-    for (const SPasso& p : g.Passos)
-        out.push_back(p.Legenda);
-    return out;
-}
-
-TEST(LegendasAVL, CadaRotacaoDizOSeuCasoEOAjusteOndePara) {
-    EXPECT_EQ(
-        Legendas("avl", "30 20", "inserir 10"),
-        (std::vector<std::string>{"10 < 30: desce à esquerda", "10 < 20: à esquerda não há nó",
-                                  "Liga 10 à esquerda de 20", "20: altura 2, fator de balanço -1",
-                                  "30: altura 3, fator de balanço -2, desbalanceado",
-                                  "desbalanceado à esquerda-esquerda: rotação à direita em 30",
-                                  "Em 20 depois da rotação a subárvore tem a altura de antes: "
-                                  "o ajuste para aqui"}));
-    const std::vector<std::string> dupla = Legendas("avl", "10 30", "inserir 20");
-    ASSERT_EQ(dupla.size(), 8u);
-    EXPECT_EQ(dupla[5],
-              "desbalanceado à direita-esquerda: rotação dupla, primeiro à direita em 30");
-    EXPECT_EQ(dupla[6], "desbalanceado à direita-esquerda: rotação dupla, depois à esquerda em 10");
-    EXPECT_EQ(Legendas("avl", "20 10 30 5", "inserir 25").back(),
-              "Em 20 a altura não mudou: o ajuste para aqui");
-    EXPECT_EQ(Legendas("avl", "8 5 11 3 6 10 12 2 4 7 9 1", "deletar 12").back(),
-              "O ajuste chegou à raiz, 5");
-    const std::vector<std::string> ed = Legendas("avl", "30 20 40 25", "deletar 40");
-    EXPECT_EQ(ed[4], "desbalanceado à esquerda-direita: rotação dupla, primeiro à esquerda em 20");
-    EXPECT_EQ(Legendas("avl", "20 10 30 40", "deletar 10")[4],
-              "desbalanceado à direita-direita: rotação à esquerda em 20");
-}
 
 // A "fator" step carries the node's new height in Chave and its factor in Valor.
 TEST(PassosAVL, FatorTrazAlturaEFator) {

@@ -128,7 +128,9 @@ TEST(BMais, StepsOfALeafSplitUnderANewRoot) {
                                                   "divide 10|20,30,30|40", "raiz 30"}));
     ASSERT_EQ(g.Passos.size(), 3u);
     EXPECT_EQ(g.Passos[1].Valor, 30);
-    EXPECT_NE(g.Passos[1].Legenda.find("copiada"), std::string::npos) << g.Passos[1].Legenda;
+    // The leaf's split, whose key is copied up rather than moved (the inner node's split is
+    // another line).
+    EXPECT_STREQ(g.Passos[1].Linha, "bmais-insere.9");
 }
 
 TEST(BMais, DegreesOutsideTwoToTwentyAreBroughtIntoRange) {

@@ -46,15 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "50 30 70 20 40",
                     false,
                     "20",
-                    {"compara 50", "compara 30", "encontrado 20"}},
+                    {"desce-extremo 50", "desce-extremo 30", "extremo 20"}},
         CasoExtremo{"BinariaUltimo",
                     "bst",
                     0,
                     "50 30 70 20 80",
                     true,
                     "80",
-                    {"compara 50", "compara 70", "encontrado 80"}},
-        CasoExtremo{"BinariaSoARaiz", "bst", 0, "5", false, "5", {"encontrado 5"}},
+                    {"desce-extremo 50", "desce-extremo 70", "extremo 80"}},
+        CasoExtremo{"BinariaSoARaiz", "bst", 0, "5", false, "5", {"extremo 5"}},
         CasoExtremo{"BinariaVazia", "bst", 0, "", true, "", {}},
         CasoExtremo{"VerdeAmarelaPrimeiro",
                     "va",
@@ -62,39 +62,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "1 2 3 4 5",
                     false,
                     "1",
-                    {"compara 2", "encontrado 1"}},
+                    {"desce-extremo 2", "extremo 1"}},
         CasoExtremo{"VerdeAmarelaUltimo",
                     "va",
                     0,
                     "1 2 3 4 5",
                     true,
                     "5",
-                    {"compara 2", "compara 4", "encontrado 5"}},
-        CasoExtremo{"HeapPrimeiroARaiz", "heap", 0, "5 3 8 1", false, "1", {"encontrado 1"}},
-        CasoExtremo{"HeapUltimoAUltimaPosicao", "heap", 0, "5 3 8 1", true, "5", {"encontrado 5"}},
+                    {"desce-extremo 2", "desce-extremo 4", "extremo 5"}},
+        CasoExtremo{"HeapPrimeiroARaiz", "heap", 0, "5 3 8 1", false, "1", {"extremo 1"}},
+        CasoExtremo{"HeapUltimoAUltimaPosicao", "heap", 0, "5 3 8 1", true, "5", {"extremo 5"}},
         CasoExtremo{"BTreePrimeiro",
                     "btree",
                     2,
                     "1 2 3 4 5 6 7 8 9 10",
                     false,
                     "1",
-                    {"compara 4", "compara 2", "encontrado 1"}},
+                    {"desce-extremo 4", "desce-extremo 2", "extremo 1"}},
         CasoExtremo{"BTreeUltimo",
                     "btree",
                     2,
                     "1 2 3 4 5 6 7 8 9 10",
                     true,
                     "9|10",
-                    {"compara 4", "compara 6|8", "encontrado 9|10"}},
+                    {"desce-extremo 4", "desce-extremo 6|8", "extremo 9|10"}},
         CasoExtremo{"BTreeVazia", "btree", 3, "", false, "", {}},
-        CasoExtremo{"AVLPrimeiro", "avl", 0, "1 2 3 4 5", false, "1", {"compara 2", "encontrado 1"}},
+        CasoExtremo{"AVLPrimeiro", "avl", 0, "1 2 3 4 5", false, "1", {"desce-extremo 2", "extremo 1"}},
         CasoExtremo{"AVLUltimo",
                     "avl",
                     0,
                     "1 2 3 4 5",
                     true,
                     "5",
-                    {"compara 2", "compara 4", "encontrado 5"}},
+                    {"desce-extremo 2", "desce-extremo 4", "extremo 5"}},
         // Ascending keys leave the last at the root and the others down its left; finding the
         // smallest walks that chain and splays nothing (the call without a listener after it
         // finds the same node).
@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "1 2 3 4 5",
                     false,
                     "1",
-                    {"compara 5", "compara 4", "compara 3", "compara 2", "encontrado 1"}},
-        CasoExtremo{"SplayUltimoARaiz", "splay", 0, "1 2 3 4 5", true, "5", {"encontrado 5"}},
+                    {"desce-extremo 5", "desce-extremo 4", "desce-extremo 3", "desce-extremo 2", "extremo 1"}},
+        CasoExtremo{"SplayUltimoARaiz", "splay", 0, "1 2 3 4 5", true, "5", {"extremo 5"}},
         // The keys are in the leaves; the inner nodes' are copies of them.
         CasoExtremo{"BMaisPrimeiraFolha",
                     "bplus",
@@ -113,41 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "1 2 3 4 5 6 7 8 9 10",
                     false,
                     "1|2",
-                    {"compara 7", "compara 3|5", "encontrado 1|2"}},
+                    {"desce-extremo 7", "desce-extremo 3|5", "extremo 1|2"}},
         CasoExtremo{"BMaisUltimaFolha",
                     "bplus",
                     2,
                     "1 2 3 4 5 6 7 8 9 10",
                     true,
                     "9|10",
-                    {"compara 7", "compara 9", "encontrado 9|10"}},
+                    {"desce-extremo 7", "desce-extremo 9", "extremo 9|10"}},
         CasoExtremo{"BMaisVazia", "bplus", 2, "", true, "", {}},
         CasoExtremo{
-            "PrefixPrimeiraFolha", "prefix", 0, "aab", false, "1", {"compara 3", "encontrado 1"}},
+            "PrefixPrimeiraFolha", "prefix", 0, "aab", false, "1", {"desce-extremo 3", "extremo 1"}},
         CasoExtremo{
-            "PrefixUltimaFolha", "prefix", 0, "aab", true, "2", {"compara 3", "encontrado 2"}}),
+            "PrefixUltimaFolha", "prefix", 0, "aab", true, "2", {"desce-extremo 3", "extremo 2"}}),
     [](const auto& info) { return std::string(info.param.nome); });
-
-TEST(ExtremosLegendas, SayWhereTheWalkGoesAndWhatItFound) {
-    auto arvore = passos_casos::CriaArvore("bst", 0);
-    for (int k : {50, 30, 70})
-        arvore->Insere(k);
-    passos_casos::CGravador g;
-    arvore->Observador = &g;
-    Extremo(*arvore, false);
-    Extremo(*arvore, true);
-    arvore->Observador = nullptr;
-    std::vector<std::string> legendas;
-    for (const SPasso& p : g.Passos)
-        legendas.push_back(p.Legenda);
-    EXPECT_EQ(legendas, (std::vector<std::string>{
-                            "50: desce à esquerda",
-                            "30: à esquerda não há nó; é a menor chave",
-                            "50: desce à direita",
-                            "70: à direita não há nó; é a maior chave",
-                        }));
-    EXPECT_EQ(g.Passos[0].Lado, -1);
-    EXPECT_EQ(g.Passos[2].Lado, +1);
-}
 
 } // namespace

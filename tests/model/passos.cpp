@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,130 +24,12 @@ TEST_P(StepTables, TellTheStepsWorkedOutByHand) {
     auto arvore = passos_casos::Prepara(c);
     CGravador g;
     passos_casos::Executa(c, *arvore, g);
-    EXPECT_EQ(g.Linhas, c.esperado);
+    EXPECT_EQ(g.Completas, c.esperado);
     EXPECT_EQ(arvore->Observador, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StepTables, ::testing::ValuesIn(passos_casos::Casos()),
                          [](const auto& info) { return std::string(info.param.nome); });
-
-std::vector<std::string> Legendas(const CGravador& g) {
-    std::vector<std::string> out;
-    for (const SPasso& p : g.Passos)
-        out.push_back(p.Legenda);
-    return out;
-}
-
-TEST(StepCaptions, BinaryTreeInsertionAndDeletionSayWhy) {
-    CArvoreBinaria t;
-    tree_dump::InsertKeys(t, "50 30 70 20 40 60 80");
-    CGravador g;
-    t.Observador = &g;
-    t.Insere(35);
-    t.Deleta(30);
-    t.LeftRotate(t.Raiz);
-    EXPECT_EQ(Legendas(g), (std::vector<std::string>{
-                               "35 < 50: desce à esquerda",
-                               "35 > 30: desce à direita",
-                               "35 < 40: à esquerda não há nó",
-                               "Liga 35 à esquerda de 40",
-                               "30 < 50: desce à esquerda",
-                               "30 está na árvore",
-                               "30 tem dois filhos: recebe a chave do sucessor, 35",
-                               "Retira o nó 35",
-                               "Rotação à esquerda em 50",
-                           }));
-}
-
-TEST(StepCaptions, GreenYellowRepairNamesItsCaseAndTheColours) {
-    CArvoreVA t;
-    tree_dump::InsertKeys(t, "30 20 40");
-    CGravador g;
-    t.Observador = &g;
-    t.Insere(10);
-    t.Observador = nullptr;
-    ASSERT_EQ(g.Passos.size(), 4u);
-    EXPECT_EQ(g.Passos[3].Legenda, "Tio verde: recolore 20 e 40 de amarelo, 30 de verde");
-    EXPECT_EQ(g.Passos[3].Valor, AMARELO);
-
-    CArvoreVA u;
-    tree_dump::InsertKeys(u, "10 20");
-    CGravador h;
-    u.Observador = &h;
-    u.Insere(15);
-    u.Observador = nullptr;
-    EXPECT_EQ(Legendas(h), (std::vector<std::string>{
-                               "15 > 10: desce à direita",
-                               "15 < 20: à esquerda não há nó",
-                               "Liga 15 à esquerda de 20",
-                               "Tio amarelo, 15 é filho de dentro: rotação à direita em 20",
-                               "Tio amarelo, 20 é filho de fora: recolore 15 de amarelo, "
-                               "10 de verde",
-                               "Rotação à esquerda em 10",
-                           }));
-}
-
-TEST(StepCaptions, GreenYellowDeletionRepairSaysWhy) {
-    CArvoreVA t;
-    tree_dump::InsertKeys(t, "10 5 20 15");
-    CGravador g;
-    t.Observador = &g;
-    t.Deleta(5);
-    t.Observador = nullptr;
-    EXPECT_EQ(Legendas(g), (std::vector<std::string>{
-                               "5 < 10: desce à esquerda",
-                               "5 está na árvore",
-                               "Retira o nó 5",
-                               "Irmão 20 amarelo com o filho de dentro verde: recolore 15 de "
-                               "amarelo, 20 de verde",
-                               "Rotação à direita em 20",
-                               "Irmão 15 amarelo com o filho de fora verde: recolore 15 de "
-                               "verde, 10 e 20 de amarelo",
-                               "Rotação à esquerda em 10",
-                               "Termina em 15, que era verde: recolore 15 de amarelo",
-                           }));
-}
-
-TEST(StepCaptions, BTreeSaysWhatSplitsBorrowsAndMerges) {
-    CBTree t(2);
-    tree_dump::InsertKeys(t, "10 20 30");
-    CGravador g;
-    t.Observador = &g;
-    t.Insere(40);
-    t.Observador = nullptr;
-    EXPECT_EQ(Legendas(g), (std::vector<std::string>{
-                               "Nó cheio [10 | 20 | 30]: divide, 20 sobe",
-                               "A árvore cresce: [20] é a nova raiz",
-                               "40 > 20: desce à direita de 20",
-                               "Coloca 40 na folha: [30 | 40]",
-                           }));
-    ASSERT_FALSE(g.Passos.empty());
-    EXPECT_EQ(g.Passos[0].Valor, 20);
-
-    CBTree u(2);
-    tree_dump::InsertKeys(u, "10 20 30 40 50 60 15");
-    CGravador h;
-    u.Observador = &h;
-    u.Deleta(30);
-    u.Observador = nullptr;
-    CBTree w(2);
-    tree_dump::InsertKeys(w, "10 20 30 40 50 60 70 80");
-    w.Observador = &h;
-    w.Deleta(30);
-    w.Observador = nullptr;
-    EXPECT_EQ(Legendas(h), (std::vector<std::string>{
-                               "20 < 30 ≤ 40: desce entre 20 e 40",
-                               "Irmão esquerdo tem chaves sobrando: empresta",
-                               "30 está no nó [20 | 30]",
-                               "Retira 30 da folha: [20]",
-                               // [20 | 40 | 60] ([10], [30], [50], [70 | 80])
-                               "20 < 30 ≤ 40: desce entre 20 e 40",
-                               "Nenhum irmão tem chaves sobrando: junta com 20, fica "
-                               "[10 | 20 | 30]",
-                               "30 está no nó [10 | 20 | 30]",
-                               "Retira 30 da folha: [10 | 20]",
-                           }));
-}
 
 // A prefix-code node as the forest shows it: "a:5" for a leaf, the count for an inner node.
 std::string NoDaFloresta(const CNo* No) {
@@ -187,20 +70,9 @@ TEST(PrefixBuildSteps, ShowTheForestInTheOrderTheHeapYieldsIt) {
                              "r:2 2 b:2 a:5",
                              "b:2 4 a:5",
                              "a:5 6",
-                             "",
+                             "", // the root
+                             "", // the codes read off the tree
                          }));
-    EXPECT_EQ(Legendas(g), (std::vector<std::string>{
-                               "a aparece 5 vezes",
-                               "b aparece 2 vezes",
-                               "c aparece 1 vez",
-                               "d aparece 1 vez",
-                               "r aparece 2 vezes",
-                               "Une 1 (c) e 1 (d) em 2",
-                               "Une 2 (r) e 2 em 4",
-                               "Une 2 (b) e 4 em 6",
-                               "Une 5 (a) e 6 em 11",
-                               "Resta uma árvore só: a raiz é 11",
-                           }));
     // Every node a step names is one of the finished tree's: the leaves made for the count
     // are the leaves the tree keeps.
     const auto nos = tree_dump::PreOrder(t.Raiz);
@@ -220,20 +92,17 @@ TEST(PrefixSearch, FindsTheLeafOfTheCharacterAndItsCode) {
     struct Busca {
         char c;
         int contido;
-        const char* legenda;
     };
-    for (const Busca& b : {Busca{'a', 1, "a está na árvore: 5 vezes, código 0"},
-                           Busca{'r', 1, "r está na árvore: 2 vezes, código 110"},
-                           Busca{'d', 1, "d está na árvore: 1 vez, código 1111"},
-                           Busca{'z', 0, "z não está na árvore"},
+    // The captions of these searches are tested with the others (tests/render/legendas).
+    for (const Busca& b : {Busca{'a', 1}, Busca{'r', 1}, Busca{'d', 1}, Busca{'z', 0},
                            // a control code the text lacks
-                           Busca{'\5', 0, "#5 não está na árvore"}}) {
+                           Busca{'\5', 0}}) {
         CGravador g;
         t.Observador = &g;
         EXPECT_EQ(t.EstaContido(static_cast<unsigned char>(b.c)), b.contido) << b.c;
         t.Observador = nullptr;
         ASSERT_FALSE(g.Passos.empty());
-        EXPECT_EQ(g.Passos.back().Legenda, b.legenda);
+        EXPECT_EQ(g.Passos.back().Tipo, b.contido ? EPasso::Encontrado : EPasso::Ausente);
         CNo* achado = t.Procura(static_cast<unsigned char>(b.c));
         if (b.contido) {
             ASSERT_NE(achado, nullptr);
@@ -391,6 +260,95 @@ TEST(RotationSteps, InsertionAfterARotationDescribesTheNewShape) {
     t.Observador = nullptr;
     EXPECT_EQ(g.Linhas, (std::vector<std::string>{"rotaciona-esq 50,70", "compara 70",
                                                   "compara 50", "compara 60", "liga 65,60"}));
+}
+
+// Keeps the colour every node had after the last step, and checks that each "recolore" says
+// exactly which of its nodes changed colour since then.
+class CCores : public CObservadorPassos {
+public:
+    void Passo(const CArvoreBinaria& arvore, const SPasso& p) override {
+        std::map<const CNo*, ECor> agora;
+        for (const CNo* n : tree_dump::PreOrder(arvore.Raiz))
+            agora[n] = static_cast<const CNoVA*>(n)->Cor;
+        if (p.Tipo == EPasso::Recolore) {
+            ++Recolore;
+            for (int i = 0; i < 3; ++i) {
+                if (p.Nos[i] == nullptr) {
+                    EXPECT_EQ(p.Mudaram & (1 << i), 0);
+                    continue;
+                }
+                const auto antes = Antes.find(p.Nos[i]);
+                ASSERT_NE(antes, Antes.end());
+                const bool mudou = antes->second != agora[p.Nos[i]];
+                EXPECT_EQ((p.Mudaram & (1 << i)) != 0, mudou) << "key " << p.Nos[i]->Chave;
+                Inalterados += mudou ? 0 : 1;
+            }
+        }
+        Antes = std::move(agora);
+    }
+    std::map<const CNo*, ECor> Antes;
+    int Recolore = 0, Inalterados = 0;
+};
+
+TEST(StepData, RecolouringSaysWhichNodesChangedColour) {
+    std::mt19937 rng(2323);
+    std::uniform_int_distribution<int> chave(0, 60);
+    CCores cores;
+    for (int rodada = 0; rodada < 30; ++rodada) {
+        CArvoreVA t;
+        t.Observador = &cores;
+        cores.Antes.clear();
+        for (int i = 0; i < 40; ++i)
+            t.Insere(chave(rng));
+        for (int i = 0; i < 40; ++i)
+            t.Deleta(chave(rng));
+        t.Observador = nullptr;
+    }
+    EXPECT_GT(cores.Recolore, 100);
+    // Some rule named a node that already had the colour it gives (the deletion's case 4).
+    EXPECT_GT(cores.Inalterados, 0);
+}
+
+// The data a caption is made from: the colour of the first node recoloured, the median of a
+// split, the keys a borrowing moves, the uncle named even when the rule recolours it.
+TEST(StepData, CarryWhatTheCaptionsNeed) {
+    CArvoreVA t;
+    tree_dump::InsertKeys(t, "30 20 40");
+    CGravador g;
+    t.Observador = &g;
+    t.Insere(10);
+    t.Observador = nullptr;
+    ASSERT_GE(g.Passos.size(), 4u);
+    EXPECT_EQ(g.Passos[3].Tipo, EPasso::Recolore);
+    EXPECT_EQ(g.Passos[3].Valor, AMARELO);
+    EXPECT_EQ(g.Passos[3].Caso, 1);
+    EXPECT_EQ(g.Passos[3].Mudaram, 7);
+    ASSERT_NE(g.Passos[3].Outros[0], nullptr);
+    EXPECT_EQ(g.Passos[3].Outros[0]->Chave, 40);
+
+    CBTree b(2);
+    tree_dump::InsertKeys(b, "10 20 30");
+    CGravador h;
+    b.Observador = &h;
+    b.Insere(40);
+    b.Observador = nullptr;
+    ASSERT_FALSE(h.Passos.empty());
+    EXPECT_EQ(h.Passos[0].Valor, 20);
+
+    CBTree e(2);
+    tree_dump::InsertKeys(e, "10 20 30 40 50 60 15");
+    CGravador k;
+    e.Observador = &k;
+    e.Deleta(30);
+    e.Observador = nullptr;
+    const auto emprestimo = std::find_if(k.Passos.begin(), k.Passos.end(), [](const SPasso& p) {
+        return p.Tipo == EPasso::EmprestaEsq;
+    });
+    ASSERT_NE(emprestimo, k.Passos.end());
+    EXPECT_EQ(emprestimo->Valor, 20);  // down from the parent
+    EXPECT_EQ(emprestimo->Valor2, 15); // up from the sibling
+    EXPECT_EQ(emprestimo->Caso, 3);
+    EXPECT_EQ(emprestimo->SubCaso, 'a');
 }
 
 TEST(StepCaptions, MarkingRepeatsNoStep) {

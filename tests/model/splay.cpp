@@ -92,30 +92,11 @@ TEST(DeletaSplay, JuntaSobeOMaiorDaEsquerda) {
     EXPECT_EQ(g.Linhas,
               (std::vector<std::string>{"encontrado 40", "zig-zig 30,20,10", "remove 40,30"}));
     ASSERT_EQ(g.Passos.size(), 3u);
-    EXPECT_EQ(
-        g.Passos[1].Legenda,
-        "zig-zig: 30 e o pai 20 são filhos à direita: rotação à esquerda em 10, depois em 20");
-    EXPECT_EQ(g.Passos[2].Legenda,
-              "Retira a raiz 40; o maior da esquerda, 30, é a nova raiz e recebe à direita 50");
+    // The join's splay, below the root, then the removal of a root with both subtrees (their
+    // captions: tests/render/legendas).
+    EXPECT_STREQ(g.Passos[1].Linha, "splay.7");
+    EXPECT_STREQ(g.Passos[2].Linha, "splay-deleta.7");
     EXPECT_EQ(tree_dump::CheckLinks(*t), "");
-}
-
-TEST(LegendasSplay, ZigEZigZagNomeiamOsLadosEAsRotacoes) {
-    CArvoreSplay t;
-    passos_casos::CGravador g;
-    tree_dump::InsertKeys(t, "10 30");
-    t.Observador = &g;
-    t.Insere(20);
-    t.Observador = nullptr;
-    ASSERT_EQ(g.Passos.size(), 4u);
-    EXPECT_EQ(g.Passos[3].Legenda, "zig-zag: 20 é filho à direita de 10, que é filho à esquerda "
-                                   "de 30: rotação à esquerda em 10, depois à direita em 30");
-    g.Passos.clear();
-    t.Observador = &g;
-    t.EstaContido(10);
-    t.Observador = nullptr;
-    ASSERT_EQ(g.Passos.size(), 3u);
-    EXPECT_EQ(g.Passos[2].Legenda, "zig: 10 é filho à esquerda de 20: rotação à direita em 20");
 }
 
 // Marking by click and deleting the marked node: the node is splayed first, then goes.

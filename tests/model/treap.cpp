@@ -68,7 +68,9 @@ TEST(Treap, InsertionRotatesUpWhileThePriorityIsGreater) {
     t.Observador = nullptr;
     EXPECT_EQ(g.Linhas, (std::vector<std::string>{"compara 50", "compara 70", "liga 60,70",
                                                   "rotaciona-dir 70,60"}));
-    EXPECT_EQ(g.Passos.back().Legenda, "Prioridade 9 de 60 > 8 de 70: rotação à direita em 70");
+    // The line of the treap's own listing, which the caption words as "Prioridade 9 de 60 > 8
+    // de 70: rotação à direita em 70" (tests/render/legendas).
+    EXPECT_STREQ(g.Passos.back().Linha, "treap-insere.5");
     EXPECT_EQ(Dump(t), "50 p10\n  L 30 p5\n  R 60 p9\n    R 70 p8\n");
 }
 

@@ -258,6 +258,10 @@ TEST_F(LinhaDeComando, BadArgumentsGiveOneLineAndStatusTwo) {
          "--marcar não vale com --passos"},
         {{"--chaves", "1"}, "diga o que fazer"},
         {{"--chaves", "1", "--passos", "Insere 2", "--fundo"}, "--fundo vale só com --exportar"},
+        {{"--chaves", "1", "--codigo", "--exportar", "@a.svg"}, "--codigo vale só com --passos"},
+        {{"--listagem", "inserir", "--passos", "inserir 2"}, "--listagem não vale"},
+        {{"--tipo", "btree", "--listagem", "rotacionar-esq"}, "não há listagem"},
+        {{"--listagem", "apagar"}, "não há listagem"},
     };
     for (const SCaso& c : casos) {
         SCOPED_TRACE(c.mensagem);
@@ -375,6 +379,18 @@ TEST_F(LinhaDeComando, StepsGoToTheDocumentTheNameAsksFor) {
               std::string::npos);
 }
 
+// --listagem prints the pseudo-code of the kind --tipo names; --codigo adds each step's line.
+TEST_F(LinhaDeComando, ListingAndLinesOfTheSteps) {
+    const SSaida l = Roda({"--tipo", "heap", "--listagem", "inserir"});
+    EXPECT_EQ(l.Status, 0) << l.Err;
+    EXPECT_EQ(l.Out.rfind("# Inserção no heap\nheap-insere.1\tInsereHeap(H, k)\n", 0), 0u) << l.Out;
+    const SSaida p =
+        Roda({"--tipo", "heap", "--chaves", "10 20", "--passos", "inserir 30", "--codigo"});
+    EXPECT_EQ(p.Status, 0) << p.Err;
+    EXPECT_EQ(p.Out, "liga\t30,10\tLiga 30 à direita de 10, a primeira vaga\theap-insere.4\n"
+                     "para\t30,10\t10 ≤ 30: o pai não é maior, para\theap-insere.8\n");
+}
+
 // A write that fails: status 1 and the message naming the file and saying why.
 TEST_F(LinhaDeComando, WriteFailureGivesStatusOne) {
     const SSaida s = Roda({"--chaves", "1 2", "--exportar", "@nao-existe/a.svg"});
@@ -437,7 +453,7 @@ TEST_F(LinhaDeComando, HelpListsEveryOption) {
                                   "--sem-recorte", "--escala",      "--passos",
                                   "--por-pagina",  "--papel",       "--orientacao",
                                   "--slides",      "--imagens",     "--largura-animacao",
-                                  "--velocidade",  "--sem-legenda", "--texto-em-curvas",
+                                  "--velocidade",  "--sem-legenda", "--texto-em-curvas", "--codigo", "--listagem",
                                   "--help"})
             EXPECT_NE(s.Out.find(opcao), std::string::npos) << opcao;
     }

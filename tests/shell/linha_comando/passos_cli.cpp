@@ -18,15 +18,17 @@ struct Saida {
     int status;
     std::vector<std::string> linhas; // "identifier keys", as the tables write them
     std::vector<std::string> legendas;
+    std::vector<std::string> codigos; // the fourth column, with --codigo
     std::string err;
 };
 
 Saida Roda(const std::string& tipo, int grau, const std::string& chaves,
-           const std::string& comando) {
+           const std::string& comando, bool codigo = false) {
     SOpcoesArvore o;
     o.Tipo = tipo;
     o.Grau = grau;
     o.Chaves = chaves;
+    o.Codigo = codigo;
     std::ostringstream out;
     std::ostringstream err;
     Saida s;
@@ -40,7 +42,11 @@ Saida Roda(const std::string& tipo, int grau, const std::string& chaves,
         EXPECT_NE(t2, std::string::npos) << linha;
         std::string chaves_ = linha.substr(t1 + 1, t2 - t1 - 1);
         s.linhas.push_back(linha.substr(0, t1) + (chaves_.empty() ? "" : " " + chaves_));
-        s.legendas.push_back(linha.substr(t2 + 1));
+        const auto t3 = linha.find('\t', t2 + 1);
+        EXPECT_EQ(t3 != std::string::npos, codigo) << linha;
+        s.legendas.push_back(linha.substr(t2 + 1, t3 - t2 - 1));
+        if (t3 != std::string::npos)
+            s.codigos.push_back(linha.substr(t3 + 1));
     }
     return s;
 }
@@ -52,7 +58,18 @@ TEST_P(CommandLineSteps, PrintTheStepsWorkedOutByHand) {
     const Saida s = Roda(c.tipo, c.grau == 0 ? 2 : c.grau, c.chaves, c.comando);
     EXPECT_EQ(s.status, 0) << s.err;
     EXPECT_EQ(s.err, "");
-    EXPECT_EQ(s.linhas, c.esperado);
+    std::vector<std::string> esperado, codigos;
+    for (const std::string& e : c.esperado) {
+        esperado.push_back(passos_casos::SemDetalhes(e));
+        codigos.push_back(passos_casos::LinhaDoCodigo(e));
+    }
+    EXPECT_EQ(s.linhas, esperado);
+    EXPECT_TRUE(s.codigos.empty());
+    // --codigo adds the line each step ran and changes nothing else.
+    const Saida comCodigo = Roda(c.tipo, c.grau == 0 ? 2 : c.grau, c.chaves, c.comando, true);
+    EXPECT_EQ(comCodigo.linhas, esperado);
+    EXPECT_EQ(comCodigo.legendas, s.legendas);
+    EXPECT_EQ(comCodigo.codigos, codigos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CommandLineSteps, ::testing::ValuesIn(passos_casos::Casos()),
@@ -63,6 +80,26 @@ TEST(CommandLineSteps, EachLineCarriesTheCaption) {
     ASSERT_EQ(s.legendas.size(), 4u);
     EXPECT_EQ(s.legendas[0], "35 < 50: desce à esquerda");
     EXPECT_EQ(s.legendas[3], "Liga 35 à esquerda de 40");
+}
+
+// --listagem prints each listing the command runs under its title, one "id<TAB>text" a line,
+// and refuses a command the kind does not have.
+TEST(CommandLineListings, PrintEveryLineWithItsId) {
+    std::ostringstream out, err;
+    EXPECT_EQ(ImprimeListagem("va", "inserir", out, err), 0) << err.str();
+    const std::string texto = out.str();
+    EXPECT_EQ(texto.find("# Inserção na árvore de busca\nabb-insere.1\tInsere(T, k)\n"), 0u)
+        << texto;
+    EXPECT_NE(texto.find("\n# Conserto da inserção verde-amarela\n"), std::string::npos);
+    EXPECT_NE(texto.find("va-conserta-insercao.7\t      p.cor ← amarelo; t.cor ← amarelo; g.cor "
+                         "← verde\n"),
+              std::string::npos);
+    // A comment line has no id.
+    EXPECT_NE(texto.find("\n\t// Com p à direita de g"), std::string::npos);
+    std::ostringstream out2, err2;
+    EXPECT_EQ(ImprimeListagem("btree", "rotacionar-esq", out2, err2), 2);
+    EXPECT_EQ(out2.str(), "");
+    EXPECT_EQ(err2.str().find('\n'), err2.str().size() - 1);
 }
 
 TEST(CommandLineSteps, SeveralKeysAreRunInOrder) {

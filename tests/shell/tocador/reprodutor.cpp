@@ -6,6 +6,8 @@
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
 
+#include "legendas.h"
+#include "listagens.h"
 #include "painel_passos.h"
 #include "reprodutor.h"
 #include "mostra_passos.h"
@@ -15,6 +17,8 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QSettings>
 #include <QSlider>
 #include <QToolButton>
 
@@ -23,6 +27,8 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
+#include <string>
 
 using quelvo_test::Pump;
 using quelvo_test::QuelvoApp;
@@ -174,10 +180,12 @@ public:
     explicit CAmbos(CGravador& g) : G(g) {}
     void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
         Passos.push_back(passo);
+        Legendas.push_back(LegendaDoPasso(arvore, passo));
         G.Passo(arvore, passo);
     }
     CGravador& G;
     std::vector<SPasso> Passos;
+    std::vector<std::string> Legendas; // as the step was told
 };
 
 // Every step of the hand-worked tables highlights exactly the nodes it names (a new node's
@@ -197,13 +205,17 @@ TEST(Gravador, CadaPassoDestacaOsNosQueNomeia) {
             const SQuadro& q = g.Quadros[i];
             const SPasso& p = ambos.Passos[i];
             EXPECT_EQ(q.Identificador, IdentificadorDoPasso(p.Tipo));
-            EXPECT_EQ(q.Legenda, p.Legenda);
+            EXPECT_EQ(q.Legenda, ambos.Legendas[i]);
+            EXPECT_EQ(q.Linha, p.Linha);
             EXPECT_FALSE(q.Final);
             for (const SNoGravado& n : q.Nos) {
-                bool nomeado = false;
+                bool nomeado = false, olhado = false;
                 for (int k = 0; k < 3; ++k)
                     nomeado |= p.Nos[k] == n.No && !(p.Tipo == EPasso::Liga && k > 0);
+                for (const CNo* o : p.Outros)
+                    olhado |= o == n.No;
                 EXPECT_EQ(n.Destaque, nomeado) << q.Identificador << " " << n.No->Chave;
+                EXPECT_EQ(n.Secundario, olhado) << q.Identificador << " " << n.No->Chave;
             }
         }
         EXPECT_TRUE(g.Quadros.back().Final);
@@ -211,6 +223,44 @@ TEST(Gravador, CadaPassoDestacaOsNosQueNomeia) {
             EXPECT_FALSE(n.Destaque);
         EXPECT_EQ(g.Quadros.back().Legenda, LegendaFinal(0, OrcamentoPadrao));
     }
+}
+
+// The green-yellow deletion's stand-in holds no key: over random deletions no recorded frame
+// writes a number that is a key of neither the tree before nor the tree after the command.
+TEST(Gravador, ONoNuloNaoApareceComoChave) {
+    GaranteAmbiente();
+    std::mt19937 rng(25);
+    std::uniform_int_distribution<int> chave(1, 40);
+    int nulos = 0;
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        CArvoreVA t;
+        for (int i = 0; i < 25; ++i)
+            t.Insere(chave(rng));
+        for (int i = 0; i < 15; ++i) {
+            const int k = chave(rng);
+            std::set<std::string> chaves;
+            for (const CNo* n : tree_dump::PreOrder(t.Raiz))
+                chaves.insert(std::to_string(n->Chave));
+            CGravador g(Vista());
+            g.Comeca(t);
+            t.Observador = &g;
+            t.Deleta(k);
+            t.Observador = nullptr;
+            g.Termina(t);
+            for (const SQuadro& q : g.Quadros) {
+                for (const SPrimitiva& p : q.Primitivas) {
+                    if (p.Op == DrawOp::DrawText || p.Op == DrawOp::TextOut) {
+                        EXPECT_EQ(chaves.count(p.Texto), 1u)
+                            << "\"" << p.Texto << "\" drawn at " << q.Identificador;
+                    }
+                }
+                for (const SNoGravado& n : q.Nos)
+                    nulos += n.Caixa.right - n.Caixa.left == 18 ? 1 : 0;
+            }
+        }
+    }
+    // The stand-in is drawn, as its small empty box.
+    EXPECT_GT(nulos, 0);
 }
 
 // A step in a narrow view keeps the nodes the view can show and not the rows below it.
@@ -281,7 +331,6 @@ TEST(Gravador, FlorestaLadoALadoNaOrdemDoHeap) {
     p.Nos[0] = &b;
     p.Nos[1] = &a;
     p.Nos[2] = &uniao;
-    p.Legenda = "Une 2 e 5 em 7";
     p.Floresta = {&b, &a, &c};
     CGravador g(Vista());
     g.Passo(vazia, p);
@@ -410,13 +459,14 @@ TEST(Momento, TrocaDoHeapLevaCadaChaveDaOutraCaixa) {
     HDC dc = Superficie();
     CPinceis pinceis;
     DesenhaMomento(dc, g, k - 1, k, 0.5, Ambiente->CorFundo, RECT{0, 0, Largura, Altura}, pinceis);
-    // Half way both boxes meet in the middle, highlighted (the exchanged colours).
+    // Half way both boxes meet in the middle, with their outlines.
     const int x = (a.left + b.left) / 2, y = (a.top + b.top) / 2;
-    EXPECT_EQ(GetDevicePixel(dc, x + 2, y + 2), Ambiente->CorBinariaT);
-    EXPECT_EQ(GetDevicePixel(dc, x + 27, y + 17), Ambiente->CorBinariaT);
+    EXPECT_EQ(GetDevicePixel(dc, x + 2, y + 2), Ambiente->CorBinariaF);
+    EXPECT_EQ(GetDevicePixel(dc, x + 27, y + 17), Ambiente->CorBinariaF);
+    EXPECT_EQ(GetDevicePixel(dc, x - 3, y + 10), CorDestaque());
     // Neither box is at its own place yet.
-    EXPECT_NE(GetDevicePixel(dc, a.left + 2, a.top + 2), Ambiente->CorBinariaT);
-    EXPECT_NE(GetDevicePixel(dc, b.left + 2, b.top + 2), Ambiente->CorBinariaT);
+    EXPECT_NE(GetDevicePixel(dc, a.left + 2, a.top + 2), Ambiente->CorBinariaF);
+    EXPECT_NE(GetDevicePixel(dc, b.left + 2, b.top + 2), Ambiente->CorBinariaF);
     DeleteDC(dc);
 }
 
@@ -448,9 +498,10 @@ TEST(Momento, FigurasSaoDaGravacaoQueAsFez) {
     }
 }
 
-// A highlighted node: its fill and text colour exchanged as the mark does, and a thick outline
-// in the highlight's colour round it.
-TEST(Momento, DestaqueTrocaAsCoresEContorna) {
+// A highlighted node keeps its own colours, so that it never looks like the marked node (whose
+// colours are exchanged), and gets a solid double frame; a node the step only looks at gets a
+// dashed frame of another colour. Each look differs from the others in shape, not only colour.
+TEST(Momento, DestaqueEMarcaSeDistinguemSemDependerDaCor) {
     GaranteAmbiente();
     CArvoreBinaria arvore;
     tree_dump::InsertKeys(arvore, "50 30 70");
@@ -467,16 +518,21 @@ TEST(Momento, DestaqueTrocaAsCoresEContorna) {
     CPinceis pinceis;
     DesenhaMomento(dc, g, -1, 0, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura}, pinceis);
     const RECT c = n->Caixa;
-    EXPECT_EQ(GetDevicePixel(dc, c.left + 2, c.top + 2), Ambiente->CorBinariaT);
-    EXPECT_EQ(GetDevicePixel(dc, c.left - 3, (c.top + c.bottom) / 2), CorDestaque());
-    EXPECT_EQ(GetDevicePixel(dc, c.right + 5, (c.top + c.bottom) / 2), CorDestaque());
+    const int meio = (c.top + c.bottom) / 2;
+    EXPECT_EQ(GetDevicePixel(dc, c.left + 2, c.top + 2), Ambiente->CorBinariaF);
+    // The double frame: a thick ring, a gap, a thin ring, on every side.
+    EXPECT_EQ(GetDevicePixel(dc, c.left - 3, meio), CorDestaque());
+    EXPECT_NE(GetDevicePixel(dc, c.left - 6, meio), CorDestaque());
+    EXPECT_EQ(GetDevicePixel(dc, c.left - 8, meio), CorDestaque());
+    EXPECT_EQ(GetDevicePixel(dc, c.right + 5, meio), CorDestaque());
+    EXPECT_EQ(GetDevicePixel(dc, c.right + 10, meio), CorDestaque());
     // The node not acted on keeps its look.
     const SNoGravado* outro = NoDe(g.Quadros[0], arvore.Raiz->FilhoEsq);
     ASSERT_NE(outro, nullptr);
     EXPECT_EQ(GetDevicePixel(dc, outro->Caixa.left + 2, outro->Caixa.top + 2),
               Ambiente->CorBinariaF);
     EXPECT_NE(GetDevicePixel(dc, outro->Caixa.left - 3, outro->Caixa.top + 5), CorDestaque());
-    // A marked node the step acts on keeps the mark's look under its outline.
+    // A marked node the step acts on keeps the mark's look inside its frame.
     {
         CArvoreBinaria m;
         tree_dump::InsertKeys(m, "50 30 70");
@@ -493,6 +549,39 @@ TEST(Momento, DestaqueTrocaAsCoresEContorna) {
         EXPECT_EQ(GetDevicePixel(dm, cm.left + 2, cm.top + 2), Ambiente->CorBinariaT);
         EXPECT_EQ(GetDevicePixel(dm, cm.left - 3, (cm.top + cm.bottom) / 2), CorDestaque());
         DeleteDC(dm);
+    }
+    // The uncle of a green-yellow insertion: a dashed frame, one ring, in its own colour.
+    {
+        CArvoreVA va;
+        tree_dump::InsertKeys(va, "1 2 3 4 5 6 7");
+        CGravador gv(Vista());
+        va.Observador = &gv;
+        va.Insere(8); // case 1 at 6, then case 3 with the yellow uncle 1
+        va.Observador = nullptr;
+        const SQuadro* recolore = nullptr;
+        const SNoGravado* tio = nullptr;
+        for (const SQuadro& q : gv.Quadros)
+            for (const SNoGravado& n : q.Nos)
+                if (recolore == nullptr && n.Secundario && !n.Destaque) {
+                    recolore = &q;
+                    tio = &n;
+                }
+        ASSERT_NE(tio, nullptr);
+        EXPECT_EQ(tio->No->Chave, 1);
+        const int i = static_cast<int>(recolore - gv.Quadros.data());
+        HDC dv = Superficie();
+        DesenhaMomento(dv, gv, -1, i, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura},
+                       pinceis);
+        const RECT ct = tio->Caixa;
+        EXPECT_NE(CorSecundaria(), CorDestaque());
+        // Along the top edge the dashes alternate with gaps.
+        int tracos = 0, vaos = 0;
+        for (int x = ct.left - 4; x <= ct.right + 6; ++x)
+            (GetDevicePixel(dv, x, ct.top - 3) == CorSecundaria() ? tracos : vaos) += 1;
+        EXPECT_GT(tracos, 10);
+        EXPECT_GT(vaos, 5);
+        EXPECT_NE(GetDevicePixel(dv, ct.left - 8, (ct.top + ct.bottom) / 2), CorSecundaria());
+        DeleteDC(dv);
     }
     // Coming back to this step from the next one, the copied pictures carry the highlight.
     HDC volta = Superficie();
@@ -632,6 +721,51 @@ TEST_F(Reprodutor, ComandoSemPassosNaoComecaReproducao) {
         EXPECT_FALSE(Tocador().Ativo());
         EXPECT_EQ(janela->ArvoreBinaria->Observador, nullptr);
     }
+}
+
+// The code pane shows the listing of the step and highlights the line it ran, following the
+// player forward, back, to the start and to the end; hiding it is remembered.
+TEST_F(Reprodutor, CodigoSegueOPasso) {
+    Prepara("50 30 70 20 40 60 80");
+    Liga();
+    Insere("35");
+    ASSERT_TRUE(Tocador().Ativo());
+    Tocador().TocaPausa();
+    auto* codigo = PainelPassos(*frame)->findChild<QListWidget*>(QStringLiteral("Codigo"));
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_TRUE(codigo->isVisible());
+    EXPECT_EQ(Rotulo("TituloCodigo"), QString::fromUtf8("Inserção na árvore de busca"));
+    const SListagem* l = Listagem("abb-insere");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(codigo->count(), static_cast<int>(l->Linhas.size()));
+    // The line of each step, by its id; none before and after the command.
+    auto linha = [&] { return codigo->currentRow(); };
+    auto indice = [&](const char* id) { return IndiceDaLinha(*l, id); };
+    struct Clique {
+        const char* botao;
+        int linha;
+    };
+    for (const Clique& c : {Clique{"Inicio", -1}, Clique{"Avanca", indice("abb-insere.6")},
+                            Clique{"Avanca", indice("abb-insere.9")},
+                            Clique{"Avanca", indice("abb-insere.6")},
+                            Clique{"Avanca", indice("abb-insere.7")},
+                            Clique{"Volta", indice("abb-insere.6")}, Clique{"Fim", -1},
+                            Clique{"Volta", indice("abb-insere.7")}, Clique{"Inicio", -1}}) {
+        Botao(c.botao)->click();
+        Pump();
+        ASSERT_EQ(linha(), c.linha) << c.botao << " to step " << Tocador().Atual();
+        for (int i = 0; i < codigo->count(); ++i)
+            EXPECT_EQ(codigo->item(i)->text().startsWith(QString::fromUtf8("▶")), i == c.linha);
+    }
+    // Hidden and shown again, remembered for the next time.
+    Botao("MostraCodigo")->click();
+    Pump();
+    EXPECT_FALSE(codigo->isVisible());
+    EXPECT_FALSE(QSettings().value(QStringLiteral("passos/codigo"), true).toBool());
+    Botao("MostraCodigo")->click();
+    Pump();
+    EXPECT_TRUE(codigo->isVisible());
+    EXPECT_TRUE(QSettings().value(QStringLiteral("passos/codigo"), false).toBool());
 }
 
 TEST_F(Reprodutor, BotoesDoPainelAndamPelosPassos) {
