@@ -4,6 +4,7 @@
 
 #include "ambiente.h"
 #include "exporta.h"
+#include "folha.h"
 #include "geral.h"
 #include "monta_arvore.h"
 #include "twindowsobject.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 
 namespace {
 
@@ -59,11 +61,43 @@ struct SOpcoes {
                               "K, rotacionar-esq K ou rotacionar-dir K) e imprime os passos, um "
                               "por linha.",
                               "COMANDO"};
+    QCommandLineOption Folha{"folha",
+                             "Grava uma folha de exercícios em ARQUIVO.pdf e o gabarito em "
+                             "ARQUIVO-gabarito.pdf (A4), ou, com a extensão .json, os exercícios "
+                             "e as respostas como dados. Com --folha, --tipo aceita vários tipos "
+                             "separados por vírgulas.",
+                             "ARQUIVO"};
+    QCommandLineOption Exercicios{"exercicios",
+                                  "Com --folha: os exercícios, separados por vírgulas: pinte "
+                                  "(Pinte a árvore), onde (Onde entra?) e percurso (todos os "
+                                  "que se aplicam, quando omitido).",
+                                  "LISTA"};
+    QCommandLineOption Quantidade{"quantidade",
+                                  "Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido).",
+                                  "N"};
+    QCommandLineOption Dificuldade{"dificuldade",
+                                   "Com --folha: facil (até 7 nós), medio (até 15, quando "
+                                   "omitido) ou dificil (até 31).",
+                                   "D"};
+    QCommandLineOption Semente{"semente",
+                               "Com --folha: a semente dos sorteios, de 0 a 999999999; a mesma "
+                               "semente dá a mesma folha.",
+                               "S"};
+    QCommandLineOption Titulo{"titulo", "Com --folha: o título da folha (\"Exercícios\" quando "
+                                        "omitido).",
+                              "TEXTO"};
+    QCommandLineOption Exercicio{"exercicio",
+                                 "Mostra o exercício do CODIGO (por exemplo VA-PINTE-2-81734): o "
+                                 "enunciado, a árvore e a resposta; com --folha, grava a folha "
+                                 "desse exercício.",
+                                 "CODIGO"};
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
-        return {Tipo,    Grau,    Chaves, Exportar, Deletar, Marcar,
-                Largura, Tamanho, Fundo,  Escala,   Passos,  Ajuda};
+        return {Tipo,       Grau,        Chaves,  Exportar, Deletar,   Marcar,
+                Largura,    Tamanho,     Fundo,   Escala,   Passos,    Folha,
+                Exercicios, Quantidade,  Dificuldade, Semente, Titulo, Exercicio,
+                Ajuda};
     }
 };
 
@@ -157,8 +191,17 @@ std::string TextoDeAjuda(const SOpcoes& opcoes) {
             nomes += ' ' + o.valueName();
         out += "  " + Utf8(nomes) + "\n" + Quebrado(o.description(), 6, 96);
     }
-    out += "\nSaída: 0 quando tudo deu certo, 1 quando a figura não pôde ser gravada, 2 quando "
-           "os argumentos estão errados.\n";
+    out += "\nExemplo de folha: quelvo --folha prova.pdf --tipo va,bst --exercicios pinte,onde "
+           "--quantidade 8\n  --dificuldade medio --semente 42 --titulo \"Prova 1\"\n"
+           "Com --folha prova.json, o arquivo é um objeto JSON {\"formato\": "
+           "\"quelvo-exercicios\", \"versao\": 1,\n  \"titulo\", \"exercicios\": [...]}; "
+           "cada exercício traz numero, codigo, arvore, exercicio,\n  dificuldade, enunciado, "
+           "chaves (na ordem de inserção), grau (árvore B), niveis (a árvore nível\n  a nível, "
+           "null num lugar vazio), parametros (chave, ordem), resposta (impossivel e cores por\n"
+           "  chave; no e lado; ordem) e resposta_em_texto. O formato completo está na ajuda "
+           "do programa.\n";
+    out += "\nSaída: 0 quando tudo deu certo, 1 quando a figura ou a folha não pôde ser gravada, 2 "
+           "quando os argumentos estão errados.\n";
     return out;
 }
 
@@ -294,6 +337,105 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
     return 0;
 }
 
+// The parts of a comma-separated list, blanks around them dropped.
+QStringList Partes(const QString& lista) {
+    QStringList partes;
+    for (const QString& p : lista.split(',', Qt::SkipEmptyParts))
+        if (!p.trimmed().isEmpty())
+            partes << p.trimmed();
+    return partes;
+}
+
+// --folha and --exercicio: a sheet of exercises, or one exercise told on `out`.
+int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& out,
+          std::ostream& err) {
+    const CErro erro(err);
+    for (const QCommandLineOption* so : {&o.Grau, &o.Chaves, &o.Exportar, &o.Passos, &o.Deletar,
+                                         &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala})
+        if (parser.isSet(*so))
+            return erro("--" + Utf8(so->names().first()) + " não vale com --folha nem com --exercicio");
+    std::vector<SExercicio> exercicios;
+    SPedidoFolha pedido;
+    if (parser.isSet(o.Titulo))
+        pedido.Titulo = Utf8(parser.value(o.Titulo));
+    if (parser.isSet(o.Exercicio)) {
+        for (const QCommandLineOption* so :
+             {&o.Tipo, &o.Exercicios, &o.Quantidade, &o.Dificuldade, &o.Semente})
+            if (parser.isSet(*so))
+                return erro("--" + Utf8(so->names().first()) +
+                            " não vale com --exercicio: o código já diz o exercício");
+        std::string motivo;
+        const std::optional<SCodigoExercicio> codigo =
+            LeCodigo(Utf8(parser.value(o.Exercicio)), motivo);
+        if (!codigo)
+            return erro(motivo);
+        exercicios.push_back(GeraExercicio(*codigo));
+        if (!parser.isSet(o.Folha)) {
+            const SExercicio& e = exercicios.front();
+            out << EscreveCodigo(e.Codigo) << " — " << TituloDoExercicio(e.Codigo.Tipo) << " ("
+                << TituloDaDificuldade(e.Codigo.Dificuldade) << ")\n"
+                << e.Enunciado << "\n" << e.Arvore << "Resposta: " << RespostaEmTexto(e) << '\n';
+            return out ? 0 : 1;
+        }
+    } else {
+        if (parser.isSet(o.Tipo)) {
+            pedido.Arvores.clear();
+            for (const QString& nome : Partes(parser.value(o.Tipo))) {
+                ETipoArvore tipo;
+                if (!TipoDoNome(Utf8(nome), tipo))
+                    return erro("--tipo deve listar bst, va, heap, prefix ou btree (não \"" +
+                                Utf8(nome) + "\")");
+                pedido.Arvores.push_back(tipo);
+            }
+            if (pedido.Arvores.empty())
+                return erro("--tipo não diz tipo de árvore nenhum");
+        }
+        if (parser.isSet(o.Exercicios)) {
+            for (const QString& nome : Partes(parser.value(o.Exercicios))) {
+                ETipoExercicio tipo;
+                if (!ExercicioDoNome(Utf8(nome), tipo))
+                    return erro("exercício desconhecido em --exercicios: \"" + Utf8(nome) +
+                                "\" (use pinte, onde ou percurso)");
+                pedido.Tipos.push_back(tipo);
+            }
+            if (pedido.Tipos.empty())
+                return erro("--exercicios não diz exercício nenhum");
+        }
+        if (parser.isSet(o.Quantidade)) {
+            const std::optional<int> n = Inteiro(parser.value(o.Quantidade), 1, MaximoDeExercicios);
+            if (!n)
+                return erro("--quantidade deve ser um inteiro de 1 a 30 (não \"" +
+                            Utf8(parser.value(o.Quantidade)) + "\")");
+            pedido.Quantidade = *n;
+        }
+        if (parser.isSet(o.Dificuldade) &&
+            !DificuldadeDoNome(Utf8(parser.value(o.Dificuldade)), pedido.Dificuldade))
+            return erro("--dificuldade deve ser facil, medio ou dificil (não \"" +
+                        Utf8(parser.value(o.Dificuldade)) + "\")");
+        if (parser.isSet(o.Semente)) {
+            bool ok = false;
+            const qulonglong s = parser.value(o.Semente).trimmed().toULongLong(&ok);
+            if (!ok || s > MaximaSemente)
+                return erro("--semente deve ser um inteiro de 0 a 999999999 (não \"" +
+                            Utf8(parser.value(o.Semente)) + "\")");
+            pedido.Semente = static_cast<std::uint32_t>(s);
+        } else {
+            pedido.Semente = std::random_device{}() % (MaximaSemente + 1);
+        }
+        std::string motivo;
+        exercicios = ExerciciosDaFolha(pedido, motivo);
+        if (exercicios.empty())
+            return erro(motivo);
+    }
+    CriaAmbiente(nullptr);
+    std::string mensagem;
+    if (!GravaFolha(exercicios, pedido.Titulo, Utf8(parser.value(o.Folha)), mensagem)) {
+        err << "quelvo: " << mensagem << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err) {
     const CErro erro(err);
     SOpcoes o;
@@ -315,6 +457,12 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
     if (!parser.positionalArguments().isEmpty())
         return erro("argumento inesperado: \"" + Utf8(parser.positionalArguments().first()) +
                     "\" (veja --help)");
+    if (parser.isSet(o.Folha) || parser.isSet(o.Exercicio))
+        return Folha(parser, o, out, err);
+    for (const QCommandLineOption* so :
+         {&o.Exercicios, &o.Quantidade, &o.Dificuldade, &o.Semente, &o.Titulo})
+        if (parser.isSet(*so))
+            return erro("--" + Utf8(so->names().first()) + " vale só com --folha");
     const bool exportar = parser.isSet(o.Exportar);
     const bool passos = parser.isSet(o.Passos);
     if (exportar && passos)
