@@ -64,7 +64,7 @@ std::string Lista(const std::vector<int>& chaves) {
 
 using namespace exercicio;
 
-int MaximoDeNos(EDificuldade d) {
+int NosDaDificuldade(EDificuldade d) {
     return d == EDificuldade::Facil ? 7 : d == EDificuldade::Medio ? 15 : 31;
 }
 

@@ -25,7 +25,7 @@ enum class ETipoExercicio {
 enum class EDificuldade { Facil = 1, Medio = 2, Dificil = 3 };
 
 // The most nodes a tree of the difficulty has.
-int MaximoDeNos(EDificuldade d);
+int NosDaDificuldade(EDificuldade d);
 
 struct SCodigoExercicio {
     ETipoArvore Arvore = ETipoArvore::Binaria;

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -57,6 +58,18 @@ std::string Cp1252DeQString(const QString& texto) {
 }
 
 } // namespace
+
+namespace {
+std::vector<FInstalaNoQuadro>& Instaladores() {
+    static std::vector<FInstalaNoQuadro> lista;
+    return lista;
+}
+} // namespace
+
+void AoCriarQuadro(FInstalaNoQuadro instala) {
+    if (std::find(Instaladores().begin(), Instaladores().end(), instala) == Instaladores().end())
+        Instaladores().push_back(instala);
+}
 
 void CountChild(void* /*Filho*/, void* CountPtr) {
     ++*static_cast<int*>(CountPtr);
@@ -99,6 +112,8 @@ CMDIFrame::CMDIFrame() : TMDIFrame(Cp1252FromUtf8("Quelvo de Árvores").c_str(),
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
     for (const auto sinal : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})
         QObject::connect(&Desfazeres, sinal, &Desfazeres, [this] { AtualizaDesfazer(); });
+    for (const FInstalaNoQuadro instala : Instaladores())
+        instala(*this);
 }
 
 CMDIFrame::~CMDIFrame() {

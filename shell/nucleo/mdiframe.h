@@ -121,6 +121,11 @@ private:
     void PoeNaEntrada(const std::string& texto);
 };
 
+// A feature outside the core that gives the frame commands of its own registers here, before
+// the frame exists; each frame calls every registered function at the end of its constructor.
+using FInstalaNoQuadro = void (*)(CMDIFrame&);
+void AoCriarQuadro(FInstalaNoQuadro instala);
+
 // ForEach callbacks: adds one to the int at CountPtr; tells every child after the first (the
 // toolbar) to switch its background, counting in the int at par.
 void CountChild(void* Filho, void* CountPtr);

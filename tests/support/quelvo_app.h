@@ -7,6 +7,7 @@
 #include "ambiente.h"
 #include "comandos.h"
 #include "ferramen.h"
+#include "instala.h"
 #include "mdiframe.h"
 #include "quelvo.h"
 #include "tdialog.h"
@@ -75,6 +76,8 @@ protected:
         surfacesBefore_ = GdiLiveSurfaces();
         // Every test starts as the first start on a machine.
         QSettings().clear();
+        // As main() does: the features outside the core give the frame their commands.
+        AoCriarQuadro(InstalaExercicios);
         static ModuleHandle instance{"quelvo", cm::Nomes};
         app = std::make_unique<TMyApp>("Tree Quelvo", &instance, nullptr, "", SW_SHOWNORMAL);
         app->InitInstance();

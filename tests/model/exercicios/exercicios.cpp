@@ -258,7 +258,7 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
                     ASSERT_EQ(e.Enunciado, de_novo.Enunciado) << nome;
                     const auto arvore = ArvoreDoExercicio(e);
                     ASSERT_TRUE(arvore) << nome;
-                    ASSERT_LE(e.Chaves.size(), static_cast<std::size_t>(MaximoDeNos(d))) << nome;
+                    ASSERT_LE(e.Chaves.size(), static_cast<std::size_t>(NosDaDificuldade(d))) << nome;
                     const SCorrecao correcao = Corrige(e, RespostaModelo(e));
                     ASSERT_TRUE(correcao.Certa) << nome << ": " << correcao.Explicacao;
                     if (t == ETipoExercicio::Pinte) {

@@ -1,0 +1,30 @@
+// The menu "Exercícios" on the main frame: "Novo Exercício ...", "Abrir Código ...", "Folha para
+// Imprimir ...". Registered once from main() (AoCriarQuadro); without it the frame is as before.
+#pragma once
+
+#include "exercicio.h"
+#include "folha.h"
+
+#include <optional>
+#include <string>
+
+class CMDIFrame;
+class CJanelaExercicio;
+class QWidget;
+
+// Gives the frame the three commands of the menu.
+void InstalaExercicios(CMDIFrame& frame);
+
+// The dialog "Novo Exercício": the kind, the type (those that apply to the kind), the difficulty.
+// The code with a fresh seed, or nullopt when cancelled.
+std::optional<SCodigoExercicio> PedeNovoExercicio(QWidget* pai);
+// The dialog "Folha para Imprimir": kinds, types, how many, the difficulty and a title.
+std::optional<SPedidoFolha> PedeFolha(QWidget* pai);
+
+// The exercise window of the code over the frame, shown.
+CJanelaExercicio* AbreExercicio(CMDIFrame& frame, const SCodigoExercicio& codigo);
+// "Abrir Código": the exercise of the text, or the reason in a message box (nothing opened).
+CJanelaExercicio* AbreCodigo(CMDIFrame& frame, const std::string& texto);
+// Writes the sheet and its key (or the JSON) to `caminho`; a failure is told in a message box
+// naming the file. True when written.
+bool GravaFolhaDoQuadro(CMDIFrame& frame, const SPedidoFolha& pedido, const std::string& caminho);
