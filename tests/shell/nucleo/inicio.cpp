@@ -62,6 +62,8 @@ const std::vector<Popup> MenuEsperado = {
     {"&Configurações",
      {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210},
       {"Mostrar Passos", 211}}},
+    {"&Exercícios",
+     {{"Novo Exercício ...", 320}, {"Abrir Código ...", 321}, {"Folha para Imprimir ...", 322}}},
     {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}, {"Comparar Tipos", 260}}},
     {"&Ajuda", {{"&Sobre ...", 250}}},
 };
