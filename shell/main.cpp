@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
         commandLine += argv[i];
     }
     AoCriarQuadro(InstalaExercicios);
+    AbreNoInicio(ExercicioPedido());
     static ModuleHandle instance{"quelvo", cm::Nomes};
     return WinMain(&instance, nullptr, commandLine.data(), SW_SHOWNORMAL);
 }

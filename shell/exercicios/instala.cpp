@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <random>
@@ -61,6 +62,11 @@ std::uint32_t SementeNova() {
 
 QWidget* Janela(CMDIFrame& frame) {
     return TopWidgetOf(frame.HWindow);
+}
+
+std::string& NoInicio() {
+    static std::string codigo;
+    return codigo;
 }
 
 } // namespace
@@ -185,8 +191,19 @@ bool GravaFolhaDoQuadro(CMDIFrame& frame, const SPedidoFolha& pedido, const std:
     return true;
 }
 
+void AbreNoInicio(const std::string& codigo) {
+    NoInicio() = codigo;
+}
+
 void InstalaExercicios(CMDIFrame& frame) {
     CMDIFrame* quadro = &frame;
+    if (!NoInicio().empty()) {
+        // After the frame's own start-up (its first tree window), from the event loop.
+        QTimer::singleShot(0, Janela(frame), [quadro, codigo = NoInicio()] {
+            AbreCodigo(*quadro, codigo);
+        });
+        NoInicio().clear();
+    }
     frame.RespondTo(CM_FIRST + cm::NovoExercicio, [quadro](TMessage&) {
         if (const auto codigo = PedeNovoExercicio(Janela(*quadro)))
             AbreExercicio(*quadro, *codigo);

@@ -12,8 +12,11 @@ class CMDIFrame;
 class CJanelaExercicio;
 class QWidget;
 
-// Gives the frame the three commands of the menu.
+// Gives the frame the three commands of the menu, and opens the exercise AbreNoInicio named
+// once the frame is up.
 void InstalaExercicios(CMDIFrame& frame);
+// The code of the exercise to open at start ("quelvo --exercicio CODIGO"); empty: none.
+void AbreNoInicio(const std::string& codigo);
 
 // The dialog "Novo Exercício": the kind, the type (those that apply to the kind), the difficulty.
 // The code with a fresh seed, or nullopt when cancelled.

@@ -12,9 +12,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -321,6 +323,17 @@ void CJanelaExercicio::Conta(bool certa) {
     if (certa)
         ++p.Certas;
     placar_->setText(QString::fromStdString(TextoDoPlacar()));
+    // The frame's status bar keeps the score too, in a label of its own made the first time an
+    // exercise counts: until then the bar is as it always was.
+    if (auto* quadro = qobject_cast<QMainWindow*>(parentWidget())) {
+        auto* rotulo = quadro->statusBar()->findChild<QLabel*>(QStringLiteral("placarExercicios"));
+        if (rotulo == nullptr) {
+            rotulo = new QLabel(quadro->statusBar());
+            rotulo->setObjectName(QStringLiteral("placarExercicios"));
+            quadro->statusBar()->addPermanentWidget(rotulo);
+        }
+        rotulo->setText(placar_->text());
+    }
 }
 
 void CJanelaExercicio::Confere() {

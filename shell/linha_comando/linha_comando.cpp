@@ -87,9 +87,9 @@ struct SOpcoes {
                                         "omitido).",
                               "TEXTO"};
     QCommandLineOption Exercicio{"exercicio",
-                                 "Mostra o exercício do CODIGO (por exemplo VA-PINTE-2-81734): o "
-                                 "enunciado, a árvore e a resposta; com --folha, grava a folha "
-                                 "desse exercício.",
+                                 "Abre o programa com o exercício do CODIGO (por exemplo "
+                                 "VA-PINTE-2-81734); com --folha, grava a folha desse exercício, "
+                                 "sem abrir janela.",
                                  "CODIGO"};
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
@@ -346,9 +346,8 @@ QStringList Partes(const QString& lista) {
     return partes;
 }
 
-// --folha and --exercicio: a sheet of exercises, or one exercise told on `out`.
-int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& out,
-          std::ostream& err) {
+// --folha, also with --exercicio: a sheet of exercises, or of the one exercise of the code.
+int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err) {
     const CErro erro(err);
     for (const QCommandLineOption* so : {&o.Grau, &o.Chaves, &o.Exportar, &o.Passos, &o.Deletar,
                                          &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala})
@@ -370,13 +369,6 @@ int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& out,
         if (!codigo)
             return erro(motivo);
         exercicios.push_back(GeraExercicio(*codigo));
-        if (!parser.isSet(o.Folha)) {
-            const SExercicio& e = exercicios.front();
-            out << EscreveCodigo(e.Codigo) << " — " << TituloDoExercicio(e.Codigo.Tipo) << " ("
-                << TituloDaDificuldade(e.Codigo.Dificuldade) << ")\n"
-                << e.Enunciado << "\n" << e.Arvore << "Resposta: " << RespostaEmTexto(e) << '\n';
-            return out ? 0 : 1;
-        }
     } else {
         if (parser.isSet(o.Tipo)) {
             pedido.Arvores.clear();
@@ -458,7 +450,7 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
         return erro("argumento inesperado: \"" + Utf8(parser.positionalArguments().first()) +
                     "\" (veja --help)");
     if (parser.isSet(o.Folha) || parser.isSet(o.Exercicio))
-        return Folha(parser, o, out, err);
+        return Folha(parser, o, err);
     for (const QCommandLineOption* so :
          {&o.Exercicios, &o.Quantidade, &o.Dificuldade, &o.Semente, &o.Titulo})
         if (parser.isSet(*so))
@@ -523,7 +515,37 @@ private:
     QtMessageHandler anterior_;
 };
 
+std::string& Pedido() {
+    static std::string codigo;
+    return codigo;
+}
+
+// "--exercicio CODIGO" alone opens the exercise in the desktop program: 1 for that (the code
+// kept in Pedido), 0 when the arguments ask for something else, 2 for a bad code (told).
+int SoOExercicio(const QStringList& argumentos, std::ostream& err) {
+    SOpcoes o;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(o.Todas());
+    if (!parser.parse(argumentos) || !parser.isSet(o.Exercicio) ||
+        !parser.positionalArguments().isEmpty())
+        return 0;
+    for (const QCommandLineOption& outra : o.Todas())
+        if (outra.names() != o.Exercicio.names() && parser.isSet(outra))
+            return 0;
+    std::string erro;
+    const std::optional<SCodigoExercicio> codigo = LeCodigo(Utf8(parser.value(o.Exercicio)), erro);
+    if (!codigo)
+        return CErro(err)(erro);
+    Pedido() = EscreveCodigo(*codigo);
+    return 1;
+}
+
 } // namespace
+
+const std::string& ExercicioPedido() {
+    return Pedido();
+}
 
 int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream& err) {
     QStringList argumentos;
@@ -531,6 +553,9 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
         argumentos << QString::fromLocal8Bit(argv[i]);
     if (argumentos.isEmpty())
         argumentos << QStringLiteral("quelvo");
+    Pedido().clear();
+    if (const int exercicio = SoOExercicio(argumentos, err); exercicio != 0)
+        return exercicio == 1 ? -1 : 2;
     if (!PedeModoSemJanelas(argumentos.mid(1), SOpcoes{})) {
         // The desktop program takes no options of its own but Qt's.
         const QString desconhecida = OpcaoDesconhecida(argumentos.mid(1));

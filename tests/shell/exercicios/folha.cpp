@@ -181,13 +181,12 @@ TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
 }
 
 TEST_F(FolhaDeExercicios, ExercicioPeloCodigo) {
+    // Alone, the code is checked and kept for the desktop program, which opens it.
     const SSaida s = Roda({"--exercicio", "bst-percurso-1-81734"});
-    ASSERT_EQ(s.Status, 0) << s.Err;
-    const SExercicio e = GeraExercicio(
-        {ETipoArvore::Binaria, ETipoExercicio::Percurso, EDificuldade::Facil, 81734});
-    EXPECT_NE(s.Out.find("BST-PERCURSO-1-81734"), std::string::npos) << s.Out;
-    EXPECT_NE(s.Out.find(e.Arvore), std::string::npos) << s.Out;
-    EXPECT_NE(s.Out.find(RespostaEmTexto(e)), std::string::npos) << s.Out;
+    EXPECT_EQ(s.Status, -1) << s.Err;
+    EXPECT_EQ(ExercicioPedido(), "BST-PERCURSO-1-81734");
+    EXPECT_EQ(Roda({"--tipo", "va", "--exportar", "@a.svg"}).Status, 0);
+    EXPECT_EQ(ExercicioPedido(), "");
     // With --folha, the sheet of that one exercise.
     const SSaida f = Roda({"--exercicio", "BST-PERCURSO-1-81734", "--folha", "@um.json"});
     ASSERT_EQ(f.Status, 0) << f.Err;

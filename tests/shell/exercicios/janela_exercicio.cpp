@@ -9,6 +9,7 @@
 #include "janela_exercicio.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -75,6 +76,10 @@ TEST_F(JanelaExercicio, PinteCliquesConferirEPlacar) {
     Pump();
     EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
     EXPECT_EQ(j->Placar(), QStringLiteral("Pinte a árvore: 1 de 1"));
+    // The frame's status bar shows it as well.
+    const auto* barra = TopWidgetOf(frame->HWindow)->findChild<QLabel*>(QStringLiteral("placarExercicios"));
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->text(), QStringLiteral("Pinte a árvore: 1 de 1"));
     // Checked twice, the exercise counts once.
     j->BotaoConferir()->click();
     EXPECT_EQ(j->Placar(), QStringLiteral("Pinte a árvore: 1 de 1"));
@@ -211,6 +216,22 @@ TEST_F(JanelaExercicio, MenuFolhaParaImprimir) {
     EXPECT_TRUE(std::filesystem::is_regular_file(caminho));
     EXPECT_TRUE(std::filesystem::is_regular_file(
         pasta.filePath(QStringLiteral("lista-gabarito.pdf")).toStdString()));
+}
+
+// "quelvo --exercicio CODIGO": the program starts with that exercise open.
+class InicioComExercicio : public JanelaExercicio {
+protected:
+    void SetUp() override {
+        AbreNoInicio("VA-PERCURSO-3-99");
+        JanelaExercicio::SetUp();
+    }
+};
+
+TEST_F(InicioComExercicio, AbreOExercicioDoCodigo) {
+    Pump();
+    ASSERT_EQ(Janelas().size(), 1u);
+    EXPECT_EQ(EscreveCodigo(Janelas()[0]->Exercicio().Codigo), "VA-PERCURSO-3-99");
+    EXPECT_TRUE(Janelas()[0]->isVisible());
 }
 
 } // namespace
