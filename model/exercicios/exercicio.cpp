@@ -79,6 +79,7 @@ constexpr SNomeExercicio kExercicios[] = {
     {ETipoExercicio::Pinte, "pinte", "Pinte a árvore"},
     {ETipoExercicio::Onde, "onde", "Onde entra?"},
     {ETipoExercicio::Percurso, "percurso", "Percurso"},
+    {ETipoExercicio::Proximo, "proximo", "Qual o próximo passo?"},
 };
 
 std::string Minusculas(std::string s) {
@@ -147,6 +148,9 @@ bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t) {
     case ETipoExercicio::Percurso:
         return arvore == ETipoArvore::Binaria || arvore == ETipoArvore::VA ||
                arvore == ETipoArvore::Heap;
+    case ETipoExercicio::Proximo:
+        return arvore == ETipoArvore::VA || arvore == ETipoArvore::Heap ||
+               arvore == ETipoArvore::BTree;
     }
     return false;
 }
@@ -260,12 +264,15 @@ SExercicio GeraExercicio(const SCodigoExercicio& c) {
     case ETipoExercicio::Percurso:
         GeraPercurso(s, e);
         break;
+    case ETipoExercicio::Proximo:
+        GeraProximo(s, e);
+        break;
     }
     return e;
 }
 
 SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& chaves, int chave,
-                          EOrdemPercurso ordem, int grau) {
+                          EOrdemPercurso ordem, int grau, int passo) {
     SExercicio e;
     e.Codigo = c;
     e.Chaves = chaves;
@@ -281,6 +288,9 @@ SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& cha
         break;
     case ETipoExercicio::Percurso:
         MontaPercurso(e);
+        break;
+    case ETipoExercicio::Proximo:
+        MontaProximo(e, passo, 0);
         break;
     }
     return e;
@@ -300,6 +310,8 @@ SCorrecao Corrige(const SExercicio& e, const SResposta& r) {
         return CorrigeOnde(e, r);
     case ETipoExercicio::Percurso:
         break;
+    case ETipoExercicio::Proximo:
+        return CorrigeProximo(e, r);
     }
     return CorrigePercurso(e, r);
 }
@@ -312,6 +324,8 @@ std::string RespostaEmTexto(const SExercicio& e) {
         return RespostaOnde(e);
     case ETipoExercicio::Percurso:
         break;
+    case ETipoExercicio::Proximo:
+        return RespostaProximo(e);
     }
     return RespostaPercurso(e);
 }

@@ -20,6 +20,7 @@ enum class ETipoExercicio {
     Pinte,    // "Pinte a árvore": colour a search-tree shape green/yellow, or say "Impossível"
     Onde,     // "Onde entra?": the place where key K goes
     Percurso, // "Percurso": the nodes in in-order, pre-order, post-order or level order
+    Proximo,  // "Qual o próximo passo?": an insertion paused at a step; choose the next one
 };
 
 enum class EDificuldade { Facil = 1, Medio = 2, Dificil = 3 };
@@ -46,7 +47,8 @@ bool DificuldadeDoNome(const std::string& nome, EDificuldade& d);
 const char* TituloDaDificuldade(EDificuldade d); // "Fácil", "Médio", "Difícil"
 
 // Whether the type applies to the kind: Pinte to the green-yellow tree; Onde to the search,
-// green-yellow, heap and B-tree kinds; Percurso to the search, green-yellow and heap kinds.
+// green-yellow, heap and B-tree kinds; Percurso to the search, green-yellow and heap kinds;
+// Proximo to the green-yellow, heap and B-tree kinds (whose insertions have steps to guess).
 bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t);
 // The types that apply to the kind, in the menu's order.
 std::vector<ETipoExercicio> ExerciciosDoTipo(ETipoArvore arvore);
@@ -67,14 +69,31 @@ const char* TituloDaOrdem(EOrdemPercurso o); // "em ordem", "em pré-ordem", ...
 //   Lado -1 (left) or +1 (right). Heap: the node where K comes to rest after sifting up, Lado
 //   0; or, when K stays in the new last place, that place's parent and side. B-tree: any key of
 //   the leaf that takes K, Lado 0;
-// - Percurso: Ordem, the keys in the order clicked (a prefix may be graded click by click).
+// - Percurso: Ordem, the keys in the order clicked (a prefix may be graded click by click);
+// - Proximo: Opcao, the index of the choice in SExercicio::Opcoes.
 struct SResposta {
     bool Impossivel = false;
     std::vector<std::pair<int, int>> Cores;
     int No = 0;
     int Lado = 0;
     std::vector<int> Ordem;
+    int Opcao = -1;
 };
+
+// A choice of "Qual o próximo passo?": a step of the tree's vocabulary (EPasso) on keys, or the
+// end of the operation. Chave is the node's key (rotation, recolouring), the median (split),
+// the key placed (leaf); a heap's exchange is of Chave with Outra.
+struct SOpcaoPasso {
+    bool Fim = false; // "nada a consertar": the operation has ended
+    EPasso Tipo = EPasso::Compara;
+    int Chave = 0;
+    int Outra = 0;
+    bool operator==(const SOpcaoPasso&) const = default;
+};
+// The choice in words ("Rotação à esquerda em 30"), and its step identifier ("rotaciona-esq";
+// "fim" for the end).
+std::string TextoDaOpcao(const SOpcaoPasso& o);
+const char* IdentificadorDaOpcao(const SOpcaoPasso& o);
 
 struct SExercicio {
     SCodigoExercicio Codigo;
@@ -84,6 +103,9 @@ struct SExercicio {
     std::string Arvore;
     int Chave = 0; // Onde: the key K
     EOrdemPercurso Ordem = EOrdemPercurso::EmOrdem; // Percurso
+    std::vector<SOpcaoPasso> Opcoes;                // Proximo: three or four choices
+    std::string UltimoPasso; // Proximo: the caption of the step the playback is paused after
+    std::string ProximoPasso; // Proximo: the caption of the real next step
     SResposta Modelo; // the program's answer
     std::string Enunciado; // the question, in Portuguese
 };
@@ -95,9 +117,14 @@ SExercicio GeraExercicio(const SCodigoExercicio& c);
 // An exercise of the code's kind and type on a tree given by its keys, inserted in this order
 // into an empty tree (for "Pinte a árvore" by the plain search-tree insertion, whatever the
 // kind): what the generator does after drawing its numbers, and what a teacher's own tree or a
-// test's fixture uses. `chave` is Onde's K, `ordem` Percurso's, `grau` the B-tree's.
+// test's fixture uses. `chave` is Onde's K and Proximo's inserted key, `ordem` Percurso's,
+// `grau` the B-tree's. For Proximo the pause is the first step worth guessing from the end
+// (a recolouring, rotation, exchange, split or leaf placement, or the end itself) unless
+// `passo` (the index of the step to guess, counted from 0; the number of steps for the end)
+// says otherwise.
 SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& chaves, int chave = 0,
-                          EOrdemPercurso ordem = EOrdemPercurso::EmOrdem, int grau = 2);
+                          EOrdemPercurso ordem = EOrdemPercurso::EmOrdem, int grau = 2,
+                          int passo = -1);
 
 // The tree the exercise shows, read back from SExercicio::Arvore.
 std::unique_ptr<CArvoreBinaria> ArvoreDoExercicio(const SExercicio& e);

@@ -50,4 +50,9 @@ void MontaPercurso(SExercicio& e);
 SCorrecao CorrigePercurso(const SExercicio& e, const SResposta& r);
 std::string RespostaPercurso(const SExercicio& e);
 
+void GeraProximo(CSorteio& s, SExercicio& e);
+void MontaProximo(SExercicio& e, int passo, std::uint32_t mistura);
+SCorrecao CorrigeProximo(const SExercicio& e, const SResposta& r);
+std::string RespostaProximo(const SExercicio& e);
+
 } // namespace exercicio

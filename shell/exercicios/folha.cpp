@@ -115,6 +115,26 @@ QJsonObject JsonDoExercicio(const SExercicio& e, int numero) {
         resposta["no"] = e.Modelo.No;
         resposta["lado"] = Lado(e.Modelo.Lado);
         break;
+    case ETipoExercicio::Proximo: {
+        parametros["chave"] = e.Chave;
+        parametros["ultimo_passo"] = Q(e.UltimoPasso);
+        QJsonArray opcoes;
+        for (const SOpcaoPasso& op : e.Opcoes) {
+            QJsonObject o{{"passo", IdentificadorDaOpcao(op)}, {"texto", Q(TextoDaOpcao(op))}};
+            if (!op.Fim) {
+                QJsonArray chaves{op.Chave};
+                if (op.Tipo == EPasso::Troca)
+                    chaves.append(op.Outra);
+                o["chaves"] = chaves;
+            }
+            opcoes.append(o);
+        }
+        parametros["opcoes"] = opcoes;
+        resposta["opcao"] = e.Modelo.Opcao;
+        resposta["passo"] =
+            IdentificadorDaOpcao(e.Opcoes[static_cast<std::size_t>(e.Modelo.Opcao)]);
+        break;
+    }
     case ETipoExercicio::Percurso: {
         parametros["ordem"] = NomeDaOrdem(e.Ordem);
         QJsonArray ordem;
@@ -185,9 +205,20 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
                QStringLiteral("Código: %1").arg(Q(EscreveCodigo(e.Codigo))));
     QRectF enunciado(caixa.left(), caixa.top() + 24, caixa.width(), 40);
     p.drawText(enunciado, Qt::TextWordWrap, Q(e.Enunciado));
+    double topo = 68;
+    // The choices of "Qual o próximo passo?", lettered, two to a line.
+    for (std::size_t i = 0; i < e.Opcoes.size(); ++i) {
+        const QRectF r(caixa.left() + (i % 2) * caixa.width() / 2, caixa.top() + topo + (i / 2) * 16,
+                       caixa.width() / 2, 16);
+        p.drawText(r, Qt::AlignLeft, QStringLiteral("%1) %2")
+                                         .arg(QChar('a' + static_cast<int>(i)))
+                                         .arg(Q(TextoDaOpcao(e.Opcoes[i]))));
+    }
+    if (!e.Opcoes.empty())
+        topo += 16 * ((e.Opcoes.size() + 1) / 2) + 4;
     const double rodape = gabarito ? 46 : 60;
-    const QRectF figura(caixa.left(), caixa.top() + 68, caixa.width(),
-                        caixa.height() - 68 - rodape);
+    const QRectF figura(caixa.left(), caixa.top() + topo, caixa.width(),
+                        caixa.height() - topo - rodape - 10);
     const std::unique_ptr<CArvoreBinaria> arvore = ArvoreDoExercicio(e);
     if (gabarito)
         MostraResposta(e, *arvore);

@@ -27,7 +27,7 @@ namespace {
 constexpr ETipoArvore kArvores[] = {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
                                     ETipoArvore::Prefix, ETipoArvore::BTree};
 constexpr ETipoExercicio kTipos[] = {ETipoExercicio::Pinte, ETipoExercicio::Onde,
-                                     ETipoExercicio::Percurso};
+                                     ETipoExercicio::Percurso, ETipoExercicio::Proximo};
 
 const char* TituloDaArvore(ETipoArvore a) {
     switch (a) {

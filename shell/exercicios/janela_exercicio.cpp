@@ -56,8 +56,8 @@ std::map<std::string, SPlacar>& PlacarDaSessao() {
 
 std::string TextoDoPlacar() {
     std::string s;
-    for (const ETipoExercicio t :
-         {ETipoExercicio::Pinte, ETipoExercicio::Onde, ETipoExercicio::Percurso}) {
+    for (const ETipoExercicio t : {ETipoExercicio::Pinte, ETipoExercicio::Onde,
+                                   ETipoExercicio::Percurso, ETipoExercicio::Proximo}) {
         const auto it = PlacarDaSessao().find(TituloDoExercicio(t));
         if (it == PlacarDaSessao().end())
             continue;
@@ -100,6 +100,8 @@ CJanelaExercicio::CJanelaExercicio(const SCodigoExercicio& codigo, QWidget* pai)
     coluna->addWidget(enunciado_);
     area_ = new CAreaExercicio(*this);
     coluna->addWidget(area_, 1);
+    opcoes_ = new QVBoxLayout;
+    coluna->addLayout(opcoes_);
     retorno_ = new QLabel(this);
     retorno_->setWordWrap(true);
     retorno_->setTextFormat(Qt::PlainText);
@@ -139,6 +141,22 @@ void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
                                  QString::fromUtf8(TituloDaDificuldade(codigo.Dificuldade)),
                                  codigoTexto, QString::fromStdString(exercicio_.Enunciado)));
     impossivel_->setVisible(codigo.Tipo == ETipoExercicio::Pinte);
+    for (QPushButton* b : botoesOpcao_)
+        delete b;
+    botoesOpcao_.clear();
+    for (std::size_t i = 0; i < exercicio_.Opcoes.size(); ++i) {
+        auto* b = new QPushButton(QStringLiteral("%1) %2")
+                                      .arg(QChar('a' + static_cast<int>(i)))
+                                      .arg(QString::fromStdString(TextoDaOpcao(exercicio_.Opcoes[i]))),
+                                  this);
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 8px;"));
+        connect(b, &QPushButton::clicked, this, [this, i] { Escolhe(static_cast<int>(i)); });
+        opcoes_->addWidget(b);
+        botoesOpcao_.push_back(b);
+    }
+    conferir_->setVisible(codigo.Tipo != ETipoExercicio::Proximo);
     retorno_->clear();
     placar_->setText(QString::fromStdString(TextoDoPlacar()));
     Redesenha();
@@ -285,6 +303,8 @@ void CJanelaExercicio::Clica(int x, int y) {
         resposta_.No = chave;
         resposta_.Lado = 0;
         break;
+    case ETipoExercicio::Proximo:
+        return;
     case ETipoExercicio::Percurso: {
         if (std::find(resposta_.Ordem.begin(), resposta_.Ordem.end(), chave) !=
                 resposta_.Ordem.end() ||
@@ -337,6 +357,13 @@ void CJanelaExercicio::Conta(bool certa) {
 }
 
 void CJanelaExercicio::Confere() {
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Proximo) {
+        if (resposta_.Opcao >= 0)
+            Diz(Corrige(exercicio_, resposta_));
+        else
+            retorno_->setText(QStringLiteral("Escolha um dos passos."));
+        return;
+    }
     if (exercicio_.Codigo.Tipo == ETipoExercicio::Pinte) {
         resposta_.Cores.clear();
         for (CNo* n : Nos(arvore_->Raiz))
@@ -353,6 +380,16 @@ void CJanelaExercicio::Confere() {
         c.Erro < static_cast<int>(resposta_.Ordem.size()))
         errado_ = resposta_.Ordem[static_cast<std::size_t>(c.Erro)];
     Redesenha();
+}
+
+void CJanelaExercicio::Escolhe(int opcao) {
+    if (mostrando_)
+        return;
+    resposta_.Opcao = opcao;
+    if (opcao >= 0 && opcao < static_cast<int>(botoesOpcao_.size()))
+        botoesOpcao_[static_cast<std::size_t>(opcao)]->setChecked(true);
+    // A choice is its own answer: graded at once.
+    Diz(Corrige(exercicio_, resposta_));
 }
 
 void CJanelaExercicio::Impossivel() {

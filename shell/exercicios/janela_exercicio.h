@@ -12,9 +12,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 // The session's score per exercise type, kept while the program runs: right and asked.
 struct SPlacar {
@@ -44,6 +46,9 @@ public:
     void Proximo();
     // "Impossível", for "Pinte a árvore".
     void Impossivel();
+    // "Qual o próximo passo?": the choice of that index, graded at once.
+    void Escolhe(int opcao);
+    const std::vector<QPushButton*>& BotoesDeOpcao() const { return botoesOpcao_; }
     // A click at (x, y) of the drawing: a node or an empty place.
     void Clica(int x, int y);
 
@@ -83,4 +88,6 @@ private:
     QPushButton* mostrar_;
     QPushButton* proximo_;
     QPushButton* impossivel_;
+    QVBoxLayout* opcoes_;
+    std::vector<QPushButton*> botoesOpcao_;
 };

@@ -69,8 +69,9 @@ struct SOpcoes {
                              "ARQUIVO"};
     QCommandLineOption Exercicios{"exercicios",
                                   "Com --folha: os exercícios, separados por vírgulas: pinte "
-                                  "(Pinte a árvore), onde (Onde entra?) e percurso (todos os "
-                                  "que se aplicam, quando omitido).",
+                                  "(Pinte a árvore), onde (Onde entra?), percurso e proximo "
+                                  "(Qual o próximo passo?); todos os que se aplicam, quando "
+                                  "omitido.",
                                   "LISTA"};
     QCommandLineOption Quantidade{"quantidade",
                                   "Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido).",
@@ -387,7 +388,7 @@ int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err)
                 ETipoExercicio tipo;
                 if (!ExercicioDoNome(Utf8(nome), tipo))
                     return erro("exercício desconhecido em --exercicios: \"" + Utf8(nome) +
-                                "\" (use pinte, onde ou percurso)");
+                                "\" (use pinte, onde, percurso ou proximo)");
                 pedido.Tipos.push_back(tipo);
             }
             if (pedido.Tipos.empty())

@@ -233,6 +233,66 @@ INSTANTIATE_TEST_SUITE_P(
                       {4, 2, 6, 1, 3, 5}, false, 0, false, "o 1º nó em ordem de nível é 1"}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
+// ---- Qual o próximo passo? -------------------------------------------------------------------
+
+struct SCasoProximo {
+    const char* Nome;
+    ETipoArvore Arvore;
+    std::vector<int> Chaves;
+    int K;
+    int Passo;         // the index of the step to guess
+    const char* Certa; // the right choice in words
+    const char* Ultimo; // a part of the caption of the step before
+};
+
+class Proximo : public ::testing::TestWithParam<SCasoProximo> {};
+
+TEST_P(Proximo, CertaEErrada) {
+    const SCasoProximo& caso = GetParam();
+    const SExercicio e = MontaExercicio(Codigo(caso.Arvore, ETipoExercicio::Proximo), caso.Chaves,
+                                        caso.K, EOrdemPercurso::EmOrdem, 2, caso.Passo);
+    ASSERT_GE(e.Opcoes.size(), 3u);
+    ASSERT_GE(e.Modelo.Opcao, 0);
+    EXPECT_EQ(TextoDaOpcao(e.Opcoes[static_cast<std::size_t>(e.Modelo.Opcao)]), caso.Certa);
+    EXPECT_NE(e.UltimoPasso.find(caso.Ultimo), std::string::npos) << e.UltimoPasso;
+    SResposta r;
+    r.Opcao = e.Modelo.Opcao;
+    const SCorrecao certa = Corrige(e, r);
+    EXPECT_TRUE(certa.Certa) << certa.Explicacao;
+    // Every other choice is wrong, and the feedback names the right one.
+    for (int i = 0; i < static_cast<int>(e.Opcoes.size()); ++i) {
+        if (i == e.Modelo.Opcao)
+            continue;
+        r.Opcao = i;
+        const SCorrecao c = Corrige(e, r);
+        EXPECT_FALSE(c.Certa) << TextoDaOpcao(e.Opcoes[static_cast<std::size_t>(i)]);
+        EXPECT_NE(c.Explicacao.find(caso.Certa), std::string::npos) << c.Explicacao;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Proximo,
+    ::testing::Values(
+        // Inserting 30 into the green-yellow 10 / 20: compara, compara, liga, recolore,
+        // rotaciona-esq.
+        SCasoProximo{"va_recolore_antes_da_rotacao", ETipoArvore::VA, {10, 20}, 30, 3,
+                     "Recoloração a partir de 20", "Liga 30"},
+        SCasoProximo{"va_rotacao", ETipoArvore::VA, {10, 20}, 30, 4, "Rotação à esquerda em 10",
+                     "Tio amarelo"},
+        SCasoProximo{"va_nada_a_consertar", ETipoArvore::VA, {10, 20}, 30, 5,
+                     "Nada a consertar: a inserção termina", "Rotação à esquerda em 10"},
+        // Inserting 5 into the heap 10 / 20 30 / 40: liga, troca with 20, troca with 10.
+        SCasoProximo{"heap_primeira_troca", ETipoArvore::Heap, {10, 20, 30, 40}, 5, 1,
+                     "Troca de 5 com 20", "Liga 5"},
+        SCasoProximo{"heap_segunda_troca", ETipoArvore::Heap, {10, 20, 30, 40}, 5, 2,
+                     "Troca de 5 com 10", "troca com o pai"},
+        SCasoProximo{"heap_chegou_a_raiz", ETipoArvore::Heap, {10, 20, 30, 40}, 5, 3,
+                     "Nada a consertar: a inserção termina", "5 < 10"},
+        // Inserting 7 into the B-tree of 1..6, t = 2: compara at the root, then the leaf.
+        SCasoProximo{"btree_entra_na_folha", ETipoArvore::BTree, {1, 2, 3, 4, 5, 6}, 7, 1,
+                     "7 entra na folha", "7 > 4"}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
 // ---- Generated exercises ---------------------------------------------------------------------
 
 // The model answer as the student would give it.
@@ -275,6 +335,15 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
                             const SVerificacao v = VerificaVA(static_cast<CArvoreVA&>(*arvore));
                             ASSERT_TRUE(v.Valida()) << nome << ": " << v.Falha();
                         }
+                    } else if (t == ETipoExercicio::Proximo) {
+                        // The playback is paused inside the insertion: the rules may be broken
+                        // there, the structure never is; the choices are distinct.
+                        ASSERT_EQ(Verifica(*arvore).Estrutura, "") << nome;
+                        ASSERT_GE(e.Opcoes.size(), 3u) << nome;
+                        ASSERT_LE(e.Opcoes.size(), 4u) << nome;
+                        for (std::size_t i = 0; i < e.Opcoes.size(); ++i)
+                            for (std::size_t j = i + 1; j < e.Opcoes.size(); ++j)
+                                ASSERT_FALSE(e.Opcoes[i] == e.Opcoes[j]) << nome;
                     } else {
                         ASSERT_TRUE(Verifica(*arvore).Valida()) << nome;
                     }

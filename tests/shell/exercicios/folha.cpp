@@ -160,6 +160,12 @@ TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
         for (auto it = cores.begin(); it != cores.end(); ++it)
             resposta.Cores.emplace_back(it.key().toInt(), it.value().toString() == "amarelo");
         resposta.No = r["no"].toInt();
+        resposta.Opcao = r["opcao"].toInt(-1);
+        if (e.Codigo.Tipo == ETipoExercicio::Proximo) {
+            const QJsonArray opcoes = o["parametros"].toObject()["opcoes"].toArray();
+            ASSERT_EQ(opcoes.size(), static_cast<qsizetype>(e.Opcoes.size()));
+            EXPECT_EQ(opcoes[resposta.Opcao].toObject()["passo"].toString(), r["passo"].toString());
+        }
         resposta.Lado = r["lado"].toString() == "esquerda"  ? -1
                         : r["lado"].toString() == "direita" ? 1
                                                             : 0;
@@ -170,7 +176,7 @@ TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
         EXPECT_EQ(o["parametros"].toObject()["chave"].toInt(), e.Chave);
     }
     // Every applying pair of kind and type is on the sheet.
-    EXPECT_EQ(tipos.size(), 8u);
+    EXPECT_EQ(tipos.size(), 11u);
     // The same seed, the same sheet.
     const std::string antes = Bytes("lista.json");
     ASSERT_EQ(Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,btree", "--quantidade",

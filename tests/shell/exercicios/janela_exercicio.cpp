@@ -160,6 +160,26 @@ TEST_F(JanelaExercicio, PercursoCorrigidoCliquePorClique) {
     EXPECT_EQ(j->Placar(), QStringLiteral("Percurso: 1 de 2"));
 }
 
+TEST_F(JanelaExercicio, ProximoPassoPelosBotoesDeEscolha) {
+    CJanelaExercicio* j = Abre("VA-PROXIMO-2-31");
+    const auto& botoes = j->BotoesDeOpcao();
+    ASSERT_EQ(botoes.size(), j->Exercicio().Opcoes.size());
+    ASSERT_GE(botoes.size(), 3u);
+    EXPECT_FALSE(j->BotaoConferir()->isVisible());
+    const int certa = j->Exercicio().Modelo.Opcao;
+    botoes[static_cast<std::size_t>((certa + 1) % static_cast<int>(botoes.size()))]->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(QString::fromStdString(
+        TextoDaOpcao(j->Exercicio().Opcoes[static_cast<std::size_t>(certa)]))));
+    EXPECT_EQ(j->Placar(), QStringLiteral("Qual o próximo passo?: 0 de 1"));
+    j->BotaoProximo()->click();
+    Pump();
+    ASSERT_GE(j->BotoesDeOpcao().size(), 3u);
+    j->BotoesDeOpcao()[static_cast<std::size_t>(j->Exercicio().Modelo.Opcao)]->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Qual o próximo passo?: 1 de 2"));
+}
+
 TEST_F(JanelaExercicio, MenuNovoExercicioEAbrirCodigo) {
     Dialogos dialogos;
     // "Novo Exercício": the kind "Heap" offers its own types only.
@@ -170,7 +190,8 @@ TEST_F(JanelaExercicio, MenuNovoExercicioEAbrirCodigo) {
         QStringList tipos;
         for (int i = 0; i < caixas[1]->count(); ++i)
             tipos << caixas[1]->itemText(i);
-        EXPECT_EQ(tipos, (QStringList{QStringLiteral("Onde entra?"), QStringLiteral("Percurso")}));
+        EXPECT_EQ(tipos, (QStringList{QStringLiteral("Onde entra?"), QStringLiteral("Percurso"),
+                                      QStringLiteral("Qual o próximo passo?")}));
         caixas[1]->setCurrentIndex(1);
         Ok(d);
     });

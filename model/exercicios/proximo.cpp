@@ -1,0 +1,242 @@
+// "Qual o próximo passo?": the kind's own insertion, told step by step to a recorder that keeps
+// each step and the tree after it; the playback pauses before a step worth guessing, and the
+// choices are that step and plausible others from the same vocabulary.
+#include "exercicio_interno.h"
+
+#include "btree.h"
+#include "heap.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace exercicio {
+namespace {
+
+struct SGravado {
+    bool Vale = false; // a step worth guessing
+    SOpcaoPasso Opcao;
+    std::string Legenda;
+    std::string Depois; // the tree after the step, as text
+};
+
+class CGravador : public CObservadorPassos {
+public:
+    explicit CGravador(int chave) : chave_(chave) {}
+    void Passo(const CArvoreBinaria& arvore, const SPasso& p) override {
+        SGravado g;
+        g.Legenda = p.Legenda;
+        g.Depois = EscreveArvore(arvore);
+        g.Opcao.Tipo = p.Tipo;
+        switch (p.Tipo) {
+        case EPasso::Recolore:
+        case EPasso::RotacionaEsq:
+        case EPasso::RotacionaDir:
+            g.Vale = p.Nos[0] != nullptr;
+            g.Opcao.Chave = g.Vale ? p.Nos[0]->Chave : 0;
+            break;
+        case EPasso::Troca:
+            g.Vale = p.Nos[0] != nullptr && p.Nos[1] != nullptr;
+            if (g.Vale) {
+                g.Opcao.Chave = chave_;
+                g.Opcao.Outra = p.Nos[0]->Chave == chave_ ? p.Nos[1]->Chave : p.Nos[0]->Chave;
+            }
+            break;
+        case EPasso::Divide:
+        case EPasso::InsereFolha:
+            g.Vale = true;
+            g.Opcao.Chave = p.Valor;
+            break;
+        default:
+            break;
+        }
+        Passos.push_back(std::move(g));
+    }
+    std::vector<SGravado> Passos;
+
+private:
+    int chave_;
+};
+
+bool Legivel(const std::string& texto) {
+    std::size_t pos = 0;
+    std::string erro;
+    return std::unique_ptr<CArvoreBinaria>(LeArvore(texto, pos, erro)) != nullptr;
+}
+
+// The plausible wrong choices for the tree shown (the one before the step to guess).
+std::vector<SOpcaoPasso> Distratores(const SExercicio& e, const SOpcaoPasso& certa) {
+    std::vector<SOpcaoPasso> pool;
+    const std::unique_ptr<CArvoreBinaria> arvore = ArvoreDoExercicio(e);
+    SOpcaoPasso fim;
+    fim.Fim = true;
+    pool.push_back(fim);
+    switch (e.Codigo.Arvore) {
+    case ETipoArvore::VA: {
+        std::vector<int> chaves{e.Chave};
+        if (!certa.Fim)
+            chaves.push_back(certa.Chave);
+        if (const CNo* k = NoDaChave(arvore->Raiz, e.Chave); k != nullptr && k->Pai != nullptr) {
+            chaves.push_back(k->Pai->Chave);
+            if (k->Pai->Pai != nullptr)
+                chaves.push_back(k->Pai->Pai->Chave);
+        }
+        for (const int c : chaves)
+            for (const EPasso t : {EPasso::RotacionaEsq, EPasso::RotacionaDir, EPasso::Recolore})
+                pool.push_back({false, t, c, 0});
+        break;
+    }
+    case ETipoArvore::Heap: {
+        const CNo* k = static_cast<CHeap&>(*arvore).Procura(e.Chave);
+        if (k != nullptr && k->Pai != nullptr) {
+            pool.push_back({false, EPasso::Troca, e.Chave, k->Pai->Chave});
+            const CNo* irmao = k->Pai->FilhoEsq == k ? k->Pai->FilhoDir : k->Pai->FilhoEsq;
+            if (irmao != nullptr)
+                pool.push_back({false, EPasso::Troca, e.Chave, irmao->Chave});
+        }
+        if (k != nullptr && arvore->Raiz != k)
+            pool.push_back({false, EPasso::Troca, e.Chave, arvore->Raiz->Chave});
+        for (const CNo* f : {k != nullptr ? k->FilhoEsq : nullptr, k != nullptr ? k->FilhoDir : nullptr})
+            if (f != nullptr)
+                pool.push_back({false, EPasso::Troca, e.Chave, f->Chave});
+        break;
+    }
+    case ETipoArvore::BTree: {
+        pool.push_back({false, EPasso::InsereFolha, e.Chave, 0});
+        // A split of another node: each node's middle key.
+        std::vector<const CNoBTree*> pilha{static_cast<CBTree&>(*arvore).RaizB()};
+        while (!pilha.empty()) {
+            const CNoBTree* n = pilha.back();
+            pilha.pop_back();
+            if (n->QtdChaves > 0)
+                pool.push_back({false, EPasso::Divide, n->ChaveAt(n->QtdChaves / 2), 0});
+            if (n->Folha == 0)
+                for (int i = 0; i <= n->QtdChaves; ++i)
+                    pilha.push_back(n->Filhos[i]);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    std::vector<SOpcaoPasso> unicos;
+    for (const SOpcaoPasso& o : pool)
+        if (!(o == certa) && std::find(unicos.begin(), unicos.end(), o) == unicos.end())
+            unicos.push_back(o);
+    return unicos;
+}
+
+std::string Aspas(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+} // namespace
+
+void GeraProximo(CSorteio& s, SExercicio& e) {
+    const int n = NosDoExercicio(s, e.Codigo.Dificuldade);
+    std::vector<int> chaves = s.Chaves(n + 1);
+    e.Chave = chaves.back();
+    chaves.pop_back();
+    e.Chaves = chaves;
+    e.Grau = e.Codigo.Arvore == ETipoArvore::BTree
+                 ? (e.Codigo.Dificuldade == EDificuldade::Dificil ? 3 : 2)
+                 : 2;
+    MontaProximo(e, -2 - s.Ate(1000), static_cast<std::uint32_t>(s.Ate(1 << 30)));
+}
+
+// `passo` >= 0: that step; -1: the last one worth guessing; below -1: one of them chosen by
+// (-2 - passo).
+void MontaProximo(SExercicio& e, int passo, std::uint32_t mistura) {
+    std::unique_ptr<CArvoreBinaria> arvore(NovaArvore(e.Codigo.Arvore, e.Grau));
+    for (const int c : e.Chaves)
+        arvore->Insere(c);
+    const std::string antes = EscreveArvore(*arvore);
+    CGravador gravador(e.Chave);
+    arvore->Observador = &gravador;
+    arvore->Insere(e.Chave);
+    arvore->Observador = nullptr;
+    const std::vector<SGravado>& passos = gravador.Passos;
+    const int total = static_cast<int>(passos.size());
+    // The step to guess is p (p == total: the end); the tree shown is the one after p - 1.
+    std::vector<int> candidatos;
+    for (int p = 1; p <= total; ++p)
+        if ((p == total || passos[static_cast<std::size_t>(p)].Vale) &&
+            Legivel(passos[static_cast<std::size_t>(p - 1)].Depois))
+            candidatos.push_back(p);
+    int p = total;
+    if (passo >= 0 && passo <= total && passo >= 1)
+        p = passo;
+    else if (!candidatos.empty())
+        p = passo == -1 ? candidatos.back()
+                        : candidatos[static_cast<std::size_t>(-2 - passo) % candidatos.size()];
+    e.Arvore = p >= 1 ? passos[static_cast<std::size_t>(p - 1)].Depois : antes;
+    if (!Legivel(e.Arvore))
+        e.Arvore = antes;
+    e.UltimoPasso = p >= 1 ? passos[static_cast<std::size_t>(p - 1)].Legenda : "";
+    SOpcaoPasso certa;
+    if (p >= total) {
+        certa.Fim = true;
+        e.ProximoPasso = "a inserção termina aí";
+    } else {
+        certa = passos[static_cast<std::size_t>(p)].Opcao;
+        e.ProximoPasso = passos[static_cast<std::size_t>(p)].Legenda;
+    }
+    CSorteio s(mistura);
+    std::vector<SOpcaoPasso> outras = Distratores(e, certa);
+    for (int i = static_cast<int>(outras.size()) - 1; i > 0; --i)
+        std::swap(outras[static_cast<std::size_t>(i)],
+                  outras[static_cast<std::size_t>(s.Ate(i + 1))]);
+    outras.resize(std::min<std::size_t>(outras.size(), 3));
+    outras.insert(outras.begin() + s.Ate(static_cast<int>(outras.size()) + 1), certa);
+    e.Opcoes = outras;
+    e.Modelo.Opcao = static_cast<int>(std::find(e.Opcoes.begin(), e.Opcoes.end(), certa) -
+                                      e.Opcoes.begin());
+    e.Enunciado = "Inserindo a chave " + std::to_string(e.Chave) +
+                  (e.UltimoPasso.empty() ? std::string(", antes do primeiro passo")
+                                         : ", a reprodução parou depois do passo " +
+                                               Aspas(e.UltimoPasso)) +
+                  ". Qual é o próximo passo?";
+}
+
+SCorrecao CorrigeProximo(const SExercicio& e, const SResposta& r) {
+    SCorrecao c;
+    c.Certa = r.Opcao == e.Modelo.Opcao;
+    const SOpcaoPasso& certa = e.Opcoes[static_cast<std::size_t>(e.Modelo.Opcao)];
+    c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": o próximo passo é " +
+                   Aspas(TextoDaOpcao(certa)) +
+                   (certa.Fim ? ", pois " + e.ProximoPasso : " (" + e.ProximoPasso + ")") + ".";
+    return c;
+}
+
+std::string RespostaProximo(const SExercicio& e) {
+    return std::string(1, static_cast<char>('a' + e.Modelo.Opcao)) + ") " +
+           TextoDaOpcao(e.Opcoes[static_cast<std::size_t>(e.Modelo.Opcao)]) + ".";
+}
+
+} // namespace exercicio
+
+std::string TextoDaOpcao(const SOpcaoPasso& o) {
+    if (o.Fim)
+        return "Nada a consertar: a inserção termina";
+    const std::string k = std::to_string(o.Chave);
+    switch (o.Tipo) {
+    case EPasso::RotacionaEsq:
+        return "Rotação à esquerda em " + k;
+    case EPasso::RotacionaDir:
+        return "Rotação à direita em " + k;
+    case EPasso::Recolore:
+        return "Recoloração a partir de " + k;
+    case EPasso::Troca:
+        return "Troca de " + k + " com " + std::to_string(o.Outra);
+    case EPasso::Divide:
+        return "Divisão de um nó cheio, subindo " + k;
+    case EPasso::InsereFolha:
+        return k + " entra na folha";
+    default:
+        break;
+    }
+    return IdentificadorDoPasso(o.Tipo) + std::string(" ") + k;
+}
+
+const char* IdentificadorDaOpcao(const SOpcaoPasso& o) {
+    return o.Fim ? "fim" : IdentificadorDoPasso(o.Tipo);
+}
