@@ -188,13 +188,12 @@ std::optional<SCodigoExercicio> LeCodigo(const std::string& texto, std::string& 
     }
     SCodigoExercicio c;
     if (!TipoDoNome(partes[0], c.Arvore)) {
-        erro = "código de exercício " + mostrado + ": tipo de árvore desconhecido \"" +
-               partes[0] + "\" (use BST, VA, HEAP, PREFIX ou BTREE)";
+        erro = "código de exercício " + mostrado + ": tipo de árvore desconhecido \"" + partes[0] +
+               "\" (use BST, VA, HEAP, PREFIX ou BTREE)";
         return std::nullopt;
     }
     if (!ExercicioDoNome(partes[1], c.Tipo)) {
-        erro = "código de exercício " + mostrado + ": exercício desconhecido \"" + partes[1] +
-               "\"";
+        erro = "código de exercício " + mostrado + ": exercício desconhecido \"" + partes[1] + "\"";
         return std::nullopt;
     }
     if (!ExercicioSeAplica(c.Arvore, c.Tipo)) {
@@ -253,7 +252,8 @@ SExercicio GeraExercicio(const SCodigoExercicio& c) {
     // The type and kind are mixed into the seed so that the same seed gives unrelated
     // exercises of different types on one sheet.
     CSorteio s(c.Semente * 2654435761u + static_cast<std::uint32_t>(c.Tipo) * 97u +
-               static_cast<std::uint32_t>(c.Arvore) * 13u + static_cast<std::uint32_t>(c.Dificuldade));
+               static_cast<std::uint32_t>(c.Arvore) * 13u +
+               static_cast<std::uint32_t>(c.Dificuldade));
     switch (c.Tipo) {
     case ETipoExercicio::Pinte:
         GeraPinte(s, e);

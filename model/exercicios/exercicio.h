@@ -101,13 +101,13 @@ struct SExercicio {
     std::vector<int> Chaves; // inserted in this order into an empty tree, they give the tree
     // The tree the student sees, in the text of texto_arvore.h. For Pinte every node is VERDE.
     std::string Arvore;
-    int Chave = 0; // Onde: the key K
+    int Chave = 0;                                  // Onde: the key K
     EOrdemPercurso Ordem = EOrdemPercurso::EmOrdem; // Percurso
     std::vector<SOpcaoPasso> Opcoes;                // Proximo: three or four choices
-    std::string UltimoPasso; // Proximo: the caption of the step the playback is paused after
+    std::string UltimoPasso;  // Proximo: the caption of the step the playback is paused after
     std::string ProximoPasso; // Proximo: the caption of the real next step
-    SResposta Modelo; // the program's answer
-    std::string Enunciado; // the question, in Portuguese
+    SResposta Modelo;         // the program's answer
+    std::string Enunciado;    // the question, in Portuguese
 };
 
 // The exercise of the code: always the same for the same code. The code's type must apply to

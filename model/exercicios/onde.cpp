@@ -128,8 +128,7 @@ SCorrecao CorrigeOnde(const SExercicio& e, const SResposta& r) {
                            : "fica no novo último lugar, " + Lado(m.Lado) + " do nó " +
                                  std::to_string(m.No);
     else
-        onde = "desce até o nó " + std::to_string(m.No) + " e entra " + Lado(m.Lado) +
-               " dele";
+        onde = "desce até o nó " + std::to_string(m.No) + " e entra " + Lado(m.Lado) + " dele";
     c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": a chave " + k + " " + onde + ".";
     return c;
 }

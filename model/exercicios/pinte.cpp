@@ -185,9 +185,10 @@ SCorrecao CorrigePinte(const SExercicio& e, const SResposta& r) {
     for (const SRegra& regra : v.Regras)
         if (!regra.Cumprida) {
             c.Erro = regra.No != nullptr ? regra.No->Chave : 0;
-            c.Explicacao = "Errado: a regra \"" + std::string(regra.Nome) + "\" falha" +
-                           (regra.No != nullptr ? " no nó " + std::to_string(regra.No->Chave) : "") +
-                           (regra.Detalhe.empty() ? "" : " (" + regra.Detalhe + ")") + ".";
+            c.Explicacao =
+                "Errado: a regra \"" + std::string(regra.Nome) + "\" falha" +
+                (regra.No != nullptr ? " no nó " + std::to_string(regra.No->Chave) : "") +
+                (regra.Detalhe.empty() ? "" : " (" + regra.Detalhe + ")") + ".";
             break;
         }
     if (e.Modelo.Impossivel)

@@ -95,7 +95,8 @@ std::vector<SOpcaoPasso> Distratores(const SExercicio& e, const SOpcaoPasso& cer
         }
         if (k != nullptr && arvore->Raiz != k)
             pool.push_back({false, EPasso::Troca, e.Chave, arvore->Raiz->Chave});
-        for (const CNo* f : {k != nullptr ? k->FilhoEsq : nullptr, k != nullptr ? k->FilhoDir : nullptr})
+        for (const CNo* f :
+             {k != nullptr ? k->FilhoEsq : nullptr, k != nullptr ? k->FilhoDir : nullptr})
             if (f != nullptr)
                 pool.push_back({false, EPasso::Troca, e.Chave, f->Chave});
         break;
@@ -188,12 +189,12 @@ void MontaProximo(SExercicio& e, int passo, std::uint32_t mistura) {
     outras.resize(std::min<std::size_t>(outras.size(), 3));
     outras.insert(outras.begin() + s.Ate(static_cast<int>(outras.size()) + 1), certa);
     e.Opcoes = outras;
-    e.Modelo.Opcao = static_cast<int>(std::find(e.Opcoes.begin(), e.Opcoes.end(), certa) -
-                                      e.Opcoes.begin());
+    e.Modelo.Opcao =
+        static_cast<int>(std::find(e.Opcoes.begin(), e.Opcoes.end(), certa) - e.Opcoes.begin());
     e.Enunciado = "Inserindo a chave " + std::to_string(e.Chave) +
-                  (e.UltimoPasso.empty() ? std::string(", antes do primeiro passo")
-                                         : ", a reprodução parou depois do passo " +
-                                               Aspas(e.UltimoPasso)) +
+                  (e.UltimoPasso.empty()
+                       ? std::string(", antes do primeiro passo")
+                       : ", a reprodução parou depois do passo " + Aspas(e.UltimoPasso)) +
                   ". Qual é o próximo passo?";
 }
 

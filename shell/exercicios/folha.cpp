@@ -198,7 +198,8 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
     QFont texto(QStringLiteral("DejaVu Sans"), 10);
     p.setPen(Qt::black);
     p.setFont(titulo);
-    const QString cabeca = QStringLiteral("%1. %2").arg(numero).arg(Q(TituloDoExercicio(e.Codigo.Tipo)));
+    const QString cabeca =
+        QStringLiteral("%1. %2").arg(numero).arg(Q(TituloDoExercicio(e.Codigo.Tipo)));
     p.drawText(QRectF(caixa.left(), caixa.top(), caixa.width(), 22), Qt::AlignLeft, cabeca);
     p.setFont(texto);
     p.drawText(QRectF(caixa.left(), caixa.top(), caixa.width(), 22), Qt::AlignRight,
@@ -208,11 +209,12 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
     double topo = 68;
     // The choices of "Qual o próximo passo?", lettered, two to a line.
     for (std::size_t i = 0; i < e.Opcoes.size(); ++i) {
-        const QRectF r(caixa.left() + (i % 2) * caixa.width() / 2, caixa.top() + topo + (i / 2) * 16,
-                       caixa.width() / 2, 16);
-        p.drawText(r, Qt::AlignLeft, QStringLiteral("%1) %2")
-                                         .arg(QChar('a' + static_cast<int>(i)))
-                                         .arg(Q(TextoDaOpcao(e.Opcoes[i]))));
+        const QRectF r(caixa.left() + (i % 2) * caixa.width() / 2,
+                       caixa.top() + topo + (i / 2) * 16, caixa.width() / 2, 16);
+        p.drawText(r, Qt::AlignLeft,
+                   QStringLiteral("%1) %2")
+                       .arg(QChar('a' + static_cast<int>(i)))
+                       .arg(Q(TextoDaOpcao(e.Opcoes[i]))));
     }
     if (!e.Opcoes.empty())
         topo += 16 * ((e.Opcoes.size() + 1) / 2) + 4;

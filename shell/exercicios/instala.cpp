@@ -199,9 +199,8 @@ void InstalaExercicios(CMDIFrame& frame) {
     CMDIFrame* quadro = &frame;
     if (!NoInicio().empty()) {
         // After the frame's own start-up (its first tree window), from the event loop.
-        QTimer::singleShot(0, Janela(frame), [quadro, codigo = NoInicio()] {
-            AbreCodigo(*quadro, codigo);
-        });
+        QTimer::singleShot(0, Janela(frame),
+                           [quadro, codigo = NoInicio()] { AbreCodigo(*quadro, codigo); });
         NoInicio().clear();
     }
     frame.RespondTo(CM_FIRST + cm::NovoExercicio, [quadro](TMessage&) {

@@ -145,10 +145,11 @@ void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
         delete b;
     botoesOpcao_.clear();
     for (std::size_t i = 0; i < exercicio_.Opcoes.size(); ++i) {
-        auto* b = new QPushButton(QStringLiteral("%1) %2")
-                                      .arg(QChar('a' + static_cast<int>(i)))
-                                      .arg(QString::fromStdString(TextoDaOpcao(exercicio_.Opcoes[i]))),
-                                  this);
+        auto* b =
+            new QPushButton(QStringLiteral("%1) %2")
+                                .arg(QChar('a' + static_cast<int>(i)))
+                                .arg(QString::fromStdString(TextoDaOpcao(exercicio_.Opcoes[i]))),
+                            this);
         b->setCheckable(true);
         b->setAutoExclusive(true);
         b->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 8px;"));
@@ -190,8 +191,8 @@ void CJanelaExercicio::Redesenha() {
                 if ((lado < 0 ? n->FilhoEsq : n->FilhoDir) == nullptr) {
                     const QPoint c = PontoDoLugar(n->Chave, lado);
                     const bool escolhido = resposta_.No == n->Chave && resposta_.Lado == lado;
-                    p.setPen(QPen(escolhido ? Qt::blue : Qt::darkGray, escolhido ? 2 : 1,
-                                  Qt::DashLine));
+                    p.setPen(
+                        QPen(escolhido ? Qt::blue : Qt::darkGray, escolhido ? 2 : 1, Qt::DashLine));
                     p.setBrush(escolhido ? QColor(200, 220, 255) : Qt::white);
                     p.drawRect(QRect(c.x() - 8, c.y() - 7, 16, 14));
                 }
@@ -291,7 +292,7 @@ void CJanelaExercicio::Clica(int x, int y) {
     if (no == nullptr)
         return;
     const int chave = Binaria(exercicio_.Codigo.Arvore) ? no->Chave
-                                                         : static_cast<CNoBTree*>(no)->MinimoChave();
+                                                        : static_cast<CNoBTree*>(no)->MinimoChave();
     switch (tipo) {
     case ETipoExercicio::Pinte: {
         auto* va = static_cast<CNoVA*>(no);
@@ -327,9 +328,8 @@ void CJanelaExercicio::Clica(int x, int y) {
 
 void CJanelaExercicio::Diz(const SCorrecao& c) {
     Conta(c.Certa);
-    retorno_->setText(QStringLiteral("%1 %2").arg(c.Certa ? QStringLiteral("✔")
-                                                          : QStringLiteral("✘"),
-                                                  QString::fromStdString(c.Explicacao)));
+    retorno_->setText(QStringLiteral("%1 %2").arg(
+        c.Certa ? QStringLiteral("✔") : QStringLiteral("✘"), QString::fromStdString(c.Explicacao)));
     retorno_->setStyleSheet(c.Certa ? QStringLiteral("color: #006400;")
                                     : QStringLiteral("color: #a00000;"));
 }
@@ -406,8 +406,8 @@ void CJanelaExercicio::MostraResposta() {
             for (const auto& [chave, cor] : exercicio_.Modelo.Cores)
                 if (chave == n->Chave)
                     static_cast<CNoVA*>(n)->Cor = static_cast<ECor>(cor);
-    retorno_->setText(QStringLiteral("Resposta: %1")
-                          .arg(QString::fromStdString(RespostaEmTexto(exercicio_))));
+    retorno_->setText(
+        QStringLiteral("Resposta: %1").arg(QString::fromStdString(RespostaEmTexto(exercicio_))));
     retorno_->setStyleSheet({});
     Redesenha();
 }

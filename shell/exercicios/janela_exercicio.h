@@ -76,9 +76,9 @@ private:
     SExercicio exercicio_;
     std::unique_ptr<CArvoreBinaria> arvore_;
     SResposta resposta_;
-    bool contada_ = false;     // the score took this exercise already
-    bool mostrando_ = false;   // the model answer is drawn
-    int errado_ = 0;           // Percurso: the key of the wrong click, drawn red
+    bool contada_ = false;   // the score took this exercise already
+    bool mostrando_ = false; // the model answer is drawn
+    int errado_ = 0;         // Percurso: the key of the wrong click, drawn red
     QImage imagem_;
     QLabel* enunciado_;
     CAreaExercicio* area_;

@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SCasoPinte {
     const char* Nome;
-    std::vector<int> Chaves; // plain insertion order
-    bool Impossivel;         // the student's button
+    std::vector<int> Chaves;   // plain insertion order
+    bool Impossivel;           // the student's button
     std::vector<int> Amarelos; // the student's yellow nodes, the others green
     bool Certa;
     const char* Explicacao; // a part of it
@@ -82,12 +82,13 @@ class Pinte : public ::testing::TestWithParam<SCasoPinte> {};
 
 TEST_P(Pinte, Corrigida) {
     const SCasoPinte& caso = GetParam();
-    const SExercicio e = MontaExercicio(Codigo(ETipoArvore::VA, ETipoExercicio::Pinte), caso.Chaves);
+    const SExercicio e =
+        MontaExercicio(Codigo(ETipoArvore::VA, ETipoExercicio::Pinte), caso.Chaves);
     SResposta r;
     r.Impossivel = caso.Impossivel;
     for (const int c : caso.Chaves) {
-        const bool amarelo =
-            std::find(caso.Amarelos.begin(), caso.Amarelos.end(), c) != caso.Amarelos.end();
+        const bool amarelo = std::find(caso.Amarelos.begin(), caso.Amarelos.end(), c) !=
+                             caso.Amarelos.end();
         r.Cores.emplace_back(c, amarelo ? AMARELO : VERDE);
     }
     const SCorrecao c = Corrige(e, r);
@@ -99,20 +100,32 @@ INSTANTIATE_TEST_SUITE_P(
     Tabela, Pinte,
     ::testing::Values(
         // 4 / 2 6 / 1 3 5 7: a perfect tree.
-        SCasoPinte{"perfeita_toda_amarela", {4, 2, 6, 1, 3, 5, 7}, false, {4, 2, 6, 1, 3, 5, 7},
-                   true, "3 amarelo"},
-        SCasoPinte{"perfeita_folhas_verdes", {4, 2, 6, 1, 3, 5, 7}, false, {4, 2, 6}, true,
-                   "2 amarelo"},
-        SCasoPinte{"perfeita_meio_verde", {4, 2, 6, 1, 3, 5, 7}, false, {4, 1, 3, 5, 7}, true,
-                   "Certo"},
-        SCasoPinte{"perfeita_raiz_verde", {4, 2, 6, 1, 3, 5, 7}, false, {2, 6, 1, 3, 5, 7}, true,
-                   "Certo"},
-        SCasoPinte{"verde_sob_verde", {4, 2, 6, 1, 3, 5, 7}, false, {4, 6, 5, 7}, false,
+        SCasoPinte{"perfeita_toda_amarela",
+                   {4, 2, 6, 1, 3, 5, 7},
+                   false,
+                   {4, 2, 6, 1, 3, 5, 7},
+                   true,
+                   "3 amarelo"},
+        SCasoPinte{
+            "perfeita_folhas_verdes", {4, 2, 6, 1, 3, 5, 7}, false, {4, 2, 6}, true, "2 amarelo"},
+        SCasoPinte{
+            "perfeita_meio_verde", {4, 2, 6, 1, 3, 5, 7}, false, {4, 1, 3, 5, 7}, true, "Certo"},
+        SCasoPinte{
+            "perfeita_raiz_verde", {4, 2, 6, 1, 3, 5, 7}, false, {2, 6, 1, 3, 5, 7}, true, "Certo"},
+        SCasoPinte{"verde_sob_verde",
+                   {4, 2, 6, 1, 3, 5, 7},
+                   false,
+                   {4, 6, 5, 7},
+                   false,
                    "sem VERDE sob VERDE\" falha no nó 2"},
-        SCasoPinte{"amarelos_desiguais", {4, 2, 6, 1, 3, 5, 7}, false, {4, 2, 6, 1, 3}, false,
+        SCasoPinte{"amarelos_desiguais",
+                   {4, 2, 6, 1, 3, 5, 7},
+                   false,
+                   {4, 2, 6, 1, 3},
+                   false,
                    "AMARELOS por caminho"},
-        SCasoPinte{"impossivel_sem_ser", {4, 2, 6, 1, 3, 5, 7}, true, {}, false,
-                   "há uma pintura válida"},
+        SCasoPinte{
+            "impossivel_sem_ser", {4, 2, 6, 1, 3, 5, 7}, true, {}, false, "há uma pintura válida"},
         // 1 \ 2 \ 3: a chain of three has no colouring.
         SCasoPinte{"cadeia_impossivel", {1, 2, 3}, true, {}, true, "abaixo do nó 1"},
         SCasoPinte{"cadeia_pintada", {1, 2, 3}, false, {1, 3}, false, "Nenhuma pintura serve"},
@@ -149,35 +162,94 @@ INSTANTIATE_TEST_SUITE_P(
     Tabela, Onde,
     ::testing::Values(
         // 50 / 30 70 / 20 40 60 80
-        SCasoOnde{"busca_certa", ETipoArvore::Binaria, {50, 30, 70, 20, 40, 60, 80}, 45, 40, 1,
-                  true, "desce até o nó 40 e entra à direita"},
-        SCasoOnde{"busca_lado_errado", ETipoArvore::Binaria, {50, 30, 70, 20, 40, 60, 80}, 45, 40,
-                  -1, false, "à direita"},
-        SCasoOnde{"busca_no_errado", ETipoArvore::Binaria, {50, 30, 70, 20, 40, 60, 80}, 45, 60,
-                  -1, false, "nó 40"},
+        SCasoOnde{"busca_certa",
+                  ETipoArvore::Binaria,
+                  {50, 30, 70, 20, 40, 60, 80},
+                  45,
+                  40,
+                  1,
+                  true,
+                  "desce até o nó 40 e entra à direita"},
+        SCasoOnde{"busca_lado_errado",
+                  ETipoArvore::Binaria,
+                  {50, 30, 70, 20, 40, 60, 80},
+                  45,
+                  40,
+                  -1,
+                  false,
+                  "à direita"},
+        SCasoOnde{"busca_no_errado",
+                  ETipoArvore::Binaria,
+                  {50, 30, 70, 20, 40, 60, 80},
+                  45,
+                  60,
+                  -1,
+                  false,
+                  "nó 40"},
         // Ascending keys: the green-yellow tree is 2 / 1 4 / 3 5, and K = 6 hangs under 5 before
         // the repair rotates.
-        SCasoOnde{"va_antes_do_conserto", ETipoArvore::VA, {1, 2, 3, 4, 5}, 6, 5, 1, true,
-                  "nó 5"},
-        SCasoOnde{"va_depois_do_conserto", ETipoArvore::VA, {1, 2, 3, 4, 5}, 6, 4, 1, false,
-                  "nó 5"},
+        SCasoOnde{"va_antes_do_conserto", ETipoArvore::VA, {1, 2, 3, 4, 5}, 6, 5, 1, true, "nó 5"},
+        SCasoOnde{
+            "va_depois_do_conserto", ETipoArvore::VA, {1, 2, 3, 4, 5}, 6, 4, 1, false, "nó 5"},
         // Heap 10 / 20 30 / 40: 5 climbs to the root's place, 35 stays below 20 on the right.
-        SCasoOnde{"heap_sobe_ate_a_raiz", ETipoArvore::Heap, {10, 20, 30, 40}, 5, 10, 0, true,
+        SCasoOnde{"heap_sobe_ate_a_raiz",
+                  ETipoArvore::Heap,
+                  {10, 20, 30, 40},
+                  5,
+                  10,
+                  0,
+                  true,
                   "lugar do nó 10"},
-        SCasoOnde{"heap_fica_no_ultimo", ETipoArvore::Heap, {10, 20, 30, 40}, 35, 20, 1, true,
+        SCasoOnde{"heap_fica_no_ultimo",
+                  ETipoArvore::Heap,
+                  {10, 20, 30, 40},
+                  35,
+                  20,
+                  1,
+                  true,
                   "novo último lugar, à direita do nó 20"},
-        SCasoOnde{"heap_sobe_um", ETipoArvore::Heap, {10, 20, 30, 40}, 15, 20, 0, true,
-                  "lugar do nó 20"},
-        SCasoOnde{"heap_nao_sobe_tanto", ETipoArvore::Heap, {10, 20, 30, 40}, 15, 10, 0, false,
+        SCasoOnde{
+            "heap_sobe_um", ETipoArvore::Heap, {10, 20, 30, 40}, 15, 20, 0, true, "lugar do nó 20"},
+        SCasoOnde{"heap_nao_sobe_tanto",
+                  ETipoArvore::Heap,
+                  {10, 20, 30, 40},
+                  15,
+                  10,
+                  0,
+                  false,
                   "lugar do nó 20"},
         // B-tree t = 2 of 1..6: 2 4 / 1 | 3 | 5 6; K = 7 goes into the leaf 5 6 (any of its keys).
-        SCasoOnde{"btree_folha_certa", ETipoArvore::BTree, {1, 2, 3, 4, 5, 6}, 7, 6, 0, true,
+        SCasoOnde{"btree_folha_certa",
+                  ETipoArvore::BTree,
+                  {1, 2, 3, 4, 5, 6},
+                  7,
+                  6,
+                  0,
+                  true,
                   "começa por 5"},
-        SCasoOnde{"btree_outra_chave_da_folha", ETipoArvore::BTree, {1, 2, 3, 4, 5, 6}, 7, 5, 0,
-                  true, "começa por 5"},
-        SCasoOnde{"btree_no_interno", ETipoArvore::BTree, {1, 2, 3, 4, 5, 6}, 7, 4, 0, false,
+        SCasoOnde{"btree_outra_chave_da_folha",
+                  ETipoArvore::BTree,
+                  {1, 2, 3, 4, 5, 6},
+                  7,
+                  5,
+                  0,
+                  true,
                   "começa por 5"},
-        SCasoOnde{"btree_chave_ausente", ETipoArvore::BTree, {1, 2, 3, 4, 5, 6}, 7, 99, 0, false,
+        SCasoOnde{"btree_no_interno",
+                  ETipoArvore::BTree,
+                  {1, 2, 3, 4, 5, 6},
+                  7,
+                  4,
+                  0,
+                  false,
+                  "começa por 5"},
+        SCasoOnde{"btree_chave_ausente",
+                  ETipoArvore::BTree,
+                  {1, 2, 3, 4, 5, 6},
+                  7,
+                  99,
+                  0,
+                  false,
                   "começa por 5"}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
@@ -210,28 +282,80 @@ TEST_P(Percurso, CorrigidoCliquePorClique) {
     EXPECT_NE(c.Explicacao.find(caso.Explicacao), std::string::npos) << c.Explicacao;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, Percurso,
-    ::testing::Values(
-        SCasoPercurso{"em_ordem", ETipoArvore::Binaria, EOrdemPercurso::EmOrdem,
-                      {1, 2, 3, 4, 5, 6}, true, -1, false, "Certo"},
-        SCasoPercurso{"pre_ordem", ETipoArvore::Binaria, EOrdemPercurso::PreOrdem,
-                      {4, 2, 1, 3, 6, 5}, true, -1, false, "Certo"},
-        SCasoPercurso{"pos_ordem", ETipoArvore::Binaria, EOrdemPercurso::PosOrdem,
-                      {1, 3, 2, 5, 6, 4}, true, -1, false, "Certo"},
-        SCasoPercurso{"nivel", ETipoArvore::Binaria, EOrdemPercurso::Nivel, {4, 2, 6, 1, 3, 5},
-                      true, -1, false, "Certo"},
-        SCasoPercurso{"pre_ordem_dada_em_nivel", ETipoArvore::Binaria, EOrdemPercurso::PreOrdem,
-                      {4, 2, 6, 1, 3, 5}, false, 2, false, "o 3º nó em pré-ordem é 1, não 6"},
-        SCasoPercurso{"pela_metade", ETipoArvore::Binaria, EOrdemPercurso::EmOrdem, {1, 2, 3},
-                      false, -1, true, "faltam 3 nós"},
-        SCasoPercurso{"clique_a_mais", ETipoArvore::Binaria, EOrdemPercurso::EmOrdem,
-                      {1, 2, 3, 4, 5, 6, 6}, false, 6, false, "só 6 nós"},
-        SCasoPercurso{"heap_em_nivel", ETipoArvore::Heap, EOrdemPercurso::Nivel,
-                      {1, 2, 5, 4, 3, 6}, true, -1, false, "Certo"},
-        SCasoPercurso{"heap_primeiro_errado", ETipoArvore::Heap, EOrdemPercurso::Nivel,
-                      {4, 2, 6, 1, 3, 5}, false, 0, false, "o 1º nó em ordem de nível é 1"}),
-    [](const auto& info) { return std::string(info.param.Nome); });
+INSTANTIATE_TEST_SUITE_P(Tabela, Percurso,
+                         ::testing::Values(SCasoPercurso{"em_ordem",
+                                                         ETipoArvore::Binaria,
+                                                         EOrdemPercurso::EmOrdem,
+                                                         {1, 2, 3, 4, 5, 6},
+                                                         true,
+                                                         -1,
+                                                         false,
+                                                         "Certo"},
+                                           SCasoPercurso{"pre_ordem",
+                                                         ETipoArvore::Binaria,
+                                                         EOrdemPercurso::PreOrdem,
+                                                         {4, 2, 1, 3, 6, 5},
+                                                         true,
+                                                         -1,
+                                                         false,
+                                                         "Certo"},
+                                           SCasoPercurso{"pos_ordem",
+                                                         ETipoArvore::Binaria,
+                                                         EOrdemPercurso::PosOrdem,
+                                                         {1, 3, 2, 5, 6, 4},
+                                                         true,
+                                                         -1,
+                                                         false,
+                                                         "Certo"},
+                                           SCasoPercurso{"nivel",
+                                                         ETipoArvore::Binaria,
+                                                         EOrdemPercurso::Nivel,
+                                                         {4, 2, 6, 1, 3, 5},
+                                                         true,
+                                                         -1,
+                                                         false,
+                                                         "Certo"},
+                                           SCasoPercurso{"pre_ordem_dada_em_nivel",
+                                                         ETipoArvore::Binaria,
+                                                         EOrdemPercurso::PreOrdem,
+                                                         {4, 2, 6, 1, 3, 5},
+                                                         false,
+                                                         2,
+                                                         false,
+                                                         "o 3º nó em pré-ordem é 1, não 6"},
+                                           SCasoPercurso{"pela_metade",
+                                                         ETipoArvore::Binaria,
+                                                         EOrdemPercurso::EmOrdem,
+                                                         {1, 2, 3},
+                                                         false,
+                                                         -1,
+                                                         true,
+                                                         "faltam 3 nós"},
+                                           SCasoPercurso{"clique_a_mais",
+                                                         ETipoArvore::Binaria,
+                                                         EOrdemPercurso::EmOrdem,
+                                                         {1, 2, 3, 4, 5, 6, 6},
+                                                         false,
+                                                         6,
+                                                         false,
+                                                         "só 6 nós"},
+                                           SCasoPercurso{"heap_em_nivel",
+                                                         ETipoArvore::Heap,
+                                                         EOrdemPercurso::Nivel,
+                                                         {1, 2, 5, 4, 3, 6},
+                                                         true,
+                                                         -1,
+                                                         false,
+                                                         "Certo"},
+                                           SCasoPercurso{"heap_primeiro_errado",
+                                                         ETipoArvore::Heap,
+                                                         EOrdemPercurso::Nivel,
+                                                         {4, 2, 6, 1, 3, 5},
+                                                         false,
+                                                         0,
+                                                         false,
+                                                         "o 1º nó em ordem de nível é 1"}),
+                         [](const auto& info) { return std::string(info.param.Nome); });
 
 // ---- Qual o próximo passo? -------------------------------------------------------------------
 
@@ -240,8 +364,8 @@ struct SCasoProximo {
     ETipoArvore Arvore;
     std::vector<int> Chaves;
     int K;
-    int Passo;         // the index of the step to guess
-    const char* Certa; // the right choice in words
+    int Passo;          // the index of the step to guess
+    const char* Certa;  // the right choice in words
     const char* Ultimo; // a part of the caption of the step before
 };
 
@@ -275,22 +399,57 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Inserting 30 into the green-yellow 10 / 20: compara, compara, liga, recolore,
         // rotaciona-esq.
-        SCasoProximo{"va_recolore_antes_da_rotacao", ETipoArvore::VA, {10, 20}, 30, 3,
-                     "Recoloração a partir de 20", "Liga 30"},
-        SCasoProximo{"va_rotacao", ETipoArvore::VA, {10, 20}, 30, 4, "Rotação à esquerda em 10",
+        SCasoProximo{"va_recolore_antes_da_rotacao",
+                     ETipoArvore::VA,
+                     {10, 20},
+                     30,
+                     3,
+                     "Recoloração a partir de 20",
+                     "Liga 30"},
+        SCasoProximo{"va_rotacao",
+                     ETipoArvore::VA,
+                     {10, 20},
+                     30,
+                     4,
+                     "Rotação à esquerda em 10",
                      "Tio amarelo"},
-        SCasoProximo{"va_nada_a_consertar", ETipoArvore::VA, {10, 20}, 30, 5,
-                     "Nada a consertar: a inserção termina", "Rotação à esquerda em 10"},
+        SCasoProximo{"va_nada_a_consertar",
+                     ETipoArvore::VA,
+                     {10, 20},
+                     30,
+                     5,
+                     "Nada a consertar: a inserção termina",
+                     "Rotação à esquerda em 10"},
         // Inserting 5 into the heap 10 / 20 30 / 40: liga, troca with 20, troca with 10.
-        SCasoProximo{"heap_primeira_troca", ETipoArvore::Heap, {10, 20, 30, 40}, 5, 1,
-                     "Troca de 5 com 20", "Liga 5"},
-        SCasoProximo{"heap_segunda_troca", ETipoArvore::Heap, {10, 20, 30, 40}, 5, 2,
-                     "Troca de 5 com 10", "troca com o pai"},
-        SCasoProximo{"heap_chegou_a_raiz", ETipoArvore::Heap, {10, 20, 30, 40}, 5, 3,
-                     "Nada a consertar: a inserção termina", "5 < 10"},
+        SCasoProximo{"heap_primeira_troca",
+                     ETipoArvore::Heap,
+                     {10, 20, 30, 40},
+                     5,
+                     1,
+                     "Troca de 5 com 20",
+                     "Liga 5"},
+        SCasoProximo{"heap_segunda_troca",
+                     ETipoArvore::Heap,
+                     {10, 20, 30, 40},
+                     5,
+                     2,
+                     "Troca de 5 com 10",
+                     "troca com o pai"},
+        SCasoProximo{"heap_chegou_a_raiz",
+                     ETipoArvore::Heap,
+                     {10, 20, 30, 40},
+                     5,
+                     3,
+                     "Nada a consertar: a inserção termina",
+                     "5 < 10"},
         // Inserting 7 into the B-tree of 1..6, t = 2: compara at the root, then the leaf.
-        SCasoProximo{"btree_entra_na_folha", ETipoArvore::BTree, {1, 2, 3, 4, 5, 6}, 7, 1,
-                     "7 entra na folha", "7 > 4"}),
+        SCasoProximo{"btree_entra_na_folha",
+                     ETipoArvore::BTree,
+                     {1, 2, 3, 4, 5, 6},
+                     7,
+                     1,
+                     "7 entra na folha",
+                     "7 > 4"}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
 // ---- Generated exercises ---------------------------------------------------------------------
@@ -318,7 +477,8 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
                     ASSERT_EQ(e.Enunciado, de_novo.Enunciado) << nome;
                     const auto arvore = ArvoreDoExercicio(e);
                     ASSERT_TRUE(arvore) << nome;
-                    ASSERT_LE(e.Chaves.size(), static_cast<std::size_t>(NosDaDificuldade(d))) << nome;
+                    ASSERT_LE(e.Chaves.size(), static_cast<std::size_t>(NosDaDificuldade(d)))
+                        << nome;
                     const SCorrecao correcao = Corrige(e, RespostaModelo(e));
                     ASSERT_TRUE(correcao.Certa) << nome << ": " << correcao.Explicacao;
                     if (t == ETipoExercicio::Pinte) {
@@ -354,10 +514,10 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
 }
 
 TEST(ExerciciosGerados, SementesDiferentesDaoExerciciosDiferentes) {
-    const SExercicio a = GeraExercicio({ETipoArvore::Binaria, ETipoExercicio::Onde,
-                                        EDificuldade::Medio, 1});
-    const SExercicio b = GeraExercicio({ETipoArvore::Binaria, ETipoExercicio::Onde,
-                                        EDificuldade::Medio, 2});
+    const SExercicio a =
+        GeraExercicio({ETipoArvore::Binaria, ETipoExercicio::Onde, EDificuldade::Medio, 1});
+    const SExercicio b =
+        GeraExercicio({ETipoArvore::Binaria, ETipoExercicio::Onde, EDificuldade::Medio, 2});
     EXPECT_NE(a.Chaves, b.Chaves);
 }
 

@@ -107,14 +107,13 @@ TEST_F(FolhaDeExercicios, FolhaEGabaritoComAsQuestoesNumeradas) {
     }
     EXPECT_EQ(folha.find("8. "), std::string::npos);
     // The key gives each exercise's code and its answer; the sheet gives the code, not the answer.
-    const SSaida dados = Roda({"--folha", "@prova.json", "--tipo", "va,heap", "--exercicios",
-                               "pinte,onde,percurso", "--quantidade", "7", "--dificuldade",
-                               "facil", "--semente", "42"});
+    const SSaida dados =
+        Roda({"--folha", "@prova.json", "--tipo", "va,heap", "--exercicios", "pinte,onde,percurso",
+              "--quantidade", "7", "--dificuldade", "facil", "--semente", "42"});
     ASSERT_EQ(dados.Status, 0) << dados.Err;
-    const QJsonArray lista =
-        QJsonDocument::fromJson(QByteArray::fromStdString(Bytes("prova.json")))
-            .object()["exercicios"]
-            .toArray();
+    const QJsonArray lista = QJsonDocument::fromJson(QByteArray::fromStdString(Bytes("prova.json")))
+                                 .object()["exercicios"]
+                                 .toArray();
     ASSERT_EQ(lista.size(), 7);
     for (const QJsonValue& v : lista) {
         const std::string codigo = v["codigo"].toString().toStdString();
@@ -131,8 +130,8 @@ TEST_F(FolhaDeExercicios, FolhaEGabaritoComAsQuestoesNumeradas) {
 // The JSON's answers, read back as a course site would, pass the program's own grader, and each
 // code rebuilds the exercise the JSON describes.
 TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
-    const SSaida s = Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,btree",
-                           "--quantidade", "30", "--dificuldade", "dificil", "--semente", "7"});
+    const SSaida s = Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,btree", "--quantidade",
+                           "30", "--dificuldade", "dificil", "--semente", "7"});
     ASSERT_EQ(s.Status, 0) << s.Err;
     const QJsonObject raiz =
         QJsonDocument::fromJson(QByteArray::fromStdString(Bytes("lista.json"))).object();
@@ -179,8 +178,8 @@ TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
     EXPECT_EQ(tipos.size(), 11u);
     // The same seed, the same sheet.
     const std::string antes = Bytes("lista.json");
-    ASSERT_EQ(Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,btree", "--quantidade",
-                    "30", "--dificuldade", "dificil", "--semente", "7"})
+    ASSERT_EQ(Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,btree", "--quantidade", "30",
+                    "--dificuldade", "dificil", "--semente", "7"})
                   .Status,
               0);
     EXPECT_EQ(Bytes("lista.json"), antes);
@@ -196,10 +195,9 @@ TEST_F(FolhaDeExercicios, ExercicioPeloCodigo) {
     // With --folha, the sheet of that one exercise.
     const SSaida f = Roda({"--exercicio", "BST-PERCURSO-1-81734", "--folha", "@um.json"});
     ASSERT_EQ(f.Status, 0) << f.Err;
-    const QJsonArray lista =
-        QJsonDocument::fromJson(QByteArray::fromStdString(Bytes("um.json")))
-            .object()["exercicios"]
-            .toArray();
+    const QJsonArray lista = QJsonDocument::fromJson(QByteArray::fromStdString(Bytes("um.json")))
+                                 .object()["exercicios"]
+                                 .toArray();
     ASSERT_EQ(lista.size(), 1);
     EXPECT_EQ(lista[0]["codigo"].toString(), "BST-PERCURSO-1-81734");
 }
@@ -225,43 +223,47 @@ TEST_P(FolhaRecusada, UmaLinhaEStatus2ENadaGravado) {
 INSTANTIATE_TEST_SUITE_P(
     Tabela, FolhaRecusada,
     ::testing::Values(
-        SArgumentosRuins{"quantidade_zero", {"--folha", "@f.pdf", "--quantidade", "0"},
+        SArgumentosRuins{"quantidade_zero",
+                         {"--folha", "@f.pdf", "--quantidade", "0"},
                          "--quantidade deve ser um inteiro de 1 a 30"},
-        SArgumentosRuins{"quantidade_31", {"--folha", "@f.pdf", "--quantidade", "31"},
+        SArgumentosRuins{"quantidade_31",
+                         {"--folha", "@f.pdf", "--quantidade", "31"},
                          "--quantidade deve ser um inteiro de 1 a 30"},
-        SArgumentosRuins{"dificuldade", {"--folha", "@f.pdf", "--dificuldade", "extrema"},
+        SArgumentosRuins{"dificuldade",
+                         {"--folha", "@f.pdf", "--dificuldade", "extrema"},
                          "--dificuldade deve ser facil, medio ou dificil"},
-        SArgumentosRuins{"semente", {"--folha", "@f.pdf", "--semente", "-1"},
-                         "--semente deve ser um inteiro"},
-        SArgumentosRuins{"exercicio_desconhecido", {"--folha", "@f.pdf", "--exercicios", "voa"},
+        SArgumentosRuins{
+            "semente", {"--folha", "@f.pdf", "--semente", "-1"}, "--semente deve ser um inteiro"},
+        SArgumentosRuins{"exercicio_desconhecido",
+                         {"--folha", "@f.pdf", "--exercicios", "voa"},
                          "exercício desconhecido em --exercicios: \"voa\""},
-        SArgumentosRuins{"tipo_desconhecido", {"--folha", "@f.pdf", "--tipo", "va,avl"},
-                         "(não \"avl\")"},
+        SArgumentosRuins{
+            "tipo_desconhecido", {"--folha", "@f.pdf", "--tipo", "va,avl"}, "(não \"avl\")"},
         SArgumentosRuins{"nada_se_aplica",
                          {"--folha", "@f.pdf", "--tipo", "prefix", "--exercicios", "pinte"},
                          "nenhum dos exercícios pedidos se aplica"},
         SArgumentosRuins{"codigo_malformado", {"--exercicio", "VA-PINTE"}, "malformado"},
-        SArgumentosRuins{"codigo_nao_se_aplica", {"--exercicio", "HEAP-PINTE-1-3", "--folha",
-                                                  "@f.pdf"},
+        SArgumentosRuins{"codigo_nao_se_aplica",
+                         {"--exercicio", "HEAP-PINTE-1-3", "--folha", "@f.pdf"},
                          "não se aplica"},
         SArgumentosRuins{"codigo_com_quantidade",
                          {"--exercicio", "VA-PINTE-1-3", "--quantidade", "3"},
                          "o código já diz o exercício"},
-        SArgumentosRuins{"quantidade_sem_folha", {"--quantidade", "3", "--exportar", "@a.svg"},
+        SArgumentosRuins{"quantidade_sem_folha",
+                         {"--quantidade", "3", "--exportar", "@a.svg"},
                          "--quantidade vale só com --folha"},
-        SArgumentosRuins{"folha_com_chaves", {"--folha", "@f.pdf", "--chaves", "1 2"},
+        SArgumentosRuins{"folha_com_chaves",
+                         {"--folha", "@f.pdf", "--chaves", "1 2"},
                          "--chaves não vale com --folha"}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
 // The key is written first and both go through the checked writer: when the key cannot be
 // written, the old sheet and key stay whole and no temporary file is left.
 TEST_F(FolhaDeExercicios, FalhaAoGravarDeixaOsArquivosVelhosInteiros) {
-    {
-        std::ofstream(Em("prova.pdf")) << "folha velha";
-    }
+    { std::ofstream(Em("prova.pdf")) << "folha velha"; }
     fs::create_directory(Em("prova-gabarito.pdf"));
-    const SSaida s = Roda({"--folha", "@prova.pdf", "--tipo", "bst", "--quantidade", "2",
-                           "--semente", "1"});
+    const SSaida s =
+        Roda({"--folha", "@prova.pdf", "--tipo", "bst", "--quantidade", "2", "--semente", "1"});
     EXPECT_EQ(s.Status, 1);
     EXPECT_NE(s.Err.find("prova-gabarito.pdf"), std::string::npos) << s.Err;
     EXPECT_EQ(Bytes("prova.pdf"), "folha velha");

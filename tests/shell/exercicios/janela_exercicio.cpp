@@ -77,7 +77,8 @@ TEST_F(JanelaExercicio, PinteCliquesConferirEPlacar) {
     EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
     EXPECT_EQ(j->Placar(), QStringLiteral("Pinte a árvore: 1 de 1"));
     // The frame's status bar shows it as well.
-    const auto* barra = TopWidgetOf(frame->HWindow)->findChild<QLabel*>(QStringLiteral("placarExercicios"));
+    const auto* barra =
+        TopWidgetOf(frame->HWindow)->findChild<QLabel*>(QStringLiteral("placarExercicios"));
     ASSERT_NE(barra, nullptr);
     EXPECT_EQ(barra->text(), QStringLiteral("Pinte a árvore: 1 de 1"));
     // Checked twice, the exercise counts once.
