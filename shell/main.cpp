@@ -2,8 +2,8 @@
 // the program's own entry point.
 #include "comandos.h"
 #include "instala.h"
-#include "mdiframe.h"
 #include "linha_comando.h"
+#include "mdiframe.h"
 #include "winmain.h"
 
 #include <QApplication>

@@ -73,9 +73,8 @@ struct SOpcoes {
                                   "(Qual o próximo passo?); todos os que se aplicam, quando "
                                   "omitido.",
                                   "LISTA"};
-    QCommandLineOption Quantidade{"quantidade",
-                                  "Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido).",
-                                  "N"};
+    QCommandLineOption Quantidade{
+        "quantidade", "Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido).", "N"};
     QCommandLineOption Dificuldade{"dificuldade",
                                    "Com --folha: facil (até 7 nós), medio (até 15, quando "
                                    "omitido) ou dificil (até 31).",
@@ -84,8 +83,9 @@ struct SOpcoes {
                                "Com --folha: a semente dos sorteios, de 0 a 999999999; a mesma "
                                "semente dá a mesma folha.",
                                "S"};
-    QCommandLineOption Titulo{"titulo", "Com --folha: o título da folha (\"Exercícios\" quando "
-                                        "omitido).",
+    QCommandLineOption Titulo{"titulo",
+                              "Com --folha: o título da folha (\"Exercícios\" quando "
+                              "omitido).",
                               "TEXTO"};
     QCommandLineOption Exercicio{"exercicio",
                                  "Abre o programa com o exercício do CODIGO (por exemplo "
@@ -95,10 +95,9 @@ struct SOpcoes {
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
-        return {Tipo,       Grau,        Chaves,  Exportar, Deletar,   Marcar,
-                Largura,    Tamanho,     Fundo,   Escala,   Passos,    Folha,
-                Exercicios, Quantidade,  Dificuldade, Semente, Titulo, Exercicio,
-                Ajuda};
+        return {Tipo,        Grau,    Chaves, Exportar,  Deletar, Marcar,     Largura,
+                Tamanho,     Fundo,   Escala, Passos,    Folha,   Exercicios, Quantidade,
+                Dificuldade, Semente, Titulo, Exercicio, Ajuda};
     }
 };
 
@@ -353,7 +352,8 @@ int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err)
     for (const QCommandLineOption* so : {&o.Grau, &o.Chaves, &o.Exportar, &o.Passos, &o.Deletar,
                                          &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala})
         if (parser.isSet(*so))
-            return erro("--" + Utf8(so->names().first()) + " não vale com --folha nem com --exercicio");
+            return erro("--" + Utf8(so->names().first()) +
+                        " não vale com --folha nem com --exercicio");
     std::vector<SExercicio> exercicios;
     SPedidoFolha pedido;
     if (parser.isSet(o.Titulo))
