@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -198,8 +199,9 @@ void AbreNoInicio(const std::string& codigo) {
 void InstalaExercicios(CMDIFrame& frame) {
     CMDIFrame* quadro = &frame;
     if (!NoInicio().empty()) {
-        // After the frame's own start-up (its first tree window), from the event loop.
-        QTimer::singleShot(0, Janela(frame),
+        // After the frame's own start-up (its first tree window), from the event loop: the
+        // frame has no window yet while it is being built.
+        QTimer::singleShot(0, QCoreApplication::instance(),
                            [quadro, codigo = NoInicio()] { AbreCodigo(*quadro, codigo); });
         NoInicio().clear();
     }
