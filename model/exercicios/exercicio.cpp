@@ -80,6 +80,7 @@ constexpr SNomeExercicio kExercicios[] = {
     {ETipoExercicio::Onde, "onde", "Onde entra?"},
     {ETipoExercicio::Percurso, "percurso", "Percurso"},
     {ETipoExercicio::Proximo, "proximo", "Qual o próximo passo?"},
+    {ETipoExercicio::Sobe, "sobe", "Qual chave sobe?"},
 };
 
 std::string Minusculas(std::string s) {
@@ -151,6 +152,8 @@ bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t) {
     case ETipoExercicio::Proximo:
         return arvore == ETipoArvore::VA || arvore == ETipoArvore::Heap ||
                arvore == ETipoArvore::BTree;
+    case ETipoExercicio::Sobe:
+        return arvore == ETipoArvore::BTree;
     }
     return false;
 }
@@ -267,6 +270,9 @@ SExercicio GeraExercicio(const SCodigoExercicio& c) {
     case ETipoExercicio::Proximo:
         GeraProximo(s, e);
         break;
+    case ETipoExercicio::Sobe:
+        GeraSobe(s, e);
+        break;
     }
     return e;
 }
@@ -292,6 +298,9 @@ SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& cha
     case ETipoExercicio::Proximo:
         MontaProximo(e, passo, 0);
         break;
+    case ETipoExercicio::Sobe:
+        MontaSobe(e);
+        break;
     }
     return e;
 }
@@ -312,6 +321,8 @@ SCorrecao Corrige(const SExercicio& e, const SResposta& r) {
         break;
     case ETipoExercicio::Proximo:
         return CorrigeProximo(e, r);
+    case ETipoExercicio::Sobe:
+        return CorrigeSobe(e, r);
     }
     return CorrigePercurso(e, r);
 }
@@ -325,6 +336,7 @@ std::string RespostaEmTexto(const SExercicio& e) {
     case ETipoExercicio::Percurso:
         break;
     case ETipoExercicio::Proximo:
+    case ETipoExercicio::Sobe:
         return RespostaProximo(e);
     }
     return RespostaPercurso(e);

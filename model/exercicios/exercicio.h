@@ -21,6 +21,7 @@ enum class ETipoExercicio {
     Onde,     // "Onde entra?": the place where key K goes
     Percurso, // "Percurso": the nodes in in-order, pre-order, post-order or level order
     Proximo,  // "Qual o próximo passo?": an insertion paused at a step; choose the next one
+    Sobe,     // "Qual chave sobe?": a full B-tree node met by an insertion; which key goes up
 };
 
 enum class EDificuldade { Facil = 1, Medio = 2, Dificil = 3 };
@@ -48,7 +49,8 @@ const char* TituloDaDificuldade(EDificuldade d); // "Fácil", "Médio", "Difíci
 
 // Whether the type applies to the kind: Pinte to the green-yellow tree; Onde to the search,
 // green-yellow, heap and B-tree kinds; Percurso to the search, green-yellow and heap kinds;
-// Proximo to the green-yellow, heap and B-tree kinds (whose insertions have steps to guess).
+// Proximo to the green-yellow, heap and B-tree kinds (whose insertions have steps to guess);
+// Sobe to the B-tree.
 bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t);
 // The types that apply to the kind, in the menu's order.
 std::vector<ETipoExercicio> ExerciciosDoTipo(ETipoArvore arvore);
@@ -70,7 +72,8 @@ const char* TituloDaOrdem(EOrdemPercurso o); // "em ordem", "em pré-ordem", ...
 //   0; or, when K stays in the new last place, that place's parent and side. B-tree: any key of
 //   the leaf that takes K, Lado 0;
 // - Percurso: Ordem, the keys in the order clicked (a prefix may be graded click by click);
-// - Proximo: Opcao, the index of the choice in SExercicio::Opcoes.
+// - Proximo and Sobe: Opcao, the index of the choice in SExercicio::Opcoes (for Sobe, one
+//   split per key of the full node; Modelo.No is also the median's key).
 struct SResposta {
     bool Impossivel = false;
     std::vector<std::pair<int, int>> Cores;

@@ -55,4 +55,8 @@ void MontaProximo(SExercicio& e, int passo, std::uint32_t mistura);
 SCorrecao CorrigeProximo(const SExercicio& e, const SResposta& r);
 std::string RespostaProximo(const SExercicio& e);
 
+void GeraSobe(CSorteio& s, SExercicio& e);
+void MontaSobe(SExercicio& e);
+SCorrecao CorrigeSobe(const SExercicio& e, const SResposta& r);
+
 } // namespace exercicio

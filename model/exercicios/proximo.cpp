@@ -200,6 +200,8 @@ void MontaProximo(SExercicio& e, int passo, std::uint32_t mistura) {
 
 SCorrecao CorrigeProximo(const SExercicio& e, const SResposta& r) {
     SCorrecao c;
+    if (e.Modelo.Opcao < 0 || e.Modelo.Opcao >= static_cast<int>(e.Opcoes.size()))
+        return c;
     c.Certa = r.Opcao == e.Modelo.Opcao;
     const SOpcaoPasso& certa = e.Opcoes[static_cast<std::size_t>(e.Modelo.Opcao)];
     c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": o próximo passo é " +
@@ -209,8 +211,90 @@ SCorrecao CorrigeProximo(const SExercicio& e, const SResposta& r) {
 }
 
 std::string RespostaProximo(const SExercicio& e) {
+    if (e.Modelo.Opcao < 0 || e.Modelo.Opcao >= static_cast<int>(e.Opcoes.size()))
+        return {};
     return std::string(1, static_cast<char>('a' + e.Modelo.Opcao)) + ") " +
            TextoDaOpcao(e.Opcoes[static_cast<std::size_t>(e.Modelo.Opcao)]) + ".";
+}
+
+// "Qual chave sobe?": the first split the insertion of K makes, the tree shown as it is just
+// before it. The tree starts with a few keys less than the difficulty allows and takes the keys
+// drawn one by one until the insertion of the next one, K, splits a node.
+void GeraSobe(CSorteio& s, SExercicio& e) {
+    const int n = NosDoExercicio(s, e.Codigo.Dificuldade);
+    const std::size_t maximo = static_cast<std::size_t>(NosDaDificuldade(e.Codigo.Dificuldade));
+    const std::vector<int> chaves = s.Chaves(99);
+    e.Grau = e.Codigo.Dificuldade == EDificuldade::Dificil ? 3 : 2;
+    std::size_t usadas = static_cast<std::size_t>(std::max(2 * e.Grau - 1, n - 4));
+    e.Chaves.assign(chaves.begin(), chaves.begin() + static_cast<std::ptrdiff_t>(usadas));
+    // K: the first of the other keys, in the order drawn, whose descent meets a full node; when
+    // none does, the tree takes one more key.
+    for (;;) {
+        for (std::size_t i = usadas; i < chaves.size(); ++i) {
+            e.Chave = chaves[i];
+            MontaSobe(e);
+            if (!e.Opcoes.empty())
+                return;
+        }
+        if (e.Chaves.size() >= maximo || usadas >= chaves.size())
+            return;
+        e.Chaves.push_back(chaves[usadas++]);
+    }
+}
+
+void MontaSobe(SExercicio& e) {
+    std::unique_ptr<CArvoreBinaria> arvore(NovaArvore(ETipoArvore::BTree, e.Grau));
+    for (const int c : e.Chaves)
+        arvore->Insere(c);
+    e.Arvore = EscreveArvore(*arvore);
+    e.Opcoes.clear();
+    // The full node's keys, from the split itself: the half it keeps, the median, the new half.
+    // Nothing changes the tree before the first split (the descent only compares), so the tree
+    // shown is the one before the insertion.
+    struct CDivisao : CObservadorPassos {
+        std::vector<int> Chaves;
+        int Mediana = 0;
+        void Passo(const CArvoreBinaria&, const SPasso& p) override {
+            if (!Chaves.empty() || p.Tipo != EPasso::Divide)
+                return;
+            Mediana = p.Valor;
+            for (const CNo* no : {p.Nos[0], p.Nos[2]}) {
+                const auto* b = static_cast<const CNoBTree*>(no);
+                for (int i = 0; b != nullptr && i < b->QtdChaves; ++i)
+                    Chaves.push_back(b->ChaveAt(i));
+                if (no == p.Nos[0])
+                    Chaves.push_back(p.Valor);
+            }
+        }
+    } divisao;
+    arvore->Observador = &divisao;
+    arvore->Insere(e.Chave);
+    arvore->Observador = nullptr;
+    if (divisao.Chaves.empty())
+        return;
+    for (const int c : divisao.Chaves)
+        e.Opcoes.push_back({false, EPasso::Divide, c, 0});
+    e.Modelo.No = divisao.Mediana;
+    e.Modelo.Opcao =
+        static_cast<int>(std::find(divisao.Chaves.begin(), divisao.Chaves.end(), divisao.Mediana) -
+                         divisao.Chaves.begin());
+    std::string no;
+    for (const int c : divisao.Chaves)
+        no += (no.empty() ? "" : " | ") + std::to_string(c);
+    e.Enunciado = "Inserindo a chave " + std::to_string(e.Chave) +
+                  ", a descida encontra o nó cheio [" + no +
+                  "], que se divide. Qual chave sobe para o pai?";
+    e.ProximoPasso = "a chave do meio das " + std::to_string(divisao.Chaves.size()) + " sobe; as " +
+                     std::to_string(divisao.Chaves.size() / 2) + " menores e as " +
+                     std::to_string(divisao.Chaves.size() / 2) + " maiores ficam em dois nós";
+}
+
+SCorrecao CorrigeSobe(const SExercicio& e, const SResposta& r) {
+    SCorrecao c;
+    c.Certa = r.Opcao == e.Modelo.Opcao;
+    c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": sobe " +
+                   std::to_string(e.Modelo.No) + ", pois " + e.ProximoPasso + ".";
+    return c;
 }
 
 } // namespace exercicio

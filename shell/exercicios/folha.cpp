@@ -115,6 +115,9 @@ QJsonObject JsonDoExercicio(const SExercicio& e, int numero) {
         resposta["no"] = e.Modelo.No;
         resposta["lado"] = Lado(e.Modelo.Lado);
         break;
+    case ETipoExercicio::Sobe:
+        resposta["no"] = e.Modelo.No;
+        [[fallthrough]];
     case ETipoExercicio::Proximo: {
         parametros["chave"] = e.Chave;
         parametros["ultimo_passo"] = Q(e.UltimoPasso);

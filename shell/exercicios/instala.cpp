@@ -28,7 +28,8 @@ namespace {
 constexpr ETipoArvore kArvores[] = {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
                                     ETipoArvore::Prefix, ETipoArvore::BTree};
 constexpr ETipoExercicio kTipos[] = {ETipoExercicio::Pinte, ETipoExercicio::Onde,
-                                     ETipoExercicio::Percurso, ETipoExercicio::Proximo};
+                                     ETipoExercicio::Percurso, ETipoExercicio::Proximo,
+                                     ETipoExercicio::Sobe};
 
 const char* TituloDaArvore(ETipoArvore a) {
     switch (a) {

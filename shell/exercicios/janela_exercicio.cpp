@@ -56,8 +56,9 @@ std::map<std::string, SPlacar>& PlacarDaSessao() {
 
 std::string TextoDoPlacar() {
     std::string s;
-    for (const ETipoExercicio t : {ETipoExercicio::Pinte, ETipoExercicio::Onde,
-                                   ETipoExercicio::Percurso, ETipoExercicio::Proximo}) {
+    for (const ETipoExercicio t :
+         {ETipoExercicio::Pinte, ETipoExercicio::Onde, ETipoExercicio::Percurso,
+          ETipoExercicio::Proximo, ETipoExercicio::Sobe}) {
         const auto it = PlacarDaSessao().find(TituloDoExercicio(t));
         if (it == PlacarDaSessao().end())
             continue;
@@ -157,7 +158,7 @@ void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
         opcoes_->addWidget(b);
         botoesOpcao_.push_back(b);
     }
-    conferir_->setVisible(codigo.Tipo != ETipoExercicio::Proximo);
+    conferir_->setVisible(exercicio_.Opcoes.empty());
     retorno_->clear();
     placar_->setText(QString::fromStdString(TextoDoPlacar()));
     Redesenha();
@@ -305,6 +306,7 @@ void CJanelaExercicio::Clica(int x, int y) {
         resposta_.Lado = 0;
         break;
     case ETipoExercicio::Proximo:
+    case ETipoExercicio::Sobe:
         return;
     case ETipoExercicio::Percurso: {
         if (std::find(resposta_.Ordem.begin(), resposta_.Ordem.end(), chave) !=
@@ -357,7 +359,7 @@ void CJanelaExercicio::Conta(bool certa) {
 }
 
 void CJanelaExercicio::Confere() {
-    if (exercicio_.Codigo.Tipo == ETipoExercicio::Proximo) {
+    if (!exercicio_.Opcoes.empty()) {
         if (resposta_.Opcao >= 0)
             Diz(Corrige(exercicio_, resposta_));
         else

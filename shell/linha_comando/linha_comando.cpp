@@ -69,8 +69,8 @@ struct SOpcoes {
                              "ARQUIVO"};
     QCommandLineOption Exercicios{"exercicios",
                                   "Com --folha: os exercícios, separados por vírgulas: pinte "
-                                  "(Pinte a árvore), onde (Onde entra?), percurso e proximo "
-                                  "(Qual o próximo passo?); todos os que se aplicam, quando "
+                                  "(Pinte a árvore), onde (Onde entra?), percurso, proximo "
+                                  "(Qual o próximo passo?) e sobe (Qual chave sobe?); todos os que se aplicam, quando "
                                   "omitido.",
                                   "LISTA"};
     QCommandLineOption Quantidade{
@@ -388,7 +388,7 @@ int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err)
                 ETipoExercicio tipo;
                 if (!ExercicioDoNome(Utf8(nome), tipo))
                     return erro("exercício desconhecido em --exercicios: \"" + Utf8(nome) +
-                                "\" (use pinte, onde, percurso ou proximo)");
+                                "\" (use pinte, onde, percurso, proximo ou sobe)");
                 pedido.Tipos.push_back(tipo);
             }
             if (pedido.Tipos.empty())

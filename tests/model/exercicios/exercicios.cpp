@@ -452,6 +452,50 @@ INSTANTIATE_TEST_SUITE_P(
                      "7 > 4"}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
+// ---- Qual chave sobe? ------------------------------------------------------------------------
+
+struct SCasoSobe {
+    const char* Nome;
+    std::vector<int> Chaves; // a B-tree of degree 2
+    int K;
+    std::vector<int> Cheio; // the full node the descent meets
+    int Mediana;
+};
+
+class Sobe : public ::testing::TestWithParam<SCasoSobe> {};
+
+TEST_P(Sobe, SobeAChaveDoMeio) {
+    const SCasoSobe& caso = GetParam();
+    const SExercicio e =
+        MontaExercicio(Codigo(ETipoArvore::BTree, ETipoExercicio::Sobe), caso.Chaves, caso.K);
+    std::vector<int> opcoes;
+    for (const SOpcaoPasso& o : e.Opcoes)
+        opcoes.push_back(o.Chave);
+    EXPECT_EQ(opcoes, caso.Cheio);
+    EXPECT_EQ(e.Modelo.No, caso.Mediana);
+    // The tree shown is the one before the split: the full node is still whole in it.
+    EXPECT_NE(e.Arvore.find("b " + std::to_string(caso.Cheio[0]) + "/" +
+                            std::to_string(caso.Cheio[1]) + "/" + std::to_string(caso.Cheio[2])),
+              std::string::npos)
+        << e.Arvore;
+    for (int i = 0; i < static_cast<int>(e.Opcoes.size()); ++i) {
+        SResposta r;
+        r.Opcao = i;
+        const SCorrecao c = Corrige(e, r);
+        EXPECT_EQ(c.Certa, opcoes[static_cast<std::size_t>(i)] == caso.Mediana) << c.Explicacao;
+        EXPECT_NE(c.Explicacao.find("sobe " + std::to_string(caso.Mediana)), std::string::npos)
+            << c.Explicacao;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, Sobe,
+                         ::testing::Values(
+                             // The root 1 2 3 is full: 4 splits it, 2 goes up into a new root.
+                             SCasoSobe{"raiz_cheia", {1, 2, 3}, 4, {1, 2, 3}, 2},
+                             // 2 4 / 1 | 3 | 5 6 7: 8 meets the full leaf on the right, 6 goes up.
+                             SCasoSobe{"folha_cheia", {1, 2, 3, 4, 5, 6, 7}, 8, {5, 6, 7}, 6}),
+                         [](const auto& info) { return std::string(info.param.Nome); });
+
 // ---- Generated exercises ---------------------------------------------------------------------
 
 // The model answer as the student would give it.
@@ -495,12 +539,14 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
                             const SVerificacao v = VerificaVA(static_cast<CArvoreVA&>(*arvore));
                             ASSERT_TRUE(v.Valida()) << nome << ": " << v.Falha();
                         }
-                    } else if (t == ETipoExercicio::Proximo) {
+                    } else if (t == ETipoExercicio::Proximo || t == ETipoExercicio::Sobe) {
                         // The playback is paused inside the insertion: the rules may be broken
                         // there, the structure never is; the choices are distinct.
                         ASSERT_EQ(Verifica(*arvore).Estrutura, "") << nome;
                         ASSERT_GE(e.Opcoes.size(), 3u) << nome;
-                        ASSERT_LE(e.Opcoes.size(), 4u) << nome;
+                        // Sobe: one choice per key of the full node, 2t - 1.
+                        ASSERT_LE(e.Opcoes.size(), t == ETipoExercicio::Sobe ? 2u * e.Grau - 1 : 4u)
+                            << nome;
                         for (std::size_t i = 0; i < e.Opcoes.size(); ++i)
                             for (std::size_t j = i + 1; j < e.Opcoes.size(); ++j)
                                 ASSERT_FALSE(e.Opcoes[i] == e.Opcoes[j]) << nome;

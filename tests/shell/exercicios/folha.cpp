@@ -160,7 +160,7 @@ TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
             resposta.Cores.emplace_back(it.key().toInt(), it.value().toString() == "amarelo");
         resposta.No = r["no"].toInt();
         resposta.Opcao = r["opcao"].toInt(-1);
-        if (e.Codigo.Tipo == ETipoExercicio::Proximo) {
+        if (e.Codigo.Tipo == ETipoExercicio::Proximo || e.Codigo.Tipo == ETipoExercicio::Sobe) {
             const QJsonArray opcoes = o["parametros"].toObject()["opcoes"].toArray();
             ASSERT_EQ(opcoes.size(), static_cast<qsizetype>(e.Opcoes.size()));
             EXPECT_EQ(opcoes[resposta.Opcao].toObject()["passo"].toString(), r["passo"].toString());
@@ -175,7 +175,7 @@ TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
         EXPECT_EQ(o["parametros"].toObject()["chave"].toInt(), e.Chave);
     }
     // Every applying pair of kind and type is on the sheet.
-    EXPECT_EQ(tipos.size(), 11u);
+    EXPECT_EQ(tipos.size(), 12u);
     // The same seed, the same sheet.
     const std::string antes = Bytes("lista.json");
     ASSERT_EQ(Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,btree", "--quantidade", "30",

@@ -181,6 +181,17 @@ TEST_F(JanelaExercicio, ProximoPassoPelosBotoesDeEscolha) {
     EXPECT_EQ(j->Placar(), QStringLiteral("Qual o próximo passo?: 1 de 2"));
 }
 
+TEST_F(JanelaExercicio, QualChaveSobeNaArvoreB) {
+    CJanelaExercicio* j = Abre("BTREE-SOBE-1-8");
+    const auto& botoes = j->BotoesDeOpcao();
+    ASSERT_EQ(botoes.size(), 3u);
+    const int certa = j->Exercicio().Modelo.Opcao;
+    botoes[static_cast<std::size_t>(certa)]->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(QStringLiteral("sobe %1").arg(j->Exercicio().Modelo.No)));
+    EXPECT_EQ(j->Placar(), QStringLiteral("Qual chave sobe?: 1 de 1"));
+}
+
 TEST_F(JanelaExercicio, MenuNovoExercicioEAbrirCodigo) {
     Dialogos dialogos;
     // "Novo Exercício": the kind "Heap" offers its own types only.
