@@ -13,6 +13,11 @@
 // Messages go to `out` and `err` in Portuguese.
 int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream& err);
 
+// The exercise code of "quelvo --exercicio CODIGO" (without --folha), checked, when
+// ExecutaLinhaDeComando returned -1 for it: the desktop program starts and opens that exercise.
+// Empty otherwise.
+const std::string& ExercicioPedido();
+
 // --passos COMANDO: builds the tree, runs the one command and prints its steps, one a line,
 // "identificador<TAB>chaves<TAB>legenda", up to LimiteDaSaida bytes; the steps past it are
 // counted and told on `err`. Exit status as above (1 when the output cannot be written).

@@ -62,7 +62,11 @@
     /* Ajuda. */                                                                                  \
     X(Sobre, 250)                                                                                 \
     /* Janelas. */                                                                                \
-    X(ComparaTipos, 260)
+    X(ComparaTipos, 260)                                                                          \
+    /* Exercícios: 320 to 339. */                                                                 \
+    X(NovoExercicio, 320)                                                                         \
+    X(AbreCodigo, 321)                                                                            \
+    X(FolhaParaImprimir, 322)
 
 namespace cm {
 

@@ -71,6 +71,8 @@ const std::vector<Popup> MenuEsperado = {
       {"", 0, MF_SEPARATOR},
       {"&Cores", static_cast<UINT>(-1), MF_POPUP},
       {"&Tamanho das Chaves", static_cast<UINT>(-1), MF_POPUP}}},
+    {"&Exercícios",
+     {{"Novo Exercício ...", 320}, {"Abrir Código ...", 321}, {"Folha para Imprimir ...", 322}}},
     {"&Janelas", {{"Lado a Lado", 24336}, {"Em Cascata", 24337}, {"Comparar Tipos", 260}}},
     {"&Ajuda", {{"&Sobre ...", 250}}},
 };
