@@ -51,7 +51,7 @@ void Descreve(const SPasso& p, ETipoArvore arvore, SGravado& g) {
                 g.Motivo = k + " > " + std::to_string(b->ChaveAt(n - 1)) + ", segue pelo último filho";
             else
                 g.Motivo = k + " fica entre " + std::to_string(b->ChaveAt(p.Valor - 1)) + " e " +
-                           std::to_string(b->ChaveAt(p.Valor)) + ", segue pelo filho do meio";
+                           std::to_string(b->ChaveAt(p.Valor)) + ", segue pelo filho entre eles";
             return;
         }
         g.Titulo = "Compara " + k + " com " + chave(0);
