@@ -10,6 +10,7 @@
 // QUELVO_MACACO_PASSOS    a sequence printed by a failure, replayed instead of a session
 #include "support/quelvo_app.h"
 
+#include "folha.h"
 #include "janela_exercicio.h"
 #include "prefix.h"
 #include "regras.h"
@@ -587,8 +588,12 @@ protected:
         // No file in the folder is left half-written: only the names given stay.
         std::set<std::string> permitidos = {"arquivo", "trancada", "falta"};
         for (const char* n : Nomes)
-            for (const char* e : Extensoes)
-                permitidos.insert(std::string(n) + e);
+            for (const char* e : Extensoes) {
+                const std::string nome = std::string(n) + e;
+                permitidos.insert(nome);
+                // "Folha para Imprimir" writes the answer key beside the sheet.
+                permitidos.insert(NomeDoGabarito(nome));
+            }
         std::error_code ec;
         for (auto it = fs::recursive_directory_iterator(pasta_, ec);
              it != fs::recursive_directory_iterator(); it.increment(ec)) {
