@@ -18,13 +18,16 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-de
           # TeX, so that the tests compile the TikZ figures (tikz; beamer for slides)
           texlive-latex-base texlive-pictures texlive-latex-recommended
           # the Portuguese words "Gerar Chaves" draws for a prefix-code tree, taken at build time
-          wbrazilian)
+          wbrazilian
+          # pdftotext and pdfinfo, with which the tests read the printed exercise sheets back
+          poppler-utils)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "This is not a Debian system: install CMake 3.25+, a C++20 compiler, Qt 6 Widgets, Svg and" \
          "Print Support (development files), giflib, libimagequant and libwebp (development" \
          "files, found through pkg-config), GoogleTest, Google Benchmark and clang with libFuzzer (and, for" \
-         "the tests that compile the TikZ figures, LaTeX with the tikz package), then run this" \
+         "the tests that compile the TikZ figures, LaTeX with the tikz package; for those that read the" \
+         "exercise sheets, poppler's pdftotext and pdfinfo), then run this" \
          "again." >&2
     missing=()
     for tool in cmake c++; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done

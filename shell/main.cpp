@@ -1,6 +1,7 @@
 // The executable: the command line's modes without windows, else the Qt application object and
 // the program's own entry point.
 #include "comandos.h"
+#include "instala.h"
 #include "linha_comando.h"
 #include "programa.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
             commandLine += ' ';
         commandLine += argv[i];
     }
+    AbreNoInicio(ExercicioPedido());
     ModuleHandle instance{"quelvo", cm::Nomes};
     return WinMain(&instance, nullptr, commandLine.data(), SW_SHOWNORMAL);
 }

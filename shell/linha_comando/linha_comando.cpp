@@ -4,6 +4,7 @@
 
 #include "ambiente.h"
 #include "exporta.h"
+#include "folha.h"
 #include "geral.h"
 #include "monta_arvore.h"
 #include "passos_figuras.h"
@@ -25,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <tuple>
 
 namespace {
@@ -37,9 +39,10 @@ struct SOpcoes {
                             "omitido).",
                             "T"};
     QCommandLineOption Semente{"semente",
-                               "Só para treap: a semente do gerador das prioridades, de 0 a "
+                               "Para treap: a semente do gerador das prioridades, de 0 a "
                                "4294967295 (1 quando omitida); a mesma semente dá sempre as "
-                               "mesmas prioridades.",
+                               "mesmas prioridades. Com --folha: a semente dos sorteios, de 0 a "
+                               "999999999; a mesma semente dá a mesma folha.",
                                "N"};
     QCommandLineOption Chaves{"chaves",
                               "Chaves inseridas uma a uma, inteiros de -32768 a 32767 separados "
@@ -124,6 +127,33 @@ struct SOpcoes {
                                 "rotacionar-esq ou rotacionar-dir) no tipo dado por --tipo, com "
                                 "a identificação de cada linha.",
                                 "OPERACAO"};
+    QCommandLineOption Folha{"folha",
+                             "Grava uma folha de exercícios em ARQUIVO.pdf e o gabarito em "
+                             "ARQUIVO-gabarito.pdf (A4), ou, com a extensão .json, os exercícios "
+                             "e as respostas como dados. Com --folha, --tipo aceita vários tipos "
+                             "separados por vírgulas.",
+                             "ARQUIVO"};
+    QCommandLineOption Exercicios{"exercicios",
+                                  "Com --folha: os exercícios, separados por vírgulas: pinte "
+                                  "(Pinte a árvore), onde (Onde entra?), percurso, proximo "
+                                  "(Qual o próximo passo?) e sobe (Qual chave sobe?); todos os que se aplicam, quando "
+                                  "omitido.",
+                                  "LISTA"};
+    QCommandLineOption Quantidade{
+        "quantidade", "Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido).", "N"};
+    QCommandLineOption Dificuldade{"dificuldade",
+                                   "Com --folha: facil (até 7 nós), medio (até 15, quando "
+                                   "omitido) ou dificil (até 31).",
+                                   "D"};
+    QCommandLineOption Titulo{"titulo",
+                              "Com --folha: o título da folha (\"Exercícios\" quando "
+                              "omitido).",
+                              "TEXTO"};
+    QCommandLineOption Exercicio{"exercicio",
+                                 "Abre o programa com o exercício do CODIGO (por exemplo "
+                                 "VA-PINTE-2-81734); com --folha, grava a folha desse exercício, "
+                                 "sem abrir janela.",
+                                 "CODIGO"};
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
@@ -133,7 +163,8 @@ struct SOpcoes {
                 TamanhoDasChaves,       Passos,          PorPagina,  Papel,
                 Orientacao,    Slides,  Imagens,         LarguraAnimacao,
                 Velocidade,    SemLegenda,      Codigo,     Listagem,
-                Ajuda};
+                Folha,         Exercicios,      Quantidade, Dificuldade,
+                Titulo,        Exercicio,       Ajuda};
     }
     // The options that shape the steps' documents, which need --passos with --exportar.
     QList<const QCommandLineOption*> DosPassos() const {
@@ -232,8 +263,17 @@ std::string TextoDeAjuda(const SOpcoes& opcoes) {
             nomes += ' ' + o.valueName();
         out += "  " + Utf8(nomes) + "\n" + Quebrado(o.description(), 6, 96);
     }
-    out += "\nSaída: 0 quando tudo deu certo, 1 quando a figura não pôde ser gravada, 2 quando "
-           "os argumentos estão errados.\n";
+    out += "\nExemplo de folha: quelvo --folha prova.pdf --tipo va,bst --exercicios pinte,onde "
+           "--quantidade 8\n  --dificuldade medio --semente 42 --titulo \"Prova 1\"\n"
+           "Com --folha prova.json, o arquivo é um objeto JSON {\"formato\": "
+           "\"quelvo-exercicios\", \"versao\": 1,\n  \"titulo\", \"exercicios\": [...]}; "
+           "cada exercício traz numero, codigo, arvore, exercicio,\n  dificuldade, enunciado, "
+           "chaves (na ordem de inserção), grau (árvore B), niveis (a árvore nível\n  a nível, "
+           "null num lugar vazio), parametros (chave, ordem), resposta (impossivel e cores por\n"
+           "  chave; no e lado; ordem) e resposta_em_texto. O formato completo está na ajuda "
+           "do programa.\n";
+    out += "\nSaída: 0 quando tudo deu certo, 1 quando a figura ou a folha não pôde ser gravada, 2 "
+           "quando os argumentos estão errados.\n";
     return out;
 }
 
@@ -564,6 +604,99 @@ int ExportaOsPassos(const QCommandLineParser& parser, const SOpcoes& o, const SO
     return 0;
 }
 
+// The parts of a comma-separated list, blanks around them dropped.
+QStringList Partes(const QString& lista) {
+    QStringList partes;
+    for (const QString& p : lista.split(',', Qt::SkipEmptyParts))
+        if (!p.trimmed().isEmpty())
+            partes << p.trimmed();
+    return partes;
+}
+
+// --folha, also with --exercicio: a sheet of exercises, or of the one exercise of the code.
+int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err) {
+    const CErro erro(err);
+    for (const QCommandLineOption* so : {&o.Grau, &o.Chaves, &o.Exportar, &o.Passos, &o.Deletar,
+                                         &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala, &o.Cores,
+                                         &o.TamanhoDasChaves})
+        if (parser.isSet(*so))
+            return erro("--" + Utf8(so->names().first()) +
+                        " não vale com --folha nem com --exercicio");
+    std::vector<SExercicio> exercicios;
+    SPedidoFolha pedido;
+    if (parser.isSet(o.Titulo))
+        pedido.Titulo = Utf8(parser.value(o.Titulo));
+    if (parser.isSet(o.Exercicio)) {
+        for (const QCommandLineOption* so :
+             {&o.Tipo, &o.Exercicios, &o.Quantidade, &o.Dificuldade, &o.Semente})
+            if (parser.isSet(*so))
+                return erro("--" + Utf8(so->names().first()) +
+                            " não vale com --exercicio: o código já diz o exercício");
+        std::string motivo;
+        const std::optional<SCodigoExercicio> codigo =
+            LeCodigo(Utf8(parser.value(o.Exercicio)), motivo);
+        if (!codigo)
+            return erro(motivo);
+        exercicios.push_back(GeraExercicio(*codigo));
+    } else {
+        if (parser.isSet(o.Tipo)) {
+            pedido.Arvores.clear();
+            for (const QString& nome : Partes(parser.value(o.Tipo))) {
+                ETipoArvore tipo;
+                if (!TipoDoNome(Utf8(nome), tipo) || !ArvoreDosExercicios(tipo))
+                    return erro("--tipo deve listar bst, va, heap, prefix ou btree (não \"" +
+                                Utf8(nome) + "\")");
+                pedido.Arvores.push_back(tipo);
+            }
+            if (pedido.Arvores.empty())
+                return erro("--tipo não diz tipo de árvore nenhum");
+        }
+        if (parser.isSet(o.Exercicios)) {
+            for (const QString& nome : Partes(parser.value(o.Exercicios))) {
+                ETipoExercicio tipo;
+                if (!ExercicioDoNome(Utf8(nome), tipo))
+                    return erro("exercício desconhecido em --exercicios: \"" + Utf8(nome) +
+                                "\" (use pinte, onde, percurso, proximo ou sobe)");
+                pedido.Tipos.push_back(tipo);
+            }
+            if (pedido.Tipos.empty())
+                return erro("--exercicios não diz exercício nenhum");
+        }
+        if (parser.isSet(o.Quantidade)) {
+            const std::optional<int> n = Inteiro(parser.value(o.Quantidade), 1, MaximoDeExercicios);
+            if (!n)
+                return erro("--quantidade deve ser um inteiro de 1 a 30 (não \"" +
+                            Utf8(parser.value(o.Quantidade)) + "\")");
+            pedido.Quantidade = *n;
+        }
+        if (parser.isSet(o.Dificuldade) &&
+            !DificuldadeDoNome(Utf8(parser.value(o.Dificuldade)), pedido.Dificuldade))
+            return erro("--dificuldade deve ser facil, medio ou dificil (não \"" +
+                        Utf8(parser.value(o.Dificuldade)) + "\")");
+        if (parser.isSet(o.Semente)) {
+            bool ok = false;
+            const qulonglong s = parser.value(o.Semente).trimmed().toULongLong(&ok);
+            if (!ok || s > MaximaSemente)
+                return erro("--semente deve ser um inteiro de 0 a 999999999 (não \"" +
+                            Utf8(parser.value(o.Semente)) + "\")");
+            pedido.Semente = static_cast<std::uint32_t>(s);
+        } else {
+            pedido.Semente = std::random_device{}() % (MaximaSemente + 1);
+        }
+        std::string motivo;
+        exercicios = ExerciciosDaFolha(pedido, motivo);
+        if (exercicios.empty())
+            return erro(motivo);
+    }
+    CriaAmbiente(nullptr);
+    std::string mensagem;
+    if (!GravaFolha(exercicios, pedido.Titulo, Utf8(parser.value(o.Folha)), mensagem)) {
+        err << "quelvo: " << mensagem << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err) {
     const CErro erro(err);
     SOpcoes o;
@@ -585,6 +718,12 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
     if (!parser.positionalArguments().isEmpty())
         return erro("argumento inesperado: \"" + Utf8(parser.positionalArguments().first()) +
                     "\" (veja --help)");
+    if (parser.isSet(o.Folha) || parser.isSet(o.Exercicio))
+        return Folha(parser, o, err);
+    for (const QCommandLineOption* so :
+         {&o.Exercicios, &o.Quantidade, &o.Dificuldade, &o.Titulo})
+        if (parser.isSet(*so))
+            return erro("--" + Utf8(so->names().first()) + " vale só com --folha");
     const bool exportar = parser.isSet(o.Exportar);
     const bool passos = parser.isSet(o.Passos);
     const bool listagem = parser.isSet(o.Listagem);
@@ -675,7 +814,37 @@ private:
     QtMessageHandler anterior_;
 };
 
+std::string& Pedido() {
+    static std::string codigo;
+    return codigo;
+}
+
+// "--exercicio CODIGO" alone opens the exercise in the desktop program: 1 for that (the code
+// kept in Pedido), 0 when the arguments ask for something else, 2 for a bad code (told).
+int SoOExercicio(const QStringList& argumentos, std::ostream& err) {
+    SOpcoes o;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(o.Todas());
+    if (!parser.parse(argumentos) || !parser.isSet(o.Exercicio) ||
+        !parser.positionalArguments().isEmpty())
+        return 0;
+    for (const QCommandLineOption& outra : o.Todas())
+        if (outra.names() != o.Exercicio.names() && parser.isSet(outra))
+            return 0;
+    std::string erro;
+    const std::optional<SCodigoExercicio> codigo = LeCodigo(Utf8(parser.value(o.Exercicio)), erro);
+    if (!codigo)
+        return CErro(err)(erro);
+    Pedido() = EscreveCodigo(*codigo);
+    return 1;
+}
+
 } // namespace
+
+const std::string& ExercicioPedido() {
+    return Pedido();
+}
 
 int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream& err) {
     QStringList argumentos;
@@ -683,6 +852,9 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
         argumentos << QString::fromLocal8Bit(argv[i]);
     if (argumentos.isEmpty())
         argumentos << QStringLiteral("quelvo");
+    Pedido().clear();
+    if (const int exercicio = SoOExercicio(argumentos, err); exercicio != 0)
+        return exercicio == 1 ? -1 : 2;
     if (!PedeModoSemJanelas(argumentos.mid(1), SOpcoes{})) {
         // The desktop program takes no options of its own but Qt's.
         const QString desconhecida = OpcaoDesconhecida(argumentos.mid(1));

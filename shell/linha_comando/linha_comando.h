@@ -17,6 +17,11 @@ class CObservadorPassos;
 // Messages go to `out` and `err` in Portuguese.
 int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream& err);
 
+// The exercise code of "quelvo --exercicio CODIGO" (without --folha), checked, when
+// ExecutaLinhaDeComando returned -1 for it: the desktop program starts and opens that exercise.
+// Empty otherwise.
+const std::string& ExercicioPedido();
+
 // --passos COMANDO: builds the tree, runs the one command and prints its steps, one a line,
 // "identificador<TAB>chaves<TAB>legenda", and with Codigo a fourth column, the id of the
 // pseudo-code line the step ran; up to LimiteDaSaida bytes, the steps past it are counted and

@@ -70,7 +70,11 @@
     X(ComparaTipos, 260)                                                                          \
     X(EntradaDeDados, 280)                                                                        \
     /* Keyboard and screen reader. */                                                             \
-    X(DescreveArvore, 350)
+    X(DescreveArvore, 350)                                                                        \
+    /* Exercícios: 320 to 339. */                                                                 \
+    X(NovoExercicio, 320)                                                                         \
+    X(AbreCodigo, 321)                                                                            \
+    X(FolhaParaImprimir, 322)
 
 namespace cm {
 

@@ -77,6 +77,8 @@ const std::vector<Popup> MenuEsperado = {
       {"", 0, MF_SEPARATOR},
       {"&Cores", static_cast<UINT>(-1), MF_POPUP},
       {"&Tamanho das Chaves", static_cast<UINT>(-1), MF_POPUP}}},
+    {"&Exercícios",
+     {{"Novo Exercício ...", 320}, {"Abrir Código ...", 321}, {"Folha para Imprimir ...", 322}}},
     // The toolbar shows: its item is checked.
     {"&Janelas",
      {{"Lado a Lado", 24336},
@@ -171,7 +173,7 @@ TEST_F(QuelvoApp, MenuHoldsEveryPopupItemAndIdInOrder) {
         ASSERT_NE(popup, nullptr);
         const auto& items = MenuEsperado[p].items;
         // "Arquivo" and "Janelas" also list the open windows after their own items.
-        if (p == 0 || p == 4)
+        if (p == 0 || MenuEsperado[p].text == std::string("&Janelas"))
             ASSERT_GE(GetMenuItemCount(popup), static_cast<int>(items.size()));
         else
             ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(items.size()));

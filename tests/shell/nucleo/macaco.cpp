@@ -10,6 +10,8 @@
 // QUELVO_MACACO_PASSOS    a sequence printed by a failure, replayed instead of a session
 #include "support/quelvo_app.h"
 
+#include "folha.h"
+#include "janela_exercicio.h"
 #include "prefix.h"
 #include "regras.h"
 #include "mostra_passos.h"
@@ -352,6 +354,22 @@ protected:
                 if (c.id == id)
                     o << " (" << c.name << ')';
             ChooseMenuItem(frame->HWindow, id);
+            // The exercise windows the menu "Exercícios" opened get a click and a button too.
+            for (QWidget* w : TopWidgetOf(frame->HWindow)->findChildren<QWidget*>())
+                if (auto* exercicio = dynamic_cast<CJanelaExercicio*>(w)) {
+                    const int x = static_cast<int>(r() % std::max(1, exercicio->Area()->width()));
+                    const int y = static_cast<int>(r() % std::max(1, exercicio->Area()->height()));
+                    QPushButton* botoes[] = {exercicio->BotaoConferir(), exercicio->BotaoMostrar(),
+                                             exercicio->BotaoProximo(),
+                                             exercicio->BotaoImpossivel()};
+                    QPushButton* botao = botoes[r() % std::size(botoes)];
+                    o << "; exercício: clica em " << x << ',' << y << " e aperta \""
+                      << botao->text().toStdString() << '"';
+                    exercicio->Clica(x, y);
+                    botao->click();
+                    Pump();
+                    break;
+                }
             break;
         }
         case PMouse: {
@@ -570,8 +588,12 @@ protected:
         // No file in the folder is left half-written: only the names given stay.
         std::set<std::string> permitidos = {"arquivo", "trancada", "falta"};
         for (const char* n : Nomes)
-            for (const char* e : Extensoes)
-                permitidos.insert(std::string(n) + e);
+            for (const char* e : Extensoes) {
+                const std::string nome = std::string(n) + e;
+                permitidos.insert(nome);
+                // "Folha para Imprimir" writes the answer key beside the sheet.
+                permitidos.insert(NomeDoGabarito(nome));
+            }
         std::error_code ec;
         for (auto it = fs::recursive_directory_iterator(pasta_, ec);
              it != fs::recursive_directory_iterator(); it.increment(ec)) {

@@ -1,0 +1,360 @@
+// Codes, names and the dispatch to each exercise type.
+#include "exercicio.h"
+
+#include "exercicio_interno.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace exercicio {
+
+std::vector<int> CSorteio::Chaves(int n, int maior) {
+    std::vector<int> todas(static_cast<std::size_t>(maior));
+    for (int i = 0; i < maior; ++i)
+        todas[static_cast<std::size_t>(i)] = i + 1;
+    for (int i = maior - 1; i > 0; --i)
+        std::swap(todas[static_cast<std::size_t>(i)], todas[static_cast<std::size_t>(Ate(i + 1))]);
+    todas.resize(static_cast<std::size_t>(std::min(n, maior)));
+    return todas;
+}
+
+int NosDoExercicio(CSorteio& s, EDificuldade d) {
+    switch (d) {
+    case EDificuldade::Facil:
+        return s.Entre(5, 7);
+    case EDificuldade::Medio:
+        return s.Entre(10, 15);
+    case EDificuldade::Dificil:
+        break;
+    }
+    return s.Entre(20, 31);
+}
+
+std::vector<CNo*> PreOrdem(CNo* raiz) {
+    std::vector<CNo*> nos, pilha;
+    if (raiz != nullptr)
+        pilha.push_back(raiz);
+    while (!pilha.empty()) {
+        CNo* n = pilha.back();
+        pilha.pop_back();
+        nos.push_back(n);
+        if (n->FilhoDir != nullptr)
+            pilha.push_back(n->FilhoDir);
+        if (n->FilhoEsq != nullptr)
+            pilha.push_back(n->FilhoEsq);
+    }
+    return nos;
+}
+
+CNo* NoDaChave(CNo* raiz, int chave) {
+    for (CNo* n : PreOrdem(raiz))
+        if (n->Chave == chave)
+            return n;
+    return nullptr;
+}
+
+std::string Lista(const std::vector<int>& chaves) {
+    std::string s;
+    for (const int c : chaves)
+        s += (s.empty() ? "" : ", ") + std::to_string(c);
+    return s;
+}
+
+} // namespace exercicio
+
+using namespace exercicio;
+
+int NosDaDificuldade(EDificuldade d) {
+    return d == EDificuldade::Facil ? 7 : d == EDificuldade::Medio ? 15 : 31;
+}
+
+namespace {
+
+struct SNomeExercicio {
+    ETipoExercicio Tipo;
+    const char* Nome;
+    const char* Titulo;
+};
+constexpr SNomeExercicio kExercicios[] = {
+    {ETipoExercicio::Pinte, "pinte", "Pinte a árvore"},
+    {ETipoExercicio::Onde, "onde", "Onde entra?"},
+    {ETipoExercicio::Percurso, "percurso", "Percurso"},
+    {ETipoExercicio::Proximo, "proximo", "Qual o próximo passo?"},
+    {ETipoExercicio::Sobe, "sobe", "Qual chave sobe?"},
+};
+
+std::string Minusculas(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string SemBrancos(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos)
+        return {};
+    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+} // namespace
+
+const char* NomeDoExercicio(ETipoExercicio t) {
+    for (const SNomeExercicio& n : kExercicios)
+        if (n.Tipo == t)
+            return n.Nome;
+    return "";
+}
+
+const char* TituloDoExercicio(ETipoExercicio t) {
+    for (const SNomeExercicio& n : kExercicios)
+        if (n.Tipo == t)
+            return n.Titulo;
+    return "";
+}
+
+bool ExercicioDoNome(const std::string& nome, ETipoExercicio& t) {
+    const std::string m = Minusculas(SemBrancos(nome));
+    for (const SNomeExercicio& n : kExercicios)
+        if (m == n.Nome) {
+            t = n.Tipo;
+            return true;
+        }
+    return false;
+}
+
+bool DificuldadeDoNome(const std::string& nome, EDificuldade& d) {
+    const std::string m = Minusculas(SemBrancos(nome));
+    // The accented capitals are two bytes in UTF-8 that tolower leaves; both spellings count.
+    if (m == "facil" || m == "fácil" || m == "fÁcil" || m == "1")
+        d = EDificuldade::Facil;
+    else if (m == "medio" || m == "médio" || m == "mÉdio" || m == "2")
+        d = EDificuldade::Medio;
+    else if (m == "dificil" || m == "difícil" || m == "difÍcil" || m == "3")
+        d = EDificuldade::Dificil;
+    else
+        return false;
+    return true;
+}
+
+const char* TituloDaDificuldade(EDificuldade d) {
+    return d == EDificuldade::Facil ? "Fácil" : d == EDificuldade::Medio ? "Médio" : "Difícil";
+}
+
+bool ArvoreDosExercicios(ETipoArvore arvore) {
+    // The exercises are written for the five first kinds; the others have none yet.
+    switch (arvore) {
+    case ETipoArvore::Binaria:
+    case ETipoArvore::VA:
+    case ETipoArvore::Heap:
+    case ETipoArvore::Prefix:
+    case ETipoArvore::BTree:
+        return true;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t) {
+    if (!ArvoreDosExercicios(arvore))
+        return false;
+    switch (t) {
+    case ETipoExercicio::Pinte:
+        return arvore == ETipoArvore::VA;
+    case ETipoExercicio::Onde:
+        return arvore != ETipoArvore::Prefix;
+    case ETipoExercicio::Percurso:
+        return arvore == ETipoArvore::Binaria || arvore == ETipoArvore::VA ||
+               arvore == ETipoArvore::Heap;
+    case ETipoExercicio::Proximo:
+        return arvore == ETipoArvore::VA || arvore == ETipoArvore::Heap ||
+               arvore == ETipoArvore::BTree;
+    case ETipoExercicio::Sobe:
+        return arvore == ETipoArvore::BTree;
+    }
+    return false;
+}
+
+std::vector<ETipoExercicio> ExerciciosDoTipo(ETipoArvore arvore) {
+    std::vector<ETipoExercicio> tipos;
+    for (const SNomeExercicio& n : kExercicios)
+        if (ExercicioSeAplica(arvore, n.Tipo))
+            tipos.push_back(n.Tipo);
+    return tipos;
+}
+
+std::string EscreveCodigo(const SCodigoExercicio& c) {
+    std::string s;
+    for (const char ch : std::string(NomeDoTipo(c.Arvore)) + "-" + NomeDoExercicio(c.Tipo))
+        s += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s + "-" + std::to_string(static_cast<int>(c.Dificuldade)) + "-" +
+           std::to_string(c.Semente);
+}
+
+std::optional<SCodigoExercicio> LeCodigo(const std::string& texto, std::string& erro) {
+    const std::string m = Minusculas(SemBrancos(texto));
+    std::vector<std::string> partes(1);
+    for (const char c : m) {
+        if (c == '-')
+            partes.emplace_back();
+        else
+            partes.back() += c;
+    }
+    const std::string mostrado = "\"" + SemBrancos(texto) + "\"";
+    if (partes.size() != 4) {
+        erro = "código de exercício malformado: " + mostrado +
+               " (a forma é TIPO-EXERCICIO-DIFICULDADE-SEMENTE, como VA-PINTE-2-81734)";
+        return std::nullopt;
+    }
+    SCodigoExercicio c;
+    if (!TipoDoNome(partes[0], c.Arvore) || !ArvoreDosExercicios(c.Arvore)) {
+        erro = "código de exercício " + mostrado + ": tipo de árvore desconhecido \"" + partes[0] +
+               "\" (use BST, VA, HEAP, PREFIX ou BTREE)";
+        return std::nullopt;
+    }
+    if (!ExercicioDoNome(partes[1], c.Tipo)) {
+        erro = "código de exercício " + mostrado + ": exercício desconhecido \"" + partes[1] + "\"";
+        return std::nullopt;
+    }
+    if (!ExercicioSeAplica(c.Arvore, c.Tipo)) {
+        erro = "código de exercício " + mostrado + ": \"" + TituloDoExercicio(c.Tipo) +
+               "\" não se aplica a esse tipo de árvore";
+        return std::nullopt;
+    }
+    if (partes[2].size() != 1 || partes[2][0] < '1' || partes[2][0] > '3') {
+        erro = "código de exercício " + mostrado + ": a dificuldade deve ser 1, 2 ou 3";
+        return std::nullopt;
+    }
+    c.Dificuldade = static_cast<EDificuldade>(partes[2][0] - '0');
+    const std::string& semente = partes[3];
+    if (semente.empty() || semente.size() > 9 ||
+        !std::all_of(semente.begin(), semente.end(),
+                     [](char ch) { return ch >= '0' && ch <= '9'; })) {
+        erro = "código de exercício " + mostrado + ": a semente deve ser um número de 0 a " +
+               std::to_string(MaximaSemente);
+        return std::nullopt;
+    }
+    c.Semente = static_cast<std::uint32_t>(std::stoul(semente));
+    return c;
+}
+
+const char* NomeDaOrdem(EOrdemPercurso o) {
+    switch (o) {
+    case EOrdemPercurso::EmOrdem:
+        return "em-ordem";
+    case EOrdemPercurso::PreOrdem:
+        return "pre-ordem";
+    case EOrdemPercurso::PosOrdem:
+        return "pos-ordem";
+    case EOrdemPercurso::Nivel:
+        break;
+    }
+    return "nivel";
+}
+
+const char* TituloDaOrdem(EOrdemPercurso o) {
+    switch (o) {
+    case EOrdemPercurso::EmOrdem:
+        return "em ordem";
+    case EOrdemPercurso::PreOrdem:
+        return "em pré-ordem";
+    case EOrdemPercurso::PosOrdem:
+        return "em pós-ordem";
+    case EOrdemPercurso::Nivel:
+        break;
+    }
+    return "em ordem de nível";
+}
+
+SExercicio GeraExercicio(const SCodigoExercicio& c) {
+    SExercicio e;
+    e.Codigo = c;
+    // The type and kind are mixed into the seed so that the same seed gives unrelated
+    // exercises of different types on one sheet.
+    CSorteio s(c.Semente * 2654435761u + static_cast<std::uint32_t>(c.Tipo) * 97u +
+               static_cast<std::uint32_t>(c.Arvore) * 13u +
+               static_cast<std::uint32_t>(c.Dificuldade));
+    switch (c.Tipo) {
+    case ETipoExercicio::Pinte:
+        GeraPinte(s, e);
+        break;
+    case ETipoExercicio::Onde:
+        GeraOnde(s, e);
+        break;
+    case ETipoExercicio::Percurso:
+        GeraPercurso(s, e);
+        break;
+    case ETipoExercicio::Proximo:
+        GeraProximo(s, e);
+        break;
+    case ETipoExercicio::Sobe:
+        GeraSobe(s, e);
+        break;
+    }
+    return e;
+}
+
+SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& chaves, int chave,
+                          EOrdemPercurso ordem, int grau, int passo) {
+    SExercicio e;
+    e.Codigo = c;
+    e.Chaves = chaves;
+    e.Chave = chave;
+    e.Ordem = ordem;
+    e.Grau = grau;
+    switch (c.Tipo) {
+    case ETipoExercicio::Pinte:
+        MontaPinte(e);
+        break;
+    case ETipoExercicio::Onde:
+        MontaOnde(e);
+        break;
+    case ETipoExercicio::Percurso:
+        MontaPercurso(e);
+        break;
+    case ETipoExercicio::Proximo:
+        MontaProximo(e, passo, 0);
+        break;
+    case ETipoExercicio::Sobe:
+        MontaSobe(e);
+        break;
+    }
+    return e;
+}
+
+std::unique_ptr<CArvoreBinaria> ArvoreDoExercicio(const SExercicio& e) {
+    std::size_t pos = 0;
+    std::string erro;
+    return std::unique_ptr<CArvoreBinaria>(LeArvore(e.Arvore, pos, erro));
+}
+
+SCorrecao Corrige(const SExercicio& e, const SResposta& r) {
+    switch (e.Codigo.Tipo) {
+    case ETipoExercicio::Pinte:
+        return CorrigePinte(e, r);
+    case ETipoExercicio::Onde:
+        return CorrigeOnde(e, r);
+    case ETipoExercicio::Percurso:
+        break;
+    case ETipoExercicio::Proximo:
+        return CorrigeProximo(e, r);
+    case ETipoExercicio::Sobe:
+        return CorrigeSobe(e, r);
+    }
+    return CorrigePercurso(e, r);
+}
+
+std::string RespostaEmTexto(const SExercicio& e) {
+    switch (e.Codigo.Tipo) {
+    case ETipoExercicio::Pinte:
+        return RespostaPinte(e);
+    case ETipoExercicio::Onde:
+        return RespostaOnde(e);
+    case ETipoExercicio::Percurso:
+        break;
+    case ETipoExercicio::Proximo:
+    case ETipoExercicio::Sobe:
+        return RespostaProximo(e);
+    }
+    return RespostaPercurso(e);
+}

@@ -1,0 +1,153 @@
+// Exercises the program generates from a seed and grades with its own tree kinds and rule
+// checks. Qt-free: the window, the command line and the printed sheets only present them.
+//
+// A code such as "VA-PINTE-2-81734" names the tree kind (the command line's name in capitals),
+// the exercise type, the difficulty (1 "Fácil" up to 7 nodes, 2 "Médio" up to 15, 3 "Difícil" up
+// to 31) and the seed; GeraExercicio of the same code gives the same exercise on every machine
+// (the random numbers are std::mt19937's, which the standard fixes, taken without any library
+// distribution).
+#pragma once
+
+#include "texto_arvore.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class ETipoExercicio {
+    Pinte,    // "Pinte a árvore": colour a search-tree shape green/yellow, or say "Impossível"
+    Onde,     // "Onde entra?": the place where key K goes
+    Percurso, // "Percurso": the nodes in in-order, pre-order, post-order or level order
+    Proximo,  // "Qual o próximo passo?": an insertion paused at a step; choose the next one
+    Sobe,     // "Qual chave sobe?": a full B-tree node met by an insertion; which key goes up
+};
+
+enum class EDificuldade { Facil = 1, Medio = 2, Dificil = 3 };
+
+// The most nodes a tree of the difficulty has.
+int NosDaDificuldade(EDificuldade d);
+
+struct SCodigoExercicio {
+    ETipoArvore Arvore = ETipoArvore::Binaria;
+    ETipoExercicio Tipo = ETipoExercicio::Pinte;
+    EDificuldade Dificuldade = EDificuldade::Facil;
+    std::uint32_t Semente = 0; // 0 .. MaximaSemente
+    bool operator==(const SCodigoExercicio&) const = default;
+};
+constexpr std::uint32_t MaximaSemente = 999999999;
+
+// The type's name in codes and on the command line ("pinte", "onde", "percurso"), and its title
+// ("Pinte a árvore").
+const char* NomeDoExercicio(ETipoExercicio t);
+const char* TituloDoExercicio(ETipoExercicio t);
+bool ExercicioDoNome(const std::string& nome, ETipoExercicio& t);
+// "facil", "medio", "dificil" (accents allowed, any case) or "1".."3".
+bool DificuldadeDoNome(const std::string& nome, EDificuldade& d);
+const char* TituloDaDificuldade(EDificuldade d); // "Fácil", "Médio", "Difícil"
+
+// The kinds the exercises and their codes name (bst, va, heap, prefix, btree).
+bool ArvoreDosExercicios(ETipoArvore arvore);
+// Whether the type applies to the kind: Pinte to the green-yellow tree; Onde to the search,
+// green-yellow, heap and B-tree kinds; Percurso to the search, green-yellow and heap kinds;
+// Proximo to the green-yellow, heap and B-tree kinds (whose insertions have steps to guess);
+// Sobe to the B-tree.
+bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t);
+// The types that apply to the kind, in the menu's order.
+std::vector<ETipoExercicio> ExerciciosDoTipo(ETipoArvore arvore);
+
+std::string EscreveCodigo(const SCodigoExercicio& c);
+// The code of `texto` (blanks around it and lower case allowed); nullopt, with the reason in
+// Portuguese in `erro`, when it is malformed, names an unknown kind or type, a type that does
+// not apply to the kind, a difficulty outside 1..3 or a seed past MaximaSemente.
+std::optional<SCodigoExercicio> LeCodigo(const std::string& texto, std::string& erro);
+
+enum class EOrdemPercurso { EmOrdem, PreOrdem, PosOrdem, Nivel };
+const char* NomeDaOrdem(EOrdemPercurso o);   // "em-ordem", "pre-ordem", "pos-ordem", "nivel"
+const char* TituloDaOrdem(EOrdemPercurso o); // "em ordem", "em pré-ordem", ...
+
+// An answer, the student's or the model's. Which fields count depends on the type:
+// - Pinte: Impossivel, or Cores (key, ECor) for every node;
+// - Onde: No and Lado. Search and green-yellow tree: the node under whose empty place K goes,
+//   Lado -1 (left) or +1 (right). Heap: the node where K comes to rest after sifting up, Lado
+//   0; or, when K stays in the new last place, that place's parent and side. B-tree: any key of
+//   the leaf that takes K, Lado 0;
+// - Percurso: Ordem, the keys in the order clicked (a prefix may be graded click by click);
+// - Proximo and Sobe: Opcao, the index of the choice in SExercicio::Opcoes (for Sobe, one
+//   split per key of the full node; Modelo.No is also the median's key).
+struct SResposta {
+    bool Impossivel = false;
+    std::vector<std::pair<int, int>> Cores;
+    int No = 0;
+    int Lado = 0;
+    std::vector<int> Ordem;
+    int Opcao = -1;
+};
+
+// A choice of "Qual o próximo passo?": a step of the tree's vocabulary (EPasso) on keys, or the
+// end of the operation. Chave is the node's key (rotation, recolouring), the median (split),
+// the key placed (leaf); a heap's exchange is of Chave with Outra.
+struct SOpcaoPasso {
+    bool Fim = false; // "nada a consertar": the operation has ended
+    EPasso Tipo = EPasso::Compara;
+    int Chave = 0;
+    int Outra = 0;
+    bool operator==(const SOpcaoPasso&) const = default;
+};
+// The choice in words ("Rotação à esquerda em 30"), and its step identifier ("rotaciona-esq";
+// "fim" for the end).
+std::string TextoDaOpcao(const SOpcaoPasso& o);
+const char* IdentificadorDaOpcao(const SOpcaoPasso& o);
+
+struct SExercicio {
+    SCodigoExercicio Codigo;
+    int Grau = 2;            // B-tree's minimum degree
+    std::vector<int> Chaves; // inserted in this order into an empty tree, they give the tree
+    // The tree the student sees, in the text of texto_arvore.h. For Pinte every node is VERDE.
+    std::string Arvore;
+    int Chave = 0;                                  // Onde: the key K
+    EOrdemPercurso Ordem = EOrdemPercurso::EmOrdem; // Percurso
+    std::vector<SOpcaoPasso> Opcoes;                // Proximo: three or four choices
+    std::string UltimoPasso;  // Proximo: the step the playback is paused after, in words
+    std::string ProximoPasso; // Proximo: why the real next step comes
+    SResposta Modelo;         // the program's answer
+    std::string Enunciado;    // the question, in Portuguese
+};
+
+// The exercise of the code: always the same for the same code. The code's type must apply to
+// its kind (LeCodigo makes sure).
+SExercicio GeraExercicio(const SCodigoExercicio& c);
+
+// An exercise of the code's kind and type on a tree given by its keys, inserted in this order
+// into an empty tree (for "Pinte a árvore" by the plain search-tree insertion, whatever the
+// kind): what the generator does after drawing its numbers, and what a teacher's own tree or a
+// test's fixture uses. `chave` is Onde's K and Proximo's inserted key, `ordem` Percurso's,
+// `grau` the B-tree's. For Proximo the pause is the first step worth guessing from the end
+// (a recolouring, rotation, exchange, split or leaf placement, or the end itself) unless
+// `passo` (the index of the step to guess, counted from 0; the number of steps for the end)
+// says otherwise.
+SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& chaves, int chave = 0,
+                          EOrdemPercurso ordem = EOrdemPercurso::EmOrdem, int grau = 2,
+                          int passo = -1);
+
+// The tree the exercise shows, read back from SExercicio::Arvore.
+std::unique_ptr<CArvoreBinaria> ArvoreDoExercicio(const SExercicio& e);
+
+struct SCorrecao {
+    bool Certa = false;
+    // Why, in one Portuguese sentence: the rule that fails, the right place, the first wrong
+    // click, the program's answer.
+    std::string Explicacao;
+    // Percurso: the position of the first wrong click (-1 when none); Pinte: the key of the node
+    // where the first broken rule fails (0 when none).
+    int Erro = -1;
+    // Percurso: the answer is right so far but shorter than the whole order.
+    bool Incompleta = false;
+};
+
+SCorrecao Corrige(const SExercicio& e, const SResposta& r);
+
+// The model answer in words, for the answer key ("nó 12, à esquerda"; "Impossível"; the colours
+// or the keys in order).
+std::string RespostaEmTexto(const SExercicio& e);

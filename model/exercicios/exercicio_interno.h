@@ -1,0 +1,62 @@
+// What the exercise types share inside the library.
+#pragma once
+
+#include "exercicio.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace exercicio {
+
+// The seed's numbers, the same on every machine: std::mt19937 is fixed by the standard, and the
+// reductions below are our own (the standard's distributions may differ between libraries).
+class CSorteio {
+public:
+    explicit CSorteio(std::uint32_t semente) : g_(semente) {}
+    // 0 .. n - 1, for n >= 1.
+    int Ate(int n) { return static_cast<int>(g_() % static_cast<std::uint32_t>(n)); }
+    int Entre(int minimo, int maximo) { return minimo + Ate(maximo - minimo + 1); }
+    // n distinct keys from 1 .. maior, in random order.
+    std::vector<int> Chaves(int n, int maior = 99);
+
+private:
+    std::mt19937 g_;
+};
+
+// How many nodes (keys for the B-tree) an exercise of the difficulty has.
+int NosDoExercicio(CSorteio& s, EDificuldade d);
+
+// The node holding the key, in pre-order; null when none. Binary kinds only.
+CNo* NoDaChave(CNo* raiz, int chave);
+// The nodes in pre-order, iteratively.
+std::vector<CNo*> PreOrdem(CNo* raiz);
+
+std::string Lista(const std::vector<int>& chaves); // "3, 5, 9"
+
+void GeraPinte(CSorteio& s, SExercicio& e);
+void MontaPinte(SExercicio& e);
+SCorrecao CorrigePinte(const SExercicio& e, const SResposta& r);
+std::string RespostaPinte(const SExercicio& e);
+
+void GeraOnde(CSorteio& s, SExercicio& e);
+void MontaOnde(SExercicio& e);
+SCorrecao CorrigeOnde(const SExercicio& e, const SResposta& r);
+std::string RespostaOnde(const SExercicio& e);
+
+void GeraPercurso(CSorteio& s, SExercicio& e);
+void MontaPercurso(SExercicio& e);
+SCorrecao CorrigePercurso(const SExercicio& e, const SResposta& r);
+std::string RespostaPercurso(const SExercicio& e);
+
+void GeraProximo(CSorteio& s, SExercicio& e);
+void MontaProximo(SExercicio& e, int passo, std::uint32_t mistura);
+SCorrecao CorrigeProximo(const SExercicio& e, const SResposta& r);
+std::string RespostaProximo(const SExercicio& e);
+
+void GeraSobe(CSorteio& s, SExercicio& e);
+void MontaSobe(SExercicio& e);
+SCorrecao CorrigeSobe(const SExercicio& e, const SResposta& r);
+
+} // namespace exercicio

@@ -1,0 +1,240 @@
+// The menu's commands and their dialogs. Only Qt's own dialogs and widgets: the exercises know
+// nothing of the window layer.
+#include "instala.h"
+
+#include "comandos.h"
+#include "janela_exercicio.h"
+#include "mdiframe.h"
+#include "tipos_arvore.h"
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <random>
+
+namespace {
+
+constexpr ETipoArvore kArvores[] = {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
+                                    ETipoArvore::Prefix, ETipoArvore::BTree};
+constexpr ETipoExercicio kTipos[] = {ETipoExercicio::Pinte, ETipoExercicio::Onde,
+                                     ETipoExercicio::Percurso, ETipoExercicio::Proximo,
+                                     ETipoExercicio::Sobe};
+
+const char* TituloDaArvore(ETipoArvore a) {
+    switch (a) {
+    case ETipoArvore::Binaria:
+        return "Árvore de Busca Binária";
+    case ETipoArvore::VA:
+        return "Árvore Verde-Amarela";
+    case ETipoArvore::Heap:
+        return "Heap";
+    case ETipoArvore::Prefix:
+        return "Prefix Code Tree (Huffman's algorithm)";
+    case ETipoArvore::BTree:
+        return "B-Tree";
+    default:
+        // The kinds without exercises are never offered; named as the status bar names them.
+        break;
+    }
+    return TipoDoModelo(a).Nome;
+}
+
+QComboBox* Dificuldades(QWidget* pai) {
+    auto* d = new QComboBox(pai);
+    for (const EDificuldade x : {EDificuldade::Facil, EDificuldade::Medio, EDificuldade::Dificil})
+        d->addItem(QStringLiteral("%1 (até %2 nós)")
+                       .arg(QString::fromUtf8(TituloDaDificuldade(x)))
+                       .arg(NosDaDificuldade(x)),
+                   static_cast<int>(x));
+    d->setCurrentIndex(1);
+    return d;
+}
+
+std::uint32_t SementeNova() {
+    return std::random_device{}() % 100000u;
+}
+
+QWidget* Janela(CMDIFrame& frame) {
+    return TopWidgetOf(frame.HWindow);
+}
+
+std::string& NoInicio() {
+    static std::string codigo;
+    return codigo;
+}
+
+} // namespace
+
+std::optional<SCodigoExercicio> PedeNovoExercicio(QWidget* pai) {
+    QDialog dialogo(pai);
+    dialogo.setWindowTitle(QStringLiteral("Novo Exercício"));
+    auto* form = new QFormLayout(&dialogo);
+    auto* arvore = new QComboBox(&dialogo);
+    for (const ETipoArvore a : kArvores)
+        if (!ExerciciosDoTipo(a).empty())
+            arvore->addItem(QString::fromUtf8(TituloDaArvore(a)), static_cast<int>(a));
+    arvore->setCurrentIndex(1);
+    auto* tipo = new QComboBox(&dialogo);
+    const auto enche = [arvore, tipo] {
+        tipo->clear();
+        for (const ETipoExercicio t :
+             ExerciciosDoTipo(static_cast<ETipoArvore>(arvore->currentData().toInt())))
+            tipo->addItem(QString::fromUtf8(TituloDoExercicio(t)), static_cast<int>(t));
+    };
+    enche();
+    QObject::connect(arvore, &QComboBox::currentIndexChanged, &dialogo, enche);
+    QComboBox* dificuldade = Dificuldades(&dialogo);
+    form->addRow(QStringLiteral("Árvore:"), arvore);
+    form->addRow(QStringLiteral("Exercício:"), tipo);
+    form->addRow(QStringLiteral("Dificuldade:"), dificuldade);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    form->addRow(botoes);
+    if (dialogo.exec() != QDialog::Accepted || tipo->currentIndex() < 0)
+        return std::nullopt;
+    return SCodigoExercicio{static_cast<ETipoArvore>(arvore->currentData().toInt()),
+                            static_cast<ETipoExercicio>(tipo->currentData().toInt()),
+                            static_cast<EDificuldade>(dificuldade->currentData().toInt()),
+                            SementeNova()};
+}
+
+std::optional<SPedidoFolha> PedeFolha(QWidget* pai) {
+    QDialog dialogo(pai);
+    dialogo.setWindowTitle(QStringLiteral("Folha para Imprimir"));
+    auto* coluna = new QVBoxLayout(&dialogo);
+    auto* form = new QFormLayout;
+    coluna->addLayout(form);
+    std::vector<std::pair<ETipoArvore, QCheckBox*>> arvores;
+    auto* caixaArvores = new QVBoxLayout;
+    for (const ETipoArvore a : kArvores)
+        if (!ExerciciosDoTipo(a).empty()) {
+            auto* c = new QCheckBox(QString::fromUtf8(TituloDaArvore(a)), &dialogo);
+            c->setChecked(a == ETipoArvore::Binaria || a == ETipoArvore::VA);
+            caixaArvores->addWidget(c);
+            arvores.emplace_back(a, c);
+        }
+    form->addRow(QStringLiteral("Árvores:"), caixaArvores);
+    std::vector<std::pair<ETipoExercicio, QCheckBox*>> tipos;
+    auto* caixaTipos = new QVBoxLayout;
+    for (const ETipoExercicio t : kTipos) {
+        auto* c = new QCheckBox(QString::fromUtf8(TituloDoExercicio(t)), &dialogo);
+        c->setChecked(true);
+        caixaTipos->addWidget(c);
+        tipos.emplace_back(t, c);
+    }
+    form->addRow(QStringLiteral("Exercícios:"), caixaTipos);
+    auto* quantidade = new QSpinBox(&dialogo);
+    quantidade->setRange(1, MaximoDeExercicios);
+    quantidade->setValue(8);
+    form->addRow(QStringLiteral("Quantidade:"), quantidade);
+    QComboBox* dificuldade = Dificuldades(&dialogo);
+    form->addRow(QStringLiteral("Dificuldade:"), dificuldade);
+    auto* titulo = new QLineEdit(QStringLiteral("Exercícios"), &dialogo);
+    form->addRow(QStringLiteral("Título:"), titulo);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    coluna->addWidget(botoes);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    SPedidoFolha pedido;
+    pedido.Arvores.clear();
+    for (const auto& [a, c] : arvores)
+        if (c->isChecked())
+            pedido.Arvores.push_back(a);
+    for (const auto& [t, c] : tipos)
+        if (c->isChecked())
+            pedido.Tipos.push_back(t);
+    pedido.Quantidade = quantidade->value();
+    pedido.Dificuldade = static_cast<EDificuldade>(dificuldade->currentData().toInt());
+    pedido.Titulo = titulo->text().trimmed().isEmpty() ? std::string("Exercícios")
+                                                       : titulo->text().trimmed().toStdString();
+    pedido.Semente = SementeNova();
+    return pedido;
+}
+
+CJanelaExercicio* AbreExercicio(CMDIFrame& frame, const SCodigoExercicio& codigo) {
+    auto* janela = new CJanelaExercicio(codigo, Janela(frame));
+    janela->show();
+    return janela;
+}
+
+CJanelaExercicio* AbreCodigo(CMDIFrame& frame, const std::string& texto) {
+    std::string erro;
+    const std::optional<SCodigoExercicio> codigo = LeCodigo(texto, erro);
+    if (!codigo) {
+        erro[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(erro[0])));
+        QMessageBox::warning(Janela(frame), QStringLiteral("Abrir Código"),
+                             QString::fromStdString(erro) + '.');
+        return nullptr;
+    }
+    return AbreExercicio(frame, *codigo);
+}
+
+bool GravaFolhaDoQuadro(CMDIFrame& frame, const SPedidoFolha& pedido, const std::string& caminho) {
+    std::string mensagem;
+    const std::vector<SExercicio> exercicios = ExerciciosDaFolha(pedido, mensagem);
+    if (exercicios.empty() || !GravaFolha(exercicios, pedido.Titulo, caminho, mensagem)) {
+        if (!mensagem.empty())
+            mensagem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mensagem[0])));
+        QMessageBox::warning(Janela(frame), QStringLiteral("Folha para Imprimir"),
+                             QString::fromStdString(mensagem));
+        return false;
+    }
+    return true;
+}
+
+void AbreNoInicio(const std::string& codigo) {
+    NoInicio() = codigo;
+}
+
+void AbreExercicioDoInicio(CMDIFrame& frame) {
+    if (NoInicio().empty())
+        return;
+    // From the event loop, after the frame is shown: the exercise window goes over it.
+    CMDIFrame* quadro = &frame;
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [quadro, codigo = NoInicio()] { AbreCodigo(*quadro, codigo); });
+    NoInicio().clear();
+}
+
+void InstalaExercicios(CMDIFrame& frame) {
+    CMDIFrame* quadro = &frame;
+    frame.RespondTo(CM_FIRST + cm::NovoExercicio, [quadro](TMessage&) {
+        if (const auto codigo = PedeNovoExercicio(Janela(*quadro)))
+            AbreExercicio(*quadro, *codigo);
+    });
+    frame.RespondTo(CM_FIRST + cm::AbreCodigo, [quadro](TMessage&) {
+        bool ok = false;
+        const QString texto = QInputDialog::getText(
+            Janela(*quadro), QStringLiteral("Abrir Código"),
+            QStringLiteral("Código do exercício (por exemplo VA-PINTE-2-81734):"),
+            QLineEdit::Normal, QString(), &ok);
+        if (ok)
+            AbreCodigo(*quadro, texto.toStdString());
+    });
+    frame.RespondTo(CM_FIRST + cm::FolhaParaImprimir, [quadro](TMessage&) {
+        const auto pedido = PedeFolha(Janela(*quadro));
+        if (!pedido)
+            return;
+        const QString caminho = QFileDialog::getSaveFileName(
+            Janela(*quadro), QStringLiteral("Folha para Imprimir"), QStringLiteral("folha.pdf"),
+            QStringLiteral("Folha e gabarito em PDF (*.pdf);;Exercícios e respostas em JSON "
+                           "(*.json)"));
+        if (!caminho.isEmpty())
+            GravaFolhaDoQuadro(*quadro, *pedido, caminho.toStdString());
+    });
+}

@@ -1,0 +1,433 @@
+// The exercise window's drawing is the tree window's: the tree laid out and drawn on a surface
+// of the area's size; the answer's marks (empty places, click numbers, the model answer) are
+// painted over it.
+#include "janela_exercicio.h"
+
+#include "ambiente.h"
+#include "arvoreva.h"
+#include "btree.h"
+#include "gdi.h"
+#include "gdi_qt.h"
+#include "geral.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<CNo*> Nos(CNo* raiz) {
+    std::vector<CNo*> nos, pilha;
+    if (raiz != nullptr)
+        pilha.push_back(raiz);
+    while (!pilha.empty()) {
+        CNo* n = pilha.back();
+        pilha.pop_back();
+        nos.push_back(n);
+        for (CNo* f : {n->FilhoDir, n->FilhoEsq})
+            if (f != nullptr)
+                pilha.push_back(f);
+    }
+    return nos;
+}
+
+bool Binaria(ETipoArvore t) {
+    return t != ETipoArvore::BTree;
+}
+
+QRect CaixaDoNo(const CNo* n) {
+    const int w = std::max(n->QtdChaves * 15, (n->LarguraTexto + 7) / 2);
+    return {n->Coord.Coluna - w, n->Coord.Linha - 10, 2 * w, 20};
+}
+
+} // namespace
+
+std::map<std::string, SPlacar>& PlacarDaSessao() {
+    static std::map<std::string, SPlacar> placar;
+    return placar;
+}
+
+std::string TextoDoPlacar() {
+    std::string s;
+    for (const ETipoExercicio t :
+         {ETipoExercicio::Pinte, ETipoExercicio::Onde, ETipoExercicio::Percurso,
+          ETipoExercicio::Proximo, ETipoExercicio::Sobe}) {
+        const auto it = PlacarDaSessao().find(TituloDoExercicio(t));
+        if (it == PlacarDaSessao().end())
+            continue;
+        s += (s.empty() ? "" : " · ") + it->first + ": " + std::to_string(it->second.Certas) +
+             " de " + std::to_string(it->second.Feitas);
+    }
+    return s;
+}
+
+class CAreaExercicio : public QWidget {
+public:
+    explicit CAreaExercicio(CJanelaExercicio& janela) : janela_(janela) {
+        setMinimumSize(640, 320);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, janela_.imagem_);
+    }
+    void resizeEvent(QResizeEvent*) override { janela_.Redesenha(); }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton)
+            janela_.Clica(e->position().toPoint().x(), e->position().toPoint().y());
+    }
+
+private:
+    CJanelaExercicio& janela_;
+};
+
+CJanelaExercicio::CJanelaExercicio(const SCodigoExercicio& codigo, QWidget* pai)
+    : QWidget(pai, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* coluna = new QVBoxLayout(this);
+    enunciado_ = new QLabel(this);
+    enunciado_->setWordWrap(true);
+    enunciado_->setTextFormat(Qt::PlainText);
+    enunciado_->setStyleSheet(QStringLiteral("QLabel { background: #fff8d0; padding: 6px; }"));
+    coluna->addWidget(enunciado_);
+    area_ = new CAreaExercicio(*this);
+    coluna->addWidget(area_, 1);
+    opcoes_ = new QVBoxLayout;
+    coluna->addLayout(opcoes_);
+    retorno_ = new QLabel(this);
+    retorno_->setWordWrap(true);
+    retorno_->setTextFormat(Qt::PlainText);
+    coluna->addWidget(retorno_);
+    auto* botoes = new QHBoxLayout;
+    impossivel_ = new QPushButton(QStringLiteral("Impossível"), this);
+    conferir_ = new QPushButton(QStringLiteral("Conferir"), this);
+    mostrar_ = new QPushButton(QStringLiteral("Mostrar Resposta"), this);
+    proximo_ = new QPushButton(QStringLiteral("Próximo"), this);
+    conferir_->setDefault(true);
+    placar_ = new QLabel(this);
+    botoes->addWidget(placar_, 1);
+    for (QPushButton* b : {impossivel_, conferir_, mostrar_, proximo_})
+        botoes->addWidget(b);
+    coluna->addLayout(botoes);
+    connect(impossivel_, &QPushButton::clicked, this, [this] { Impossivel(); });
+    connect(conferir_, &QPushButton::clicked, this, [this] { Confere(); });
+    connect(mostrar_, &QPushButton::clicked, this, [this] { MostraResposta(); });
+    connect(proximo_, &QPushButton::clicked, this, [this] { Proximo(); });
+    resize(820, 560);
+    Abre(codigo);
+}
+
+CJanelaExercicio::~CJanelaExercicio() = default;
+
+void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
+    exercicio_ = GeraExercicio(codigo);
+    arvore_ = ArvoreDoExercicio(exercicio_);
+    resposta_ = {};
+    contada_ = false;
+    mostrando_ = false;
+    errado_ = 0;
+    const QString codigoTexto = QString::fromStdString(EscreveCodigo(codigo));
+    setWindowTitle(QStringLiteral("Exercício %1").arg(codigoTexto));
+    enunciado_->setText(QStringLiteral("%1 (%2) — código %3\n%4")
+                            .arg(QString::fromUtf8(TituloDoExercicio(codigo.Tipo)),
+                                 QString::fromUtf8(TituloDaDificuldade(codigo.Dificuldade)),
+                                 codigoTexto, QString::fromStdString(exercicio_.Enunciado)));
+    impossivel_->setVisible(codigo.Tipo == ETipoExercicio::Pinte);
+    for (QPushButton* b : botoesOpcao_)
+        delete b;
+    botoesOpcao_.clear();
+    for (std::size_t i = 0; i < exercicio_.Opcoes.size(); ++i) {
+        auto* b =
+            new QPushButton(QStringLiteral("%1) %2")
+                                .arg(QChar('a' + static_cast<int>(i)))
+                                .arg(QString::fromStdString(TextoDaOpcao(exercicio_.Opcoes[i]))),
+                            this);
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 8px;"));
+        connect(b, &QPushButton::clicked, this, [this, i] { Escolhe(static_cast<int>(i)); });
+        opcoes_->addWidget(b);
+        botoesOpcao_.push_back(b);
+    }
+    conferir_->setVisible(exercicio_.Opcoes.empty());
+    retorno_->clear();
+    placar_->setText(QString::fromStdString(TextoDoPlacar()));
+    Redesenha();
+}
+
+void CJanelaExercicio::Redesenha() {
+    const int w = std::max(1, area_->width()), h = std::max(1, area_->height());
+    HDC dc = CreateRasterDC(w, h);
+    QImage* pixels = GdiSurfaceImage(dc);
+    if (pixels == nullptr || pixels->isNull()) {
+        DeleteDC(dc);
+        return;
+    }
+    Retangulo(dc, 0, 0, w, h, Ambiente->CorFundo, Ambiente->CorFundo);
+    RECT r;
+    r.left = 10;
+    r.top = 0;
+    r.right = static_cast<std::int16_t>(std::max(40, w - 25));
+    r.bottom = static_cast<std::int16_t>(h);
+    arvore_->Mostra(dc, r);
+    GdiReleaseImage(pixels);
+    imagem_ = pixels->copy();
+    DeleteDC(dc);
+
+    QPainter p(&imagem_);
+    p.setRenderHint(QPainter::Antialiasing);
+    const ETipoExercicio tipo = exercicio_.Codigo.Tipo;
+    if (tipo == ETipoExercicio::Onde && Binaria(exercicio_.Codigo.Arvore)) {
+        for (CNo* n : Nos(arvore_->Raiz))
+            for (const int lado : {-1, 1})
+                if ((lado < 0 ? n->FilhoEsq : n->FilhoDir) == nullptr) {
+                    const QPoint c = PontoDoLugar(n->Chave, lado);
+                    const bool escolhido = resposta_.No == n->Chave && resposta_.Lado == lado;
+                    p.setPen(
+                        QPen(escolhido ? Qt::blue : Qt::darkGray, escolhido ? 2 : 1, Qt::DashLine));
+                    p.setBrush(escolhido ? QColor(200, 220, 255) : Qt::white);
+                    p.drawRect(QRect(c.x() - 8, c.y() - 7, 16, 14));
+                }
+    }
+    p.setBrush(Qt::NoBrush);
+    const auto contorno = [&p, this](int chave, const QColor& cor) {
+        for (CNo* n : Nos(arvore_->Raiz)) {
+            if (n->Chave == chave && Binaria(exercicio_.Codigo.Arvore)) {
+                p.setPen(QPen(cor, 3));
+                p.drawRect(CaixaDoNo(n).adjusted(-3, -3, 3, 3));
+            }
+        }
+        if (!Binaria(exercicio_.Codigo.Arvore)) {
+            auto& b = static_cast<CBTree&>(*arvore_);
+            if (const CNoBTree* n = b.Busca(b.RaizB(), chave)) {
+                p.setPen(QPen(cor, 3));
+                p.drawRect(CaixaDoNo(n).adjusted(-3, -3, 3, 3));
+            }
+        }
+    };
+    if (tipo == ETipoExercicio::Onde) {
+        if (resposta_.No != 0 && resposta_.Lado == 0)
+            contorno(resposta_.No, Qt::blue);
+        if (mostrando_) {
+            if (exercicio_.Modelo.Lado == 0) {
+                contorno(exercicio_.Modelo.No, QColor(0, 150, 0));
+            } else {
+                const QPoint c = PontoDoLugar(exercicio_.Modelo.No, exercicio_.Modelo.Lado);
+                p.setPen(QPen(QColor(0, 150, 0), 3));
+                p.drawRect(QRect(c.x() - 10, c.y() - 9, 20, 18));
+                p.drawText(QRect(c.x() - 20, c.y() + 10, 40, 16), Qt::AlignCenter,
+                           QString::number(exercicio_.Chave));
+            }
+        }
+    }
+    if (tipo == ETipoExercicio::Percurso) {
+        const std::vector<int>& ordem = mostrando_ ? exercicio_.Modelo.Ordem : resposta_.Ordem;
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
+        for (std::size_t i = 0; i < ordem.size(); ++i) {
+            const QPoint c = PontoDoNo(ordem[i]);
+            const bool ruim = !mostrando_ && ordem[i] == errado_;
+            p.setPen(ruim ? Qt::red : Qt::blue);
+            p.drawText(QRect(c.x() + 12, c.y() - 24, 24, 14), Qt::AlignLeft,
+                       QString::number(i + 1));
+            if (ruim)
+                contorno(ordem[i], Qt::red);
+        }
+    }
+    p.end();
+    area_->update();
+}
+
+QPoint CJanelaExercicio::PontoDoNo(int chave) const {
+    if (!Binaria(exercicio_.Codigo.Arvore)) {
+        auto& b = static_cast<CBTree&>(*arvore_);
+        if (const CNoBTree* n = b.Busca(b.RaizB(), chave))
+            return {n->Coord.Coluna, n->Coord.Linha};
+        return {-1, -1};
+    }
+    for (CNo* n : Nos(arvore_->Raiz))
+        if (n->Chave == chave)
+            return {n->Coord.Coluna, n->Coord.Linha};
+    return {-1, -1};
+}
+
+QPoint CJanelaExercicio::PontoDoLugar(int chave, int lado) const {
+    if (!Binaria(exercicio_.Codigo.Arvore))
+        return {-1, -1};
+    for (CNo* n : Nos(arvore_->Raiz))
+        if (n->Chave == chave && (lado < 0 ? n->FilhoEsq : n->FilhoDir) == nullptr) {
+            // Where the missing child's box would be centred: in its half of the interval,
+            // one row lower.
+            const int esq = lado < 0 ? n->Coord.ColEsq : n->Coord.Coluna;
+            const int dir = lado < 0 ? n->Coord.Coluna : n->Coord.ColDir;
+            return {esq + (dir - esq) / 2, n->Coord.Linha + 40};
+        }
+    return {-1, -1};
+}
+
+void CJanelaExercicio::Clica(int x, int y) {
+    if (mostrando_)
+        return;
+    const ETipoExercicio tipo = exercicio_.Codigo.Tipo;
+    if (tipo == ETipoExercicio::Onde && Binaria(exercicio_.Codigo.Arvore)) {
+        for (CNo* n : Nos(arvore_->Raiz))
+            for (const int lado : {-1, 1}) {
+                const QPoint c = PontoDoLugar(n->Chave, lado);
+                if (c.x() >= 0 && std::abs(x - c.x()) <= 9 && std::abs(y - c.y()) <= 8) {
+                    resposta_.No = n->Chave;
+                    resposta_.Lado = lado;
+                    Redesenha();
+                    return;
+                }
+            }
+    }
+    CNo* no = arvore_->PreOrderCursorContido(x, y, arvore_->Raiz);
+    if (no == nullptr)
+        return;
+    const int chave = Binaria(exercicio_.Codigo.Arvore) ? no->Chave
+                                                        : static_cast<CNoBTree*>(no)->MinimoChave();
+    switch (tipo) {
+    case ETipoExercicio::Pinte: {
+        auto* va = static_cast<CNoVA*>(no);
+        va->Cor = va->Cor == VERDE ? AMARELO : VERDE;
+        resposta_.Impossivel = false;
+        break;
+    }
+    case ETipoExercicio::Onde:
+        resposta_.No = chave;
+        resposta_.Lado = 0;
+        break;
+    case ETipoExercicio::Proximo:
+    case ETipoExercicio::Sobe:
+        return;
+    case ETipoExercicio::Percurso: {
+        if (std::find(resposta_.Ordem.begin(), resposta_.Ordem.end(), chave) !=
+                resposta_.Ordem.end() ||
+            errado_ != 0)
+            return;
+        resposta_.Ordem.push_back(chave);
+        // Graded click by click: the first wrong click is told at once.
+        const SCorrecao c = Corrige(exercicio_, resposta_);
+        if (!c.Certa && !c.Incompleta) {
+            errado_ = chave;
+            Diz(c);
+        } else if (c.Certa) {
+            Diz(c);
+        }
+        break;
+    }
+    }
+    Redesenha();
+}
+
+void CJanelaExercicio::Diz(const SCorrecao& c) {
+    Conta(c.Certa);
+    retorno_->setText(QStringLiteral("%1 %2").arg(
+        c.Certa ? QStringLiteral("✔") : QStringLiteral("✘"), QString::fromStdString(c.Explicacao)));
+    retorno_->setStyleSheet(c.Certa ? QStringLiteral("color: #006400;")
+                                    : QStringLiteral("color: #a00000;"));
+}
+
+void CJanelaExercicio::Conta(bool certa) {
+    if (contada_)
+        return;
+    contada_ = true;
+    SPlacar& p = PlacarDaSessao()[TituloDoExercicio(exercicio_.Codigo.Tipo)];
+    ++p.Feitas;
+    if (certa)
+        ++p.Certas;
+    placar_->setText(QString::fromStdString(TextoDoPlacar()));
+    // The frame's status bar keeps the score too, in a label of its own made the first time an
+    // exercise counts: until then the bar is as it always was.
+    if (auto* quadro = qobject_cast<QMainWindow*>(parentWidget())) {
+        auto* rotulo = quadro->statusBar()->findChild<QLabel*>(QStringLiteral("placarExercicios"));
+        if (rotulo == nullptr) {
+            rotulo = new QLabel(quadro->statusBar());
+            rotulo->setObjectName(QStringLiteral("placarExercicios"));
+            quadro->statusBar()->addPermanentWidget(rotulo);
+        }
+        rotulo->setText(placar_->text());
+    }
+}
+
+void CJanelaExercicio::Confere() {
+    if (!exercicio_.Opcoes.empty()) {
+        if (resposta_.Opcao >= 0)
+            Diz(Corrige(exercicio_, resposta_));
+        else
+            retorno_->setText(QStringLiteral("Escolha um dos passos."));
+        return;
+    }
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Pinte) {
+        resposta_.Cores.clear();
+        for (CNo* n : Nos(arvore_->Raiz))
+            resposta_.Cores.emplace_back(n->Chave, Cor(static_cast<CNoVA*>(n)));
+    }
+    const SCorrecao c = Corrige(exercicio_, resposta_);
+    if (c.Incompleta) {
+        retorno_->setText(QString::fromStdString(c.Explicacao));
+        retorno_->setStyleSheet({});
+        return;
+    }
+    Diz(c);
+    if (!c.Certa && exercicio_.Codigo.Tipo == ETipoExercicio::Percurso && c.Erro >= 0 &&
+        c.Erro < static_cast<int>(resposta_.Ordem.size()))
+        errado_ = resposta_.Ordem[static_cast<std::size_t>(c.Erro)];
+    Redesenha();
+}
+
+void CJanelaExercicio::Escolhe(int opcao) {
+    if (mostrando_)
+        return;
+    resposta_.Opcao = opcao;
+    if (opcao >= 0 && opcao < static_cast<int>(botoesOpcao_.size()))
+        botoesOpcao_[static_cast<std::size_t>(opcao)]->setChecked(true);
+    // A choice is its own answer: graded at once.
+    Diz(Corrige(exercicio_, resposta_));
+}
+
+void CJanelaExercicio::Impossivel() {
+    resposta_.Impossivel = true;
+    const SCorrecao c = Corrige(exercicio_, resposta_);
+    Diz(c);
+}
+
+void CJanelaExercicio::MostraResposta() {
+    Conta(false);
+    mostrando_ = true;
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Pinte && !exercicio_.Modelo.Impossivel)
+        for (CNo* n : Nos(arvore_->Raiz))
+            for (const auto& [chave, cor] : exercicio_.Modelo.Cores)
+                if (chave == n->Chave)
+                    static_cast<CNoVA*>(n)->Cor = static_cast<ECor>(cor);
+    retorno_->setText(
+        QStringLiteral("Resposta: %1").arg(QString::fromStdString(RespostaEmTexto(exercicio_))));
+    retorno_->setStyleSheet({});
+    Redesenha();
+}
+
+void CJanelaExercicio::Proximo() {
+    SCodigoExercicio c = exercicio_.Codigo;
+    c.Semente = static_cast<std::uint32_t>((c.Semente * 48271ull + 11ull) % 100000ull);
+    Abre(c);
+}
+
+QString CJanelaExercicio::Retorno() const {
+    return retorno_->text();
+}
+
+QString CJanelaExercicio::Placar() const {
+    return placar_->text();
+}
+
+QWidget* CJanelaExercicio::Area() const {
+    return area_;
+}

@@ -1,0 +1,270 @@
+// The exercise window and the menu "Exercícios" in the real program, offscreen: answering by
+// clicks and keys, "Conferir", "Mostrar Resposta", "Próximo", the score, and the menu's dialogs.
+#include "support/dialogos.h"
+#include "support/quelvo_app.h"
+
+#include "arvoreva.h"
+#include "btree.h"
+#include "instala.h"
+#include "janela_exercicio.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+using namespace quelvo_test;
+
+class JanelaExercicio : public QuelvoApp {
+protected:
+    void SetUp() override {
+        QuelvoApp::SetUp();
+        PlacarDaSessao().clear();
+    }
+
+    CJanelaExercicio* Abre(const std::string& codigo) {
+        std::string erro;
+        const auto c = LeCodigo(codigo, erro);
+        EXPECT_TRUE(c) << erro;
+        CJanelaExercicio* j = AbreExercicio(*frame, *c);
+        Pump();
+        return j;
+    }
+
+    static void Clica(CJanelaExercicio* j, QPoint p) {
+        ASSERT_GE(p.x(), 0);
+        QTest::mouseClick(j->Area(), Qt::LeftButton, {}, p);
+        Pump();
+    }
+
+    // The class has no meta-object of its own, so qobject_cast would take any widget.
+    std::vector<CJanelaExercicio*> Janelas() const {
+        std::vector<CJanelaExercicio*> janelas;
+        for (QWidget* w : TopWidgetOf(frame->HWindow)->findChildren<QWidget*>())
+            if (auto* j = dynamic_cast<CJanelaExercicio*>(w))
+                janelas.push_back(j);
+        return janelas;
+    }
+};
+
+// The first seed whose "Pinte a árvore" exercise has a colouring (or none).
+std::uint32_t SementePinte(bool impossivel) {
+    for (std::uint32_t s = 0;; ++s)
+        if (GeraExercicio({ETipoArvore::VA, ETipoExercicio::Pinte, EDificuldade::Facil, s})
+                .Modelo.Impossivel == impossivel)
+            return s;
+}
+
+TEST_F(JanelaExercicio, PinteCliquesConferirEPlacar) {
+    CJanelaExercicio* j = Abre("VA-PINTE-1-" + std::to_string(SementePinte(false)));
+    EXPECT_TRUE(j->BotaoImpossivel()->isVisible());
+    // Every node starts green: a click makes it yellow, a second click green again.
+    const auto cores = j->Exercicio().Modelo.Cores;
+    Clica(j, j->PontoDoNo(cores.front().first));
+    Clica(j, j->PontoDoNo(cores.front().first));
+    for (const auto& [chave, cor] : cores)
+        if (cor == AMARELO)
+            Clica(j, j->PontoDoNo(chave));
+    // Enter checks: "Conferir" is the default button.
+    QTest::keyClick(j->BotaoConferir(), Qt::Key_Return);
+    Pump();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Pinte a árvore: 1 de 1"));
+    // The frame's status bar shows it as well.
+    const auto* barra =
+        TopWidgetOf(frame->HWindow)->findChild<QLabel*>(QStringLiteral("placarExercicios"));
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->text(), QStringLiteral("Pinte a árvore: 1 de 1"));
+    // Checked twice, the exercise counts once.
+    j->BotaoConferir()->click();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Pinte a árvore: 1 de 1"));
+
+    // "Próximo": another exercise of the same kind and type; all green is wrong or
+    // "Impossível" is the answer.
+    const std::string antes = EscreveCodigo(j->Exercicio().Codigo);
+    j->BotaoProximo()->click();
+    Pump();
+    EXPECT_NE(EscreveCodigo(j->Exercicio().Codigo), antes);
+    EXPECT_EQ(j->Exercicio().Codigo.Tipo, ETipoExercicio::Pinte);
+    EXPECT_TRUE(j->Retorno().isEmpty());
+    j->BotaoImpossivel()->click();
+    const bool certa = j->Exercicio().Modelo.Impossivel;
+    EXPECT_EQ(j->Retorno().startsWith(QStringLiteral("✔")), certa) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), certa ? QStringLiteral("Pinte a árvore: 2 de 2")
+                                 : QStringLiteral("Pinte a árvore: 1 de 2"));
+}
+
+TEST_F(JanelaExercicio, ImpossivelEMostrarResposta) {
+    CJanelaExercicio* j = Abre("VA-PINTE-1-" + std::to_string(SementePinte(true)));
+    // Checking the green tree as it is: wrong, and the reason names the way out.
+    j->BotaoConferir()->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(QStringLiteral("Nenhuma pintura serve")));
+    j->BotaoMostrar()->click();
+    EXPECT_TRUE(j->Retorno().contains(QStringLiteral("Impossível")));
+    EXPECT_EQ(j->Placar(), QStringLiteral("Pinte a árvore: 0 de 1"));
+}
+
+TEST_F(JanelaExercicio, OndeEntraPeloLugarVazio) {
+    CJanelaExercicio* j = Abre("BST-ONDE-2-123");
+    const SResposta& m = j->Exercicio().Modelo;
+    ASSERT_NE(m.Lado, 0);
+    // The other side of the same node first: wrong.
+    const QPoint errado = j->PontoDoLugar(m.No, -m.Lado);
+    if (errado.x() >= 0) {
+        Clica(j, errado);
+        EXPECT_EQ(j->Resposta().Lado, -m.Lado);
+    }
+    Clica(j, j->PontoDoLugar(m.No, m.Lado));
+    EXPECT_EQ(j->Resposta().No, m.No);
+    EXPECT_EQ(j->Resposta().Lado, m.Lado);
+    j->BotaoConferir()->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Onde entra?: 1 de 1"));
+}
+
+TEST_F(JanelaExercicio, OndeNaArvoreBPelaFolha) {
+    CJanelaExercicio* j = Abre("BTREE-ONDE-1-5");
+    // A click on the root, an inner node, is wrong.
+    const auto arvore = ArvoreDoExercicio(j->Exercicio());
+    const int raiz = static_cast<CBTree&>(*arvore).RaizB()->MinimoChave();
+    Clica(j, j->PontoDoNo(raiz));
+    j->BotaoConferir()->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    Clica(j, j->PontoDoNo(j->Exercicio().Modelo.No));
+    EXPECT_EQ(j->Resposta().No, j->Exercicio().Modelo.No);
+}
+
+TEST_F(JanelaExercicio, PercursoCorrigidoCliquePorClique) {
+    CJanelaExercicio* j = Abre("HEAP-PERCURSO-1-77");
+    const std::vector<int> ordem = j->Exercicio().Modelo.Ordem;
+    ASSERT_GE(ordem.size(), 3u);
+    Clica(j, j->PontoDoNo(ordem[0]));
+    EXPECT_TRUE(j->Retorno().isEmpty());
+    // The third node where the second belongs: told at once.
+    Clica(j, j->PontoDoNo(ordem[2]));
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(QStringLiteral("2º")));
+    EXPECT_EQ(j->Placar(), QStringLiteral("Percurso: 0 de 1"));
+    // The next one, answered whole in order.
+    j->BotaoProximo()->click();
+    Pump();
+    for (const int chave : j->Exercicio().Modelo.Ordem)
+        Clica(j, j->PontoDoNo(chave));
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Percurso: 1 de 2"));
+}
+
+TEST_F(JanelaExercicio, ProximoPassoPelosBotoesDeEscolha) {
+    CJanelaExercicio* j = Abre("VA-PROXIMO-2-31");
+    const auto& botoes = j->BotoesDeOpcao();
+    ASSERT_EQ(botoes.size(), j->Exercicio().Opcoes.size());
+    ASSERT_GE(botoes.size(), 3u);
+    EXPECT_FALSE(j->BotaoConferir()->isVisible());
+    const int certa = j->Exercicio().Modelo.Opcao;
+    botoes[static_cast<std::size_t>((certa + 1) % static_cast<int>(botoes.size()))]->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(QString::fromStdString(
+        TextoDaOpcao(j->Exercicio().Opcoes[static_cast<std::size_t>(certa)]))));
+    EXPECT_EQ(j->Placar(), QStringLiteral("Qual o próximo passo?: 0 de 1"));
+    j->BotaoProximo()->click();
+    Pump();
+    ASSERT_GE(j->BotoesDeOpcao().size(), 3u);
+    j->BotoesDeOpcao()[static_cast<std::size_t>(j->Exercicio().Modelo.Opcao)]->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Qual o próximo passo?: 1 de 2"));
+}
+
+TEST_F(JanelaExercicio, QualChaveSobeNaArvoreB) {
+    CJanelaExercicio* j = Abre("BTREE-SOBE-1-8");
+    const auto& botoes = j->BotoesDeOpcao();
+    ASSERT_EQ(botoes.size(), 3u);
+    const int certa = j->Exercicio().Modelo.Opcao;
+    botoes[static_cast<std::size_t>(certa)]->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(QStringLiteral("sobe %1").arg(j->Exercicio().Modelo.No)));
+    EXPECT_EQ(j->Placar(), QStringLiteral("Qual chave sobe?: 1 de 1"));
+}
+
+TEST_F(JanelaExercicio, MenuNovoExercicioEAbrirCodigo) {
+    Dialogos dialogos;
+    // "Novo Exercício": the kind "Heap" offers its own types only.
+    dialogos.Responde([](QWidget* d) {
+        auto caixas = d->findChildren<QComboBox*>();
+        ASSERT_EQ(caixas.size(), 3);
+        caixas[0]->setCurrentIndex(caixas[0]->findText(QStringLiteral("Heap")));
+        QStringList tipos;
+        for (int i = 0; i < caixas[1]->count(); ++i)
+            tipos << caixas[1]->itemText(i);
+        EXPECT_EQ(tipos, (QStringList{QStringLiteral("Onde entra?"), QStringLiteral("Percurso"),
+                                      QStringLiteral("Qual o próximo passo?")}));
+        caixas[1]->setCurrentIndex(1);
+        Ok(d);
+    });
+    ChooseMenuItem(frame->HWindow, cm::NovoExercicio);
+    Pump();
+    ASSERT_EQ(Janelas().size(), 1u);
+    EXPECT_EQ(Janelas()[0]->Exercicio().Codigo.Arvore, ETipoArvore::Heap);
+    EXPECT_EQ(Janelas()[0]->Exercicio().Codigo.Tipo, ETipoExercicio::Percurso);
+
+    // A bad code opens nothing and says why; a good one opens that exercise.
+    dialogos.Responde([](QWidget* d) { DigitaEConfirma(d, QStringLiteral("VA-PINTE-9-1")); });
+    dialogos.AceitaMensagens();
+    ChooseMenuItem(frame->HWindow, cm::AbreCodigo);
+    Pump();
+    ASSERT_EQ(dialogos.mensagens.size(), 1u);
+    EXPECT_NE(dialogos.mensagens[0].texto.find("dificuldade"), std::string::npos)
+        << dialogos.mensagens[0].texto;
+    EXPECT_EQ(Janelas().size(), 1u);
+    dialogos.Responde([](QWidget* d) { DigitaEConfirma(d, QStringLiteral("va-pinte-2-81734")); });
+    ChooseMenuItem(frame->HWindow, cm::AbreCodigo);
+    Pump();
+    ASSERT_EQ(Janelas().size(), 2u);
+    bool achou = false;
+    for (CJanelaExercicio* j : Janelas())
+        achou = achou || EscreveCodigo(j->Exercicio().Codigo) == "VA-PINTE-2-81734";
+    EXPECT_TRUE(achou);
+}
+
+TEST_F(JanelaExercicio, MenuFolhaParaImprimir) {
+    QTemporaryDir pasta;
+    const std::string caminho = pasta.filePath(QStringLiteral("lista.pdf")).toStdString();
+    Dialogos dialogos;
+    dialogos.Responde([](QWidget* d) {
+        d->findChild<QSpinBox*>()->setValue(4);
+        Ok(d);
+    });
+    dialogos.Responde([&caminho](QWidget* d) {
+        ASSERT_NE(qobject_cast<QFileDialog*>(d), nullptr);
+        DigitaEConfirma(d, QString::fromStdString(caminho));
+    });
+    ChooseMenuItem(frame->HWindow, cm::FolhaParaImprimir);
+    Pump();
+    EXPECT_TRUE(std::filesystem::is_regular_file(caminho));
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        pasta.filePath(QStringLiteral("lista-gabarito.pdf")).toStdString()));
+}
+
+// "quelvo --exercicio CODIGO": the program starts with that exercise open.
+class InicioComExercicio : public JanelaExercicio {
+protected:
+    void SetUp() override {
+        AbreNoInicio("VA-PERCURSO-3-99");
+        JanelaExercicio::SetUp();
+    }
+};
+
+TEST_F(InicioComExercicio, AbreOExercicioDoCodigo) {
+    Pump();
+    ASSERT_EQ(Janelas().size(), 1u);
+    EXPECT_EQ(EscreveCodigo(Janelas()[0]->Exercicio().Codigo), "VA-PERCURSO-3-99");
+    EXPECT_TRUE(Janelas()[0]->isVisible());
+}
+
+} // namespace
