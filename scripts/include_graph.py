@@ -11,8 +11,11 @@ Fails when:
     another);
   - units of one folder are in a circle, unless they are one class split in two files (every unit
     of the circle has the stem of one of them followed by "_", as mdiframe and mdiframe_sessao).
-    The window layer (platform/window) is reported but not failed: its base object still knows
-    the application and the dialog it makes, and their Qt glue knows them all.
+    The window layer (platform/window) is reported but not failed: its base object's sources
+    still know the application and the dialog it makes, and a window's the MDI frame it may be
+    a child of (the Qt glue, window_qt.h, knows none of them).
+  Files of a class split in files are counted apart: the split's sources include a header of
+  the split that includes the class's own header, one unit read as a circle.
 
   scripts/include_graph.py            check, and print the circles and the files in them
   scripts/include_graph.py --dot F    also write the graph of folders and units to F (Graphviz)
@@ -159,15 +162,21 @@ def main():
     faults = []
     units = set(unit.values())
     in_circle = set()
+    # A class split in files: its sources include a header of the split that includes the class's
+    # own header, which reads as a circle of units but is one unit in several files.
+    in_split = set()
     for comp in strongly_connected(units, edges):
         if len(comp) < 2:
             continue
         folders = sorted({unit_folder[u] for u in comp})
         members = [f for f in files if unit[f] in comp]
+        if len(folders) == 1 and one_class_split(comp):
+            in_split.update(members)
+            continue
         in_circle.update(members)
         if len(folders) > 1:
             faults.append("circle across folders " + ", ".join(folders) + ": " + " ".join(comp))
-        elif not one_class_split(comp):
+        else:
             message = "circle inside " + folders[0] + ": " + " ".join(comp)
             if folders[0] in TOLERATED:
                 print("include graph (tolerated):", message)
@@ -180,10 +189,11 @@ def main():
     by_folder = defaultdict(list)
     for f in files:
         by_folder[folder[f]].append(f)
-    print("files in an include circle, by folder:")
+    print("files in an include circle, by folder (and in one class split in files):")
     for name in sorted(by_folder):
         n = sum(1 for f in by_folder[name] if f in in_circle)
-        print(f"  {name:24} {n:3} of {len(by_folder[name]):3}")
+        split = sum(1 for f in by_folder[name] if f in in_split)
+        print(f"  {name:24} {n:3} of {len(by_folder[name]):3}" + (f" ({split})" if split else ""))
     print("folders and what they include:")
     for name in sorted(by_folder):
         print(f"  {name:24} -> {' '.join(sorted(folder_edges[name])) or '-'}")

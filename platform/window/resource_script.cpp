@@ -1,6 +1,7 @@
 // Reading menus and dialog templates from the program's resource scripts: a small subset of
 // the resource-script language (MENU with POPUP and MENUITEM; DIALOG with STYLE, CAPTION,
 // EDITTEXT, ICON and CONTROL), written in UTF-8 and kept in Windows-1252.
+#include "twindowsobject.h"
 #include "window_qt.h"
 
 #include <QFile>

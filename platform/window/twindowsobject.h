@@ -3,6 +3,7 @@
 // and command ids to handlers. Also the module that makes windows and runs dialogs.
 #pragma once
 
+#include "command_name.h"
 #include "user.h"
 
 #include <functional>
@@ -10,12 +11,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-// A name the program's menu resource may give a command id instead of its number.
-struct CommandName {
-    const char* name;
-    UINT id;
-};
 
 // The program's module: its instance handle for loading resources, and the names its resources
 // use for command ids.

@@ -3,9 +3,8 @@
 // reach the widgets to type, click and choose menu items as a user would).
 #pragma once
 
+#include "command_name.h"
 #include "gdi_qt.h"
-#include "tmdiframe.h"
-#include "twindowsobject.h"
 #include "user.h"
 #include "widgets.h"
 
@@ -30,6 +29,7 @@
 #include <vector>
 
 class Element;
+class TWindowsObject;
 class QMdiArea;
 class QMenuBar;
 class SurfaceWidget;
