@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The binary search tree against std::multiset<int16_t> (insertion, search, deletion of random
 // 16-bit keys), and a full drawing pass of a random tree against raw QPainter drawing the same
 // boxes, texts and edges (bench/ref/desenho_qpainter.h). Each pair runs in alternating rounds
@@ -80,8 +82,9 @@ std::vector<referencia::Caixa> Caixas(int n) {
         pilha.pop_back();
         RECT r;
         no->Coordenadas(r);
-        referencia::Caixa c{r.left, r.top, r.right, r.bottom,
-                            QString::number(no->Chave), no->Pai != nullptr, 0, 0, 0, 0};
+        referencia::Caixa c{
+            r.left, r.top, r.right, r.bottom, QString::number(no->Chave), no->Pai != nullptr,
+            0,      0,     0,       0};
         if (c.aresta) {
             c.x1 = no->Pai->Coord.Coluna;
             c.y1 = no->Pai->Coord.Linha + 10;
@@ -145,8 +148,8 @@ void Registra() {
         const std::string arg = " n=" + std::to_string(n);
         Compara("drawing / QPainter glyphs" + arg, 0, LadoDesenho(n), LadoQPainter(n, R::Glifos),
                 15);
-        Compara("drawing / QPainter images" + arg, 0, LadoDesenho(n),
-                LadoQPainter(n, R::Imagens), 15);
+        Compara("drawing / QPainter images" + arg, 0, LadoDesenho(n), LadoQPainter(n, R::Imagens),
+                15);
     }
 }
 

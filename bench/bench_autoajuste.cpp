@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The AVL tree and the splay tree against std::multiset<int16_t>: insertion, search and
 // deletion by key of the same random 16-bit keys at 10,000 and 30,000 keys, each pair in
 // alternating rounds (bench_support.h). The splay tree's search splays, so its tree changes from
@@ -20,12 +22,10 @@ void Registra() {
         Compara("AVL insertion" + sn, 1.5, LadoInsere(n, Nova<CArvoreAVL>()),
                 LadoInsereMultiset(n));
         Compara("AVL search" + sn, 1.5, LadoBusca(n, Nova<CArvoreAVL>()), LadoBuscaMultiset(n));
-        Compara("AVL deletion" + sn, 1.5, LadoDeleta(n, Nova<CArvoreAVL>()),
-                LadoDeletaMultiset(n));
+        Compara("AVL deletion" + sn, 1.5, LadoDeleta(n, Nova<CArvoreAVL>()), LadoDeletaMultiset(n));
         Compara("splay insertion" + sn, 2.0, LadoInsere(n, Nova<CArvoreSplay>()),
                 LadoInsereMultiset(n));
-        Compara("splay search" + sn, 2.0, LadoBusca(n, Nova<CArvoreSplay>()),
-                LadoBuscaMultiset(n));
+        Compara("splay search" + sn, 2.0, LadoBusca(n, Nova<CArvoreSplay>()), LadoBuscaMultiset(n));
         Compara("splay deletion" + sn, 2.0, LadoDeleta(n, Nova<CArvoreSplay>()),
                 LadoDeletaMultiset(n));
     }

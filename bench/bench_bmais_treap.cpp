@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The B+ tree (degrees 2, 10 and 20) and the treap against std::multiset<int16_t>: insertion,
 // search and deletion of n random 16-bit keys (equal keys included), each pair in alternating
 // rounds (bench_support.h), the median of the rounds' ratios printed after the run. The goals:
@@ -28,8 +30,7 @@ void Registra() {
             Compara("B+ insertion" + nome, meta, LadoInsere(n, NovaBMais(t)),
                     LadoInsereMultiset(n));
             Compara("B+ search" + nome, meta, LadoBusca(n, NovaBMais(t)), LadoBuscaMultiset(n));
-            Compara("B+ deletion" + nome, meta, LadoDeleta(n, NovaBMais(t)),
-                    LadoDeletaMultiset(n));
+            Compara("B+ deletion" + nome, meta, LadoDeleta(n, NovaBMais(t)), LadoDeletaMultiset(n));
         }
         Compara("treap insertion" + sn, 1.5, LadoInsere(n, Nova<CTreap>()), LadoInsereMultiset(n));
         Compara("treap search" + sn, 1.5, LadoBusca(n, Nova<CTreap>()), LadoBuscaMultiset(n));

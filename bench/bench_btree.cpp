@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The B-tree of degrees 2, 10 and 20 against std::multiset<int16_t>: insertion, search and
 // deletion of n random 16-bit keys (equal keys included, as the tree keeps them), each pair in
 // alternating rounds (bench_support.h). Prints the median ratio of each pair after the run; the

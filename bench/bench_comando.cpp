@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One command on the largest trees: a key inserted, then the repaint of a 1280 x 1024 window
 // showing the top of the drawing around the root, the tree as wide as a drawing can be. The
 // trees: the chain of 32,767 ascending keys and a random 30,000-key tree of each kind that takes
@@ -117,7 +119,10 @@ BENCHMARK(BM_Comando)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Comando_Vazio)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Comando_Vazio)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

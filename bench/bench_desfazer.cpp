@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What undo costs on a 30,000-node tree of each kind: keeping the state before a command (the
 // tree written as text and compressed) and bringing it back (expanded and read), against one
-// insertion into the same tree, in alternating rounds (bench_support.h). Every command that changes a tree
-// pays the keeping once; an undo or a redo pays the bringing back.
-#include "bench_support.h"
+// insertion into the same tree, in alternating rounds (bench_support.h). Every command that changes
+// a tree pays the keeping once; an undo or a redo pays the bringing back.
 #include "arvoreva.h"
+#include "bench_support.h"
 #include "btree.h"
 #include "desfazer.h"
 #include "heap.h"
@@ -29,10 +31,18 @@ const char* const kNomes[NTipos] = {"binaria", "va", "heap", "btree"};
 std::unique_ptr<CArvoreBinaria> Arvore(int tipo) {
     std::unique_ptr<CArvoreBinaria> t;
     switch (tipo) {
-    case Binaria: t = std::make_unique<CArvoreBinaria>(); break;
-    case VA: t = std::make_unique<CArvoreVA>(); break;
-    case Heap: t = std::make_unique<CHeap>(); break;
-    default: t = std::make_unique<CBTree>(2); break;
+    case Binaria:
+        t = std::make_unique<CArvoreBinaria>();
+        break;
+    case VA:
+        t = std::make_unique<CArvoreVA>();
+        break;
+    case Heap:
+        t = std::make_unique<CHeap>();
+        break;
+    default:
+        t = std::make_unique<CBTree>(2);
+        break;
     }
     for (std::int16_t k : RandomKeys(kNos))
         t->Insere(k);
@@ -73,8 +83,8 @@ FazLado LadoRestaura(int tipo) {
 }
 
 // The reference: the command itself, one insertion into the same tree, timed a thousand random
-// keys at a time (one alone is too short for the clock) and undone afterwards, not timed, so that the
-// tree stays the same.
+// keys at a time (one alone is too short for the clock) and undone afterwards, not timed, so that
+// the tree stays the same.
 FazLado LadoInsercao(int tipo) {
     return [=] {
         std::shared_ptr<CArvoreBinaria> t = Arvore(tipo);
@@ -106,5 +116,6 @@ int main(int argc, char** argv) {
         std::printf(" %s %.1f a node;", kNomes[k],
                     static_cast<double>(CompactaArvore(EscreveArvore(*Arvore(k))).size()) / kNos);
     std::printf("\n");
-    return RodaComparacoes(argc, argv, "Undo on 30,000 keys, against one insertion into the same tree:");
+    return RodaComparacoes(argc, argv,
+                           "Undo on 30,000 keys, against one insertion into the same tree:");
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting the tree window's vertical scroll bar, 700 pixels tall: the application's style (the
 // bar in bands, on this thread) against Fusion alone (one gradient fill that Qt hands to its
 // thread pool), at device pixel ratios 1 and 2, the bar rendered into an image each time; both

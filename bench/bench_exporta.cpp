@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Export of a 30,000-node green-yellow tree (random keys, drawing 8000 pixels wide) to each
 // format, against a reference: the same boxes, texts and lines painted straight onto a
 // QSvgGenerator with a raw QPainter, with no recording and no replay. The SVG goal is absolute:
@@ -88,8 +90,8 @@ FazLado LadoExporta(EFormatoFigura formato, const char* nome) {
                 std::abort();
             }
             if (formato == EFormatoFigura::Svg)
-                g_picoSvgMiB = std::max(g_picoSvgMiB,
-                                        static_cast<double>(Memoria("VmHWM") - antes) / 1024.0);
+                g_picoSvgMiB =
+                    std::max(g_picoSvgMiB, static_cast<double>(Memoria("VmHWM") - antes) / 1024.0);
             return s;
         });
     };
@@ -140,8 +142,8 @@ FazLado LadoSvgDireto() {
                     p.drawText(caixa, Qt::AlignCenter, chave);
                     if (x->Pai != nullptr) {
                         p.setPen(Qt::black);
-                        p.drawLine(x->Pai->Coord.Coluna, x->Pai->Coord.Linha + 10,
-                                   x->Coord.Coluna, x->Coord.Linha - 10);
+                        p.drawLine(x->Pai->Coord.Coluna, x->Pai->Coord.Linha + 10, x->Coord.Coluna,
+                                   x->Coord.Linha - 10);
                     }
                 }
                 p.end();

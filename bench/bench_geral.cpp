@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of the drawing layer: 10,000 node boxes drawn with MostraTexto on a raster surface,
 // against raw QPainter drawing the same shadows, boxes and shadowed texts with a font made per
 // box, and against the best plain QPainter drawing of them (bench/ref/desenho_qpainter.h: font
@@ -19,9 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
-#include <string>
 
 namespace {
 
@@ -126,7 +128,8 @@ FazLado LadoMelhorQPainter() {
             QColor(GetRValue(kFill), GetGValue(kFill), GetBValue(kFill)),
             referencia::DesenhoQPainter::Rotulos::Imagens);
         DeleteObject(f);
-        ref->Desenha(*image, caixas, image->rect()); // labels painted once, as the layer's first pass
+        ref->Desenha(*image, caixas,
+                     image->rect()); // labels painted once, as the layer's first pass
         return Lado([image, caixas, ref] {
             return Cronometra([&] {
                 ref->Desenha(*image, caixas, image->rect());

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memory of the largest trees: for each kind, the bytes one node takes (its class, and what the
 // allocator hands out for it) and the heap's peak while a 30,000-key tree is built and drawn
 // once on a 1280 x 1024 surface. Every allocation of the program goes through the counting
@@ -124,14 +126,11 @@ int main(int argc, char** argv) {
     const Tipo tipos[] = {
         {"busca binária", sizeof(CNo), [] { return std::make_unique<CArvoreBinaria>(); }, normal,
          kN},
-        {"verde-amarela", sizeof(CNoVA), [] { return std::make_unique<CArvoreVA>(); }, normal,
-         kN},
+        {"verde-amarela", sizeof(CNoVA), [] { return std::make_unique<CArvoreVA>(); }, normal, kN},
         {"heap", sizeof(CNo), [] { return std::make_unique<CHeap>(); }, normal, kN},
         {"B-tree t = 2", sizeof(CNoBTree), [] { return std::make_unique<CBTree>(2); }, btree, kN},
-        {"B-tree t = 10", sizeof(CNoBTree), [] { return std::make_unique<CBTree>(10); }, btree,
-         kN},
-        {"B-tree t = 20", sizeof(CNoBTree), [] { return std::make_unique<CBTree>(20); }, btree,
-         kN},
+        {"B-tree t = 10", sizeof(CNoBTree), [] { return std::make_unique<CBTree>(10); }, btree, kN},
+        {"B-tree t = 20", sizeof(CNoBTree), [] { return std::make_unique<CBTree>(20); }, btree, kN},
         {"AVL", sizeof(CNoAVL), [] { return std::make_unique<CArvoreAVL>(); }, normal, kN},
         {"B+ t = 2", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(2); }, normal, kN},
         {"B+ t = 10", sizeof(CNoBMais), [] { return std::make_unique<CBMais>(10); }, normal, kN},
@@ -178,8 +177,8 @@ int main(int argc, char** argv) {
         const std::size_t arvore = g_agora - base + t->PoolDeNos().Bytes();
         t->Mostra(dc, RECT{10, 0, 1255, 1024});
         const int nos = Nos(t->Raiz);
-        std::printf("%-15s %8zu %12d %14.1f %14s %12.1f\n", "prefixo (255)", sizeof(CNoPrefix),
-                    nos, static_cast<double>(arvore) / nos, "-",
+        std::printf("%-15s %8zu %12d %14.1f %14s %12.1f\n", "prefixo (255)", sizeof(CNoPrefix), nos,
+                    static_cast<double>(arvore) / nos, "-",
                     static_cast<double>(g_pico - base) / 1024.0);
     }
     DeleteDC(dc);

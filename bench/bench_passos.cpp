@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the steps cost. With an observer attached, every insertion into a tree of 1,000 nodes of
 // each kind, with all its steps recorded (each SPasso copied and its caption worded, as the
 // player and the command line do), against the same insertion with no observer; the prefix-code
-// build of a 999-character text the same way. Each insertion is undone with nobody listening, so the tree keeps its size.
-// With no observer attached the trees run as they did before the steps existed: that is measured
-// by the other tree benchmarks, built before and after, each against its std::multiset.
+// build of a 999-character text the same way. Each insertion is undone with nobody listening, so
+// the tree keeps its size. With no observer attached the trees run as they did before the steps
+// existed: that is measured by the other tree benchmarks, built before and after, each against its
+// std::multiset.
 #include "arvobina.h"
 #include "arvoreva.h"
 #include "bench_support.h"
@@ -123,10 +126,12 @@ void Registra() {
 
 int main(int argc, char** argv) {
     Registra();
-    return RodaComparacoes(argc, argv, "Recording the steps, against the same work with no observer:", [] {
-        for (const SComparacao& c : Comparacoes())
-            if (!c.Razao.empty())
-                std::printf("  %-44s %s more\n", c.Nome.c_str(),
-                            Duracao(Quantil(c.Nosso, 0.5) - Quantil(c.Referencia, 0.5)).c_str());
-    });
+    return RodaComparacoes(
+        argc, argv, "Recording the steps, against the same work with no observer:", [] {
+            for (const SComparacao& c : Comparacoes())
+                if (!c.Razao.empty())
+                    std::printf(
+                        "  %-44s %s more\n", c.Nome.c_str(),
+                        Duracao(Quantil(c.Nosso, 0.5) - Quantil(c.Referencia, 0.5)).c_str());
+        });
 }

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rule checks of every kind on a 30,000-node tree (the prefix-code tree on a 30,000-character
 // text, as big as its 255 characters let it be), against the least any whole-tree statement must
-// pay: a walk that copies every key into a vector, on the same tree, in alternating rounds. The status
-// bar runs one check after a command that changed the tree; the goal is under 5 ms a check.
-#include "bench_support.h"
+// pay: a walk that copies every key into a vector, on the same tree, in alternating rounds. The
+// status bar runs one check after a command that changed the tree; the goal is under 5 ms a check.
 #include "arvoreva.h"
+#include "bench_support.h"
 #include "btree.h"
 #include "heap.h"
 #include "prefix.h"
@@ -43,11 +45,21 @@ std::string Texto() {
 std::unique_ptr<CArvoreBinaria> Arvore(int tipo) {
     std::unique_ptr<CArvoreBinaria> t;
     switch (tipo) {
-    case Binaria: t = std::make_unique<CArvoreBinaria>(); break;
-    case VA: t = std::make_unique<CArvoreVA>(); break;
-    case Heap: t = std::make_unique<CHeap>(); break;
-    case Prefix: t = std::make_unique<CPrefix>(); break;
-    default: t = std::make_unique<CBTree>(2); break;
+    case Binaria:
+        t = std::make_unique<CArvoreBinaria>();
+        break;
+    case VA:
+        t = std::make_unique<CArvoreVA>();
+        break;
+    case Heap:
+        t = std::make_unique<CHeap>();
+        break;
+    case Prefix:
+        t = std::make_unique<CPrefix>();
+        break;
+    default:
+        t = std::make_unique<CBTree>(2);
+        break;
     }
     if (tipo == Prefix) {
         for (char c : Texto())
@@ -115,20 +127,23 @@ FazLado LadoPercorre(int tipo) {
 
 void Registra() {
     for (int k = 0; k < NTipos; ++k)
-        Compara(std::string("check / key walk, ") + kNomes[k], 0, LadoVerifica(k),
-                LadoPercorre(k), 15);
+        Compara(std::string("check / key walk, ") + kNomes[k], 0, LadoVerifica(k), LadoPercorre(k),
+                15);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     Registra();
-    return RodaComparacoes(argc, argv, "Rule checks on 30,000 keys, against a walk of the keys:", [] {
-        std::printf("the check's time against the 5 ms goal:\n");
-        for (int k = 0; k < NTipos; ++k)
-            if (const SComparacao* c = Comparacao(std::string("check / key walk, ") + kNomes[k])) {
-                const double ms = Quantil(c->Nosso, 0.5) * 1e3;
-                std::printf("  %-8s %7.3f ms  [< 5 ms] %s\n", kNomes[k], ms, ms < 5 ? "ok" : "OVER");
-            }
-    });
+    return RodaComparacoes(
+        argc, argv, "Rule checks on 30,000 keys, against a walk of the keys:", [] {
+            std::printf("the check's time against the 5 ms goal:\n");
+            for (int k = 0; k < NTipos; ++k)
+                if (const SComparacao* c =
+                        Comparacao(std::string("check / key walk, ") + kNomes[k])) {
+                    const double ms = Quantil(c->Nosso, 0.5) * 1e3;
+                    std::printf("  %-8s %7.3f ms  [< 5 ms] %s\n", kNomes[k], ms,
+                                ms < 5 ? "ok" : "OVER");
+                }
+        });
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step player's cost: one playback frame of a 1,000-node tree on a surface the size of a
 // maximised window (the goal: at most 8 ms, so that 60 frames a second leave room), still and
 // half way through a move where every node travels, against the window's normal paint of the
@@ -15,9 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <type_traits>
-#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace {
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: from process start to the first painted tree window, offscreen, against a bare Qt
 // program that opens an MDI frame with one child window. Both quit right after that first paint
 // (the program when QUELVO_SAIR_APOS_PRIMEIRA_PINTURA=1), so the time until each process exits

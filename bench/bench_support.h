@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the benchmarks share: the same random keys, the comparison of ours against a reference
 // in alternating rounds (Compara) with the std::multiset sides, and a reporter that keeps each
 // run's time for the benchmarks that report times against an absolute goal.
@@ -83,7 +85,8 @@ inline double CustoDoRelogio() {
 }
 
 // The seconds f takes.
-template <class F> double Cronometra(F&& f) {
+template <class F>
+double Cronometra(F&& f) {
     const double custo = CustoDoRelogio();
     const double inicio = Agora();
     f();
@@ -103,7 +106,7 @@ inline double Quantil(std::vector<double> v, double q) {
 
 struct SComparacao {
     std::string Nome;
-    double Meta = 0; // at most this ratio; 0: shown for information
+    double Meta = 0;                              // at most this ratio; 0: shown for information
     std::vector<double> Nosso, Referencia, Razao; // each round: seconds a unit, and their ratio
     double Mediana() const { return Quantil(Razao, 0.5); }
 };
@@ -242,7 +245,8 @@ inline int RodaComparacoes(int argc, char** argv, const char* Titulo,
 // in shuffled order. Deletion: every key deleted in shuffled order from a full container (its
 // building not timed). Nova makes one of our trees; it takes keys by Insere and Deleta(int).
 
-template <class Nova> FazLado LadoInsere(int n, Nova nova) {
+template <class Nova>
+FazLado LadoInsere(int n, Nova nova) {
     return [=] {
         return Lado([keys = RandomKeys(n), nova] {
             auto t = nova();
@@ -257,7 +261,8 @@ template <class Nova> FazLado LadoInsere(int n, Nova nova) {
     };
 }
 
-template <class Nova> FazLado LadoBusca(int n, Nova nova) {
+template <class Nova>
+FazLado LadoBusca(int n, Nova nova) {
     return [=] {
         std::shared_ptr<decltype(nova())> t = std::make_shared<decltype(nova())>(nova());
         for (std::int16_t k : RandomKeys(n))
@@ -273,7 +278,8 @@ template <class Nova> FazLado LadoBusca(int n, Nova nova) {
     };
 }
 
-template <class Nova> FazLado LadoDeleta(int n, Nova nova) {
+template <class Nova>
+FazLado LadoDeleta(int n, Nova nova) {
     return [=] {
         return Lado([keys = RandomKeys(n), order = Shuffled(RandomKeys(n)), nova] {
             auto t = nova();
@@ -291,7 +297,8 @@ template <class Nova> FazLado LadoDeleta(int n, Nova nova) {
 }
 
 // A new tree of the kind Arvore, for the sides above.
-template <class Arvore> auto Nova() {
+template <class Arvore>
+auto Nova() {
     return [] { return std::make_unique<Arvore>(); };
 }
 
@@ -313,15 +320,15 @@ inline FazLado LadoInsereMultiset(int n) {
 inline FazLado LadoBuscaMultiset(int n) {
     return [=] {
         auto keys = RandomKeys(n);
-        return Lado([s = std::multiset<std::int16_t>(keys.begin(), keys.end()),
-                     probes = Shuffled(keys)] {
-            return Cronometra([&] {
-                int found = 0;
-                for (std::int16_t k : probes)
-                    found += s.find(k) != s.end() ? 1 : 0;
-                benchmark::DoNotOptimize(found);
+        return Lado(
+            [s = std::multiset<std::int16_t>(keys.begin(), keys.end()), probes = Shuffled(keys)] {
+                return Cronometra([&] {
+                    int found = 0;
+                    for (std::int16_t k : probes)
+                        found += s.find(k) != s.end() ? 1 : 0;
+                    benchmark::DoNotOptimize(found);
+                });
             });
-        });
     };
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree variants against standard containers: the green-yellow tree against
 // std::multiset<int16_t> (insertion, and deletion by key, of random 16-bit keys), the linked heap
 // against an array heap (std::priority_queue with std::greater: n insertions, then n extractions
@@ -116,9 +118,7 @@ FazLado LadoMontaPriorityQueue() {
                 std::array<int, 256> freq{};
                 for (unsigned char c : texto)
                     ++freq[c];
-                auto mais_pesado = [](const NoRef* a, const NoRef* b) {
-                    return a->peso > b->peso;
-                };
+                auto mais_pesado = [](const NoRef* a, const NoRef* b) { return a->peso > b->peso; };
                 std::priority_queue<NoRef*, std::vector<NoRef*>, decltype(mais_pesado)> q(
                     mais_pesado);
                 for (int i = 1; i < 256; ++i)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation in the standard places and the Debian package (cpack -G DEB in the build folder).
 #
 # The pictures, the node font, the menus, the dialogs and the help document are compiled into the

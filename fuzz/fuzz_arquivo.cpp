@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input file reader on any content, as another program may have written it (no zero byte,
 // a zero at once, more than 999 bytes): the text read is exactly the bytes before the first
 // zero, at most 999. Then the same bytes as an entry text saved and read back: the file holds

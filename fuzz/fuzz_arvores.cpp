@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Operation sequences on every tree kind, run as the tree window runs them: the input bytes
 // choose the kind and then, step by step, insert a key, delete a key, delete the marked node,
 // search and mark, click at a point or on a box, rotate about the mark, draw, or change kind.
@@ -16,11 +18,11 @@
 #include "passos.h"
 #include "prefix.h"
 #include "splay.h"
-#include "treap.h"
 #include "support/bmais_dump.h"
 #include "support/btree_dump.h"
 #include "support/tree_dump.h"
 #include "support/verifica.h"
+#include "treap.h"
 
 #include <QGuiApplication>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -292,8 +294,8 @@ void Verifica(Estado& e, int objetos, int superficies) {
         // After a rotation only the structure holds: every node linked, Ultimo one of them, not
         // necessarily the last even once the shape is complete again.
         const SVerificacao v = VerificaHeap(static_cast<CHeap&>(t), e.heapForma);
-        const bool cumpre =
-            e.heapForma ? Cumpre(v, &why) : Cumpre(v, &why, {regra::OrdemHeap, regra::Completa});
+        const bool cumpre = e.heapForma ? Cumpre(v, &why)
+                                        : Cumpre(v, &why, {regra::OrdemHeap, regra::Completa});
         if (!cumpre)
             Falha(e, why);
         break;
@@ -548,8 +550,8 @@ void Passo(FuzzedDataProvider& d, Estado& e, HDC dc, TScroller& scroller) {
             cx = alvo->Coord.Coluna;
             cy = alvo->Coord.Linha;
             // An empty B-tree root is not drawn, so its stale box is never hit.
-            const bool vazio =
-                (e.tipo == Tipo::BTree || e.tipo == Tipo::BMais) && alvo->QtdChaves <= 0;
+            const bool vazio = (e.tipo == Tipo::BTree || e.tipo == Tipo::BMais) &&
+                               alvo->QtdChaves <= 0;
             acerta = e.layoutValido && !vazio && alvo->CursorContido(cx, cy);
         } else {
             cx = d.ConsumeIntegralInRange<int>(-2000, 4000);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry text: any bytes, at most 999 as the entry field holds, turned into keys the way the
 // tree window does it and handed to every kind (inserted, searched, then deleted one by
 // one), and handed as characters, then 0, to the prefix-code tree. After each kind's pass its

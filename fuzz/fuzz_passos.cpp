@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step player's recording on operation sequences of every kind: the input bytes choose the
 // kind and then insert, delete, search or rotate about a key, each command recorded as the tree
 // window records it. After every command: each step highlights only nodes it names, every move

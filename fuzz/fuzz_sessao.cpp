@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session reader on any bytes: it never crashes, leaks or reads out of bounds; what it
 // accepts it writes back as text that reads again to the same text; and the trees it accepts
 // stand up to further insertions, deletions and rotations.
@@ -19,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string escrita = EscreveSessao(sessao);
     SSessao relida;
     if (!LeSessao(escrita, relida, erro) || EscreveSessao(relida) != escrita) {
-        std::fprintf(stderr, "\n*** session: written text does not read back: %s\n%s",
-                     erro.c_str(), escrita.c_str());
+        std::fprintf(stderr, "\n*** session: written text does not read back: %s\n%s", erro.c_str(),
+                     escrita.c_str());
         std::abort();
     }
     for (SJanelaSessao& j : sessao.Janelas) {

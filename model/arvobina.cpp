@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "arvobina.h"
 
 #include "ambiente.h"
@@ -7,9 +9,9 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <utility>
-#include <cstdint>
 #include <vector>
 
 namespace {
@@ -139,10 +141,9 @@ void CNo::Mostra(HDC DC, TScroller* Scroller) {
     // that could not touch the surface even so is neither measured nor drawn (its text is not
     // even written), and keeps its last measure. The reach covers what every kind draws around
     // its box (shadow, widened boxes, the "0"/"1" labels).
-    const RECT maior = Alcance(RECT{Faixa(Coord.Coluna - MeiaLarguraMaxima - dx),
-                                    Faixa(r.top - dy),
-                                    Faixa(Coord.Coluna + MeiaLarguraMaxima - dx),
-                                    Faixa(r.bottom - dy)});
+    const RECT maior =
+        Alcance(RECT{Faixa(Coord.Coluna - MeiaLarguraMaxima - dx), Faixa(r.top - dy),
+                     Faixa(Coord.Coluna + MeiaLarguraMaxima - dx), Faixa(r.bottom - dy)});
     if (RectVisible(DC, &maior)) {
         MedeTexto(DC);
         Coordenadas(r);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The node of every tree kind with its layout cell, and the binary search tree whose virtual
 // operations are the interface through which a tree window holds every kind.
 //
@@ -212,8 +214,8 @@ protected:
     // built for a step while nobody listens.
     void ContaPasso(const SPasso& Passo);
     // The same for a step naming up to three nodes and the pseudo-code line it ran.
-    void ContaPasso(EPasso Tipo, const char* Linha, const CNo* A = nullptr,
-                    const CNo* B = nullptr, const CNo* C = nullptr, int Chave = 0, int Valor = 0);
+    void ContaPasso(EPasso Tipo, const char* Linha, const CNo* A = nullptr, const CNo* B = nullptr,
+                    const CNo* C = nullptr, int Chave = 0, int Valor = 0);
     // Told at the end of a search: "encontrado" when No holds Chave, else "ausente" (No, the last
     // node seen, may be null); Linha the line that ended it.
     void ContaResultado(const CNo* No, int Chave, bool Achou, const char* Linha);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "arvoreva.h"
 
 #include "ambiente.h"
@@ -139,8 +141,7 @@ void CArvoreVA::Deleta(CNo* x) {
         const std::int16_t antiga = x->Chave;
         x->Chave = Apagar->Chave;
         if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Substitui, "va-deleta.5", x, Apagar, nullptr, antiga,
-                       Apagar->Chave);
+            ContaPasso(EPasso::Substitui, "va-deleta.5", x, Apagar, nullptr, antiga, Apagar->Chave);
     }
     CNo* Filho = Apagar->FilhoDir != nullptr ? Apagar->FilhoDir : Apagar->FilhoEsq;
     // Where the removed node leaves no child, a provisional AMARELO node stands in its place
@@ -266,8 +267,7 @@ void CArvoreVA::AjustaDelecao(CNoVA* x) {
             Dentro->Cor = AMARELO;
             Irmao->Cor = VERDE;
             if (contar) [[unlikely]] {
-                SPasso p =
-                    Recolore("va-conserta-delecao.11", 3, Dentro, antes[0], Irmao, antes[1]);
+                SPasso p = Recolore("va-conserta-delecao.11", 3, Dentro, antes[0], Irmao, antes[1]);
                 p.Outros[0] = Irmao;
                 p.Outros[1] = x;
                 ContaPasso(p);

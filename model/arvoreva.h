@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The green-yellow tree: a binary search tree balanced by the red-black rules, VERDE playing red
 // and AMARELO black. A missing child counts as AMARELO; there is no sentinel node.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The AVL tree: a binary search tree that keeps, at every node, the heights of its two
 // subtrees within one of each other, restoring it after each insertion and deletion by single
 // and double rotations.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The B+ tree of a chosen minimum degree t: every key lives in a leaf, the inner nodes hold
 // copies of keys as separators, and the leaves are linked from left to right, as a database
 // index keeps them. Every node other than the root holds t - 1 to 2t - 1 keys, an inner node

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "btree.h"
 
 #include "ambiente.h"
@@ -243,8 +245,8 @@ void CNoBTree::DesenhaNo(HDC DC, const char* /*Str*/, RECT r) {
     Texto(texto);
     const COLORREF texto_cor = Marcado ? Ambiente->CorBTreeF : Ambiente->CorBTreeT;
     const COLORREF fundo_cor = Marcado ? Ambiente->CorBTreeT : Ambiente->CorBTreeF;
-    MostraTexto(DC, texto, r.left, r.top, r.right, r.bottom, texto_cor,
-                AlturaDaBTree(), 1, fundo_cor);
+    MostraTexto(DC, texto, r.left, r.top, r.right, r.bottom, texto_cor, AlturaDaBTree(), 1,
+                fundo_cor);
 }
 
 // ---- CBTree -----------------------------------------------------------------------------------

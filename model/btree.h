@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The B-tree of a chosen minimum degree t over multi-key nodes: every node other than the root
 // holds t - 1 to 2t - 1 keys, an inner node with n keys has n + 1 children, all leaves lie at
 // one depth. Insertion splits every full node it meets on the way down; deletion makes sure,

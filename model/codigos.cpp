@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "codigos.h"
 
 #include "prefix.h"
@@ -35,11 +37,16 @@ std::string Utf8(char32_t c) {
 
 std::string FormaVisivel(unsigned char c) {
     switch (c) {
-    case ' ': return "␣";
-    case '\t': return "⇥";
-    case '\n': return "↵";
-    case '\r': return "␍";
-    default: break;
+    case ' ':
+        return "␣";
+    case '\t':
+        return "⇥";
+    case '\n':
+        return "↵";
+    case '\r':
+        return "␍";
+    default:
+        break;
     }
     char numero[16];
     std::snprintf(numero, sizeof numero, "[%d]", c);
@@ -98,12 +105,12 @@ STabelaCodigos TabelaDeCodigos(const CPrefix& Arvore) {
         l.TemFolha = temFolha[c];
         t.Linhas.push_back(l);
         t.Caracteres += l.Contagem;
-        t.BitsCodigo += static_cast<long long>(l.Contagem) * static_cast<long long>(l.Codigo.size());
+        t.BitsCodigo +=
+            static_cast<long long>(l.Contagem) * static_cast<long long>(l.Codigo.size());
     }
-    std::stable_sort(t.Linhas.begin(), t.Linhas.end(),
-                     [](const SLinhaCodigo& a, const SLinhaCodigo& b) {
-                         return a.Contagem > b.Contagem;
-                     });
+    std::stable_sort(
+        t.Linhas.begin(), t.Linhas.end(),
+        [](const SLinhaCodigo& a, const SLinhaCodigo& b) { return a.Contagem > b.Contagem; });
     t.BitsFixos = 8LL * t.Caracteres;
     for (const SLinhaCodigo& l : t.Linhas) {
         const double p = static_cast<double>(l.Contagem) / t.Caracteres;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "extremos.h"
 
 #include "arvobina.h"
@@ -12,8 +14,7 @@
 namespace {
 
 // Tells one step of the walk; nothing is built while nobody listens.
-void Conta(CArvoreBinaria& arvore, EPasso tipo, const CNo* no, bool ultimo, int valor,
-           int chave) {
+void Conta(CArvoreBinaria& arvore, EPasso tipo, const CNo* no, bool ultimo, int valor, int chave) {
     if (arvore.Observador == nullptr)
         return;
     SPasso p;
@@ -74,8 +75,7 @@ CNo* PeloLado(CArvoreBinaria& arvore, bool ultimo, bool folha) {
         Conta(arvore, EPasso::DesceExtremo, no, ultimo, 0, no->Chave);
         no = proximo;
     }
-    Conta(arvore, EPasso::Extremo, no, ultimo, folha ? ExtremoFolha : ExtremoSemFilho,
-          no->Chave);
+    Conta(arvore, EPasso::Extremo, no, ultimo, folha ? ExtremoFolha : ExtremoSemFilho, no->Chave);
     return no;
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Primeiro" and "Ultimo": the node holding the smallest or the largest key of a tree of any
 // kind, found by the walk that kind's order allows, each step of it told to the tree's observer.
 #pragma once

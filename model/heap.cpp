@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "heap.h"
 
 #include <cstddef>
@@ -209,8 +211,7 @@ void CHeap::DeletaUltimaPosicao() {
         Desliga(Apagar);
         Ultimo = UltimoEmNivel();
         if (Observador != nullptr) [[unlikely]]
-            ContaPasso(EPasso::Remove, "heap-deleta.4", Apagar, Substituto, nullptr,
-                       Apagar->Chave);
+            ContaPasso(EPasso::Remove, "heap-deleta.4", Apagar, Substituto, nullptr, Apagar->Chave);
         LiberaNo(Apagar);
         return;
     } else if (Apagar->Pai == nullptr) {
@@ -330,8 +331,9 @@ void CHeap::ContaPara(const CNo* No, const CNo* Outro, const CNo* Irmao, bool So
     p.Chave = No->Chave;
     p.Lado = Sobe ? -1 : 1;
     if (Sobe)
-        p.Linha = SobeNaDelecao ? "heap-deleta.5" : Outro == nullptr ? "heap-insere.7"
-                                                                    : "heap-insere.8";
+        p.Linha = SobeNaDelecao      ? "heap-deleta.5"
+                  : Outro == nullptr ? "heap-insere.7"
+                                     : "heap-insere.8";
     else
         p.Linha = Outro == nullptr ? "heap-deleta.8" : "heap-deleta.10";
     ContaPasso(p);

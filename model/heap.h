@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The linked min-heap: a complete binary tree of CNo nodes, not an array. It is a tree kind of
 // its own and the priority queue of the prefix-code construction.
 //
@@ -33,7 +35,6 @@
 
 class CHeap : public CArvoreBinaria {
 public:
-
     CHeap() = default;
 
     // A node from the virtual CriaNo(Chave), inserted by Insere(CNo*); returns that node (which
@@ -89,8 +90,8 @@ private:
     [[gnu::cold, gnu::noinline]] void ContaTroca(const CNo* Acima, const CNo* Abaixo,
                                                  const CNo* Outro, bool Sobe);
     // "para": the sift stops at No, Outro the parent or smaller child that stopped it.
-    [[gnu::cold, gnu::noinline]] void ContaPara(const CNo* No, const CNo* Outro,
-                                                const CNo* Irmao, bool Sobe);
+    [[gnu::cold, gnu::noinline]] void ContaPara(const CNo* No, const CNo* Outro, const CNo* Irmao,
+                                                bool Sobe);
     // A deletion's sift-up is running: its steps name the deletion's line.
     bool SobeNaDelecao = false;
     // Procura's walk; Contar tells its steps.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The limits of what one tree and one session may hold. The same numbers are checked on the way
 // in (the window's insertion, the command line) and by the readers of saved trees, so that
 // whatever the program writes it reads back.

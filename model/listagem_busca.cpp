@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The binary search tree's listings and the rotations every binary kind shares.
 #include "listagens.h"
 

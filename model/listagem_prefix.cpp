@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The prefix-code tree's listings.
 #include "listagens.h"
 

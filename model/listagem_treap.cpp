@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The treap's listings; its search, and the descent of its insertion and deletion, are the
 // binary search tree's.
 #include "listagens.h"

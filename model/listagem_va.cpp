@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The green-yellow tree's listings: its two repairs and the deletion around its repair (the
 // descent of an insertion and the search are the search tree's).
 #include "listagens.h"

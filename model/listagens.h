@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pseudo-code of every operation of every tree kind, as data: the listings the player's code
 // pane shows and `--listagem` prints. A step names the line it ran by its id (SPasso::Linha);
 // ids are written out in the listings and never renumbered, so that a step and its line cannot

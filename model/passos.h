@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a tree tells about its own work, step by step, to whoever listens: the window's player,
 // the command line, the tests. A tree holds at most one observer and none by default; with none
 // attached a step costs one test of a null pointer, and nothing is built for it.
@@ -12,10 +14,11 @@
 // A search (EstaContido, and the search of a deletion by key) tells one "compara" per node it
 // looks at and ends with "encontrado" or "ausente"; marking (Marca) repeats the search without
 // telling it again. A B-tree deletion tells "encontrado" each time it meets the key it is after:
-// the key, then the predecessor or successor that took its place. A green-yellow deletion's repair may run with its placeholder node in the
-// tree (CArvoreVA::NoProvisorio). In a splay tree the search, the insertion's "liga" and a
-// deletion's search are followed by the splay steps of the node reached; an AVL tree's
-// rotations are told as "rotaciona-esq" and "rotaciona-dir", each with its case.
+// the key, then the predecessor or successor that took its place. A green-yellow deletion's repair
+// may run with its placeholder node in the tree (CArvoreVA::NoProvisorio). In a splay tree the
+// search, the insertion's "liga" and a deletion's search are followed by the splay steps of the
+// node reached; an AVL tree's rotations are told as "rotaciona-esq" and "rotaciona-dir", each with
+// its case.
 #pragma once
 
 #include <cstdint>
@@ -71,26 +74,26 @@ enum class EPasso : std::uint8_t {
                   // when the next subtree it holds, Outros[0], has the count of Nos[1], bit 2
                   // when Nos[0] and Nos[1] have equal counts
     // AVL and splay trees.
-    Fator,        // "fator": on the way up after an AVL insertion or deletion, the height of
-                  // Nos[0] was updated; Chave is its height, Valor its balance factor
-                  // (height of the right subtree minus that of the left)
-    Para,         // "para": a walk that restores the kind's order stops at Nos[0]. A heap
-                  // sift: Lado -1 for a sift up (Nos[1] the parent whose key is not greater,
-                  // null at the root), +1 for a sift down (Nos[1] the smaller child, whose key
-                  // is not less, null at a leaf). The AVL rebalancing on the way up: Lado 0,
-                  // Valor 1 when it got to the root, 0 when the height of Nos[0] came out as
-                  // before
-    Zig,          // "zig": the splayed node Nos[0], a child of the root Nos[1] (or of the node
-                  // it is splayed up to), rotated up one level. In the three splay steps Lado
-                  // is -1 when Nos[0] was a left child, +1 a right one
-    ZigZig,       // "zig-zig": Nos[0] and its parent Nos[1] children on the same side; the
-                  // grandparent Nos[2] rotated first, then Nos[1]
-    ZigZag,       // "zig-zag": Nos[0] and its parent Nos[1] children on opposite sides; Nos[1]
-                  // rotated first, then the grandparent Nos[2]
+    Fator,  // "fator": on the way up after an AVL insertion or deletion, the height of
+            // Nos[0] was updated; Chave is its height, Valor its balance factor
+            // (height of the right subtree minus that of the left)
+    Para,   // "para": a walk that restores the kind's order stops at Nos[0]. A heap
+            // sift: Lado -1 for a sift up (Nos[1] the parent whose key is not greater,
+            // null at the root), +1 for a sift down (Nos[1] the smaller child, whose key
+            // is not less, null at a leaf). The AVL rebalancing on the way up: Lado 0,
+            // Valor 1 when it got to the root, 0 when the height of Nos[0] came out as
+            // before
+    Zig,    // "zig": the splayed node Nos[0], a child of the root Nos[1] (or of the node
+            // it is splayed up to), rotated up one level. In the three splay steps Lado
+            // is -1 when Nos[0] was a left child, +1 a right one
+    ZigZig, // "zig-zig": Nos[0] and its parent Nos[1] children on the same side; the
+            // grandparent Nos[2] rotated first, then Nos[1]
+    ZigZag, // "zig-zag": Nos[0] and its parent Nos[1] children on opposite sides; Nos[1]
+            // rotated first, then the grandparent Nos[2]
 
     // B+ tree
-    SegueFolha,   // "segue-folha": a range search followed the link from one leaf to the next,
-                  // Nos[0]; Chave the range's first key, Valor the keys found so far
+    SegueFolha, // "segue-folha": a range search followed the link from one leaf to the next,
+                // Nos[0]; Chave the range's first key, Valor the keys found so far
 
     // Cases, ends and walks that the captions and the code pane tell apart
     Continua,     // "continua": a green-yellow repair goes on one level up, at Nos[0] (the
@@ -118,12 +121,12 @@ enum class EPasso : std::uint8_t {
 
 // Where "extremo" found its key, for its caption.
 enum EOndeExtremo : int {
-    ExtremoSemFilho = 0,   // a search tree's node without a child on that side
-    ExtremoFolha = 1,      // a prefix-code tree's first or last leaf
-    ExtremoRaizDoHeap = 2, // the heap's root, its smallest key
+    ExtremoSemFilho = 0,     // a search tree's node without a child on that side
+    ExtremoFolha = 1,        // a prefix-code tree's first or last leaf
+    ExtremoRaizDoHeap = 2,   // the heap's root, its smallest key
     ExtremoUltimoDoHeap = 3, // the heap's last position
-    ExtremoBTree = 4,      // the first or last key of a B-tree
-    ExtremoBMais = 5,      // the first or last key of a B+ tree, in its first or last leaf
+    ExtremoBTree = 4,        // the first or last key of a B-tree
+    ExtremoBMais = 5,        // the first or last key of a B+ tree, in its first or last leaf
 };
 
 // Why a repair ended ("termina").

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memory of one tree's nodes: blocks of equal slots, handed out one at a time and taken
 // back into a free list, all of it released with the pool. A tree's nodes then lie together
 // instead of scattered among every other allocation of the program, and making or releasing

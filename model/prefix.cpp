@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "prefix.h"
 
 #include "ambiente.h"
@@ -48,14 +50,14 @@ void CNoPrefix::DesenhaNo(HDC DC, const char* Str, RECT r) {
         char NStr[40];
         Rotulo(Str, NStr);
         const int d = Escala(4);
-        MostraTexto(DC, NStr, W16(r.left - d), r.top, W16(r.right + d), r.bottom, texto,
-                    Escala(16), 1, fundo);
+        MostraTexto(DC, NStr, W16(r.left - d), r.top, W16(r.right + d), r.bottom, texto, Escala(16),
+                    1, fundo);
     } else {
         const COLORREF texto = Marcado ? Ambiente->CorPrefixNoF : Ambiente->CorPrefixNoT;
         const COLORREF fundo = Marcado ? Ambiente->CorPrefixNoT : Ambiente->CorPrefixNoF;
         const int d = Escala(2);
-        MostraTexto(DC, Str, W16(r.left + d), r.top, W16(r.right - d), r.bottom, texto,
-                    Escala(16), 1, fundo);
+        MostraTexto(DC, Str, W16(r.left + d), r.top, W16(r.right - d), r.bottom, texto, Escala(16),
+                    1, fundo);
         if (Ambiente->AlturaRotulo == 0 && Ambiente->Tamanho == 100) {
             // With the font, text colour and background mode MostraTexto leaves behind.
             TextOut(DC, W16(r.left - 6), r.bottom, "0", 1);

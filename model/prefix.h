@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The prefix-code tree: counts the character codes of a text and, on the terminating 0, builds
 // the Huffman code tree with the linked heap as its priority queue. A leaf shows its character
 // and count; an inner node the sum below it, with "0" beside its left edge and "1" beside its

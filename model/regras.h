@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of every tree kind, checked over the whole tree: what the status bar states after
 // every command, and what the tests and the fuzzers demand after every step.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether the boxes of a tree's last drawing pass overlap: what "Ajustar Largura" asks of every
 // width it tries.
 #pragma once

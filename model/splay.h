@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splay tree: a binary search tree that brings every node it reaches to the root by
 // zig, zig-zig and zig-zag steps, so that what was used lately sits near the top.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "texto_arvore.h"
 
 #include "arvoreva.h"
@@ -186,7 +188,7 @@ bool Chave(std::string_view texto, int& valor) {
 }
 
 struct SFlags {
-    char cor = 0; // 'v', 'a' or none
+    char cor = 0;        // 'v', 'a' or none
     int prioridade = -1; // treap; -1 when absent
     int caractere = 0;
     int altura = 0; // an AVL node's height; 0 for none
@@ -333,8 +335,8 @@ CArvoreBinaria* CLeitor::Le() {
     }
     if (tipo == ETipoArvore::Prefix) {
         auto* prefix = static_cast<CPrefix*>(arvore.get());
-        for (const auto& [nome, destino] : {std::pair{"recebido ", &prefix->Recebido},
-                                            std::pair{"texto ", &prefix->Texto}}) {
+        for (const auto& [nome, destino] :
+             {std::pair{"recebido ", &prefix->Recebido}, std::pair{"texto ", &prefix->Texto}}) {
             if (!linha.starts_with(nome))
                 continue;
             if (!LeHex(linha.substr(std::strlen(nome)), *destino))
@@ -348,8 +350,7 @@ CArvoreBinaria* CLeitor::Le() {
         const std::vector<std::string_view> p = Palavras(linha);
         long long estado = -1;
         if (p.size() == 2 && p[0] == "semente" && !p[1].empty() && p[1].size() <= 10) {
-            const auto [fim, ec] =
-                std::from_chars(p[1].data(), p[1].data() + p[1].size(), estado);
+            const auto [fim, ec] = std::from_chars(p[1].data(), p[1].data() + p[1].size(), estado);
             if (ec != std::errc() || fim != p[1].data() + p[1].size() || estado > 4294967295LL)
                 estado = -1;
         }
@@ -373,7 +374,7 @@ CArvoreBinaria* CLeitor::LeBinaria(std::unique_ptr<CArvoreBinaria> arvore, ETipo
     std::vector<std::pair<CNo*, bool>> vagas; // (parent, left place)
     std::size_t nos = 0;
     CNo* ultimo = nullptr;
-    for (;; ) {
+    for (;;) {
         if (linha == "fim")
             break;
         const std::vector<std::string_view> p = Palavras(linha);
@@ -657,15 +658,24 @@ ETipoArvore TipoDaArvore(const CArvoreBinaria& arvore) {
 
 CArvoreBinaria* NovaArvore(ETipoArvore tipo, int grau, std::uint32_t semente) {
     switch (tipo) {
-    case ETipoArvore::BMais: return new CBMais(grau);
-    case ETipoArvore::Treap: return new CTreap(semente);
-    case ETipoArvore::VA: return new CArvoreVA;
-    case ETipoArvore::Heap: return new CHeap;
-    case ETipoArvore::Prefix: return new CPrefix;
-    case ETipoArvore::BTree: return new CBTree(grau);
-    case ETipoArvore::AVL: return new CArvoreAVL;
-    case ETipoArvore::Splay: return new CArvoreSplay;
-    case ETipoArvore::Binaria: break;
+    case ETipoArvore::BMais:
+        return new CBMais(grau);
+    case ETipoArvore::Treap:
+        return new CTreap(semente);
+    case ETipoArvore::VA:
+        return new CArvoreVA;
+    case ETipoArvore::Heap:
+        return new CHeap;
+    case ETipoArvore::Prefix:
+        return new CPrefix;
+    case ETipoArvore::BTree:
+        return new CBTree(grau);
+    case ETipoArvore::AVL:
+        return new CArvoreAVL;
+    case ETipoArvore::Splay:
+        return new CArvoreSplay;
+    case ETipoArvore::Binaria:
+        break;
     }
     return new CArvoreBinaria;
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tree of any kind as text and back, exactly: shape, keys, colours, characters, the mark, the
 // heap's last position, the heights of an AVL tree, a prefix-code tree's text and the counts of
 // one not yet built, the B-tree's degree.

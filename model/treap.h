@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The treap: a binary search tree by key that is at the same time a heap by priority, the
 // largest priority at the root (a parent's priority is not less than its children's). Each node
 // gets a random priority when it is inserted; the tree's shape is then that of the search tree

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keys and layout values of every tree are 16-bit signed: a wider result is taken as a 16-bit
 // value, wrapping as 16-bit arithmetic does.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colour scheme: every colour trees are drawn in, chosen from the display's colour count
 // and from the user's choice of scheme, reached through the global Ambiente until the program
 // ends. The scheme also carries the key size, which scales the boxes and their texts.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How far apart two colours of a scheme are, for the eye and for the common colour-vision
 // deficiencies: the contrast ratio of the Web Content Accessibility Guidelines, a simulation of
 // dichromacy, and the CIELAB colour difference. Used to hold the schemes to their promises.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A recording (SetRecording, Recorded) written as a document: an SVG document or a TikZ picture.
 // The texts are placed in the surface's own fonts and metrics (gdi_escrita.h); the replay onto a
 // QPainter, for images and PDF, is the platform's (exporta_registros.h).
@@ -21,8 +23,8 @@ bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::s
 // The recording as a tikzpicture that needs only the tikz package: coordinates in the drawing's
 // pixels, written exactly as the drawing has them, x to the right and y down as on screen, one
 // pixel 0.75 pt (half that when the drawing reaches past 21,333 pixels, beyond which TeX's
-// dimensions overflow); every rectangle that carries a text (a node box) one \node holding that text,
-// other rectangles filled paths, lines \draw, texts outside boxes placed nodes, the colours
+// dimensions overflow); every rectangle that carries a text (a node box) one \node holding that
+// text, other rectangles filled paths, lines \draw, texts outside boxes placed nodes, the colours
 // \definecolor; blits are left out. `area` is the picture's bounding box. Returns false, with
 // `tikz` unchanged, when `continua` stopped.
 bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::string& tikz,

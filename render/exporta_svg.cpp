@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recording as SVG, written here rather than through QSvgGenerator: the generator opens a
 // group with the whole painter state for every primitive and writes each text shadow as glyph
 // outlines, which for 30,000 nodes takes seconds and hundreds of megabytes. Here each primitive is

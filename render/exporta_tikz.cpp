@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recording as TikZ. A node box is the rectangle MostraTexto draws just before its texts
 // with the same rectangle (the black copy one pixel lower right is its text shadow, which the
 // picture leaves out); the box's drop shadow and every other rectangle stay filled paths, in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing primitives: the shaded node box with centred, shadowed text, rectangles, shadows
 // and bitmap copies. Each call creates what it needs, selects it, draws, selects back what was
 // there and deletes what it created. MostraTexto leaves the background mode TRANSPARENT and
@@ -47,5 +49,4 @@ void MostraBitMap(HDC DC, HBITMAP BmpFundo, int x, int y, int w, int h, int font
 void MostraBitMap(HINSTANCE hInstance, HDC DC, const char* Arquivo, int x, int y, int w, int h,
                   int fontex, int fontey);
 // Stretches the whole 640 x 480 picture onto (x, y, w, h); fontex and fontey take no part.
-void MostraBitMapS(HDC DC, HBITMAP BmpFundo, int x, int y, int w, int h, int fontex,
-                   int fontey);
+void MostraBitMapS(HDC DC, HBITMAP BmpFundo, int x, int y, int w, int h, int fontex, int fontey);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Numbers as the SVG and TikZ writers put them in their documents. The drawing holds whole
 // pixels, halves and, in points, quarters and tenths: four decimals write each one exactly, at
 // any size, and the zeros that end it are left out.

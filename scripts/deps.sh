@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what the build needs and is missing. Debian (apt-get); elsewhere, says what to get.
 set -euo pipefail
 

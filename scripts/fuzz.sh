@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets with clang and runs each one for a bounded time on a copy of its
 # committed corpus. A crash, a leak or undefined behaviour fails the run.
 set -euo pipefail

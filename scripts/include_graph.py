@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The include graph of the program's sources, checked for circles.
 
 A unit is a header with the sources of the same stem (x.h, x.cpp, and x_part.cpp when there is no

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, checks the sources' formatting and licence lines, builds everything
 # twice (plain, and under AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in
 # both, then runs each fuzz target for a bounded time. Ends with one line counting what passed and

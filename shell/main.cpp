@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The executable: the command line's modes without windows, else the Qt application object and
 // the program's own entry point.
 #include "comandos.h"

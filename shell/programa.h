@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program is put together: the core (shell/nucleo) with every feature plugged into
 // its frame.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference of the start-up benchmark: a bare Qt program with an MDI frame (QMainWindow and
 // QMdiArea) and one child window, which quits as soon as the child has painted its client area
 // for the first time, as the program does when QUELVO_SAIR_APOS_PRIMEIRA_PINTURA is set.

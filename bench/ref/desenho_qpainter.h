@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The limit our drawing is measured against: the same node boxes, shadows, shadowed texts and
 // edges drawn with plain QPainter by code that knows the whole picture in advance and owes no
 // one a drawing-object protocol. The font is resolved once, each box is two fills instead of an

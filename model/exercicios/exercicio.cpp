@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Codes, names and the dispatch to each exercise type.
 #include "exercicio.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercises the program generates from a seed and grades with its own tree kinds and rule
 // checks. Qt-free: the window, the command line and the printed sheets only present them.
 //

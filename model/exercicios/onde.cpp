@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Onde entra?": where key K goes. The answer comes from the kind's own insertion, run on a copy
 // of the tree the student sees.
 #include "exercicio_interno.h"

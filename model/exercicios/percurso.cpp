@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Percurso": the nodes in one of the four orders, graded click by click.
 #include "exercicio_interno.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Pinte a árvore": a search-tree shape with its keys, every node VERDE; the student colours it
 // until the green-yellow rules hold, or answers "Impossível". Graded by VerificaVA, so every
 // valid colouring counts.

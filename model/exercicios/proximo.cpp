@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Qual o próximo passo?": the kind's own insertion, told step by step to a recorder that keeps
 // each step and the tree after it; the playback pauses before a step worth guessing, and the
 // choices are that step and plausible others from the same vocabulary.
@@ -46,9 +48,11 @@ void Descreve(const SPasso& p, ETipoArvore arvore, SGravado& g) {
             if (n == 0)
                 g.Motivo = "segue pelo único filho";
             else if (p.Valor <= 0)
-                g.Motivo = k + " ≤ " + std::to_string(b->ChaveAt(0)) + ", segue pelo primeiro filho";
+                g.Motivo =
+                    k + " ≤ " + std::to_string(b->ChaveAt(0)) + ", segue pelo primeiro filho";
             else if (p.Valor >= n)
-                g.Motivo = k + " > " + std::to_string(b->ChaveAt(n - 1)) + ", segue pelo último filho";
+                g.Motivo =
+                    k + " > " + std::to_string(b->ChaveAt(n - 1)) + ", segue pelo último filho";
             else
                 g.Motivo = k + " fica entre " + std::to_string(b->ChaveAt(p.Valor - 1)) + " e " +
                            std::to_string(b->ChaveAt(p.Valor)) + ", segue pelo filho entre eles";
@@ -284,7 +288,8 @@ void MontaProximo(SExercicio& e, int passo, std::uint32_t mistura) {
         e.Arvore = antes;
     if (p >= 1) {
         const SGravado& ultimo = passos[static_cast<std::size_t>(p - 1)];
-        e.UltimoPasso = ultimo.Motivo.empty() ? ultimo.Titulo : ultimo.Titulo + ": " + ultimo.Motivo;
+        e.UltimoPasso = ultimo.Motivo.empty() ? ultimo.Titulo
+                                              : ultimo.Titulo + ": " + ultimo.Motivo;
     } else {
         e.UltimoPasso.clear();
     }

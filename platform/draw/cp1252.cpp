@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows-1252, the system's 8-bit character set. Bytes below 0x80 and from 0xA0 are the code
 // points of the same value; 0x80 to 0x9F hold the typographic characters below. The five bytes
 // the set leaves undefined map to the control code points of the same value, so that every

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replaying a recording on a QPainter. The geometry follows the surface's own: a rectangle
 // covers x from left to right - 1 with its outline inside, so the outline's centre line runs
 // half a pen width inside the rectangle; lines run through pixel centres.

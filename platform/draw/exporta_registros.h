@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One drawing, many outputs: what a surface recorded (SetRecording, Recorded) replayed onto any
 // QPainter (an image at another scale, a PDF writer, the clipboard's image). The SVG and TikZ
 // writers are render/'s (documentos.h). The window layer and the shell use this header; render/

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface: device contexts, pens, brushes, fonts and bitmaps as handles, drawing
 // onto a raster image. This header is free of Qt so that render/ and model/ see nothing else.
 //
@@ -34,9 +36,15 @@ constexpr BOOL FALSE = 0;
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // Coordinates are 16-bit signed pixels.
 struct RECT {
@@ -174,7 +182,8 @@ BOOL DeleteObject(HGDIOBJ object);
 
 // Selects `object` into `dc` and returns the object of the same kind it replaces.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
-template <class T> T* SelectObject(HDC dc, T* object) {
+template <class T>
+T* SelectObject(HDC dc, T* object) {
     return static_cast<T*>(SelectObject(dc, static_cast<HGDIOBJ>(object)));
 }
 HGDIOBJ GetCurrentObject(HDC dc, GdiKind kind);
@@ -235,8 +244,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
 // Every stretch mode takes the nearest source pixel (COLORONCOLOR): destination column i of a
 // width w reads source column sourceX + i * sourceWidth / w, and likewise for rows. Pixels
 // whose source lies outside the source image are left unchanged.
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
-                int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD rop);
 // The same copy straight from a bitmap, as if selected into a fresh memory surface; a picture
 // loaded from the resources is then copied without being made 32-bit first.
 BOOL StretchBitmap(HDC dest, int x, int y, int width, int height, HBITMAP source, int sourceX,
@@ -272,10 +281,10 @@ enum class DrawOp { Rectangle, Line, DrawText, TextOut, BitBlt, StretchBlt };
 struct DrawRecord {
     DrawOp op;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Rectangle: its corners; Line: from, to;
-                                       // DrawText: the rectangle; TextOut: the point;
-                                       // blits: destination x, y, width, height
-    std::string text;                  // DrawText and TextOut, Windows-1252
-    UINT format = 0;                   // DrawText
+                                        // DrawText: the rectangle; TextOut: the point;
+                                        // blits: destination x, y, width, height
+    std::string text;                   // DrawText and TextOut, Windows-1252
+    UINT format = 0;                    // DrawText
     int sourceX = 0, sourceY = 0, sourceW = 0, sourceH = 0; // blits
     int penStyle = PS_SOLID;
     int penWidth = 1;

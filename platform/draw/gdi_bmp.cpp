@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the resources: uncompressed 8-bit Windows bitmaps decoded here, straight from the
 // program's memory; anything else read by Qt's reader of the format the name gives.
 #include "gdi_qt.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Blits and stretches: blocks of pixels copied between images, nearest pixel when the sizes
 // differ, an 8-bit picture onto a 32-bit image through its colour table.
 #include "gdi_interno.h"

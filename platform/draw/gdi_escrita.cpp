@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt side of what the writers of a recording ask for: fonts through the replay's own
 // resolution (FonteDoRegistro), so that a document names the face and size the replay draws.
 #include "gdi_escrita.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a writer of a recording (render/'s SVG and TikZ documents) needs of the drawing surface
 // beyond gdi.h, free of Qt like it: the font a recorded text was drawn in with its metrics, the
 // one picture the recording's blits read, and how a long writing is asked to go on.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fonts and text layout: font objects with equal parameters share one resolved QFont, each font
 // keeps the texts laid out in it, and a text drawn on a 32-bit image becomes a mask of pixel runs
 // that later drawings of it write straight.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Recording: every primitive a recording surface draws, kept with the state in force, and the
 // extent of a recording.
 #include "gdi_interno.h"
@@ -83,7 +85,9 @@ RECT RecordedBounds(const std::vector<DrawRecord>& records, bool* empty) {
         *empty = all.isEmpty();
     RECT out;
     if (!all.isEmpty()) {
-        auto clamp16 = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
+        auto clamp16 = [](int v) {
+            return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+        };
         out.left = clamp16(all.left());
         out.top = clamp16(all.top());
         out.right = clamp16(all.right() + 1);

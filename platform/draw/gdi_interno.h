@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The parts of the drawing surface that its implementation files share, over QImage and
 // QPainter. Only platform/draw's own sources include this header.
 //
@@ -51,8 +53,8 @@ struct GdiTextLayout {
     // Made when a mask or Qt's drawing needs it, and let go once the masks stand for it: a
     // window of the largest trees lays out tens of thousands of labels.
     std::optional<QStaticText> glyphs;
-    qreal width = 0; // advance of the whole line
-    int advance = 0; // the same in whole pixels, as QFontMetrics answers it
+    qreal width = 0;                // advance of the whole line
+    int advance = 0;                // the same in whole pixels, as QFontMetrics answers it
     std::vector<GdiTextMask> masks; // a box width's parity makes one or two of these
     bool maskable = true;           // false when Qt blended some pixel: then Qt draws it
 };
@@ -63,7 +65,7 @@ struct GdiFontImpl {
     bool italic = false;
     std::string face;
     bool built = false;
-    QFont font; // built on first use: it needs the application's font database
+    QFont font;           // built on first use: it needs the application's font database
     qreal lineHeight = 0; // ascent + descent of `font`, where Qt places a line
     int cellHeight = 0;   // the same in whole pixels, as DrawText answers it
     // The texts drawn in this font, laid out; emptied when it grows past kMaxLayouts.
@@ -252,8 +254,8 @@ inline void Damage(DeviceContext* dc, const QRect& logical) {
 // every coordinate in 16 bits and so must the surface, or a value the model wrapped and one the
 // surface did not would land 65,536 pixels apart.
 inline int Dispositivo(int logico, int origem) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(
-        static_cast<unsigned>(logico) + static_cast<unsigned>(origem)));
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<unsigned>(logico) + static_cast<unsigned>(origem)));
 }
 
 // ---- Recording (gdi_gravacao.cpp) -------------------------------------------------------------

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rectangles and lines, written straight into the image's pixels where whole device pixels stand
 // for whole logical ones, through the painter otherwise.
 #include "gdi_interno.h"
@@ -127,8 +129,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
                            bounds, fill);
                 FillDevice(dc->image, ToDevice(QRect(x, y, w, t), ratio), bounds, line);
                 FillDevice(dc->image, ToDevice(QRect(x, y + h - t, w, t), ratio), bounds, line);
-                FillDevice(dc->image, ToDevice(QRect(x, y + t, t, h - 2 * t), ratio), bounds,
-                           line);
+                FillDevice(dc->image, ToDevice(QRect(x, y + t, t, h - 2 * t), ratio), bounds, line);
                 FillDevice(dc->image, ToDevice(QRect(x + w - t, y + t, t, h - 2 * t), ratio),
                            bounds, line);
             }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measuring text in a surface's font, apart from the drawing code.
 #include "gdi_qt.h"
 

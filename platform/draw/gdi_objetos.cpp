@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pens, brushes, fonts and bitmaps: their handles, the objects a new surface holds, the count of
 // those alive, and selecting them into a surface.
 #include "gdi_interno.h"
@@ -10,7 +12,8 @@ namespace {
 
 std::array<int, 4> g_live{};
 
-template <class T> T* MakeStock(T* object) {
+template <class T>
+T* MakeStock(T* object) {
     object->stock = true;
     --LiveCount(object->kind);
     return object;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt side of the drawing surface, for the window layer only: how a window hands its backing
 // image to the surfaces drawn on it, and how pictures and text cross between Qt and the
 // surface. render/ and model/ never include this header.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The device context: surfaces over an image of their own, a memory bitmap, a window's backing
 // image or any image, the painter each begins on its image, and the state they keep.
 #include "gdi_interno.h"

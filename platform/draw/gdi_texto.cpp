@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing text: DrawText and TextOut in the selected font. A plain line without a background is
 // laid out once and, on a 32-bit image, written as its mask; anything else goes through Qt's
 // drawText.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scroller of a window: scroll position and units, and the ranges its scroll bars offer.
 // Qt-free, so the tree model can read a window's scroll offset without a window system.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "barra_estado.h"
 
 #include "window_qt.h"

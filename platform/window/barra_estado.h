@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame's status bar: a one-line message a command leaves for the user, such as the tokens
 // it skipped. The bar appears with the first message, so a frame that never gets one looks as
 // it always has.

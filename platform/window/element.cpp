@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screen elements: the widgets behind each HWND, the backing image of every client area, the
 // paint cycle, and the window-manager services that work on an HWND.
 #include "window_qt.h"
@@ -7,8 +9,6 @@
 #include "twindow.h"
 
 #include <QApplication>
-#include <QScrollBar>
-#include <QWheelEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -17,8 +17,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstring>

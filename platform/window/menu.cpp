@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Menus: the items as data (texts, ids, check marks) that the shell reads and changes, and on
 // screen one QAction per item, made once when a frame shows the menu and updated in place, so
 // an open popup stays open while its items change.
@@ -9,7 +11,6 @@
 #include <QMenuBar>
 
 #include <vector>
-
 
 MenuHandle::~MenuHandle() {
     for (MenuItem& item : items)

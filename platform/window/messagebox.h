@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message box: Qt's modal note with a caption, an icon, a text and the button "&OK".
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading menus and dialog templates from the program's resource scripts: a small subset of
 // the resource-script language (MENU with POPUP and MENUITEM; DIALOG with STYLE, CAPTION,
 // EDITTEXT, ICON and CONTROL), written in UTF-8 and kept in Windows-1252.
@@ -168,7 +170,7 @@ bool ReadCommand(Lexer& lx, std::span<const CommandName> names, UINT& id) {
         return true;
     }
     static const std::map<std::string, UINT> own = {
-        {"CM_ARRANGEICONS", CM_ARRANGEICONS},   {"CM_TILECHILDREN", CM_TILECHILDREN},
+        {"CM_ARRANGEICONS", CM_ARRANGEICONS},       {"CM_TILECHILDREN", CM_TILECHILDREN},
         {"CM_CASCADECHILDREN", CM_CASCADECHILDREN}, {"CM_CLOSECHILDREN", CM_CLOSECHILDREN},
         {"CM_CREATECHILD", CM_CREATECHILD},
     };

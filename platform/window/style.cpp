@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "style.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QTransform>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTransform>
 
 #include <cmath>
 
@@ -43,8 +45,8 @@ qreal RasterScale(const QPainter* painter) {
 } // namespace
 
 void BandedScrollBarStyle::drawComplexControl(ComplexControl control,
-                                              const QStyleOptionComplex* option,
-                                              QPainter* painter, const QWidget* widget) const {
+                                              const QStyleOptionComplex* option, QPainter* painter,
+                                              const QWidget* widget) const {
     const qreal ratio = control == CC_ScrollBar ? RasterScale(painter) : 0;
     const int band = ratio > 0 ? BandHeight(ratio) : 0;
     if (band == 0 || option == nullptr || option->rect.height() <= band) {

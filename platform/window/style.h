@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's style: the desktop's own, with tall scroll bars painted on this thread.
 #pragma once
 

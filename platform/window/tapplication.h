@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application: the module of the program, its main window and the message loop.
 #pragma once
 

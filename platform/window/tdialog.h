@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialogs made from a template of the program's resources, modal or modeless.
 #pragma once
 

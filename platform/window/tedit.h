@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The edit control of a dialog template, bound by its id.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tfiledialog.h"
 
 #include "window_qt.h"
@@ -40,8 +42,8 @@ int TFileDialog::Execute() {
             return IDOK;
         }
         // Only a file that is there can be opened: say so, and ask again where the user was.
-        QMessageBox::warning(&dialog, dialog.windowTitle(),
-                             QStringLiteral("O arquivo \"%1\" não existe.")
-                                 .arg(QFileInfo(chosen).fileName()));
+        QMessageBox::warning(
+            &dialog, dialog.windowTitle(),
+            QStringLiteral("O arquivo \"%1\" não existe.").arg(QFileInfo(chosen).fileName()));
     }
 }

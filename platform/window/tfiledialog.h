@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file dialogs: Qt's, to open ("Abrir Arquivo") and to save ("Salvar Como") a text file.
 #pragma once
 

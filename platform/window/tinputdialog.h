@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A modal prompt for one line of text: Qt's input dialog with a title, a prompt, the field and
 // the buttons "&OK" and "&Cancela".
 #pragma once

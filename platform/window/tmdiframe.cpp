@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tmdiframe.h"
 
 #include "window_qt.h"
 
 #include <QLayout>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStyle>
@@ -177,8 +179,8 @@ bool TMDIFrame::FillWindowList(int position) {
     if (popup == nullptr)
         return false;
     QMdiArea* area = MdiAreaOf(HWindow);
-    const auto subs =
-        area != nullptr ? area->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow*>();
+    const auto subs = area != nullptr ? area->subWindowList(QMdiArea::CreationOrder)
+                                      : QList<QMdiSubWindow*>();
     std::vector<MenuItem> list;
     for (QMdiSubWindow* sub : subs) {
         TWindow* child = OwnerOf(sub);
@@ -224,9 +226,8 @@ void TMDIFrame::CascadeChildren() {
         return;
     QMdiSubWindow* active = area->activeSubWindow();
     const QSize room = area->viewport()->size();
-    const int step = std::max(subs.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
-                                                                  nullptr, subs.front()),
-                              16);
+    const int step = std::max(
+        subs.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, subs.front()), 16);
     // Past half the area the offsets start again from the corner, so no window gets small.
     const int fit = std::max(1, std::min(room.width(), room.height()) / 2 / step + 1);
     const int rows = std::min(static_cast<int>(subs.size()), fit);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The MDI frame: a main window with a menu whose client area holds the MDI children, keeps
 // track of the active one and lists them in a popup of its menu.
 #pragma once

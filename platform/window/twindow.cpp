@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "twindow.h"
 
 #include "tmdiframe.h"
@@ -75,11 +77,11 @@ BOOL TWindow::Create() {
     e->widgets.surface = new SurfaceWidget(e, nullptr);
     scroll->setViewport(e->widgets.surface);
     scroll->setHorizontalScrollBarPolicy((Attr.Style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
-                                                                 : Qt::ScrollBarAlwaysOff);
+                                                                   : Qt::ScrollBarAlwaysOff);
     // The vertical bar stays, greyed while there is nothing below: a drawing that grows
     // deeper must not change the client width it is laid out in.
     scroll->setVerticalScrollBarPolicy((Attr.Style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
-                                                               : Qt::ScrollBarAlwaysOff);
+                                                                 : Qt::ScrollBarAlwaysOff);
     grid->addWidget(scroll, 0, 0);
     host->setFocusProxy(e->widgets.surface);
     for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
@@ -164,11 +166,9 @@ void TWindow::ScrollerChanged(TScroller& scroller) {
         // follow the scroller is no news for it.
         e->widgets.scrollArea->syncing = true;
         SyncScrollBar(e->widgets.scrollArea->horizontalScrollBar(), scroller.XMin, scroller.XRange,
-                      scroller.XPos,
-                      scroller.XUnit > 0 ? client.width() / scroller.XUnit : 1);
+                      scroller.XPos, scroller.XUnit > 0 ? client.width() / scroller.XUnit : 1);
         SyncScrollBar(e->widgets.scrollArea->verticalScrollBar(), scroller.YMin, scroller.YRange,
-                      scroller.YPos,
-                      scroller.YUnit > 0 ? client.height() / scroller.YUnit : 1);
+                      scroller.YPos, scroller.YUnit > 0 ? client.height() / scroller.YUnit : 1);
         e->widgets.scrollArea->syncing = false;
     }
     if (scroller.XPos != e->paint.shownXPos || scroller.YPos != e->paint.shownYPos) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window with a client area of its own: creation attributes, an optional scroller with its
 // scroll bars, a window class, and the painting of WM_PAINT through Paint.
 #pragma once

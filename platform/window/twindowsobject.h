@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window object: the C++ object behind every window, dialog and control, with its screen
 // element, its parent and its child objects, and a dispatch table that binds window messages
 // and command ids to handlers. Also the module that makes windows and runs dialogs.
@@ -96,7 +98,8 @@ public:
     // Binds a window message (WM_...) or a command (CM_FIRST + n) to a handler; replaces an
     // earlier binding of the same id.
     void RespondTo(UINT id, Handler handler) { table_[id] = std::move(handler); }
-    template <class T> void RespondTo(UINT id, void (T::*member)(TMessage&)) {
+    template <class T>
+    void RespondTo(UINT id, void (T::*member)(TMessage&)) {
         T* self = static_cast<T*>(this);
         RespondTo(id, [self, member](TMessage& msg) { (self->*member)(msg); });
     }

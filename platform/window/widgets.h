@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt widgets behind the windows, for shell code that puts Qt widgets or objects of its own
 // beside them (the frame's status bar, a modeless table, the step player's panel, the undo
 // stacks, dialogs built in code) and for the tests, which type and click on them as a user

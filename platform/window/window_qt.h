@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt side of the window layer: the screen element behind every HWND and the widgets that
 // show it. The shell never includes this header; the layer's sources and the tests do (tests
 // reach the widgets to type, click and choose menu items as a user would).
@@ -12,9 +14,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QImage>
-#include <QMenu>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRect>
@@ -52,8 +54,8 @@ struct MenuItem {
 struct MenuHandle {
     ~MenuHandle();
     std::vector<MenuItem> items;
-    HMENU parent = nullptr;  // the menu this one is a popup of
-    QPointer<QMenu> screen;  // a popup's menu on screen
+    HMENU parent = nullptr; // the menu this one is a popup of
+    QPointer<QMenu> screen; // a popup's menu on screen
     // The top menu's: runs the command of an item the user chose.
     std::function<void(UINT)> choose;
 };
@@ -246,7 +248,8 @@ int CopyText(const std::string& s, char* text, int maxCount);
 void PostClose(Element* element);
 
 // A top-level window or MDI child frame whose close box asks the owner.
-template <class Base> class ClosedByOwner : public Base {
+template <class Base>
+class ClosedByOwner : public Base {
 public:
     explicit ClosedByOwner(Element* e) : Base(nullptr), element(e) {}
     Element* element;

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window: the program's help document, shown at its index in a browser window of
 // the program.
 #include "window_qt.h"
 
-#include <QPointer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step player's recording and drawing, free of Qt: a recorder that keeps, at every step a
 // tree tells, what the tree window would draw at that moment (node by node, each node with its
 // identity so that it can move between steps), and the drawing of one moment of a playback,
@@ -33,12 +35,12 @@ struct SPrimitiva {
 // the edge to its parent among them.
 struct SNoGravado {
     const CNo* No = nullptr;
-    RECT Caixa;            // the box, its last rectangle
-    RECT Extensao;         // what its primitives cover, the edge left out
-    std::int32_t Pai = -1; // the parent's index in the same step, -1 when not drawn
-    bool Destaque = false; // a node the step acts on
+    RECT Caixa;              // the box, its last rectangle
+    RECT Extensao;           // what its primitives cover, the edge left out
+    std::int32_t Pai = -1;   // the parent's index in the same step, -1 when not drawn
+    bool Destaque = false;   // a node the step acts on
     bool Secundario = false; // a node the step looks at (uncle, sibling): the lighter highlight
-    bool Marcado = false;  // drawn with the mark's exchanged colours already
+    bool Marcado = false;    // drawn with the mark's exchanged colours already
     std::uint32_t Primeira = 0, Quantas = 0; // range in SQuadro::Primitivas
 };
 
@@ -51,11 +53,11 @@ struct SQuadro {
     // A heap exchange: the two nodes whose keys changed places, so that a move into or out of
     // this step carries each key from the other's box.
     const CNo* Trocados[2] = {nullptr, nullptr};
-    std::string Identificador; // "compara", ...; empty for the final tree
-    std::string Legenda;       // UTF-8
+    std::string Identificador;   // "compara", ...; empty for the final tree
+    std::string Legenda;         // UTF-8
     const char* Linha = nullptr; // the pseudo-code line the step ran (listagens.h), or null
-    bool Final = false;        // the tree after the command, as the window paints it
-    std::size_t Bytes = 0;     // what this step takes in memory, near enough
+    bool Final = false;          // the tree after the command, as the window paints it
+    std::size_t Bytes = 0;       // what this step takes in memory, near enough
 
     // The index of `no` in Nos, -1 when this step does not draw it.
     std::int32_t Procura(const CNo* no) const;
@@ -167,9 +169,9 @@ private:
 // `para` when t is 1, else on the way from step `de` to `para` (t from 0 to 1): a node in both
 // moves from its old place to its new one, a node in one of them only fades in or out towards
 // `fundo`. Nodes of `para` the step acts on get a solid double outline in CorDestaque, the
-// nodes it looks at a dashed one in CorSecundaria. Only what meets `visivel` (drawing coordinates) is drawn. A still
-// step draws every primitive as recorded; during a move the nodes that travel are copied from
-// their pictures (pinceis.Prepara), which differ from drawing only in the background seen
-// through the corners of a box and its shadow.
+// nodes it looks at a dashed one in CorSecundaria. Only what meets `visivel` (drawing coordinates)
+// is drawn. A still step draws every primitive as recorded; during a move the nodes that travel are
+// copied from their pictures (pinceis.Prepara), which differ from drawing only in the background
+// seen through the corners of a box and its shadow.
 void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
                     RECT visivel, CPinceis& pinceis);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The captions of the steps: the one place where a step's data (passos.h) becomes the sentence
 // the player and the command line show. One function per step identifier, each wording whole
 // sentences with numbered places ("Caso %1 — o tio %2 é verde"), so that a translation can

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's pictures and icons. Those the program loads are 8-bit BMP files with a
 // 256-colour palette (bottom-up rows, BITMAPINFOHEADER), the form the drawing layer loads:
 //
@@ -875,7 +877,6 @@ Mascara Interrogacao() {
     return m;
 }
 
-
 // A mask made of the pixels whose centres pass `dentro`.
 Mascara Amostra(const std::function<bool(double, double)>& dentro) {
     Mascara m(32, 32);
@@ -914,8 +915,8 @@ Mascara Dado() {
     return Amostra([](double px, double py) {
         if (px < 6.0 || px > 26.0 || py < 6.0 || py > 26.0)
             return false;
-        for (const auto& [x, y] : {std::pair{11.0, 11.0}, {21.0, 11.0}, {16.0, 16.0},
-                                   {11.0, 21.0}, {21.0, 21.0}})
+        for (const auto& [x, y] :
+             {std::pair{11.0, 11.0}, {21.0, 11.0}, {16.0, 16.0}, {11.0, 21.0}, {21.0, 21.0}})
             if (std::hypot(px - x, py - y) <= 2.2)
                 return false;
         return true;
@@ -936,9 +937,9 @@ Mascara Exporta() {
     return Amostra([](double px, double py) {
         const bool haste = px >= 14.0 && px <= 18.0 && py >= 10.0 && py <= 20.0;
         const bool ponta = py >= 3.0 && py <= 11.0 && std::abs(px - 16.0) <= (py - 3.0) * 0.9;
-        const bool bandeja = (py >= 23.0 && py <= 26.0 && px >= 6.0 && px <= 26.0) ||
-                             (py >= 17.0 && py <= 26.0 &&
-                              ((px >= 6.0 && px <= 9.0) || (px >= 23.0 && px <= 26.0)));
+        const bool bandeja =
+            (py >= 23.0 && py <= 26.0 && px >= 6.0 && px <= 26.0) ||
+            (py >= 17.0 && py <= 26.0 && ((px >= 6.0 && px <= 9.0) || (px >= 23.0 && px <= 26.0)));
         return haste || ponta || bandeja;
     });
 }
@@ -983,8 +984,9 @@ std::vector<FormaIcone> FormasIcone() {
     const Cor verde = Rgb(10, 240, 10), amarelo = Rgb(250, 250, 5), preto = Rgb(0, 0, 0);
     // Yellow root, green children, yellow leaves: a valid green-yellow tree of seven keys.
     const Caixa caixas[] = {
-        {128, 64, 72, 40, amarelo, -1}, {70, 132, 60, 36, verde, 0},  {186, 132, 60, 36, verde, 0},
-        {42, 196, 44, 32, amarelo, 1},  {98, 196, 44, 32, amarelo, 1}, {158, 196, 44, 32, amarelo, 2},
+        {128, 64, 72, 40, amarelo, -1}, {70, 132, 60, 36, verde, 0},
+        {186, 132, 60, 36, verde, 0},   {42, 196, 44, 32, amarelo, 1},
+        {98, 196, 44, 32, amarelo, 1},  {158, 196, 44, 32, amarelo, 2},
         {214, 196, 44, 32, amarelo, 2},
     };
     const double sombra = 6, contorno = 4;
@@ -1008,8 +1010,7 @@ bool DentroDoTile(double x, double y, double escala) {
     const double a = kBordaTile * escala, b = (kLadoIcone - kBordaTile) * escala;
     const double r = kRaioTile * escala;
     const double cx = std::clamp(x, a + r, b - r), cy = std::clamp(y, a + r, b - r);
-    return x >= a && x < b && y >= a && y < b &&
-           (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    return x >= a && x < b && y >= a && y < b && (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
 }
 
 // The icon at `lado` x `lado` pixels; the tile's coverage is the alpha channel.
@@ -1022,9 +1023,8 @@ IconeRgba IconeDoPrograma(int lado) {
     const double escala = lado / kLadoIcone;
     Imagem img(lado, lado);
     for (int y = 0; y < lado; ++y) {
-        const double t = std::clamp(((y + 0.5) / escala - kBordaTile) /
-                                        (kLadoIcone - 2 * kBordaTile),
-                                    0.0, 1.0);
+        const double t =
+            std::clamp(((y + 0.5) / escala - kBordaTile) / (kLadoIcone - 2 * kBordaTile), 0.0, 1.0);
         for (int x = 0; x < lado; ++x)
             img.Poe(x, y, Mistura(kTopoTile, kBaseTile, t));
     }
@@ -1058,8 +1058,9 @@ bool GravaPng(const std::filesystem::path& arquivo, const IconeRgba& icone) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Cor c = icone.cor.Em(x, y);
-            img.setPixel(x, y, qRgba(canal(c.r), canal(c.g), canal(c.b),
-                                     canal(icone.alfa[static_cast<size_t>(y) * w + x] * 255)));
+            img.setPixel(x, y,
+                         qRgba(canal(c.r), canal(c.g), canal(c.b),
+                               canal(icone.alfa[static_cast<size_t>(y) * w + x] * 255)));
         }
     std::filesystem::create_directories(arquivo.parent_path());
     const bool ok = img.save(QString::fromStdString(arquivo.string()), "PNG", 0);
@@ -1084,13 +1085,14 @@ bool GravaSvg(const std::filesystem::path& arquivo) {
     const double a = kBordaTile, lado = kLadoIcone - 2 * kBordaTile;
     s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
          "viewBox=\"0 0 256 256\">\n";
-    s += "  <defs>\n    <linearGradient id=\"tile\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"" +
+    s += "  <defs>\n    <linearGradient id=\"tile\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" "
+         "y1=\"" +
          num(a) + "\" x2=\"0\" y2=\"" + num(a + lado) + "\">\n";
     s += "      <stop offset=\"0\" stop-color=\"" + CorSvg(kTopoTile) + "\"/>\n";
     s += "      <stop offset=\"1\" stop-color=\"" + CorSvg(kBaseTile) + "\"/>\n";
     s += "    </linearGradient>\n  </defs>\n";
-    s += "  <rect x=\"" + num(a) + "\" y=\"" + num(a) + "\" width=\"" + num(lado) +
-         "\" height=\"" + num(lado) + "\" rx=\"" + num(kRaioTile) + "\" fill=\"url(#tile)\"/>\n";
+    s += "  <rect x=\"" + num(a) + "\" y=\"" + num(a) + "\" width=\"" + num(lado) + "\" height=\"" +
+         num(lado) + "\" rx=\"" + num(kRaioTile) + "\" fill=\"url(#tile)\"/>\n";
     for (const FormaIcone& f : FormasIcone()) {
         if (f.traco)
             s += "  <line x1=\"" + num(f.x0) + "\" y1=\"" + num(f.y0) + "\" x2=\"" + num(f.x1) +
@@ -1147,7 +1149,8 @@ int main(int argc, char** argv) {
     ok &=
         GravaBmp(dir / "icons" / "IHelp.bmp",
                  Reduz(Icone(Interrogacao(), vermelho, vermelhoClaro, vermelhoEscuro), fixasIcone));
-    const Cor azul = Rgb(30, 90, 220), azulClaro = Rgb(150, 190, 255), azulEscuro = Rgb(10, 40, 120);
+    const Cor azul = Rgb(30, 90, 220), azulClaro = Rgb(150, 190, 255),
+              azulEscuro = Rgb(10, 40, 120);
     const Cor ouro = Rgb(230, 180, 0), ouroClaro = Rgb(255, 240, 150), ouroEscuro = Rgb(130, 90, 0);
     const auto icone = [&](const char* nome, const Mascara& m, Cor f, Cor c, Cor e) {
         return GravaBmp(dir / "icons" / nome, Reduz(Icone(m, f, c, e), fixasIcone));

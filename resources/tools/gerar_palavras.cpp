@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the words "Gerar Chaves" draws for a prefix-code tree, as a C++ source, from a word
 // list of one word a line (UTF-8): Debian's wbrazilian (/usr/share/dict/brazilian) where it is
 // installed, else the short list kept in resources/palavras. Kept: common words of 6 to 14

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program without a mouse and with a screen reader: the arrow keys move a tree window's
 // mark, Enter opens the marked node's commands, Esc clears the mark; the focused window and its
 // marked node are framed; the window's accessible name is its caption and its description the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree of a window told in words (UTF-8, Portuguese), for a screen reader and for "Descrever
 // Árvore": a summary, one node, and the whole tree as an indented outline; and the moves of the
 // mark by keyboard, which follow the tree as drawn.

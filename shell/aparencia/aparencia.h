@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Configurações → Cores" and "Configurações → Tamanho das Chaves": the colour scheme and the key
 // size of every tree window, remembered across runs.
 #pragma once

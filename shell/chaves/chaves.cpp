@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "chaves.h"
 
 #include <cstddef>
@@ -42,7 +44,8 @@ void Lista(std::string& linha, const std::vector<std::string>& tokens, const cha
 }
 
 // Calls `token` with every maximal run of characters that are not white space.
-template <typename F> void Tokens(const char* texto, F token) {
+template <typename F>
+void Tokens(const char* texto, F token) {
     const char* p = texto;
     for (;;) {
         while (*p != '\0' && SeparaToken(*p))

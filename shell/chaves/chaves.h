@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turning the entry field's text into keys, free of any window system so that the tests and the
 // fuzz targets can drive it directly. Every command that reads keys goes through ChaveDoToken,
 // so one token always gives the same key, whatever the command.

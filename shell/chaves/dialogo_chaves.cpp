@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogo_chaves.h"
 
 #include <QCheckBox>
@@ -97,9 +99,10 @@ void CDialogoChaves::LembraOpcoes() const {
 // field's 149 characters cannot hold them all (measured on the widest keys of the range).
 void CDialogoChaves::Avisa() {
     const SOpcoesChaves o = Opcoes();
-    const long faixa = static_cast<long>(std::max(o.Minimo, o.Maximo)) - std::min(o.Minimo, o.Maximo) + 1;
-    const int largura = static_cast<int>(std::max(std::to_string(o.Minimo).size(),
-                                                  std::to_string(o.Maximo).size()));
+    const long faixa =
+        static_cast<long>(std::max(o.Minimo, o.Maximo)) - std::min(o.Minimo, o.Maximo) + 1;
+    const int largura = static_cast<int>(
+        std::max(std::to_string(o.Minimo).size(), std::to_string(o.Maximo).size()));
     const int cabem = (LimiteDaEntrada + 1) / (largura + 1);
     QString texto;
     if (o.Distintas && faixa < o.Quantas)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Gerar Chaves": the small dialog that fills the entry field with made-up keys (or, for the
 // prefix-code tree, a word or a sentence). It remembers its last options across runs.
 #pragma once

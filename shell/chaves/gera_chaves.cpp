@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "gera_chaves.h"
 
 #include <algorithm>
@@ -38,8 +40,8 @@ SChavesGeradas GeraChaves(const SOpcoesChaves& opcoes, std::mt19937& aleatorio) 
     const int maximo = std::clamp(std::max(opcoes.Minimo, opcoes.Maximo), -32768, 32767);
     std::uniform_int_distribution<int> faixa(minimo, maximo);
     const long tamanho = static_cast<long>(maximo) - minimo + 1;
-    const int quantas =
-        opcoes.Distintas ? static_cast<int>(std::min<long>(r.Pedidas, tamanho)) : r.Pedidas;
+    const int quantas = opcoes.Distintas ? static_cast<int>(std::min<long>(r.Pedidas, tamanho))
+                                         : r.Pedidas;
 
     std::vector<int> chaves;
     std::set<int> usadas;
@@ -59,10 +61,17 @@ SChavesGeradas GeraChaves(const SOpcoesChaves& opcoes, std::mt19937& aleatorio) 
     }
     chaves.resize(cabem);
     switch (opcoes.Ordem) {
-    case EOrdemChaves::Aleatoria: break;
-    case EOrdemChaves::Crescente: std::sort(chaves.begin(), chaves.end()); break;
-    case EOrdemChaves::Decrescente: std::sort(chaves.rbegin(), chaves.rend()); break;
-    case EOrdemChaves::ZigueZague: chaves = ZigueZague(chaves); break;
+    case EOrdemChaves::Aleatoria:
+        break;
+    case EOrdemChaves::Crescente:
+        std::sort(chaves.begin(), chaves.end());
+        break;
+    case EOrdemChaves::Decrescente:
+        std::sort(chaves.rbegin(), chaves.rend());
+        break;
+    case EOrdemChaves::ZigueZague:
+        chaves = ZigueZague(chaves);
+        break;
     }
     for (std::size_t i = 0; i < chaves.size(); ++i) {
         if (i > 0)

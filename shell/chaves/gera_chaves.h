@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keys for the entry field, made up for the student: how many, from which range, distinct or
 // not, and in which order; or, for the prefix-code tree, a text. Nothing here inserts: the
 // result goes into the entry field, which holds at most 149 characters.
@@ -11,8 +13,8 @@
 enum class EOrdemChaves { Aleatoria, Crescente, Decrescente, ZigueZague };
 
 struct SOpcoesChaves {
-    int Quantas = 10;       // 1 to 60
-    int Minimo = 1;         // the range, both ends included, within -32768 .. 32767
+    int Quantas = 10; // 1 to 60
+    int Minimo = 1;   // the range, both ends included, within -32768 .. 32767
     int Maximo = 99;
     bool Distintas = true;
     EOrdemChaves Ordem = EOrdemChaves::Aleatoria;

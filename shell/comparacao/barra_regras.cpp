@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "barra_regras.h"
 
 #include "arvoreva.h"
@@ -162,10 +164,11 @@ void CBarraEstado::Mostra() {
     const bool marcavel = r != nullptr && r->No != nullptr;
     if (rotulo_->text() != texto) {
         rotulo_->setText(texto);
-        rotulo_->setToolTip(marcavel ? texto + QStringLiteral("\nClique para marcar o nó ") +
-                                           QString::fromStdString(Descreve(*janela->ArvoreBinaria, r->No)) +
-                                           QStringLiteral(".")
-                                     : texto);
+        rotulo_->setToolTip(
+            marcavel ? texto + QStringLiteral("\nClique para marcar o nó ") +
+                           QString::fromStdString(Descreve(*janela->ArvoreBinaria, r->No)) +
+                           QStringLiteral(".")
+                     : texto);
     }
     rotulo_->setCursor(marcavel ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame's status bar: what the active tree window holds (nodes, keys of a B-tree, height)
 // and, for each rule of its kind, whether the tree keeps it, with the first node that breaks
 // it. A click on the message marks that node. The checks are kept per window until a command

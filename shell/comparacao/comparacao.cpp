@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "comparacao.h"
 
 #include "barra_estado.h"
@@ -20,13 +22,29 @@ namespace {
 
 // Commands that change no tree: after them the kept checks still hold.
 bool MudaArvores(UINT id) {
-    static constexpr UINT Nenhuma[] = {
-        0,           cm::Busca,           cm::Primeiro,      cm::Ultimo,   cm::Limpa,
-        cm::Ajuda,   cm::FatorLargura,    cm::AjustaLargura, cm::Timbrado, cm::MostraPassos,
-        cm::Sobre,   cm::EmTodas,         cm::MostraViolacao, cm::TabelaCodigos,
-        cm::Salvar,  cm::SalvarComo,      cm::ExportaFigura, cm::ExportaFiguraComFundo,
-        cm::CopiaFigura, cm::SalvaSessao, CM_TILECHILDREN,   CM_CASCADECHILDREN,
-        CM_ARRANGEICONS};
+    static constexpr UINT Nenhuma[] = {0,
+                                       cm::Busca,
+                                       cm::Primeiro,
+                                       cm::Ultimo,
+                                       cm::Limpa,
+                                       cm::Ajuda,
+                                       cm::FatorLargura,
+                                       cm::AjustaLargura,
+                                       cm::Timbrado,
+                                       cm::MostraPassos,
+                                       cm::Sobre,
+                                       cm::EmTodas,
+                                       cm::MostraViolacao,
+                                       cm::TabelaCodigos,
+                                       cm::Salvar,
+                                       cm::SalvarComo,
+                                       cm::ExportaFigura,
+                                       cm::ExportaFiguraComFundo,
+                                       cm::CopiaFigura,
+                                       cm::SalvaSessao,
+                                       CM_TILECHILDREN,
+                                       CM_CASCADECHILDREN,
+                                       CM_ARRANGEICONS};
     if (id >= IDM_FIRSTCHILD)
         return false; // a window chosen from the list
     return std::find(std::begin(Nenhuma), std::end(Nenhuma), id) == std::end(Nenhuma);
@@ -67,7 +85,8 @@ void CComparacao::DepoisDoComando(CMDIFrame& frame, unsigned id) {
     if (MudaArvores(id) && Barra_ != nullptr)
         Barra_->Mudou();
     auto* ativa = dynamic_cast<CQuelvoArvore*>(frame.ActiveChild);
-    const bool prefixo = ativa != nullptr && dynamic_cast<CPrefix*>(ativa->ArvoreBinaria) != nullptr;
+    const bool prefixo = ativa != nullptr &&
+                         dynamic_cast<CPrefix*>(ativa->ArvoreBinaria) != nullptr;
     EnableMenuItem(GetMenu(frame.HWindow), cm::TabelaCodigos,
                    MF_BYCOMMAND | (prefixo ? MF_ENABLED : MF_GRAYED));
     if (Barra_ != nullptr)
@@ -99,8 +118,8 @@ void CComparacao::ComparaTipos() {
     std::vector<CQuelvoArvore*> novas;
     for (const STipoArvore* t : tipos) {
         // A kind with a degree is made as the first kind, so as not to ask again, then changed.
-        f.ArvoreSelecionada = static_cast<std::int16_t>(t->TemGrau ? TiposDeArvore().front().Comando
-                                                                   : t->Comando);
+        f.ArvoreSelecionada =
+            static_cast<std::int16_t>(t->TemGrau ? TiposDeArvore().front().Comando : t->Comando);
         auto* j = dynamic_cast<CQuelvoArvore*>(f.CreateChild());
         if (j == nullptr)
             continue;

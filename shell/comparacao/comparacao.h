@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Comparing kinds side by side, one feature of the frame: the status bar with the rules of the
 // active window's kind (barra_regras.h), "Comparar Tipos" (one window per kind), the first
 // violation marked, the code tables (tabela_codigos.h), and the one-line summary a tree window

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "difusao.h"
 
 #include "chaves.h"
@@ -27,7 +29,7 @@ bool Aberta(const CMDIFrame& frame, const CQuelvoArvore* janela) {
 
 // The steps of the last broadcast still on top of their windows' stacks.
 std::vector<CQuelvoArvore*> Desfaziveis(const CMDIFrame& frame,
-                                         const std::vector<SDifusao>& difusoes) {
+                                        const std::vector<SDifusao>& difusoes) {
     std::vector<CQuelvoArvore*> out;
     if (difusoes.empty())
         return out;
@@ -46,8 +48,8 @@ void Poda(const CMDIFrame& frame, std::vector<SDifusao>& difusoes) {
 
 } // namespace
 
-std::vector<CQuelvoArvore*> JanelasDaDifusao(std::vector<CQuelvoArvore*> janelas,
-                                             const char* texto, int* deFora) {
+std::vector<CQuelvoArvore*> JanelasDaDifusao(std::vector<CQuelvoArvore*> janelas, const char* texto,
+                                             int* deFora) {
     *deFora = 0;
     bool algumaChave = false;
     const Ignorados ignorados =

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Em Todas as Janelas" as one act: which windows a broadcast of the entry text reaches, and
 // "Desfazer Em Todas as Janelas", which takes the last broadcast back in every window it
 // changed.
@@ -19,8 +21,8 @@ struct SDifusao {
 // prefix-code windows when the text is keys only (one key or more, every piece a number) and a
 // window of another kind is open, for a code tree would be rebuilt from the digits. *deFora is
 // set to how many were left out.
-std::vector<CQuelvoArvore*> JanelasDaDifusao(std::vector<CQuelvoArvore*> janelas,
-                                             const char* texto, int* deFora);
+std::vector<CQuelvoArvore*> JanelasDaDifusao(std::vector<CQuelvoArvore*> janelas, const char* texto,
+                                             int* deFora);
 // The status bar's line for them (Windows-1252).
 std::string AvisoDeFora(int deFora);
 

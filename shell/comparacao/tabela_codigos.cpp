@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tabela_codigos.h"
 
 #include "mdiframe.h"
@@ -125,8 +127,8 @@ void CTabelaCodigos::Atualiza() {
     const std::vector<CQuelvoArvore*> abertas = frame_.JanelasDeArvore();
     if (janela_ != nullptr && std::find(abertas.begin(), abertas.end(), janela_) == abertas.end())
         janela_ = nullptr; // closed: never look at that address again
-    const auto* arvore =
-        janela_ != nullptr ? dynamic_cast<const CPrefix*>(janela_->ArvoreBinaria) : nullptr;
+    const auto* arvore = janela_ != nullptr ? dynamic_cast<const CPrefix*>(janela_->ArvoreBinaria)
+                                            : nullptr;
     if (arvore == nullptr) {
         tabela_ = STabelaCodigos();
         aviso_->setText(janela_ == nullptr
@@ -141,7 +143,7 @@ void CTabelaCodigos::Atualiza() {
     grade_->setRowCount(static_cast<int>(tabela_.Linhas.size()));
     for (int i = 0; i < static_cast<int>(tabela_.Linhas.size()); ++i) {
         const SLinhaCodigo& l = tabela_.Linhas[static_cast<std::size_t>(i)];
-        const QString codigo = !l.TemFolha            ? QStringLiteral("?")
+        const QString codigo = !l.TemFolha        ? QStringLiteral("?")
                                : l.Codigo.empty() ? QStringLiteral("(vazio)")
                                                   : Q(l.Codigo);
         const QString celulas[4] = {Q(NaTabela(l.Caractere)), QString::number(l.Contagem), codigo,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Tabela de Códigos": a modeless window beside a prefix-code tree window with one row per
 // character (its visible form, count, code, code length), the figures of the text against 8
 // bits a character and against its entropy, and the text encoded. It follows its window's tree

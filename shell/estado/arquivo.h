@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input file: the entry field's text in Windows-1252, no line-end translation, then one
 // zero byte. Also the reading and writing every file of the program goes through (the input
 // file, sessions, figures): regular files only, reads bounded, writes whole or not at all, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Undo and redo of a tree window's commands. Each command that changes the tree keeps the
 // window's state from before it (kind, exact tree, width factor), compressed; undoing brings
 // it back exactly and keeps the state it replaces for the redo. The stack holds at most
@@ -15,8 +17,8 @@
 
 // What one undo step puts back.
 struct SEstadoJanela {
-    int Tipo = 0;         // the kind's command id (ArvoreSelecionada)
-    QByteArray Arvore;    // the tree as texto_arvore.h writes it, compressed
+    int Tipo = 0;      // the kind's command id (ArvoreSelecionada)
+    QByteArray Arvore; // the tree as texto_arvore.h writes it, compressed
     float Fator = 1.0f;
 };
 

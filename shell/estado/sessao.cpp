@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "sessao.h"
 
 #include "gdi.h"
@@ -18,11 +20,20 @@ std::string Escapa(std::string_view texto) {
     std::string s;
     for (const char c : texto) {
         switch (c) {
-        case '\n': s += "\\n"; break;
-        case '\r': s += "\\r"; break;
-        case '\t': s += "\\t"; break;
-        case '\\': s += "\\\\"; break;
-        default: s += c;
+        case '\n':
+            s += "\\n";
+            break;
+        case '\r':
+            s += "\\r";
+            break;
+        case '\t':
+            s += "\\t";
+            break;
+        case '\\':
+            s += "\\\\";
+            break;
+        default:
+            s += c;
         }
     }
     return s;
@@ -37,11 +48,20 @@ bool Desescapa(std::string_view texto, std::string& s) {
         if (++i == texto.size())
             return false;
         switch (texto[i]) {
-        case 'n': s += '\n'; break;
-        case 'r': s += '\r'; break;
-        case 't': s += '\t'; break;
-        case '\\': s += '\\'; break;
-        default: return false;
+        case 'n':
+            s += '\n';
+            break;
+        case 'r':
+            s += '\r';
+            break;
+        case 't':
+            s += '\t';
+            break;
+        case '\\':
+            s += '\\';
+            break;
+        default:
+            return false;
         }
     }
     return true;

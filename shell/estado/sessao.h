@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A session: every open tree window with its exact tree, and the entry field's text, as a
 // versioned text file a person can read (extension .quelvo). The format, version 1:
 //   quelvo-sessao 1

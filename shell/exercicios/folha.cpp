@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sheet's layout: A4 at 96 pixels an inch, three exercises a page, each figure the tree's
 // recorded drawing replayed scaled to its box.
 #include "folha.h"

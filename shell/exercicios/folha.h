@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printable sheets: the exercises a teacher asks for, as two A4 PDFs (the sheet with a numbered
 // question and its figure per exercise, and the answer key with the same numbers, the answers
 // and the codes) or as JSON data for a course site. The figures are the export's drawing.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu's commands and their dialogs. Only Qt's own dialogs and widgets: the exercises know
 // nothing of the window layer.
 #include "instala.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu "Exercícios" on the main frame: "Novo Exercício ...", "Abrir Código ...", "Folha para
 // Imprimir ...". A feature (CExercicios) put in the program by shell/programa.cpp.
 #pragma once

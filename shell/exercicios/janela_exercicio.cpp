@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise window's drawing is the tree window's: the tree laid out and drawn on a surface
 // of the area's size; the answer's marks (empty places, click numbers, the model answer) are
 // painted over it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise window: the question in a band above the tree, the tree drawn as a tree window
 // draws it, and "Conferir", "Mostrar Resposta", "Próximo". The student answers with clicks (a
 // node, or a dashed empty place for "Onde entra?") and the button "Impossível" for "Pinte a

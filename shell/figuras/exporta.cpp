@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures of a tree. The tree is laid out and drawn once on a recording surface without pixels;
 // the records give the figure's extent and are replayed for the vector formats and for 2x. The
 // 1x image is drawn again by the surface itself, so that it is the window's drawing pixel for
@@ -243,8 +245,8 @@ SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o,
         if (completa) {
             QByteArray png;
             QBuffer saida(&png);
-            feita =
-                !imagem.isNull() && saida.open(QIODevice::WriteOnly) && imagem.save(&saida, "PNG");
+            feita = !imagem.isNull() && saida.open(QIODevice::WriteOnly) &&
+                    imagem.save(&saida, "PNG");
             bytes = png.toStdString();
         }
         break;

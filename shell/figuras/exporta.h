@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figure of a tree: the whole drawing as a tree window draws it (layout, width factor,
 // colours, font, mark, shadows), not only the part the window shows, written as PNG, SVG, PDF or
 // TikZ. Used by the window's export and copy commands and by the command line.

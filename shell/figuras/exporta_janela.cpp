@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figure of a tree window, as its Paint draws it: the export and copy commands, Qt's save
 // dialog with the scale and background choices, the progress dialog and the failure message.
 #include "exporta.h"
@@ -11,8 +13,8 @@
 #include "window_qt.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -178,21 +180,21 @@ SResultadoFigura ExportaFiguraDaJanela(CQuelvoArvore& janela, const SPedidoFigur
     SOpcoesFigura opcoes = OpcoesDaJanela(janela, pedido.Fundo);
     opcoes.Cores = pedido.Cores;
     opcoes.Recorte = pedido.Recorte;
-    const bool outras =
-        pedido.Cores && Ambiente != nullptr && Ambiente->Esquema != *pedido.Cores;
-    const SResultadoFigura r = ExportaFigura(
-        *janela.ArvoreBinaria, opcoes, pedido.Formato, pedido.Caminho,
-        pedido.Escala, [&andamento, &relogio](std::size_t feito, std::size_t total) {
-            if (!andamento.isVisible() && relogio.elapsed() >= 500)
-                andamento.show();
-            if (total > 0)
-                andamento.setValue(static_cast<int>(feito * 1000 / total));
-            // Once shown, its cancel button is heard between two steps even while the value
-            // stands still; before, the user's input waits, so the tree cannot change meanwhile.
-            if (andamento.isVisible())
-                QCoreApplication::processEvents();
-            return !andamento.wasCanceled();
-        });
+    const bool outras = pedido.Cores && Ambiente != nullptr && Ambiente->Esquema != *pedido.Cores;
+    const SResultadoFigura r =
+        ExportaFigura(*janela.ArvoreBinaria, opcoes, pedido.Formato, pedido.Caminho, pedido.Escala,
+                      [&andamento, &relogio](std::size_t feito, std::size_t total) {
+                          if (!andamento.isVisible() && relogio.elapsed() >= 500)
+                              andamento.show();
+                          if (total > 0)
+                              andamento.setValue(static_cast<int>(feito * 1000 / total));
+                          // Once shown, its cancel button is heard between two steps even while the
+                          // value stands still; before, the user's input waits, so the tree cannot
+                          // change meanwhile.
+                          if (andamento.isVisible())
+                              QCoreApplication::processEvents();
+                          return !andamento.wasCanceled();
+                      });
     andamento.close();
     // The other scheme's fonts measured the keys anew: the window lays them out again as it shows
     // them.

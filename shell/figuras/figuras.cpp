@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figures feature: the commands bound to each tree window, and the menu item of the steps'
 // export kept to the active window's playback.
 #include "figuras.h"

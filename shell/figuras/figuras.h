@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures as a feature of the frame: every tree window gets the export and copy commands, the
 // export of its playback's steps and printing; "Exportar Passos ..." is on while the active
 // window shows a playback.

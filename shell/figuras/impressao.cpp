@@ -122,7 +122,8 @@ bool ImprimeNaImpressora(QPrinter& impressora, CQuelvoArvore& janela, bool folhe
     if (!p.begin(&impressora))
         return false;
     bool ok = false;
-    const CGravador* g = TocadorDaJanela(janela) != nullptr ? TocadorDaJanela(janela)->Gravacao() : nullptr;
+    const CGravador* g = TocadorDaJanela(janela) != nullptr ? TocadorDaJanela(janela)->Gravacao()
+                                                            : nullptr;
     if (folheto && g != nullptr) {
         SOpcoesPassos o;
         o.PorPagina = 2;

@@ -181,7 +181,8 @@ void PerguntaEExporta(CQuelvoArvore& janela) {
 
 SResultadoFigura ExportaPassosDaJanela(CQuelvoArvore& janela, const SOpcoesPassos& opcoes,
                                        const std::string& caminho) {
-    const CGravador* g = TocadorDaJanela(janela) != nullptr ? TocadorDaJanela(janela)->Gravacao() : nullptr;
+    const CGravador* g = TocadorDaJanela(janela) != nullptr ? TocadorDaJanela(janela)->Gravacao()
+                                                            : nullptr;
     if (g == nullptr)
         return {EResultadoFigura::Falhou, "Não há passos gravados para exportar."};
     SOpcoesPassos o = opcoes;

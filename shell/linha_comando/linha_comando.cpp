@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's one command-line parser. Only its own options make a mode without windows;
 // anything else (Qt's own -style, -platform, ...) is left to the desktop program.
 #include "linha_comando.h"
@@ -133,12 +135,13 @@ struct SOpcoes {
                              "e as respostas como dados. Com --folha, --tipo aceita vários tipos "
                              "separados por vírgulas.",
                              "ARQUIVO"};
-    QCommandLineOption Exercicios{"exercicios",
-                                  "Com --folha: os exercícios, separados por vírgulas: pinte "
-                                  "(Pinte a árvore), onde (Onde entra?), percurso, proximo "
-                                  "(Qual o próximo passo?) e sobe (Qual chave sobe?); todos os que se aplicam, quando "
-                                  "omitido.",
-                                  "LISTA"};
+    QCommandLineOption Exercicios{
+        "exercicios",
+        "Com --folha: os exercícios, separados por vírgulas: pinte "
+        "(Pinte a árvore), onde (Onde entra?), percurso, proximo "
+        "(Qual o próximo passo?) e sobe (Qual chave sobe?); todos os que se aplicam, quando "
+        "omitido.",
+        "LISTA"};
     QCommandLineOption Quantidade{
         "quantidade", "Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido).", "N"};
     QCommandLineOption Dificuldade{"dificuldade",
@@ -157,14 +160,39 @@ struct SOpcoes {
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
-        return {Tipo,          Grau,    Semente,         Chaves,     Exportar,
-                Deletar,       Marcar,  Largura,         Tamanho,    Fundo,
-                SemRecorte,    TextoEmCurvas,   Escala,     Cores,
-                TamanhoDasChaves,       Passos,          PorPagina,  Papel,
-                Orientacao,    Slides,  Imagens,         LarguraAnimacao,
-                Velocidade,    SemLegenda,      Codigo,     Listagem,
-                Folha,         Exercicios,      Quantidade, Dificuldade,
-                Titulo,        Exercicio,       Ajuda};
+        return {Tipo,
+                Grau,
+                Semente,
+                Chaves,
+                Exportar,
+                Deletar,
+                Marcar,
+                Largura,
+                Tamanho,
+                Fundo,
+                SemRecorte,
+                TextoEmCurvas,
+                Escala,
+                Cores,
+                TamanhoDasChaves,
+                Passos,
+                PorPagina,
+                Papel,
+                Orientacao,
+                Slides,
+                Imagens,
+                LarguraAnimacao,
+                Velocidade,
+                SemLegenda,
+                Codigo,
+                Listagem,
+                Folha,
+                Exercicios,
+                Quantidade,
+                Dificuldade,
+                Titulo,
+                Exercicio,
+                Ajuda};
     }
     // The options that shape the steps' documents, which need --passos with --exportar.
     QList<const QCommandLineOption*> DosPassos() const {
@@ -322,8 +350,8 @@ int LarguraDoDesenho(int largura, double fator) {
 // A session of one window holding the tree exactly, as "Salvar Sessão" writes it: the window
 // numbered 1, of the given client size at the frame's corner, with the width factor and the
 // background switch; the entry field empty.
-int ExportaSessao(const CArvoreBinaria& arvore, const std::string& caminho, int largura,
-                  int altura, double fator, bool fundo, std::ostream& err) {
+int ExportaSessao(const CArvoreBinaria& arvore, const std::string& caminho, int largura, int altura,
+                  double fator, bool fundo, std::ostream& err) {
     SSessao sessao;
     SJanelaSessao janela;
     janela.Numero = 1;
@@ -348,8 +376,7 @@ int ExportaSessao(const CArvoreBinaria& arvore, const std::string& caminho, int 
 
 // The size of the window's area and the drawing width the options give.
 std::optional<std::string> TamanhoELargura(const QCommandLineParser& parser, const SOpcoes& o,
-                                           int& largura, int& altura, double& fator,
-                                           int& desenho) {
+                                           int& largura, int& altura, double& fator, int& desenho) {
     largura = 800;
     altura = 600;
     if (parser.isSet(o.Tamanho)) {
@@ -391,8 +418,8 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
             std::ostream& err) {
     const CErro erro(err);
     const std::string caminho = Utf8(parser.value(o.Exportar));
-    const bool sessao = parser.value(o.Exportar).endsWith(QStringLiteral(".quelvo"),
-                                                           Qt::CaseInsensitive);
+    const bool sessao =
+        parser.value(o.Exportar).endsWith(QStringLiteral(".quelvo"), Qt::CaseInsensitive);
     const std::optional<EFormatoFigura> formato =
         sessao ? std::optional<EFormatoFigura>(EFormatoFigura::Png) : FormatoDoNome(caminho);
     if (!formato)
@@ -616,9 +643,9 @@ QStringList Partes(const QString& lista) {
 // --folha, also with --exercicio: a sheet of exercises, or of the one exercise of the code.
 int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err) {
     const CErro erro(err);
-    for (const QCommandLineOption* so : {&o.Grau, &o.Chaves, &o.Exportar, &o.Passos, &o.Deletar,
-                                         &o.Marcar, &o.Largura, &o.Tamanho, &o.Fundo, &o.Escala, &o.Cores,
-                                         &o.TamanhoDasChaves})
+    for (const QCommandLineOption* so :
+         {&o.Grau, &o.Chaves, &o.Exportar, &o.Passos, &o.Deletar, &o.Marcar, &o.Largura, &o.Tamanho,
+          &o.Fundo, &o.Escala, &o.Cores, &o.TamanhoDasChaves})
         if (parser.isSet(*so))
             return erro("--" + Utf8(so->names().first()) +
                         " não vale com --folha nem com --exercicio");
@@ -720,8 +747,7 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
                     "\" (veja --help)");
     if (parser.isSet(o.Folha) || parser.isSet(o.Exercicio))
         return Folha(parser, o, err);
-    for (const QCommandLineOption* so :
-         {&o.Exercicios, &o.Quantidade, &o.Dificuldade, &o.Titulo})
+    for (const QCommandLineOption* so : {&o.Exercicios, &o.Quantidade, &o.Dificuldade, &o.Titulo})
         if (parser.isSet(*so))
             return erro("--" + Utf8(so->names().first()) + " vale só com --folha");
     const bool exportar = parser.isSet(o.Exportar);
@@ -735,8 +761,8 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
         return erro("--codigo vale só com --passos");
     if (passos) {
         for (const QCommandLineOption* so :
-             {&o.Deletar, &o.Marcar, &o.Fundo, &o.SemRecorte, &o.TextoEmCurvas, &o.Escala,
-              &o.Cores, &o.TamanhoDasChaves})
+             {&o.Deletar, &o.Marcar, &o.Fundo, &o.SemRecorte, &o.TextoEmCurvas, &o.Escala, &o.Cores,
+              &o.TamanhoDasChaves})
             if (parser.isSet(*so))
                 return erro("--" + Utf8(so->names().first()) +
                             (exportar ? " não vale com --passos" : " vale só com --exportar"));
@@ -774,9 +800,9 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
         const std::optional<int> grau =
             Inteiro(parser.value(o.Grau), tipo.GrauMinimo, tipo.GrauMaximo);
         if (!grau)
-            return erro("--grau deve ser um inteiro de " + std::to_string(tipo.GrauMinimo) +
-                        " a " + std::to_string(tipo.GrauMaximo) + " (não \"" +
-                        Utf8(parser.value(o.Grau)) + "\")");
+            return erro("--grau deve ser um inteiro de " + std::to_string(tipo.GrauMinimo) + " a " +
+                        std::to_string(tipo.GrauMaximo) + " (não \"" + Utf8(parser.value(o.Grau)) +
+                        "\")");
         arvore.Grau = *grau;
     }
     arvore.Chaves = Utf8(parser.value(o.Chaves));

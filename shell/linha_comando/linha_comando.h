@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line. With --passos or --exportar the program does its work without opening any
 // window (and without a display), prints or writes what was asked and ends; with no option it
 // starts as the desktop program.

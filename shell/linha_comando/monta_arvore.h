@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree the command line describes, built as the tree window builds it: an empty tree of the
 // kind, then each key inserted one by one (for the prefix-code tree, each character's
 // Windows-1252 code and then 0, which builds the code tree).

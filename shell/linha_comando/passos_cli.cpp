@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // --passos: the steps of one command, as the trees tell them, printed one a line. Nothing here
 // needs a display: the trees are built and run without any window.
 #include "linha_comando.h"
@@ -185,8 +187,7 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
         return 2;
     }
     const bool prefix = tipo->Texto;
-    std::unique_ptr<CArvoreBinaria> arvore =
-        NovaArvoreDoTipo(*tipo, opcoes.Grau, opcoes.Semente);
+    std::unique_ptr<CArvoreBinaria> arvore = NovaArvoreDoTipo(*tipo, opcoes.Grau, opcoes.Semente);
 
     std::string ruim;
     if (prefix) {
@@ -266,9 +267,9 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
         return termina();
     }
     if (chaves->empty() || ((verbo == "buscar" || rotacao) && chaves->size() != 1)) {
-        err << "quelvo: " << verbo << (verbo == "inserir" || verbo == "deletar"
-                                           ? " pede ao menos uma chave\n"
-                                           : " pede uma chave só\n");
+        err << "quelvo: " << verbo
+            << (verbo == "inserir" || verbo == "deletar" ? " pede ao menos uma chave\n"
+                                                         : " pede uma chave só\n");
         return 2;
     }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a tree window asks of the frame it lives in (CMDIFrame is one): the choices a new window
 // starts with, the undo group, the features to tell, and the window with the menu and the
 // status bar.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a feature plugs into the core: an object the frame owns, told what happens in the frame
 // and its tree windows. The core calls these hooks and knows nothing else of the features; a
 // feature adds its menu commands to the frame's or a window's response table (RespondTo) from

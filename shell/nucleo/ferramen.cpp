@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ferramen.h"
 
 #include "ambiente.h"
@@ -7,17 +9,34 @@
 
 namespace {
 
-constexpr const char* Descricoes[TFerramentas::QtdBotoes] = {
-    "Inserir",        "Deletar",         "Buscar",
-    "Desfazer",       "Refazer",         "Gerar Chaves",
-    "Mostrar Passos", "Exportar Figura", "Em Todas as Janelas",
-    "",               "",                "",
-    "Ajuda"};
+constexpr const char* Descricoes[TFerramentas::QtdBotoes] = {"Inserir",
+                                                             "Deletar",
+                                                             "Buscar",
+                                                             "Desfazer",
+                                                             "Refazer",
+                                                             "Gerar Chaves",
+                                                             "Mostrar Passos",
+                                                             "Exportar Figura",
+                                                             "Em Todas as Janelas",
+                                                             "",
+                                                             "",
+                                                             "",
+                                                             "Ajuda"};
 
 // The commands of the buttons after the first three, as the menu has them; 0 for none.
-constexpr UINT ComandosBotoes[TFerramentas::QtdBotoes] = {
-    0, 0, 0, cm::Desfazer, cm::Refazer, cm::GeraChaves, cm::MostraPassos, cm::ExportaFigura,
-    cm::EmTodas, 0, 0, 0, 0};
+constexpr UINT ComandosBotoes[TFerramentas::QtdBotoes] = {0,
+                                                          0,
+                                                          0,
+                                                          cm::Desfazer,
+                                                          cm::Refazer,
+                                                          cm::GeraChaves,
+                                                          cm::MostraPassos,
+                                                          cm::ExportaFigura,
+                                                          cm::EmTodas,
+                                                          0,
+                                                          0,
+                                                          0,
+                                                          0};
 
 } // namespace
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolbar "Entrada de Dados": thirteen icon buttons, the band that describes the button
 // under the pointer, and the entry field that every tree window reads its keys from.
 #pragma once

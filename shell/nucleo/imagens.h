@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two pictures every window shares, the background behind the trees and the About picture.
 // The application object owns them (TMyApp is a CImagens): loaded before any window, deleted
 // with it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main frame "Quelvo de Árvores": the menu, the toolbar, the numbered tree windows, the
 // routing of the toolbar's requests to the active window, the background switch and the About
 // box.
@@ -73,11 +75,10 @@ public:
     // A feature plugged into this frame (before its window is made); they are told of what
     // happens in the order they were added, and go with the frame.
     void Anexa(std::unique_ptr<CExtensao> extensao);
-    const std::vector<std::unique_ptr<CExtensao>>& Extensoes() const override {
-        return Extensoes_;
-    }
+    const std::vector<std::unique_ptr<CExtensao>>& Extensoes() const override { return Extensoes_; }
     // This frame's feature of type T, null when it has none.
-    template <class T> T* Extensao() const {
+    template <class T>
+    T* Extensao() const {
         for (const auto& e : Extensoes_)
             if (auto* t = dynamic_cast<T*>(e.get()))
                 return t;

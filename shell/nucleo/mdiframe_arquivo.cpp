@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input file: "Abrir ...", "Salvar" and "Salvar Como ... " of the frame, and the reading
 // and writing of the entry field's text that the tree windows carry out. The file format and
 // the whole-or-nothing save live in arquivo.cpp.

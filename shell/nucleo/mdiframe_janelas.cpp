@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame's floating windows under "Janelas": the toolbar "Entrada de Dados", which its close
 // button hides and the menu brings back.
 #include "mdiframe.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame's side of "Em Todas as Janelas": the tree windows, the same command in each, and
 // every menu command followed by what the features do after it.
 #include "mdiframe.h"
@@ -66,7 +68,7 @@ void CMDIFrame::ParaTodas(UINT id) {
         if (id == cm::Busca && j->ArvoreBinaria != nullptr) {
             const std::optional<int> procurada =
                 j->Tipo().Texto ? std::optional<int>(static_cast<signed char>(texto[0]))
-                                                   : std::optional<int>(chave);
+                                : std::optional<int>(chave);
             // A splay tree's search brought the key it found to the root: asking again would
             // splay once more, after the command's undo step was taken.
             bool tem = false;

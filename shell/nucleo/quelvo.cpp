@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "quelvo.h"
 
 #include "ambiente.h"
@@ -117,10 +119,8 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
     for (const STipoArvore& tipo : TiposDeArvore())
         ComDesfazer(
             tipo.Comando, [this, &tipo](TMessage&) { TrataTipo(tipo); }, &CQuelvoArvore::NomeTipo);
-    ComDesfazer(cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura,
-                &CQuelvoArvore::NomeLargura);
-    ComDesfazer(cm::AjustaLargura, &CQuelvoArvore::TrataAjustaLargura,
-                &CQuelvoArvore::NomeLargura);
+    ComDesfazer(cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura, &CQuelvoArvore::NomeLargura);
+    ComDesfazer(cm::AjustaLargura, &CQuelvoArvore::TrataAjustaLargura, &CQuelvoArvore::NomeLargura);
     RespondTo(CM_FIRST + cm::Desfazer, &CQuelvoArvore::TrataDesfazer);
     RespondTo(CM_FIRST + cm::Refazer, &CQuelvoArvore::TrataRefazer);
     RespondTo(CM_FIRST + cm::FechaJanela, &CQuelvoArvore::TrataFechaJanela);
@@ -237,8 +237,8 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     const int esquerda = vazio ? 0 : limites.left;
     const int direita = vazio ? -1 : limites.right;
     const int topo = vazio ? 0 : limites.top;
-    if (fundo != FundoDesenhado || esquerda != EsquerdaDesenhada ||
-        direita != DireitaDesenhada || topo != TopoDesenhado) {
+    if (fundo != FundoDesenhado || esquerda != EsquerdaDesenhada || direita != DireitaDesenhada ||
+        topo != TopoDesenhado) {
         FundoDesenhado = fundo;
         EsquerdaDesenhada = esquerda;
         DireitaDesenhada = direita;
@@ -277,10 +277,10 @@ void CQuelvoArvore::AjustaMenu(int PArvoreSelecionada) {
     CDonoDasJanelas* frame = Dono();
     HMENU menu = frame != nullptr ? GetMenu(frame->JanelaDoMenu()) : nullptr;
     for (const STipoArvore& tipo : TiposDeArvore())
-        CheckMenuItem(menu, tipo.Comando,
-                      MF_BYCOMMAND | (tipo.Comando == static_cast<UINT>(ArvoreSelecionada)
-                                          ? MF_CHECKED
-                                          : MF_UNCHECKED));
+        CheckMenuItem(
+            menu, tipo.Comando,
+            MF_BYCOMMAND |
+                (tipo.Comando == static_cast<UINT>(ArvoreSelecionada) ? MF_CHECKED : MF_UNCHECKED));
     if (frame != nullptr)
         frame->MudaTipoDasNovasJanelas(ArvoreSelecionada);
 }
@@ -418,8 +418,7 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
             }
             const int de = std::min(chaves[0], chaves[1]);
             const int ate = std::max(chaves[0], chaves[1]);
-            const std::string intervalo =
-                " de " + std::to_string(de) + " a " + std::to_string(ate);
+            const std::string intervalo = " de " + std::to_string(de) + " a " + std::to_string(ate);
             std::string resposta = n == 0   ? "Nenhuma chave" + intervalo
                                    : n == 1 ? "1 chave" + intervalo + ":"
                                             : std::to_string(n) + " chaves" + intervalo + ":";

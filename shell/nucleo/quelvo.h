@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree window: an MDI child holding one tree, painted on a coloured and optionally
 // textured background, scrolled over a drawing that can be wider than the window, and carrying
 // out the tree commands on the keys typed in the toolbar's entry field.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Undo and redo in the tree window: every command that changes the tree, its kind or the width
 // factor is one step, kept as the exact state from before it.
 #include "quelvo.h"
@@ -35,7 +37,8 @@ std::string TextoDaArvore(const CArvoreBinaria* arvore) {
 
 void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage&),
                                 QString (CQuelvoArvore::*nome)() const) {
-    ComDesfazer(id, [this, handler](TMessage& msg) { (this->*handler)(msg); }, nome);
+    ComDesfazer(
+        id, [this, handler](TMessage& msg) { (this->*handler)(msg); }, nome);
 }
 
 void CQuelvoArvore::ComDesfazer(UINT id, std::function<void(TMessage&)> handler,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Primeiro" and "Ultimo" in the tree window: the node of the smallest or the largest key found,
 // marked and named in the status bar, its walk played when "Mostrar Passos" is on.
 #include "quelvo.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree window's kinds (the table of tipos_arvore.h) with "Manter as Chaves", the rotations
 // about the marked node, and the deletion of a marked node that knows the multi-key nodes of the
 // B-tree and B+ tree.
@@ -148,8 +150,7 @@ void CQuelvoArvore::TrataTipo(const STipoArvore& tipo) {
 void CQuelvoArvore::TrocaPorTipo(const STipoArvore& tipo, int Grau) {
     TrocaArvore(*this, NovaArvoreDoTipo(tipo, Grau, SementeTreap).release(),
                 static_cast<int>(tipo.Comando), TituloDoTipo(tipo, NumeroDaJanela, Grau).c_str(),
-                tipo.ApagaAoTrocar ? TRUE : FALSE,
-                Dono() != nullptr && Dono()->MantemAsChaves());
+                tipo.ApagaAoTrocar ? TRUE : FALSE, Dono() != nullptr && Dono()->MantemAsChaves());
 }
 
 std::vector<std::int16_t> CQuelvoArvore::ChavesParaManter() const {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About box: a modal dialog whose whole content is the About picture.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "winmain.h"
 
 #include "mdiframe.h"
@@ -13,4 +15,3 @@ void TMyApp::InitMainWindow() {
         frame->Anexa(faz(*frame));
     MainWindow = frame;
 }
-

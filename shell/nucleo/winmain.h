@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: the application object, which owns the two pictures every window shares and makes
 // the frame with the program's features.
 #pragma once

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sessions: every open tree window with its exact tree saved to a file and brought back, and
 // the question on closing the frame while trees have changed since they were last saved.
 #include "sessoes.h"
 
 #include "arquivo.h"
 #include "comandos.h"
-#include "mdiframe.h"
 #include "ferramen.h"
+#include "mdiframe.h"
 #include "quelvo.h"
 #include "sessao.h"
 #include "texto_arvore.h"
@@ -178,9 +180,8 @@ bool CSessoes::AbreSessao(const QString& arquivo) {
 }
 
 void CSessoes::TrataSalvaSessao() {
-    QString arquivo = QFileDialog::getSaveFileName(TopWidgetOf(Frame.HWindow),
-                                                   QStringLiteral("Salvar Sessão"),
-                                                   PastaLembrada(), Filtro);
+    QString arquivo = QFileDialog::getSaveFileName(
+        TopWidgetOf(Frame.HWindow), QStringLiteral("Salvar Sessão"), PastaLembrada(), Filtro);
     if (arquivo.isEmpty())
         return;
     if (QFileInfo(arquivo).suffix().isEmpty())
@@ -190,9 +191,8 @@ void CSessoes::TrataSalvaSessao() {
 }
 
 void CSessoes::TrataAbreSessao() {
-    const QString arquivo = QFileDialog::getOpenFileName(TopWidgetOf(Frame.HWindow),
-                                                         QStringLiteral("Abrir Sessão"),
-                                                         PastaLembrada(), Filtro);
+    const QString arquivo = QFileDialog::getOpenFileName(
+        TopWidgetOf(Frame.HWindow), QStringLiteral("Abrir Sessão"), PastaLembrada(), Filtro);
     if (arquivo.isEmpty())
         return;
     LembraPasta(arquivo);
@@ -209,9 +209,8 @@ bool CSessoes::PodeFechar(CMDIFrame& /*frame*/) {
     if (resposta == QMessageBox::Cancel)
         return false;
     if (resposta == QMessageBox::Yes) {
-        QString arquivo = QFileDialog::getSaveFileName(TopWidgetOf(Frame.HWindow),
-                                                       QStringLiteral("Salvar Sessão"),
-                                                       PastaLembrada(), Filtro);
+        QString arquivo = QFileDialog::getSaveFileName(
+            TopWidgetOf(Frame.HWindow), QStringLiteral("Salvar Sessão"), PastaLembrada(), Filtro);
         if (arquivo.isEmpty())
             return false;
         if (QFileInfo(arquivo).suffix().isEmpty())

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sessions, a feature of the frame: every open tree window with its exact tree saved to a file
 // and brought back ("Salvar Sessão", "Abrir Sessão"), and the question on closing the frame
 // while trees have changed since they were last saved. The file's format is shell/estado/sessao.h.

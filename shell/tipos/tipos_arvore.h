@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every kind of tree the program offers, named once. The tree window's kind commands, its
 // caption, the status bar's name, the session reader, the command line and "Comparar Tipos" all
 // read this table; a new kind is its model code (a class, its ETipoArvore with the model's

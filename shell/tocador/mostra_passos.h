@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Mostrar Passos", a feature of the frame: the steps of each command recorded and played in
 // its window by the window's player (tocador.h), with the panel (painel_passos.h).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's panel: a small tool window over the frame, near its bottom edge, with the
 // buttons (start, back, play/pause, forward, end), the speed, "Passo 3 de 12" and the caption
 // of the step shown. It drives the player of the tree window that played last or took a key.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step player of one tree window: which step is shown, playing or paused, the speed, the
 // movement between two steps, and the keys that drive it in the tree window. "Mostrar Passos"
 // (mostra_passos.h) records each command of a window and plays it there; the panel

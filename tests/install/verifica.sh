@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installation's tests, one a subcommand (tests/install/CMakeLists.txt registers them):
 #
 #   entrada  <desktop entry>                   desktop-file-validate says nothing

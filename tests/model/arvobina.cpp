@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The node's layout cell and box, the binary search tree's shape after insertions, deletions
 // and rotations, and what drawing, hit testing and marking put on a recording surface.
 #include "arvobina.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Regression: a tree built from ascending keys is a chain as tall as it has nodes, and a walk
 // that recursed once per level overflowed the stack and crashed the program. The whole life of
 // the tallest tree a 16-bit key allows runs here on a thread with a 256 KiB stack.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Large trees through their whole life on a thread with a 256 KiB stack: a 30,000-key
 // green-yellow tree and heap, and the prefix-code tree of all 255 character codes, are built,
 // drawn on a recording surface, hit-tested, emptied and destroyed. A walk that needed a stack

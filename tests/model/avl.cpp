@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The AVL tree: shapes and factors worked out by hand, long random sequences against the rules
 // and a multiset, the rotation commands, and the factor drawn (the captions of its cases are
 // tested with the other captions, tests/render/legendas).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The B+ tree: leaf and inner splits, borrowing and merging of leaves and inner nodes with the
 // separators set again, the range search along the leaf links, the degree range, and long
 // random sequences checked against the rules and std::multiset.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The B-tree: insertion with splits, every case of deletion, search, the degree range, the
 // mark across merges, and long random sequences checked against std::multiset.
 #include "btree.h"
@@ -59,8 +61,7 @@ const Exemplo kExemplos[] = {
     {"t2_delete_inner_key_takes_predecessor", 2, "10 30 40 20 d30", "[20]\n[10] [40]\n"},
     // Key in an inner node, left child poor, right child rich: the successor replaces it.
     // Both children beside 20 hold t keys: the predecessor 10 is taken, not the successor 30.
-    {"t2_delete_inner_key_prefers_the_predecessor", 2, "10 20 30 40 5 d20",
-     "[10]\n[5] [30 40]\n"},
+    {"t2_delete_inner_key_prefers_the_predecessor", 2, "10 20 30 40 5 d20", "[10]\n[5] [30 40]\n"},
     {"t2_delete_inner_key_takes_successor", 2, "10 20 30 40 50 d20", "[30]\n[10] [40 50]\n"},
     // Child poor, right sibling rich: borrow from the right.
     {"t2_delete_10_borrows_right", 2, "10 20 30 40 50 d10", "[30]\n[20] [40 50]\n"},

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing the B-tree on a recording surface (boxes of 30 pixels per key in strips, edges from
 // each parent's bottom centre, marked colours), the hit test over the boxes of the last layout,
 // and a large tree built, drawn, hit, emptied and destroyed on a small stack.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The edits on one B-tree node: search within the node, insertion and removal of keys and
 // children at positions, the accessors, the strip layout of the children and the node's text.
 #include "btree.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Boxes whose text does not fit in QtdChaves x 30 pixels: they widen evenly about their centre
 // until the whole text, sign included, fits, for every kind and for the hit test; boxes whose
 // text fits keep their size.
@@ -177,8 +179,7 @@ TEST_F(CaixaLarga, PrefixLabelsWidenWithTheirBoxAndTheEdgeBitsFollow) {
         no.SetaCoord(0, 200, 30);
         no.Mostra(dc, nullptr);
         const bool folha = c.indice != 0;
-        const DrawRecord& caixa =
-            Caixa(folha ? Ambiente->CorPrefixFolhaF : Ambiente->CorPrefixNoF);
+        const DrawRecord& caixa = Caixa(folha ? Ambiente->CorPrefixFolhaF : Ambiente->CorPrefixNoF);
         const DrawRecord& texto = Texto(folha ? Ambiente->CorPrefixFolhaT : Ambiente->CorPrefixNoT);
         const int precisa = LarguraDoTexto(dc, texto.text.c_str(), 16);
         const int nominal = folha ? 38 : 26;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The code table of the prefix-code tree: codes read off the tree, the figures of the text, and
 // the characters a reader cannot see.
 #include "codigos.h"
@@ -136,8 +138,8 @@ TEST(TabelaCodigos, VisibleForms) {
     const struct {
         unsigned char c;
         const char* forma;
-    } casos[] = {{' ', "␣"}, {'\t', "⇥"}, {'\n', "↵"}, {'\r', "␍"}, {1, "[1]"},
-                 {127, "[127]"}, {'x', "x"}, {0xE9, "é"}, {0x80, "€"}, {0x81, "[129]"}};
+    } casos[] = {{' ', "␣"},     {'\t', "⇥"}, {'\n', "↵"}, {'\r', "␍"}, {1, "[1]"},
+                 {127, "[127]"}, {'x', "x"},  {0xE9, "é"}, {0x80, "€"}, {0x81, "[129]"}};
     for (const auto& c : casos)
         EXPECT_EQ(FormaVisivel(c.c), c.forma) << int(c.c);
 }
@@ -181,8 +183,8 @@ TEST(TabelaCodigos, TheTallestCodeTreeGivesEveryCode) {
     std::size_t bits = 0;
     for (const SLinhaCodigo& l : t.Linhas) {
         const std::size_t c = l.Caractere;
-        const std::string esperado =
-            c == 255 ? std::string(254, '1') : std::string(c - 1, '1') + "0";
+        const std::string esperado = c == 255 ? std::string(254, '1')
+                                              : std::string(c - 1, '1') + "0";
         EXPECT_EQ(l.Codigo, esperado) << c;
         bits += esperado.size();
     }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tree drawn on a surface that shows only part of it: nodes and edges that cannot reach the
 // surface are skipped before their text is written, and what remains must be exactly the same
 // part of the whole picture, for every kind and wherever the part lies.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the high-contrast scheme and the key size change in the drawing of the kinds, and what
 // the default scheme at 100 % leaves as it was: the surface's own pen for the edges and its own
 // font for the 0/1 labels.

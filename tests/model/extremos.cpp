@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Primeiro" and "Ultimo" on every kind: the node of the smallest and of the largest key, and
 // the walk told step by step.
 #include "extremos.h"
@@ -87,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "9|10",
                     {"desce-extremo 4", "desce-extremo 6|8", "extremo 9|10"}},
         CasoExtremo{"BTreeVazia", "btree", 3, "", false, "", {}},
-        CasoExtremo{"AVLPrimeiro", "avl", 0, "1 2 3 4 5", false, "1", {"desce-extremo 2", "extremo 1"}},
+        CasoExtremo{
+            "AVLPrimeiro", "avl", 0, "1 2 3 4 5", false, "1", {"desce-extremo 2", "extremo 1"}},
         CasoExtremo{"AVLUltimo",
                     "avl",
                     0,
@@ -104,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "1 2 3 4 5",
                     false,
                     "1",
-                    {"desce-extremo 5", "desce-extremo 4", "desce-extremo 3", "desce-extremo 2", "extremo 1"}},
+                    {"desce-extremo 5", "desce-extremo 4", "desce-extremo 3", "desce-extremo 2",
+                     "extremo 1"}},
         CasoExtremo{"SplayUltimoARaiz", "splay", 0, "1 2 3 4 5", true, "5", {"extremo 5"}},
         // The keys are in the leaves; the inner nodes' are copies of them.
         CasoExtremo{"BMaisPrimeiraFolha",
@@ -122,8 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "9|10",
                     {"desce-extremo 7", "desce-extremo 9", "extremo 9|10"}},
         CasoExtremo{"BMaisVazia", "bplus", 2, "", true, "", {}},
-        CasoExtremo{
-            "PrefixPrimeiraFolha", "prefix", 0, "aab", false, "1", {"desce-extremo 3", "extremo 1"}},
+        CasoExtremo{"PrefixPrimeiraFolha",
+                    "prefix",
+                    0,
+                    "aab",
+                    false,
+                    "1",
+                    {"desce-extremo 3", "extremo 1"}},
         CasoExtremo{
             "PrefixUltimaFolha", "prefix", 0, "aab", true, "2", {"desce-extremo 3", "extremo 2"}}),
     [](const auto& info) { return std::string(info.param.nome); });

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "heap.h"
 
 #include "ambiente.h"
@@ -330,8 +332,7 @@ TEST(BuscaHeap, CadaChaveInseridaEAchadaEDeletadaPorChave) {
             ref.insert(static_cast<std::int16_t>(k));
         }
         for (int k = -31; k <= 31; ++k)
-            ASSERT_EQ(h.EstaContido(k), ref.count(static_cast<std::int16_t>(k)) > 0 ? 1 : 0)
-                << k;
+            ASSERT_EQ(h.EstaContido(k), ref.count(static_cast<std::int16_t>(k)) > 0 ? 1 : 0) << k;
         std::vector<std::int16_t> ordem(ref.begin(), ref.end());
         std::shuffle(ordem.begin(), ordem.end(), rng);
         for (std::int16_t k : ordem) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The listings and the lines the steps name: every step of every kind, in the hand-worked
 // tables and over random commands, names a line of a listing that its command runs, so that
 // the highlighted line cannot drift from the code that ran.

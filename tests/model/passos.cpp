@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steps every tree kind tells its observer: the hand-worked tables, the captions, searches
 // that tell exactly the nodes they visit, and steps after the window's rotations.
 #include "ambiente.h"
@@ -59,20 +61,14 @@ TEST(PrefixBuildSteps, ShowTheForestInTheOrderTheHeapYieldsIt) {
         }
         florestas.push_back(f);
     }
-    EXPECT_EQ(florestas, (std::vector<std::string>{
-                             "a:5",
-                             "a:5 b:2",
-                             "a:5 b:2 c:1",
-                             "a:5 b:2 c:1 d:1",
-                             "a:5 b:2 c:1 d:1 r:2",
-                             // the two joined, then the rest as the heap would yield it
-                             "c:1 d:1 r:2 b:2 a:5",
-                             "r:2 2 b:2 a:5",
-                             "b:2 4 a:5",
-                             "a:5 6",
-                             "", // the root
-                             "", // the codes read off the tree
-                         }));
+    EXPECT_EQ(florestas,
+              (std::vector<std::string>{
+                  "a:5", "a:5 b:2", "a:5 b:2 c:1", "a:5 b:2 c:1 d:1", "a:5 b:2 c:1 d:1 r:2",
+                  // the two joined, then the rest as the heap would yield it
+                  "c:1 d:1 r:2 b:2 a:5", "r:2 2 b:2 a:5", "b:2 4 a:5", "a:5 6",
+                  "", // the root
+                  "", // the codes read off the tree
+              }));
     // Every node a step names is one of the finished tree's: the leaves made for the count
     // are the leaves the tree keeps.
     const auto nos = tree_dump::PreOrder(t.Raiz);
@@ -258,8 +254,8 @@ TEST(RotationSteps, InsertionAfterARotationDescribesTheNewShape) {
     t.LeftRotate(t.Raiz); // 70 on top, 50 to its left with 30 and 60 below
     t.Insere(65);
     t.Observador = nullptr;
-    EXPECT_EQ(g.Linhas, (std::vector<std::string>{"rotaciona-esq 50,70", "compara 70",
-                                                  "compara 50", "compara 60", "liga 65,60"}));
+    EXPECT_EQ(g.Linhas, (std::vector<std::string>{"rotaciona-esq 50,70", "compara 70", "compara 50",
+                                                  "compara 60", "liga 65,60"}));
 }
 
 // Keeps the colour every node had after the last step, and checks that each "recolore" says

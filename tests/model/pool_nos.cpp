@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trees' pools of nodes: every node made goes back exactly once, a deletion's slot is
 // taken by the next node, the largest trees build and go, and a kind that makes and releases
 // its nodes the usual way, or a node of another origin, is released the usual way.
+#include "pool_nos.h"
 #include "arvobina.h"
 #include "arvoreva.h"
 #include "btree.h"
 #include "heap.h"
-#include "pool_nos.h"
 
 #include <gtest/gtest.h>
 

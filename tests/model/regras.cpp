@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rule checks of every kind: a tree kept by its own operations keeps every rule; a small
 // tree broken by hand or by a rotation breaks exactly the rule meant, at the node meant.
 #include "regras.h"

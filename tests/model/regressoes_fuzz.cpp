@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Faults the operation-sequence fuzzing found, each reduced to the few steps that show it.
 #include "ambiente.h"
 #include "btree.h"

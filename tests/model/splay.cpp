@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splay tree: each splay step and the deletion's join worked out by hand, every access
 // bringing its node to the root, and long random sequences against the rules and a multiset.
 #include "splay.h"

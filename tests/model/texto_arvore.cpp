@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tree written as text and read back must be the same tree: not only the same dump, but a
 // tree that goes on behaving the same under further operations (so the heap's last position,
 // the prefix-code counts and the B-tree's degree came back too).
@@ -37,9 +39,8 @@ std::string Anota(const CNo& no) {
 
 std::string DumpExato(const CArvoreBinaria& t) {
     if (const auto* b = dynamic_cast<const CBTree*>(&t)) {
-        std::string marca = t.Marcado != nullptr
-                                ? btree_dump::No(*static_cast<const CNoBTree*>(t.Marcado))
-                                : "-";
+        std::string marca =
+            t.Marcado != nullptr ? btree_dump::No(*static_cast<const CNoBTree*>(t.Marcado)) : "-";
         return btree_dump::Dump(*b) + "marca " + marca + "\n";
     }
     std::string s = tree_dump::Dump(t, Anota);
@@ -98,7 +99,8 @@ TEST_P(TextoArvore, RelidaEhAMesmaArvoreEContinuaIgual) {
         std::mt19937 rng(partida);
         if (c.tipo == ETipoArvore::Prefix) {
             // A line end, a blank and a character past 127 in the text, kept exactly.
-            for (const char ch : std::string("abra\ncada \xE9" "bra"))
+            for (const char ch : std::string("abra\ncada \xE9"
+                                             "bra"))
                 original->Insere(static_cast<unsigned char>(ch));
             original->Insere(0);
             original->Insere('x'); // counts of a text not yet built

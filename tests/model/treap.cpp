@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The treap: insertions with given priorities giving a known shape, deletion rotating the node
 // down, the generator's determinism and its state in the text, and long random sequences checked
 // against the rules and std::multiset.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's style: a tall scroll bar looks exactly as the base style draws it, and
 // painting it starts no thread.
 #include "style.h"
@@ -80,10 +82,10 @@ TEST(EstiloDaAplicacao, BarraAltaIgualAoEstiloBase) {
         int altura, valor, pagina;
         qreal razao;
     };
-    for (const Caso c : {Caso{900, 0, 100, 1.0}, Caso{900, 700, 100, 1.0}, Caso{640, 0, 1000, 1.0},
-                         Caso{130, 500, 50, 1.0}, Caso{900, 300, 200, 2.0},
-                         Caso{700, 1000, 10, 1.5}, Caso{500, 20, 300, 1.25},
-                         Caso{400, 400, 400, 4.0}}) {
+    for (const Caso c :
+         {Caso{900, 0, 100, 1.0}, Caso{900, 700, 100, 1.0}, Caso{640, 0, 1000, 1.0},
+          Caso{130, 500, 50, 1.0}, Caso{900, 300, 200, 2.0}, Caso{700, 1000, 10, 1.5},
+          Caso{500, 20, 300, 1.25}, Caso{400, 400, 400, 4.0}}) {
         auto barra = Barra(c.altura, c.valor, c.pagina);
         auto base = Fusion();
         BandedScrollBarStyle faixas(Fusion().release());

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface: exact geometry of rectangles, lines and blits on the raster, objects and
 // their accounting, state, recording, and surfaces over window images.
 #include "gdi_qt.h"
@@ -388,8 +390,8 @@ TEST_P(StretchNearest, EachDestinationPixelIsOneSourcePixel) {
     for (int y = 0; y < c.dh + 2; ++y)
         for (int x = 0; x < c.dw + 2; ++x) {
             const bool inside = x >= 1 && x <= c.dw && y >= 1 && y <= c.dh;
-            const COLORREF want =
-                inside ? Pattern((x - 1) * c.sw / c.dw, (y - 1) * c.sh / c.dh) : kWhite;
+            const COLORREF want = inside ? Pattern((x - 1) * c.sw / c.dw, (y - 1) * c.sh / c.dh)
+                                         : kWhite;
             ASSERT_EQ(GetDevicePixel(canvas.dc(), x, y), want) << "at " << x << "," << y;
         }
     DeleteDC(memory);
@@ -456,7 +458,8 @@ TEST_F(GdiTest, ProgramsPicturesReadWithoutLoadingImagePlugins) {
     EXPECT_FALSE(ResourceImageSize(QStringLiteral(":/bitmaps/NaoExiste.bmp")).isValid());
 
     // The very pixels Qt's guessing reader gives.
-    EXPECT_EQ(pixels, QImage(QStringLiteral(":/bitmaps/Fundo.bmp")).convertToFormat(pixels.format()));
+    EXPECT_EQ(pixels,
+              QImage(QStringLiteral(":/bitmaps/Fundo.bmp")).convertToFormat(pixels.format()));
     DeleteObject(fundo);
     int pictures = 0;
     for (const char* folder : {":/bitmaps/", ":/icons/"})
@@ -541,8 +544,8 @@ TEST_F(GdiTest, StretchBitmapOfALoadedPictureMatchesTheCopyFromAMemorySurface) {
         HBITMAP other = LoadBitmap(nullptr, "Fundo");
         ASSERT_NE(fresh, nullptr);
         ASSERT_NE(other, nullptr);
-        EXPECT_TRUE(StretchBitmap(straight.dc(), r.x, r.y, r.w, r.h, fresh, r.sx, r.sy, r.sw,
-                                  r.sh));
+        EXPECT_TRUE(
+            StretchBitmap(straight.dc(), r.x, r.y, r.w, r.h, fresh, r.sx, r.sy, r.sw, r.sh));
         HDC memory = CreateCompatibleDC(selected.dc());
         HGDIOBJ before = SelectObject(memory, other);
         StretchBlt(selected.dc(), r.x, r.y, r.w, r.h, memory, r.sx, r.sy, r.sw, r.sh, SRCCOPY);
@@ -771,8 +774,7 @@ void Shapes(HDC dc) {
     SelectObject(dc, red);
     SetViewportOrg(dc, 2, 1);
     for (const auto& [x0, y0, x1, y1] : std::vector<std::array<int, 4>>{
-             {0, 9, 20, 9}, {1, 10, 7, 16}, {22, 10, 9, 15}, {3, 17, 4, 11}})
-    {
+             {0, 9, 20, 9}, {1, 10, 7, 16}, {22, 10, 9, 15}, {3, 17, 4, 11}}) {
         MoveTo(dc, x0, y0);
         LineTo(dc, x1, y1);
     }

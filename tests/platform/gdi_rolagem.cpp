@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scroller: ranges and positions kept in bounds, the window told of every change, and the
 // view moved by the scroll offset.
 #include "support/gdi_leaks.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text on the drawing surface: placement, clipping, background modes, font sizes and the
 // fallback face; and the Windows-1252 conversions.
 #include "gdi_qt.h"

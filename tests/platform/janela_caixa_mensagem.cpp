@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message box: Qt's box with the caption, the text, the icon and the one button "&OK" the
 // program asked for, owned by the window it was shown for, answered as a user would.
 #include "support/dialogos.h"
@@ -59,9 +61,9 @@ TEST_F(WindowMessageBox, ShowsCaptionTextAndIconOverItsOwnerAndAnswersOk) {
             EXPECT_EQ(quelvo_test::Botoes(caixa), QStringList{QStringLiteral("&OK")});
             quelvo_test::Ok(caixa);
         });
-        EXPECT_EQ(MessageBox(owner->HWindow, texto.c_str(), Cp1252FromUtf8("Atenção").c_str(),
-                             caso.tipo),
-                  IDOK);
+        EXPECT_EQ(
+            MessageBox(owner->HWindow, texto.c_str(), Cp1252FromUtf8("Atenção").c_str(), caso.tipo),
+            IDOK);
         EXPECT_TRUE(visto);
         EXPECT_TRUE(owner->ChildList().empty()) << "the box is gone afterwards";
     }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window objects, dispatch by message and command, the MDI frame, menus and window text.
 #include "tmdiframe.h"
 #include "twindow.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialogs: real modal runs of templates, the input and file dialogs answered as a user would,
 // templates and the edit control's limit.
 #include "support/dialogos.h"

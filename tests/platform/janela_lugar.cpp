@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a window goes back to: GetWindowPlacement gives the place MoveWindow set, and
 // SetWindowPlacement puts a window there and shows it as asked.
 #include "twindow.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Backing images and the paint cycle: what InvalidateRect, BeginPaint, GetDC and resizing do
 // to a window's pixels.
 #include "twindow.h"
@@ -227,15 +229,27 @@ TEST_F(WindowPaint, WheelAndKeysScrollTheView) {
         long x, y;
     };
     const Passo passos[] = {
-        {"wheel down", [&] { wheel({0, -120}, Qt::NoModifier); }, 0, lines},
-        {"shift+wheel", [&] { wheel({0, -120}, Qt::ShiftModifier); }, lines, lines},
-        {"horizontal wheel", [&] { wheel({120, 0}, Qt::NoModifier); }, 0, lines},
+        {"wheel down",
+         [&] {
+             wheel({0, -120}, Qt::NoModifier);
+         },
+         0, lines},
+        {"shift+wheel",
+         [&] {
+             wheel({0, -120}, Qt::ShiftModifier);
+         },
+         lines, lines},
+        {"horizontal wheel",
+         [&] {
+             wheel({120, 0}, Qt::NoModifier);
+         },
+         0, lines},
         {"down arrow", [&] { QTest::keyClick(surface, Qt::Key_Down); }, 0, lines + 1},
         {"right arrow", [&] { QTest::keyClick(surface, Qt::Key_Right); }, 1, lines + 1},
-        {"page down",
-         [&] { QTest::keyClick(surface, Qt::Key_PageDown); }, 1,
+        {"page down", [&] { QTest::keyClick(surface, Qt::Key_PageDown); }, 1,
          lines + 1 + surface->height() / 20},
-        {"end", [&] { QTest::keyClick(surface, Qt::Key_End); }, 50, lines + 1 + surface->height() / 20},
+        {"end", [&] { QTest::keyClick(surface, Qt::Key_End); }, 50,
+         lines + 1 + surface->height() / 20},
         {"ctrl+end", [&] { QTest::keyClick(surface, Qt::Key_End, Qt::ControlModifier); }, 50, 40},
         {"home", [&] { QTest::keyClick(surface, Qt::Key_Home); }, 0, 40},
         {"ctrl+home", [&] { QTest::keyClick(surface, Qt::Key_Home, Qt::ControlModifier); }, 0, 0},

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A screen at device pixel ratio 2 (QT_SCALE_FACTOR=2, set before the application object is
 // made): client areas, messages and drawing stay in logical pixels, the backing image holds
 // device pixels, and text comes out at the device's detail.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colour scheme: the palette chosen from the display's colour count, and the creation step
 // that builds it once.
 #include "ambiente.h"

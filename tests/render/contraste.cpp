@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-contrast scheme against the contrast ratios it promises, for normal vision and for
 // the three dichromacies; the scheme switches and the key size.
 #include "contraste.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SVG and TikZ writers on recordings made with the node primitives: far from the origin as
 // near it, both documents place every box and every line where the drawing has them, to the half
 // pixel, and the TikZ picture stays within the dimensions TeX can hold.
@@ -9,8 +11,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -99,8 +101,7 @@ TEST_F(Documentos, BoxesAndLinesAtTheDrawingsPlaceAtAnySize) {
         ASSERT_EQ(arestas.size(), 1u) << tikz;
         EXPECT_EQ(DoisPares(Numeros(tikz, arestas[0], {"] (", ",", ") -- (", ","})), linha);
         // Every coordinate a dimension TeX can hold (under 16384 pt), in the picture's unit.
-        const std::vector<double> unidade =
-            Numeros(tikz, 0, {"\\begin{tikzpicture}[x=", "pt,y="});
+        const std::vector<double> unidade = Numeros(tikz, 0, {"\\begin{tikzpicture}[x=", "pt,y="});
         ASSERT_EQ(unidade.size(), 2u) << tikz;
         EXPECT_EQ(unidade[1], -unidade[0]);
         const double pt = unidade[0];

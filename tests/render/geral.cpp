@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing primitives: what the node box draws and in which order and state, what the caller's
 // surface keeps, and the bitmap copies pixel by pixel.
 #include "geral.h"

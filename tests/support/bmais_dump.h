@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helpers for the B+ tree: build from a string of steps, print the shape level by level,
 // list the keys along the leaf links. Every walk stops after a fixed number of nodes, so broken
 // links cannot hang a test.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helpers for the B-tree: build a tree from a string of steps, print its shape level by
 // level so that a failing comparison shows the tree that went wrong, and list its keys in
 // order. Every walk uses an explicit stack or queue and stops after a fixed number of nodes, so

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user in front of the modal dialogs the program opens: Qt's message boxes, input and file
 // dialogs and the program's own, found as the active modal widget from a zero-time timer and
 // answered with the keyboard and the buttons, in the order the test gave.
@@ -68,8 +70,7 @@ private:
         // A question (no OK button) waits for its answer like any dialog.
         if (auto* caixa = qobject_cast<QMessageBox*>(w);
             caixa != nullptr && aceitaMensagens_ && caixa->button(QMessageBox::Ok) != nullptr) {
-            mensagens.push_back(
-                {caixa->windowTitle().toStdString(), caixa->text().toStdString()});
+            mensagens.push_back({caixa->windowTitle().toStdString(), caixa->text().toStdString()});
             caixa->button(QMessageBox::Ok)->click();
             return;
         }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fixture that fails a test which leaves a drawing object or a surface alive: every drawing
 // call must delete what it created.
 #pragma once

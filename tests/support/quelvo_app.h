@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program started offscreen for a test: the application object, its full-screen frame
 // with the toolbar and tree window 1, torn down after the test with a check that no drawing
 // object or surface was left alive. Also the user's hands: typing into the entry field,
@@ -123,8 +125,7 @@ protected:
 
     // The entry field's text as it holds it (Windows-1252), read whole however long.
     std::string TextoInteiro() const {
-        std::string texto(static_cast<std::size_t>(GetWindowTextLength(EntradaWindow())) + 1,
-                          '\0');
+        std::string texto(static_cast<std::size_t>(GetWindowTextLength(EntradaWindow())) + 1, '\0');
         texto.resize(static_cast<std::size_t>(
             GetWindowText(EntradaWindow(), texto.data(), static_cast<int>(texto.size()))));
         return texto;

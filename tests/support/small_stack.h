@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a piece of a test on a thread with a small, fixed stack, so that a walk that recurses
 // once per tree level overflows there and crashes the test instead of passing on the main
 // thread's large stack.

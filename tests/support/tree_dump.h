@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helpers for every tree kind: build a tree from a key string, print its shape as an
 // indented dump so that a failing comparison shows the tree that went wrong, and check the
 // parent links. Every walk here uses an explicit stack, so chains as tall as the tree's node

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model's rule checks in the tests' habit: a yes or no, with the first fault in *why for
 // the failure message.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercises: codes, each type's grading against tables of answers, and the generated exercises
 // over many seeds (each code rebuilds the same exercise; the model answer passes its own grader
 // and the rule checks).

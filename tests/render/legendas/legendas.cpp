@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The captions of the steps, each case of each kind once: a table of small commands and the
 // caption of one of their steps, as the player and the command line show it; and the whole
 // run of captions of a few AVL and splay commands.
-#include "extremos.h"
 #include "legendas.h"
+#include "extremos.h"
 #include "splay.h"
 #include "support/passos_casos.h"
 #include "support/tree_dump.h"
@@ -286,10 +288,10 @@ const Legenda Legendas[] = {
      "Prioridade 50 de 35 > 0 de 30: rotação à esquerda em 30"},
     {"treap_sobe_a_direita", "treap", 0, "50 30 70 20 40 60 80", "inserir 35", "rotaciona-dir",
      "Prioridade 50 de 35 > 12 de 40: rotação à direita em 40"},
-    {"treap_desce_sob_a_maior", "treap", 0, "50 30 70 20 40 60 80", "deletar 50",
-     "rotaciona-dir", "50 desce: 20 tem a prioridade maior, 95: rotação à direita em 50"},
-    {"treap_desce_sob_o_unico", "treap", 0, "50 30 70 20 40 60 80", "deletar 50",
-     "rotaciona-dir#2", "50 desce: 40 é o seu único filho: rotação à direita em 50"},
+    {"treap_desce_sob_a_maior", "treap", 0, "50 30 70 20 40 60 80", "deletar 50", "rotaciona-dir",
+     "50 desce: 20 tem a prioridade maior, 95: rotação à direita em 50"},
+    {"treap_desce_sob_o_unico", "treap", 0, "50 30 70 20 40 60 80", "deletar 50", "rotaciona-dir#2",
+     "50 desce: 40 é o seu único filho: rotação à direita em 50"},
     {"treap_retira_a_folha", "treap", 0, "50 30 70 20 40 60 80", "deletar 50", "remove",
      "Retira a folha 50"},
     {"treap_rotacao_da_janela", "treap", 0, "50 30 70", "rotacionar-esq 50", "rotaciona-esq",
@@ -342,7 +344,7 @@ TEST(LegendasSplay, ZigEZigZagNomeiamOsLadosEAsRotacoes) {
     t.Observador = nullptr;
     ASSERT_EQ(g.Legendas.size(), 4u);
     EXPECT_EQ(g.Legendas[3], "zig-zag: 20 é filho à direita de 10, que é filho à esquerda "
-                                   "de 30: rotação à esquerda em 10, depois à direita em 30");
+                             "de 30: rotação à esquerda em 10, depois à direita em 30");
     g.Legendas.clear();
     t.Observador = &g;
     t.EstaContido(10);
@@ -364,8 +366,9 @@ TEST(LegendasSplay, AJuncaoNomeiaANovaRaizEOQueElaRecebe) {
     t->Deleta(40);
     t->Observador = nullptr;
     ASSERT_EQ(g.Legendas.size(), 3u);
-    EXPECT_EQ(g.Legendas[1],
-              "zig-zig: 30 e o pai 20 são filhos à direita: rotação à esquerda em 10, depois em 20");
+    EXPECT_EQ(
+        g.Legendas[1],
+        "zig-zig: 30 e o pai 20 são filhos à direita: rotação à esquerda em 10, depois em 20");
     EXPECT_EQ(g.Legendas[2],
               "Retira a raiz 40; o maior da esquerda, 30, é a nova raiz e recebe à direita 50");
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tree window without a mouse and with a screen reader: the arrow keys move the mark, Esc
 // clears it, Enter opens the marked node's commands; the accessible name and description and the
 // events a reader hears; "Descrever Árvore".

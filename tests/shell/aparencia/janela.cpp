@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree windows as the colour and size choices of the menu draw them, at once.
 #include "support/quelvo_app.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turning the entry text into keys: tokens between runs of white space, whole numbers within
 // 16 bits only, the skipped tokens reported in one line.
 #include "chaves.h"
@@ -38,16 +40,22 @@ const Caso Casos[] = {
     {"line_end_separates", "5\n3", {5, 3}, {}, {}},
     {"windows_line_end_separates", "5\r\n3\r\n", {5, 3}, {}, {}},
     {"tab_separates", "1\t2", {1, 2}, {}, {}},
-    {"no_break_space_separates", "1\xA0"
-                                 "2",
-     {1, 2}, {}, {}},
+    {"no_break_space_separates",
+     "1\xA0"
+     "2",
+     {1, 2},
+     {},
+     {}},
     {"search_answer_keeps_only_its_number", "30 esta Contido", {30}, {"esta", "Contido"}, {}},
     {"range_ends_are_keys", "-32768 32767 0 -0 +8", {-32768, 32767, 0, 0, 8}, {}, {}},
     {"just_past_the_range_ends", "-32769 32768", {}, {}, {"-32769", "32768"}},
     {"no_wrap_at_16_bits", "40000 65541", {}, {}, {"40000", "65541"}},
     {"long_number_is_out_of_range_not_cut", "99999999999 1", {1}, {}, {"99999999999"}},
-    {"thirty_digits_do_not_overflow", "123456789012345678901234567890 -123456789012345678901234567890",
-     {}, {}, {"123456789012345678901234567890", "-123456789012345678901234567890"}},
+    {"thirty_digits_do_not_overflow",
+     "123456789012345678901234567890 -123456789012345678901234567890",
+     {},
+     {},
+     {"123456789012345678901234567890", "-123456789012345678901234567890"}},
     {"leading_zeros_however_many", "00000000000000000042 -0007", {42, -7}, {}, {}},
     {"digits_then_letters", "12abc 4", {4}, {"12abc"}, {}},
     {"not_whole_numbers",
@@ -67,7 +75,7 @@ TEST(KeyOfToken, EveryCommandReadsATokenAsTheSameKey) {
     // Insertion and deletion split the text; the search takes its first key: one token alone
     // must give the same answer to both, and to the token reader itself.
     const char* tokens[] = {"99999999999", "40000", "-13825", "7", "007", "-32768", "32768",
-                            "abc",         "12abc", "+5",     "-",  "0",   "65537"};
+                            "abc",         "12abc", "+5",     "-", "0",   "65537"};
     for (const char* token : tokens) {
         SCOPED_TRACE(token);
         Recusa porque = Recusa::Nenhuma;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generated keys: the count, the range, distinctness and each order, and never more than the
 // entry field holds.
 #include "gera_chaves.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame's status bar: the active tree window's size, height and rules, after every
 // command; a click on a violation marks its node; checks run only when a tree may have changed.
 #include "support/dialogos.h"
@@ -99,7 +101,8 @@ const Caso Casos[] = {
      // 1 on top, 2 to its right with nothing to its left and 4 (VERDE), 3 (AMARELO) to its right.
      "Árvore Verde-Amarela — 6 nós, altura 5 — ✔ em ordem ✔ sem VERDE sob VERDE ✘ AMARELOS por "
      "caminho (nó 2) · raiz AMARELO — sob 2: 0 AMARELOS à esquerda, 1 à direita"},
-    {"heap", cm::Heap, "1 2 3", 1, cm::Sucessor, "Heap — 3 nós, altura 2 — ✔ nó ≤ filhos ✔ completa",
+    {"heap", cm::Heap, "1 2 3", 1, cm::Sucessor,
+     "Heap — 3 nós, altura 2 — ✔ nó ≤ filhos ✔ completa",
      // 3 / 1 / 2, a chain down the left.
      "Heap — 3 nós, altura 3 — ✘ nó ≤ filhos (nó 3) ✘ completa (nó 2) — 3 é maior que o filho "
      "1"},
@@ -189,8 +192,8 @@ TEST_F(Barra, FollowsTheActiveWindowAndEmptiesWithoutOne) {
     EXPECT_EQ(Mostrado(), "Heap — 0 nós, altura 0 — ✔ nó ≤ filhos ✔ completa");
     const auto janelas = Janelas();
     ASSERT_EQ(janelas.size(), 2u);
-    MdiAreaOf(frame->HWindow)->setActiveSubWindow(
-        qobject_cast<QMdiSubWindow*>(TopWidgetOf(janelas[0]->HWindow)));
+    MdiAreaOf(frame->HWindow)
+        ->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(TopWidgetOf(janelas[0]->HWindow)));
     Pump();
     EXPECT_EQ(Mostrado(), primeira);
     for (CQuelvoArvore* j : janelas)
@@ -217,8 +220,8 @@ TEST_F(Barra, ChecksRunOnlyWhenATreeMayHaveChanged) {
     const auto janelas = Janelas();
     for (int vez = 0; vez < 2; ++vez)
         for (CQuelvoArvore* j : janelas) {
-            MdiAreaOf(frame->HWindow)->setActiveSubWindow(
-                qobject_cast<QMdiSubWindow*>(TopWidgetOf(j->HWindow)));
+            MdiAreaOf(frame->HWindow)
+                ->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(TopWidgetOf(j->HWindow)));
             Pump();
         }
     EXPECT_EQ(BarraDe(*frame)->Verificacoes(), comDuas);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Comparing kinds: "Em Todas as Janelas" sends insertion, deletion and search to every tree
 // window; "Comparar Tipos" opens one window per kind; each window states its size in a corner
 // while the same keys go everywhere.
@@ -55,8 +57,7 @@ std::string Forma(const CArvoreBinaria& t) {
         s += btree_dump::Dump(*b);
         return s;
     }
-    return std::string(typeid(t).name()) + "\n" +
-           tree_dump::Dump(t.Raiz, [](const CNo& n) {
+    return std::string(typeid(t).name()) + "\n" + tree_dump::Dump(t.Raiz, [](const CNo& n) {
                if (const auto* va = dynamic_cast<const CNoVA*>(&n))
                    return std::string(va->Cor == VERDE ? "V" : "A");
                if (const auto* tr = dynamic_cast<const CNoTreap*>(&n))
@@ -168,8 +169,9 @@ TEST_F(Comparacao, ComparaTiposOpensOneTiledWindowPerKindAndTurnsEmTodasOn) {
     // Window 1 keeps its empty tree; the new ones are the kinds in the menu's order.
     EXPECT_EQ(janelas[0]->ArvoreBinaria->Raiz, nullptr);
     const std::vector<std::string> tipos = {
-        "Árvore de Busca Binária", "Árvore Verde-Amarela", "Heap", "Prefix Code Tree",
-        "B-Tree GM=2", "Árvore AVL", "Árvore B+ GM=2", "Árvore Splay", "Treap"};
+        "Árvore de Busca Binária", "Árvore Verde-Amarela", "Heap",
+        "Prefix Code Tree",        "B-Tree GM=2",          "Árvore AVL",
+        "Árvore B+ GM=2",          "Árvore Splay",         "Treap"};
     for (std::size_t i = 0; i < tipos.size(); ++i) {
         CQuelvoArvore* j = janelas[i + 1];
         SCOPED_TRACE(tipos[i]);
@@ -307,8 +309,8 @@ TEST_F(Comparacao, RotationsStayPerWindow) {
     }
     CQuelvoArvore* bst = janelas[0];
     MarcaNo(*bst, bst->ArvoreBinaria->Raiz);
-    MdiAreaOf(frame->HWindow)->setActiveSubWindow(
-        qobject_cast<QMdiSubWindow*>(TopWidgetOf(bst->HWindow)));
+    MdiAreaOf(frame->HWindow)
+        ->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(TopWidgetOf(bst->HWindow)));
     Pump();
     ASSERT_EQ(Ativa(), bst);
     Escolhe(cm::Sucessor);

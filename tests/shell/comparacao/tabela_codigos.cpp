@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Tabela de Códigos": a modeless window that shows the codes of a prefix-code tree window and
 // follows it, with the figures of the text and a tab-separated copy.
 #include "support/quelvo_app.h"
@@ -60,9 +62,7 @@ protected:
         return out;
     }
 
-    static int Linhas(const CTabelaCodigos* t) {
-        return t->findChild<QTableWidget*>()->rowCount();
-    }
+    static int Linhas(const CTabelaCodigos* t) { return t->findChild<QTableWidget*>()->rowCount(); }
 
     static std::string Figuras(const CTabelaCodigos* t) {
         std::string s;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input file: the entry text's bytes, untranslated, then one zero byte; the reader stops at
 // the first zero byte, the end of the file or 999 bytes; a failed save leaves the old file whole
 // and no temporary file behind.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The undo stack of a tree window: exact states back and forth, the redo history dropped by a
 // new command, and the two bounds (steps and memory), oldest first.
 #include "desfazer.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Undo and redo in the tree windows as the user meets them: every command that changes a tree
 // comes back exactly, the menu says what it undoes, each window keeps its own history, and
 // Ctrl+Z takes the latest typing in the entry field first.
@@ -38,8 +40,8 @@ std::string Estado(CQuelvoArvore* j) {
 
 struct Caso {
     const char* nome;
-    const char* chaves;  // inserted first, not undone
-    const char* marca;   // searched for (and so marked) before the command, or null
+    const char* chaves; // inserted first, not undone
+    const char* marca;  // searched for (and so marked) before the command, or null
     UINT comando;
     const char* entrada; // the entry field's text for the command
     const char* menu;    // the undo item's text after it
@@ -218,8 +220,9 @@ TEST_F(QuelvoApp, DesfazerDigitacaoDevolveOTextoInteiroDaEntrada) {
     EXPECT_EQ(TextoInteiro(), antes);
 }
 
-// Ctrl+Z pressed in the entry field: the typing since the last tree command goes first, then// Ctrl+Z pressed in the entry field: the typing since the last tree command goes first, then
-// the tree's commands.
+// Ctrl+Z pressed in the entry field: the typing since the last tree command goes first, then//
+// Ctrl+Z pressed in the entry field: the typing since the last tree command goes first, then the
+// tree's commands.
 TEST_F(QuelvoApp, DesfazerCtrlZDesfazADigitacaoMaisRecenteAntes) {
     CQuelvoArvore* j = Ativa();
     QPlainTextEdit* editor = EditWidgetOf(EntradaWindow());

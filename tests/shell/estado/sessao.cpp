@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session file: every window's tree, factor, picture switch and place, and the entry text
 // come back as they were; anything else is refused whole, saying why.
 #include "sessao.h"
@@ -7,10 +9,9 @@
 #include "gdi.h"
 #include "limites.h"
 #include "prefix.h"
-#include "texto_arvore.h"
-#include "treap.h"
 #include "support/tree_dump.h"
 #include "texto_arvore.h"
+#include "treap.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ SSessao Exemplo() {
     const ETipoArvore tipos[] = {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
                                  ETipoArvore::Prefix, ETipoArvore::BTree,
                                  // B+ tree and treap
-                                 ETipoArvore::BMais,  ETipoArvore::Treap};
+                                 ETipoArvore::BMais, ETipoArvore::Treap};
     int numero = 1;
     for (const ETipoArvore tipo : tipos) {
         SJanelaSessao j;

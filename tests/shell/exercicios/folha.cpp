@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise sheets from the command line: the PDFs read back with poppler's tools, the JSON
 // answers graded by the model, bad input refused with one line, a failed write leaving the old
 // files whole.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise window and the menu "Exercícios" in the real program, offscreen: answering by
 // clicks and keys, "Conferir", "Mostrar Resposta", "Próximo", the score, and the menu's dialogs.
 #include "support/dialogos.h"

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures of a tree: the PNG against the window's own drawing, the SVG's texts and boxes against
 // the layout, the PDF's page, the TikZ picture (compiled when pdflatex is there), the whole
 // drawing when it is larger than the window, and what a failed or cancelled export leaves.
 #include "support/quelvo_app.h"
 
 #include "exporta.h"
-#include "imagens.h"
 #include "geral.h"
+#include "imagens.h"
 #include "monta_arvore.h"
 
 #include <QFile>
@@ -571,8 +573,7 @@ TEST_F(Exporta, TikzIsTheSvgsDrawingTheRightWayUp) {
         ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Svg, Em("a.svg"))
                       .Resultado,
                   EResultadoFigura::Gravado);
-        ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Tikz,
-                                Em("a.tex"))
+        ASSERT_EQ(ExportaFigura(*arvore, Opcoes(c.largura, 600), EFormatoFigura::Tikz, Em("a.tex"))
                       .Resultado,
                   EResultadoFigura::Gravado);
 
@@ -603,8 +604,9 @@ TEST_F(Exporta, TikzIsTheSvgsDrawingTheRightWayUp) {
         std::map<std::string, std::pair<double, double>> porTexto;
         for (const auto& m : no.globalMatch(tikz)) {
             caixasTikz.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
-            porTexto[m.captured(3).replace(QStringLiteral("-{}"), QStringLiteral("-")).toStdString()] =
-                caixasTikz.back();
+            porTexto
+                [m.captured(3).replace(QStringLiteral("-{}"), QStringLiteral("-")).toStdString()] =
+                    caixasTikz.back();
         }
         std::vector<std::array<double, 4>> linhasTikz;
         for (const auto& m : aresta.globalMatch(tikz))
@@ -840,7 +842,7 @@ TEST_F(Exporta, EitherSchemeWhateverTheWindowShows) {
         ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Tikz, arquivo).Resultado,
                   EResultadoFigura::Gravado);
         const std::string tikz = Bytes(arquivo);
-        EXPECT_EQ(tikz.find("quelvo005A00") != std::string::npos, hc); // (0, 90, 0)
+        EXPECT_EQ(tikz.find("quelvo005A00") != std::string::npos, hc);  // (0, 90, 0)
         EXPECT_EQ(tikz.find("quelvo0AF00A") != std::string::npos, !hc); // (10, 240, 10)
         const QImage img = ImagemDaFigura(*arvore, o).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(img.isNull());

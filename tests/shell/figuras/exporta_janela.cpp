@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figure commands of a tree window as the user drives them: the menu items, Qt's export
 // dialog answered as a user would (the filters, the 2x and background choices, the name typed),
 // the file written, the failure message, the progress dialog of a large export and its cancel

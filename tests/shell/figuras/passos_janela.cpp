@@ -5,8 +5,8 @@
 #include "support/quelvo_app.h"
 
 #include "comandos.h"
-#include "passos_figuras.h"
 #include "mostra_passos.h"
+#include "passos_figuras.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: argument lists and what they give (exit status, the file written, the one
 // line on standard error), the options that change the figure, and --help.
 #include "linha_comando.h"
@@ -283,8 +285,8 @@ TEST_F(LinhaDeComando, ExportsASessionOfOneWindowWithTheExactTree) {
         SCOPED_TRACE(tipo);
         const std::string chaves = std::string(tipo) == "prefix" ? "abracadabra"
                                                                  : "50 30 70 20 40 60 80 35 10";
-        std::vector<std::string> args{"--tipo", tipo, "--chaves", chaves, "--deletar", "70",
-                                      "--exportar", "@a.quelvo"};
+        std::vector<std::string> args{"--tipo",    tipo, "--chaves",   chaves,
+                                      "--deletar", "70", "--exportar", "@a.quelvo"};
         if (std::string(tipo) == "btree" || std::string(tipo) == "bplus")
             args.insert(args.end(), {"--grau", "2"});
         if (std::string(tipo) == "treap")
@@ -417,8 +419,8 @@ TEST_F(LinhaDeComando, AnUnknownOptionAloneIsRefusedBeforeTheDisplay) {
 // A .quelvo name writes a session holding one window with the tree built exactly (heights,
 // mark and all), which the session reader takes back; the same command gives the same text.
 TEST_F(LinhaDeComando, SessionFileHoldsTheExactTree) {
-    const std::vector<std::string> args = {"--tipo",    "avl",   "--chaves", "8 5 11 3 6 10 12",
-                                           "--deletar", "12",    "--marcar", "5",
+    const std::vector<std::string> args = {"--tipo",     "avl",      "--chaves", "8 5 11 3 6 10 12",
+                                           "--deletar",  "12",       "--marcar", "5",
                                            "--exportar", "@a.quelvo"};
     ASSERT_EQ(Roda(args).Status, 0);
     SSessao sessao;
@@ -453,8 +455,8 @@ TEST_F(LinhaDeComando, HelpListsEveryOption) {
                                   "--sem-recorte", "--escala",      "--passos",
                                   "--por-pagina",  "--papel",       "--orientacao",
                                   "--slides",      "--imagens",     "--largura-animacao",
-                                  "--velocidade",  "--sem-legenda", "--texto-em-curvas", "--codigo", "--listagem",
-                                  "--help"})
+                                  "--velocidade",  "--sem-legenda", "--texto-em-curvas",
+                                  "--codigo",      "--listagem",    "--help"})
             EXPECT_NE(s.Out.find(opcao), std::string::npos) << opcao;
     }
 }
@@ -462,8 +464,8 @@ TEST_F(LinhaDeComando, HelpListsEveryOption) {
 // --cores and --tamanho-das-chaves: the figure in the scheme and at the size asked, whatever
 // the desktop program remembers; a value of neither list is refused naming it.
 TEST_F(LinhaDeComando, CoresETamanhoDasChavesDaFigura) {
-    ASSERT_EQ(Roda({"--tipo", "va", "--chaves", "1 2 3 4 5", "--cores", "alto-contraste",
-                    "--fundo", "--exportar", "@hc.png"})
+    ASSERT_EQ(Roda({"--tipo", "va", "--chaves", "1 2 3 4 5", "--cores", "alto-contraste", "--fundo",
+                    "--exportar", "@hc.png"})
                   .Status,
               0);
     const QImage hc = Png("hc.png");

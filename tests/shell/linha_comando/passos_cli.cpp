@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // --passos: the hand-worked step tables through the command line's output, and its refusals.
 #include "linha_comando.h"
 #include "support/passos_casos.h"
@@ -22,8 +24,8 @@ struct Saida {
     std::string err;
 };
 
-Saida Roda(const std::string& tipo, int grau, const std::string& chaves,
-           const std::string& comando, bool codigo = false) {
+Saida Roda(const std::string& tipo, int grau, const std::string& chaves, const std::string& comando,
+           bool codigo = false) {
     SOpcoesArvore o;
     o.Tipo = tipo;
     o.Grau = grau;
@@ -104,8 +106,8 @@ TEST(CommandLineListings, PrintEveryLineWithItsId) {
 
 TEST(CommandLineSteps, SeveralKeysAreRunInOrder) {
     const Saida s = Roda("bst", 2, "50", "inserir 30 70");
-    EXPECT_EQ(s.linhas, (std::vector<std::string>{"compara 50", "liga 30,50", "compara 50",
-                                                  "liga 70,50"}));
+    EXPECT_EQ(s.linhas,
+              (std::vector<std::string>{"compara 50", "liga 30,50", "compara 50", "liga 70,50"}));
 }
 
 // The output is bounded: 20,000 keys once printed gigabytes. The steps that fit are printed

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help document as the program carries it: one navigation bar, the same on every page, that
 // reaches every page.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choices remembered across runs: the first start behaves as always, a later one as the user
 // left things.
 #include "support/quelvo_app.h"

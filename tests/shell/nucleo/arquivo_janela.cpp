@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input file as the user drives it: "Abrir ...", "Salvar" and "Salvar Como ... " with the
 // file dialogs answered as a user would, the bytes on the disk, the entry field afterwards, and the
 // messages when a file cannot be read or saved.
@@ -414,7 +416,8 @@ TEST_F(ArquivoJanela, AFileThatCannotBeReadIsNamedInAMessageAndTheFieldStays) {
 }
 
 // Runs `f` while no file may grow past `limite` bytes, as a full disk would stop a write.
-template <class F> void ComLimiteDeTamanho(rlim_t limite, F f) {
+template <class F>
+void ComLimiteDeTamanho(rlim_t limite, F f) {
     rlimit antes{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
     auto* const sinal = std::signal(SIGXFSZ, SIG_IGN);

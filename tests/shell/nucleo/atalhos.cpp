@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every shortcut reaches its command, wherever the focus is in the frame, and the entry field
 // keeps the keys it needs to edit text.
 #include "support/quelvo_app.h"

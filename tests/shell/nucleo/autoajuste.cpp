@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The AVL and splay trees in the tree window: undo of what only a splay search changes, the
 // heights after a rotation command, "Manter as Chaves", sessions, and keys skipped by name.
 #include "support/quelvo_app.h"
@@ -39,7 +41,8 @@ std::string Titulo(CQuelvoArvore* j) {
     return Utf8FromCp1252(titulo);
 }
 
-template <class Arvore> std::string Sozinha(const char* chaves) {
+template <class Arvore>
+std::string Sozinha(const char* chaves) {
     Arvore t;
     SeparaChaves(chaves, [&t](std::int16_t k) { t.Insere(k); });
     return EscreveArvore(t);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolbar: the description band under the pointer, the pressed look of a button, and the
 // entry field's limits.
 #include "support/quelvo_app.h"
@@ -8,11 +10,11 @@
 #include <QBackingStore>
 #include <QClipboard>
 #include <QDialog>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <cstring>
 #include <functional>
@@ -83,11 +85,19 @@ protected:
     }
 };
 
-const char* const Descricoes[13] = {"Inserir",         "Deletar",      "Buscar",
-                                    "Desfazer",        "Refazer",      "Gerar Chaves",
-                                    "Mostrar Passos",  "Exportar Figura",
-                                    "Em Todas as Janelas", "",          "",
-                                    "",                "Ajuda"};
+const char* const Descricoes[13] = {"Inserir",
+                                    "Deletar",
+                                    "Buscar",
+                                    "Desfazer",
+                                    "Refazer",
+                                    "Gerar Chaves",
+                                    "Mostrar Passos",
+                                    "Exportar Figura",
+                                    "Em Todas as Janelas",
+                                    "",
+                                    "",
+                                    "",
+                                    "Ajuda"};
 
 } // namespace
 
@@ -334,7 +344,8 @@ TEST_F(Toolbar, GenerateKeysButtonFillsTheEntryFieldFromItsDialog) {
 
 TEST_F(Toolbar, StepsAndEveryWindowButtonsSwitchTheirMenuItems) {
     HMENU menu = GetMenu(frame->HWindow);
-    for (const auto& [botao, comando] : {std::pair{6, cm::MostraPassos}, std::pair{8, cm::EmTodas}}) {
+    for (const auto& [botao, comando] :
+         {std::pair{6, cm::MostraPassos}, std::pair{8, cm::EmTodas}}) {
         SCOPED_TRACE(botao);
         ASSERT_EQ(GetMenuState(menu, comando, MF_BYCOMMAND) & MF_CHECKED, 0u);
         ClicaFerramenta(32 * botao + 16, 16);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: what the program shows before the user has done anything.
 #include "support/quelvo_app.h"
 
@@ -72,7 +74,9 @@ const std::vector<Popup> MenuEsperado = {
       {"Desfazer Em Todas as Janelas", 281, MF_GRAYED},
       {"Gerar Chaves ...\tCtrl+G", 113}}},
     {"&Configurações",
-     {{"Largura Arvore", 208}, {"Desativa Arvores Timbradas", 209}, {"Ajustar Largura", 210},
+     {{"Largura Arvore", 208},
+      {"Desativa Arvores Timbradas", 209},
+      {"Ajustar Largura", 210},
       {"Mostrar Passos", 211},
       {"", 0, MF_SEPARATOR},
       {"&Cores", static_cast<UINT>(-1), MF_POPUP},
@@ -136,7 +140,8 @@ TEST_F(QuelvoApp, FrameCoversTheScreenAndOwnsTheToolbarAsItsFirstChild) {
     EXPECT_TRUE(top->isMaximized());
     EXPECT_TRUE(QTest::qWaitFor([top] {
         return top->frameGeometry() == top->screen()->availableGeometry();
-    })) << top->frameGeometry().width() << "x" << top->frameGeometry().height();
+    })) << top->frameGeometry().width()
+        << "x" << top->frameGeometry().height();
     ASSERT_FALSE(frame->ChildList().empty());
     EXPECT_EQ(frame->ChildList().front(), ferramentas);
 

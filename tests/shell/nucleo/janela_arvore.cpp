@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree window at work: insertion, deletion and search from the entry field, marks, the
 // width factor and scrolling, as the user drives them.
 #include "support/dialogos.h"
@@ -91,8 +93,8 @@ TEST_F(TreeWindow, OnlyTheIconRowOfTheFirstColumnInserts) {
         int x, y;
         bool insere;
     };
-    const Ponto pontos[] = {{0, 0, true},   {31, 31, true},  {16, 16, true},
-                            {31, 40, false}, {16, 33, false}, {2, 70, false}, {16, 98, false}};
+    const Ponto pontos[] = {{0, 0, true},    {31, 31, true}, {16, 16, true}, {31, 40, false},
+                            {16, 33, false}, {2, 70, false}, {16, 98, false}};
     std::string esperado;
     for (const Ponto& p : pontos) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
@@ -165,8 +167,7 @@ TEST_F(TreeWindow, F1OpensTheHelpFromAnyFocusAndEscOrCtrlWCloseIt) {
         {"tree window", ClientWidgetOf(janela->HWindow)},
         {"frame", TopWidgetOf(frame->HWindow)},
     };
-    const QKeySequence fecha[] = {QKeySequence(Qt::Key_Escape),
-                                  QKeySequence(Qt::CTRL | Qt::Key_W)};
+    const QKeySequence fecha[] = {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
     for (const Foco& foco : focos)
         for (const QKeySequence& tecla : fecha) {
             SCOPED_TRACE(std::string(foco.nome) + " " + tecla.toString().toStdString());
@@ -379,8 +380,7 @@ struct CasoBusca {
 const CasoBusca CasosBusca[] = {
     {"heap_finds_a_key_off_the_descent", 205, "10 20 30 40 50", "40", "40 esta Contido", 40},
     {"heap_missing_key", 205, "10 20 30 40 50", "35", "35 Não Esta Contido", -1},
-    {"prefix_names_the_character_and_its_count", 206, "abracadabra", "a", "a esta Contido (5)",
-     5},
+    {"prefix_names_the_character_and_its_count", 206, "abracadabra", "a", "a esta Contido (5)", 5},
     {"prefix_a_deep_leaf", 206, "abracadabra", "d", "d esta Contido (1)", 1},
     {"prefix_missing_character", 206, "abracadabra", "z", "z Não Esta Contido", -1},
     {"prefix_accented_character", 206, "maçã", "ç", "ç esta Contido (1)", 1},

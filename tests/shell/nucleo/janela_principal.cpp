@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main frame: numbering of new windows, routing of commands, the background switch and the
 // MDI commands.
 #include "support/quelvo_app.h"
@@ -6,9 +8,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTimer>
-#include <QMdiSubWindow>
 
 using quelvo_test::InOrder;
 using quelvo_test::Pump;

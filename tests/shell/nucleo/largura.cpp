@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The width factor as the user sets it: the dialog that starts with the factor in use and
 // refuses what is not a number greater than 0, the drawing width kept where every coordinate
 // fits 16 bits (scrolled to either end), and "Ajustar Largura".
@@ -280,8 +282,9 @@ TEST_F(Largura, AjustarLarguraGivesTheNarrowestWidthWithoutOverlap) {
         {"empty_tree", "", "3", false},
         {"fits_at_factor_one", "5 3 8", "3", false},
         {"bottom_row_of_32_boxes", Completa(6), "1", false},
-        {"wide_keys_bottom_row_of_16", "-20000 -28000 -12000 -30000 -26000 -14000 -10000 -31000 "
-                                       "-29000 -27000 -25000 -15000 -13000 -11000 -9000",
+        {"wide_keys_bottom_row_of_16",
+         "-20000 -28000 -12000 -30000 -26000 -14000 -10000 -31000 "
+         "-29000 -27000 -25000 -15000 -13000 -11000 -9000",
          "1", false},
         {"too_wide_for_any_factor", Completa(12), "1", true},
     };

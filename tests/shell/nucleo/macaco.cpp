@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey in front of the whole program: random typing, clicks, menu commands, window
 // changes and dialog answers, each step followed by a check of what must always hold. The
 // random session runs in a child copy of this test program, which logs every step before it
@@ -12,9 +14,9 @@
 
 #include "folha.h"
 #include "janela_exercicio.h"
+#include "mostra_passos.h"
 #include "prefix.h"
 #include "regras.h"
-#include "mostra_passos.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -117,14 +119,15 @@ std::string Variavel(const char* nome) {
 
 // The names the monkey gives the file dialogs, in its temporary folder; a file there with any
 // other name is what a write left behind.
-const char* const Nomes[] = {"a.txt",  "b",       "c d.txt", "sessão.quelvo", "s",
-                             "fig.png", "fig.svg", "fig.pdf", "fig.tex",       "fig", "ção.txt"};
+const char* const Nomes[] = {"a.txt",   "b",       "c d.txt", "sessão.quelvo", "s",      "fig.png",
+                             "fig.svg", "fig.pdf", "fig.tex", "fig",           "ção.txt"};
 const char* const Extensoes[] = {"", ".txt", ".quelvo", ".png", ".svg", ".pdf", ".tex"};
 
 // Text outside Windows-1252, control characters, accents the code page has.
-const char* const Estranhos[] = {"\xC5\x82", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xCE\xA9",
-                                 "\xC3\xA7", "\xE2\x82\xAC", "\x01", "\x1B", "\x7F", "\t",
-                                 "\r", "\xC3\xA3"};
+const char* const Estranhos[] = {"\xC5\x82", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80",
+                                 "\xCE\xA9", "\xC3\xA7",     "\xE2\x82\xAC",
+                                 "\x01",     "\x1B",         "\x7F",
+                                 "\t",       "\r",           "\xC3\xA3"};
 
 // ---- The child: the program under the monkey -----------------------------------------------
 
@@ -218,8 +221,8 @@ protected:
         for (QSpinBox* s : w->findChildren<QSpinBox*>())
             s->setValue(std::uniform_int_distribution<int>(s->minimum(), s->maximum())(respostas_));
         for (QDoubleSpinBox* s : w->findChildren<QDoubleSpinBox*>())
-            s->setValue(std::uniform_real_distribution<double>(s->minimum(),
-                                                               s->maximum())(respostas_));
+            s->setValue(
+                std::uniform_real_distribution<double>(s->minimum(), s->maximum())(respostas_));
         for (QCheckBox* c : w->findChildren<QCheckBox*>())
             if (c->isEnabled() && d100(respostas_) < 50)
                 c->click();
@@ -246,11 +249,16 @@ protected:
     std::string CaminhoAoAcaso() {
         const std::string nome = Nomes[respostas_() % std::size(Nomes)];
         switch (respostas_() % 8) {
-        case 0: return (pasta_ / "trancada" / nome).string();  // not writable (but for root)
-        case 1: return (pasta_ / "falta" / nome).string();     // a folder that is not there
-        case 2: return (pasta_ / "arquivo" / nome).string();   // a file where a folder should be
-        case 3: return pasta_.string();                        // a folder for a file
-        default: return (pasta_ / nome).string();
+        case 0:
+            return (pasta_ / "trancada" / nome).string(); // not writable (but for root)
+        case 1:
+            return (pasta_ / "falta" / nome).string(); // a folder that is not there
+        case 2:
+            return (pasta_ / "arquivo" / nome).string(); // a file where a folder should be
+        case 3:
+            return pasta_.string(); // a folder for a file
+        default:
+            return (pasta_ / nome).string();
         }
     }
 
@@ -261,11 +269,21 @@ protected:
         for (int i = 0; i < n; ++i) {
             switch (respostas_() % 6) {
             case 0:
-            case 1: out += std::to_string(static_cast<int>(respostas_() % 2000) - 500); break;
-            case 2: out += ' '; break;
-            case 3: out += Estranhos[respostas_() % std::size(Estranhos)]; break;
-            case 4: out += static_cast<char>('a' + respostas_() % 26); break;
-            default: out += static_cast<char>('0' + respostas_() % 10); break;
+            case 1:
+                out += std::to_string(static_cast<int>(respostas_() % 2000) - 500);
+                break;
+            case 2:
+                out += ' ';
+                break;
+            case 3:
+                out += Estranhos[respostas_() % std::size(Estranhos)];
+                break;
+            case 4:
+                out += static_cast<char>('a' + respostas_() % 26);
+                break;
+            default:
+                out += static_cast<char>('0' + respostas_() % 10);
+                break;
             }
         }
         return out;
@@ -345,8 +363,8 @@ protected:
             std::vector<UINT> ids;
             for (const CommandName& c : cm::Nomes)
                 ids.push_back(c.id);
-            for (UINT id : {CM_ARRANGEICONS, CM_TILECHILDREN, CM_CASCADECHILDREN,
-                            CM_CLOSECHILDREN, CM_CREATECHILD})
+            for (UINT id : {CM_ARRANGEICONS, CM_TILECHILDREN, CM_CASCADECHILDREN, CM_CLOSECHILDREN,
+                            CM_CREATECHILD})
                 ids.push_back(id);
             const UINT id = ids[r() % ids.size()];
             o << "menu " << id;
@@ -405,10 +423,9 @@ protected:
                 o << "nenhuma janela para teclas";
                 break;
             }
-            const int teclas[] = {Qt::Key_Left,     Qt::Key_Right,  Qt::Key_Up,
-                                  Qt::Key_Down,     Qt::Key_PageUp, Qt::Key_PageDown,
-                                  Qt::Key_Home,     Qt::Key_End,    Qt::Key_Delete,
-                                  Qt::Key_Return,   Qt::Key_Escape, Qt::Key_Space};
+            const int teclas[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,     Qt::Key_Down,
+                                  Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End,
+                                  Qt::Key_Delete, Qt::Key_Return,   Qt::Key_Escape, Qt::Key_Space};
             const int k = teclas[r() % std::size(teclas)];
             o << "tecla " << k << " na janela " << j->NumeroDaJanela;
             Envia(ClientWidgetOf(j->HWindow), k, Qt::NoModifier, QString());
@@ -441,10 +458,22 @@ protected:
                 sub->resize(w, h);
                 break;
             }
-            case 1: o << "minimiza"; sub->showMinimized(); break;
-            case 2: o << "maximiza"; sub->showMaximized(); break;
-            case 3: o << "normal"; sub->showNormal(); break;
-            case 4: o << "fecha"; sub->close(); break;
+            case 1:
+                o << "minimiza";
+                sub->showMinimized();
+                break;
+            case 2:
+                o << "maximiza";
+                sub->showMaximized();
+                break;
+            case 3:
+                o << "normal";
+                sub->showNormal();
+                break;
+            case 4:
+                o << "fecha";
+                sub->close();
+                break;
             default:
                 o << "ativa";
                 MdiAreaOf(frame->HWindow)->setActiveSubWindow(sub);
@@ -480,7 +509,9 @@ protected:
             }
             break;
         }
-        default: o << "passo desconhecido"; break;
+        default:
+            o << "passo desconhecido";
+            break;
         }
         Pump();
         return o.str();
@@ -514,16 +545,16 @@ protected:
         int tocadores = 0;
         for (CQuelvoArvore* j : Arvores())
             tocadores += TocadorDaJanela(*j) != nullptr ? 1 : 0;
-        const bool gdiCerto =
-            tocadores == 0 ? GdiLiveObjects() == objetosAntes_ + figuras &&
-                                 GdiLiveSurfaces() == superficiesAntes_
-                           : GdiLiveSurfaces() <= superficiesAntes_ + 2 * tocadores;
+        const bool gdiCerto = tocadores == 0
+                                  ? GdiLiveObjects() == objetosAntes_ + figuras &&
+                                        GdiLiveSurfaces() == superficiesAntes_
+                                  : GdiLiveSurfaces() <= superficiesAntes_ + 2 * tocadores;
         if (!gdiCerto)
             Falha("gdi", "objetos vivos " + std::to_string(GdiLiveObjects()) + " (esperados " +
                              std::to_string(objetosAntes_ + figuras) + "), superfícies " +
                              std::to_string(GdiLiveSurfaces()) + " (esperadas " +
-                             std::to_string(superficiesAntes_) + "), " +
-                             std::to_string(tocadores) + " janelas com passos");
+                             std::to_string(superficiesAntes_) + "), " + std::to_string(tocadores) +
+                             " janelas com passos");
 
         // Typing never takes the entry field past 149 characters. A file opened fills it with
         // up to 999, and undo may bring such a text back; typing into it only shortens it.
@@ -607,8 +638,8 @@ protected:
     // Runs the steps, logging each to `registro` before it runs.
     void Roda(const std::vector<SGesto>& passos, double segundos, std::uint32_t semente,
               std::FILE* registro) {
-        objetosAntes_ = GdiLiveObjects() - ((FiguraDeFundo() != nullptr ? 1 : 0) +
-                                            (FiguraSobre() != nullptr ? 1 : 0));
+        objetosAntes_ = GdiLiveObjects() -
+                        ((FiguraDeFundo() != nullptr ? 1 : 0) + (FiguraSobre() != nullptr ? 1 : 0));
         superficiesAntes_ = GdiLiveSurfaces();
         Verifica();
         std::mt19937 r(semente);
@@ -661,14 +692,14 @@ struct SResultado {
     bool Falhou = false;
     std::string Categoria; // what failed: a check's name, "sanitizer", "queda" or "parado"
     std::string Detalhe;
-    std::vector<SGesto> Passos;      // the steps the child began, the failing one last
-    std::vector<std::string> Ditos;  // what each did, as far as it got
+    std::vector<SGesto> Passos;     // the steps the child began, the failing one last
+    std::vector<std::string> Ditos; // what each did, as far as it got
 };
 
 // Runs the child: a random session from `semente` when `passos` is empty, else those steps.
 SResultado RodaFilho(std::uint32_t semente, double segundos, const std::vector<SGesto>& passos) {
-    const QString registro = QDir::temp().filePath(
-        QStringLiteral("quelvo-macaco-%1-%2.log").arg(getpid()).arg(semente));
+    const QString registro =
+        QDir::temp().filePath(QStringLiteral("quelvo-macaco-%1-%2.log").arg(getpid()).arg(semente));
     QFile::remove(registro);
     QProcess filho;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -731,14 +762,14 @@ SResultado RodaFilho(std::uint32_t semente, double segundos, const std::vector<S
         out.Categoria = "sanitizer";
         out.Detalhe = "sanitizer: ";
         const auto p = erros.find("ERROR:") != std::string::npos ? erros.find("ERROR:")
-                                                                  : erros.find("runtime error");
+                                                                 : erros.find("runtime error");
         out.Detalhe += erros.substr(p, erros.find('\n', p) - p);
     } else if (filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0) {
         out.Falhou = true;
         out.Categoria = "queda";
-        out.Detalhe = "queda: saída " + std::to_string(filho.exitCode()) + "\n" + saida.substr(
-            saida.size() > 4000 ? saida.size() - 4000 : 0) + erros.substr(
-            erros.size() > 4000 ? erros.size() - 4000 : 0);
+        out.Detalhe = "queda: saída " + std::to_string(filho.exitCode()) + "\n" +
+                      saida.substr(saida.size() > 4000 ? saida.size() - 4000 : 0) +
+                      erros.substr(erros.size() > 4000 ? erros.size() - 4000 : 0);
     }
     return out;
 }
@@ -749,8 +780,7 @@ SResultado Encolhe(std::uint32_t semente, SResultado falha, double segundos) {
     QElapsedTimer relogio;
     relogio.start();
     // Most faults need only the last few steps: the shortest tail that fails first, cheaply.
-    for (std::size_t cauda = 1; cauda < falha.Passos.size() &&
-                                relogio.elapsed() < segundos * 1000;
+    for (std::size_t cauda = 1; cauda < falha.Passos.size() && relogio.elapsed() < segundos * 1000;
          cauda *= 2) {
         const std::vector<SGesto> fim(falha.Passos.end() - static_cast<std::ptrdiff_t>(cauda),
                                       falha.Passos.end());
@@ -763,12 +793,12 @@ SResultado Encolhe(std::uint32_t semente, SResultado falha, double segundos) {
     std::size_t pedaco = std::max<std::size_t>(1, falha.Passos.size() / 2);
     while (relogio.elapsed() < segundos * 1000) {
         bool encolheu = false;
-        for (std::size_t inicio = 0; inicio < falha.Passos.size() &&
-                                     relogio.elapsed() < segundos * 1000;) {
+        for (std::size_t inicio = 0;
+             inicio < falha.Passos.size() && relogio.elapsed() < segundos * 1000;) {
             std::vector<SGesto> menor = falha.Passos;
             menor.erase(menor.begin() + static_cast<std::ptrdiff_t>(inicio),
-                        menor.begin() + static_cast<std::ptrdiff_t>(
-                                            std::min(inicio + pedaco, menor.size())));
+                        menor.begin() +
+                            static_cast<std::ptrdiff_t>(std::min(inicio + pedaco, menor.size())));
             if (menor.empty()) {
                 inicio += pedaco;
                 continue;
@@ -795,9 +825,9 @@ TEST_F(Macaco, RandomUseKeepsEveryRuleOfTheProgram) {
     const std::string sementeDada = Variavel("QUELVO_MACACO_SEMENTE");
     // The test command runs the same session every time, so that a red run is never luck;
     // other starting values, or "aleatoria" for one from the system, explore further.
-    const std::uint32_t semente =
-        sementeDada.empty()           ? SementePadrao
-        : sementeDada == "aleatoria"  ? static_cast<std::uint32_t>(std::random_device{}())
+    const std::uint32_t semente = sementeDada.empty() ? SementePadrao
+                                  : sementeDada == "aleatoria"
+                                      ? static_cast<std::uint32_t>(std::random_device{}())
                                       : static_cast<std::uint32_t>(std::stoul(sementeDada));
     const std::string segundosDados = Variavel("QUELVO_MACACO_SEGUNDOS");
     const double segundos = segundosDados.empty() ? SegundosPadrao : std::stod(segundosDados);
@@ -811,8 +841,8 @@ TEST_F(Macaco, RandomUseKeepsEveryRuleOfTheProgram) {
         return;
     }
 
-    std::cout << "macaco: semente " << semente << " (QUELVO_MACACO_SEMENTE), " << segundos
-              << " s" << std::endl;
+    std::cout << "macaco: semente " << semente << " (QUELVO_MACACO_SEMENTE), " << segundos << " s"
+              << std::endl;
     SResultado r = RodaFilho(semente, segundos, passos);
     std::cout << "macaco: " << r.Passos.size() << " passos" << std::endl;
     if (!r.Falhou)
@@ -829,6 +859,6 @@ TEST_F(Macaco, RandomUseKeepsEveryRuleOfTheProgram) {
     ADD_FAILURE() << "semente " << semente << ": " << r.Detalhe
                   << "\nA sequência mais curta achada (" << r.Passos.size() << " de " << antes
                   << " passos):\n"
-                  << sequencia.str() << "Para repetir: QUELVO_MACACO_PASSOS='"
-                  << Codifica(r.Passos) << "'";
+                  << sequencia.str() << "Para repetir: QUELVO_MACACO_PASSOS='" << Codifica(r.Passos)
+                  << "'";
 }

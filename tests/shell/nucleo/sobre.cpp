@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About box and the program's whole run.
 #include "support/dialogos.h"
 #include "support/quelvo_app.h"

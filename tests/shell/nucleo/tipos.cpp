@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree kinds of the "Tipos" menu, the minimum-degree dialog of the B-tree, the rotations
 // about the marked node, and the deletion of a marked B-tree node, as the user drives them.
 #include "support/bmais_dump.h"
@@ -144,7 +146,8 @@ struct Tipo {
     std::function<bool(CArvoreBinaria*)> eh;
 };
 
-template <class T> bool Exato(CArvoreBinaria* a) {
+template <class T>
+bool Exato(CArvoreBinaria* a) {
     return a != nullptr && typeid(*a) == typeid(T);
 }
 

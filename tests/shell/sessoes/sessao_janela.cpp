@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sessions from the frame: every window's exact tree saved and opened again, damaged or newer
 // files refused with a message and nothing changed, a failed save that keeps the old file, and
 // the question when the frame closes with changed trees.
@@ -244,8 +246,9 @@ TEST_F(Sessao, ArquivoEstragadoOuNovoERecusadoSemMudarNada) {
         {"nova", "quelvo-sessao 2\nfim\n", "versão"},
         {"lixo", "isto não é uma sessão", "sessão"},
         {"cortada", std::string(Varias).substr(0, 120), "sessão"},
-        {"btree_quebrada", "quelvo-sessao 1\njanela 1\nfator 1\ntimbrado 1\ngeometria 0 0 1 1\n"
-                           "arvore btree 2\nb 30 2\nb 40 0\nb 10 0\nfim\nentrada \nfim\n",
+        {"btree_quebrada",
+         "quelvo-sessao 1\njanela 1\nfator 1\ntimbrado 1\ngeometria 0 0 1 1\n"
+         "arvore btree 2\nb 30 2\nb 40 0\nb 10 0\nfim\nentrada \nfim\n",
          "sessão"},
         {"ausente", "", "abrir"},
     };

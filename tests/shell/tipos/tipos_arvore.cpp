@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of tree kinds: every row reachable by its command, its model kind and its name, and
 // each making the tree of its own kind, so that a kind added with a wrong or repeated entry is
 // caught here rather than in a menu that changes the wrong window.

@@ -1,16 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step player: what it records of every step, how it draws a moment between two steps,
 // and the player in the tree window as the user drives it with "Mostrar Passos" on: the
 // panel's controls, the keys, the speed, a new command, closing, the memory budget.
-#include "support/passos_casos.h"
 #include "support/dialogos.h"
+#include "support/passos_casos.h"
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
 
 #include "legendas.h"
 #include "listagens.h"
+#include "mostra_passos.h"
 #include "painel_passos.h"
 #include "reprodutor.h"
-#include "mostra_passos.h"
 
 #include "geral.h"
 #include "tinputdialog.h"
@@ -745,12 +747,11 @@ TEST_F(Reprodutor, CodigoSegueOPasso) {
         const char* botao;
         int linha;
     };
-    for (const Clique& c : {Clique{"Inicio", -1}, Clique{"Avanca", indice("abb-insere.6")},
-                            Clique{"Avanca", indice("abb-insere.9")},
-                            Clique{"Avanca", indice("abb-insere.6")},
-                            Clique{"Avanca", indice("abb-insere.7")},
-                            Clique{"Volta", indice("abb-insere.6")}, Clique{"Fim", -1},
-                            Clique{"Volta", indice("abb-insere.7")}, Clique{"Inicio", -1}}) {
+    for (const Clique& c :
+         {Clique{"Inicio", -1}, Clique{"Avanca", indice("abb-insere.6")},
+          Clique{"Avanca", indice("abb-insere.9")}, Clique{"Avanca", indice("abb-insere.6")},
+          Clique{"Avanca", indice("abb-insere.7")}, Clique{"Volta", indice("abb-insere.6")},
+          Clique{"Fim", -1}, Clique{"Volta", indice("abb-insere.7")}, Clique{"Inicio", -1}}) {
         Botao(c.botao)->click();
         Pump();
         ASSERT_EQ(linha(), c.linha) << c.botao << " to step " << Tocador().Atual();
@@ -1022,9 +1023,8 @@ TEST_F(Reprodutor, TipoLarguraETamanhoEncerramAReproducao) {
         {"largura",
          [this] {
              quelvo_test::Dialogos usuario;
-             usuario.Responde([](QWidget* w) {
-                 quelvo_test::DigitaEConfirma(w, QStringLiteral("2"));
-             });
+             usuario.Responde(
+                 [](QWidget* w) { quelvo_test::DigitaEConfirma(w, QStringLiteral("2")); });
              Comando(janela, 208);
          }},
         {"tamanho", [this] { TamanhoCliente(janela, Largura - 50, Altura); }},
