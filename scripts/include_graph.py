@@ -31,8 +31,6 @@ from collections import defaultdict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYERS = ["model", "render", "platform/draw", "platform/window", "shell"]
-# Folders whose inner circles are printed, not failed.
-TOLERATED = {"platform/window"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -179,11 +177,7 @@ def main():
         if len(folders) > 1:
             faults.append("circle across folders " + ", ".join(folders) + ": " + " ".join(comp))
         else:
-            message = "circle inside " + folders[0] + ": " + " ".join(comp)
-            if folders[0] in TOLERATED:
-                print("include graph (tolerated):", message)
-            else:
-                faults.append(message)
+            faults.append("circle inside " + folders[0] + ": " + " ".join(comp))
     for comp in strongly_connected(set(folder.values()), folder_edges):
         if len(comp) > 1:
             faults.append("folders include one another: " + " ".join(comp))

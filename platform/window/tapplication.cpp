@@ -2,6 +2,8 @@
 
 #include "tapplication.h"
 
+#include "layer_hooks.h"
+
 #include "style.h"
 #include "twindow.h"
 #include "window_qt.h"
@@ -85,4 +87,18 @@ int TApplication::Run() {
         MessageLoop();
     ShutDown();
     return Status;
+}
+
+TModule* ApplicationModule() {
+    return GetApplicationObject();
+}
+
+bool IsMainWindow(const TWindowsObject* window) {
+    const TApplication* app = GetApplicationObject();
+    return app != nullptr && app->MainWindow == window;
+}
+
+void ForgetMainWindow(const TWindowsObject* window) {
+    if (TApplication* app = GetApplicationObject(); app != nullptr && app->MainWindow == window)
+        app->MainWindow = nullptr;
 }

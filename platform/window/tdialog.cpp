@@ -2,6 +2,8 @@
 
 #include "tdialog.h"
 
+#include "layer_hooks.h"
+
 #include "tedit.h"
 #include "window_qt.h"
 
@@ -302,4 +304,15 @@ TEdit::TEdit(TWindowsObject* AParent, int AnId, unsigned ATextLen, TModule* AMod
 
 BOOL TEdit::Create() {
     return HWindow != nullptr ? TRUE : FALSE;
+}
+
+int ExecuteAsDialog(TWindowsObject* object) {
+    auto* dialog = dynamic_cast<TDialog*>(object);
+    if (dialog == nullptr) {
+        delete object;
+        return IDCANCEL;
+    }
+    const int result = dialog->Execute();
+    delete dialog;
+    return result;
 }

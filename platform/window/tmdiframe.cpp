@@ -2,6 +2,8 @@
 
 #include "tmdiframe.h"
 
+#include "layer_hooks.h"
+
 #include "window_qt.h"
 
 #include <QLayout>
@@ -267,4 +269,29 @@ void TMDIFrame::CloseChildren() {
         if (dynamic_cast<TWindow*>(child) != nullptr &&
             qobject_cast<QMdiSubWindow*>(TopWidgetOf(child->HWindow)) != nullptr)
             child->CloseWindow();
+}
+
+bool IsMdiFrame(const TWindowsObject* parent) {
+    return dynamic_cast<const TMDIFrame*>(parent) != nullptr;
+}
+
+QMdiArea* FrameAreaOf(TWindowsObject* parent) {
+    auto* frame = dynamic_cast<TMDIFrame*>(parent);
+    return frame != nullptr ? MdiAreaOf(frame->HWindow) : nullptr;
+}
+
+void TellFrameChildCreated(TWindowsObject* parent, TWindow* child) {
+    if (auto* frame = dynamic_cast<TMDIFrame*>(parent))
+        frame->ChildCreated(child);
+}
+
+void TellFrameChildGoing(TWindowsObject* parent, const TWindow* child) {
+    if (auto* frame = dynamic_cast<TMDIFrame*>(parent);
+        frame != nullptr && frame->ActiveChild == child)
+        frame->ActiveChild = nullptr;
+}
+
+void TellFrameChildGone(TWindowsObject* parent) {
+    if (auto* frame = dynamic_cast<TMDIFrame*>(parent))
+        frame->ChildGone();
 }

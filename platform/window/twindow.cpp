@@ -2,7 +2,8 @@
 
 #include "twindow.h"
 
-#include "tmdiframe.h"
+#include "layer_hooks.h"
+
 #include "window_qt.h"
 
 #include <QGridLayout>
@@ -53,8 +54,7 @@ BOOL TWindow::Create() {
     GetWindowClass(e->windowClass);
     e->windowClass.lpszClassName = GetClassName();
 
-    auto* frame = dynamic_cast<TMDIFrame*>(Parent);
-    QMdiArea* area = frame != nullptr ? MdiAreaOf(frame->HWindow) : nullptr;
+    QMdiArea* area = FrameAreaOf(Parent);
     QWidget* host = nullptr;
     ChildFrameWidget* sub = nullptr;
     if (area != nullptr) {
@@ -115,7 +115,7 @@ BOOL TWindow::Create() {
         ScrollerChanged(*Scroller);
     if (sub != nullptr) {
         sub->show();
-        frame->ChildCreated(this);
+        TellFrameChildCreated(Parent, this);
     } else if (Attr.Style & WS_VISIBLE) {
         e->widgets.top->show();
     }
@@ -123,19 +123,17 @@ BOOL TWindow::Create() {
 }
 
 void TWindow::Destroy() {
-    auto* frame = dynamic_cast<TMDIFrame*>(Parent);
     Element* e = ElementOf(HWindow);
-    if (frame == nullptr || e == nullptr) {
+    if (!IsMdiFrame(Parent) || e == nullptr) {
         TWindowsObject::Destroy();
         return;
     }
-    if (frame->ActiveChild == this)
-        frame->ActiveChild = nullptr;
-    if (QMdiArea* area = MdiAreaOf(frame->HWindow))
+    TellFrameChildGoing(Parent, this);
+    if (QMdiArea* area = FrameAreaOf(Parent))
         if (auto* sub = qobject_cast<QMdiSubWindow*>(e->widgets.top.data()))
             area->removeSubWindow(sub);
     TWindowsObject::Destroy();
-    frame->ChildGone();
+    TellFrameChildGone(Parent);
 }
 
 void TWindow::WMSize(TMessage& /*Msg*/) {

@@ -2,8 +2,7 @@
 
 #include "twindowsobject.h"
 
-#include "tapplication.h"
-#include "tdialog.h"
+#include "layer_hooks.h"
 #include "window_qt.h"
 
 #include <QCoreApplication>
@@ -17,7 +16,7 @@ TModule::TModule(const char* name, HINSTANCE instance, const char* cmdLine)
       lpCmdLine(cmdLine != nullptr ? cmdLine : "") {}
 
 TModule* DefaultModule() {
-    if (TApplication* app = GetApplicationObject())
+    if (TModule* app = ApplicationModule())
         return app;
     // Windows made without an application (tests of single windows) share this one.
     static ModuleHandle handle{"quelvo"};
@@ -36,14 +35,7 @@ TWindowsObject* TModule::MakeWindow(TWindowsObject* window) {
 }
 
 int TModule::ExecDialog(TWindowsObject* object) {
-    auto* dialog = dynamic_cast<TDialog*>(object);
-    if (dialog == nullptr) {
-        delete object;
-        return IDCANCEL;
-    }
-    const int result = dialog->Execute();
-    delete dialog;
-    return result;
+    return ExecuteAsDialog(object);
 }
 
 // ---- Window object ----------------------------------------------------------------------------
@@ -61,8 +53,7 @@ TWindowsObject::~TWindowsObject() {
         auto& siblings = Parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    if (TApplication* app = GetApplicationObject(); app != nullptr && app->MainWindow == this)
-        app->MainWindow = nullptr;
+    ForgetMainWindow(this);
 }
 
 void TWindowsObject::DestroyChildren() {
@@ -81,8 +72,7 @@ void TWindowsObject::SetupWindow() {
 void TWindowsObject::CloseWindow() {
     if (CanClose() == FALSE)
         return;
-    TApplication* app = GetApplicationObject();
-    if (app != nullptr && app->MainWindow == this) {
+    if (IsMainWindow(this)) {
         // The main window ends the loop; the application deletes it afterwards.
         QCoreApplication::exit(0);
         return;
