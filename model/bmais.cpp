@@ -513,30 +513,33 @@ void CBMais::PreOrderMostra(HDC DC, CNo* x) {
         }
     if (n != Raiz || n->Folha)
         return;
-    // Every leaf has its place now: an arrow from each to its right neighbour, from the middle
-    // of its right side to the middle of the neighbour's left side.
-    for (CNoBMais* f = PrimeiraFolha(); f != nullptr && f->Proxima != nullptr; f = f->Proxima) {
-        RECT a;
-        RECT b;
-        f->Coordenadas(a);
-        f->Proxima->Coordenadas(b);
-        const int y1 = (a.top + a.bottom) / 2;
-        const int y2 = (b.top + b.bottom) / 2;
-        const int x1 = a.right + 3; // past the shadow
-        const int x2 = b.left - 1;
-        const int ponta = Escala(5), abertura = Escala(3), margem = Escala(6);
-        const RECT alcance{W16(std::min(x1, x2) - margem), W16(std::min(y1, y2) - margem),
-                           W16(std::max(x1, x2) + margem), W16(std::max(y1, y2) + margem)};
-        if (!RectVisible(DC, &alcance))
-            continue;
-        const CCanetaAresta caneta(DC);
-        MoveTo(DC, x1, y1);
-        LineTo(DC, x2, y2);
-        MoveTo(DC, x2, y2);
-        LineTo(DC, x2 - ponta, y2 - abertura);
-        MoveTo(DC, x2, y2);
-        LineTo(DC, x2 - ponta, y2 + abertura);
-    }
+    // Every leaf has its place now: an arrow from each to its right neighbour.
+    for (CNoBMais* f = PrimeiraFolha(); f != nullptr && f->Proxima != nullptr; f = f->Proxima)
+        MostraElo(DC, f);
+}
+
+void CBMais::MostraElo(HDC DC, CNoBMais* f) const {
+    // From the middle of its right side to the middle of the neighbour's left side.
+    RECT a;
+    RECT b;
+    f->Coordenadas(a);
+    f->Proxima->Coordenadas(b);
+    const int y1 = (a.top + a.bottom) / 2;
+    const int y2 = (b.top + b.bottom) / 2;
+    const int x1 = a.right + 3; // past the shadow
+    const int x2 = b.left - 1;
+    const int ponta = Escala(5), abertura = Escala(3), margem = Escala(6);
+    const RECT alcance{W16(std::min(x1, x2) - margem), W16(std::min(y1, y2) - margem),
+                       W16(std::max(x1, x2) + margem), W16(std::max(y1, y2) + margem)};
+    if (!RectVisible(DC, &alcance))
+        return;
+    const CCanetaAresta caneta(DC);
+    MoveTo(DC, x1, y1);
+    LineTo(DC, x2, y2);
+    MoveTo(DC, x2, y2);
+    LineTo(DC, x2 - ponta, y2 - abertura);
+    MoveTo(DC, x2, y2);
+    LineTo(DC, x2 - ponta, y2 + abertura);
 }
 
 CNo* CBMais::PreOrderCursorContido(int x, int y, CNo* No) {

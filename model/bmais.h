@@ -113,6 +113,8 @@ public:
     CNoBMais* RaizB() const { return static_cast<CNoBMais*>(Raiz); }
     // The leftmost leaf, where the links begin.
     CNoBMais* PrimeiraFolha() const;
+    // The arrow of the link from the leaf f to its right neighbour, both laid out already.
+    void MostraElo(HDC DC, CNoBMais* f) const;
 
     std::int16_t GrauMinimo;
 

@@ -217,6 +217,45 @@ void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
     }
 }
 
+void CGravador::GravaElos(SQuadro& q, const CArvoreBinaria& arvore) {
+    // The links between neighbouring leaves, which the B+ tree draws after all its nodes. Only
+    // a link whose two leaves this step keeps: a leaf left out was not laid out.
+    const auto* bm = dynamic_cast<const CBMais*>(&arvore);
+    if (bm == nullptr || bm->Raiz == nullptr)
+        return;
+    for (CNoBMais* f = bm->PrimeiraFolha(); f != nullptr && f->Proxima != nullptr; f = f->Proxima) {
+        if (q.Procura(f) < 0 || q.Procura(f->Proxima) < 0)
+            continue;
+        SetRecording(Gravacao, true);
+        bm->MostraElo(Gravacao, f);
+        SQuadro::SElo e;
+        e.De = f;
+        e.Para = f->Proxima;
+        e.Primeira = static_cast<std::uint32_t>(q.Primitivas.size());
+        for (const DrawRecord& r : Recorded(Gravacao)) {
+            if (r.op != DrawOp::Line)
+                continue;
+            SPrimitiva p;
+            p.Op = r.op;
+            p.X1 = W16(r.x1);
+            p.Y1 = W16(r.y1);
+            p.X2 = W16(r.x2);
+            p.Y2 = W16(r.y2);
+            p.Caneta = r.penColor;
+            p.EstiloCaneta = static_cast<std::uint8_t>(r.penStyle);
+            p.LarguraCaneta = static_cast<std::uint8_t>(std::clamp(r.penWidth, 0, 255));
+            q.Bytes += sizeof(SPrimitiva);
+            q.Primitivas.push_back(std::move(p));
+        }
+        e.Quantas = static_cast<std::uint32_t>(q.Primitivas.size()) - e.Primeira;
+        if (e.Quantas > 0) {
+            q.Bytes += sizeof(SQuadro::SElo);
+            q.Elos.push_back(e);
+        }
+    }
+    SetRecording(Gravacao, false);
+}
+
 SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
     SQuadro q;
     const auto* va = dynamic_cast<const CArvoreVA*>(&arvore);
@@ -245,6 +284,8 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
     for (std::size_t i = 0; i < q.Nos.size(); ++i)
         q.Indice.emplace_back(q.Nos[i].No, static_cast<std::int32_t>(i));
     std::sort(q.Indice.begin(), q.Indice.end());
+    if (passo == nullptr || passo->Floresta.empty())
+        GravaElos(q, arvore);
     if (passo != nullptr) {
         if (passo->Tipo == EPasso::Troca) {
             q.Trocados[0] = passo->Nos[0];
@@ -435,6 +476,8 @@ public:
     CDesenho& operator=(const CDesenho&) = delete;
 
     void No(const SQuadro& q, const SNoGravado& n, const SModo& m);
+    // A leaf link's arrow, its start moved with one leaf and the rest with the other.
+    void Elo(const SQuadro& q, const SQuadro::SElo& e, SDesloc de, SDesloc para, double opacidade);
     // The node's picture copied to where it is now, then its edge.
     void Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, RECT fonte);
 
@@ -498,6 +541,19 @@ void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
         Contorno(n.Caixa, m);
     else if (m.Secundario)
         Tracejado(n.Caixa, m);
+}
+
+void CDesenho::Elo(const SQuadro& q, const SQuadro::SElo& e, SDesloc de, SDesloc para,
+                   double opacidade) {
+    SModo m;
+    m.Opacidade = opacidade;
+    for (std::uint32_t i = 0; i < e.Quantas; ++i) {
+        const SPrimitiva& p = q.Primitivas[e.Primeira + i];
+        const SDesloc inicio = i == 0 ? de : para;
+        SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
+        MoveTo(DC, p.X1 + inicio.dx, p.Y1 + inicio.dy);
+        LineTo(DC, p.X2 + para.dx, p.Y2 + para.dy);
+    }
 }
 
 void CDesenho::Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, RECT fonte) {
@@ -693,5 +749,10 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
             d.Figura(b, nb, m, pinceis.Lugares[i]);
         else
             d.No(b, nb, m);
+    }
+    for (const SQuadro::SElo& elo : b.Elos) {
+        const std::int32_t i = b.Procura(elo.De), j = b.Procura(elo.Para);
+        const bool novo = a != nullptr && (a->Procura(elo.De) < 0 || a->Procura(elo.Para) < 0);
+        d.Elo(b, elo, desloc(i, false), desloc(j, false), novo ? e : 1.0);
     }
 }

@@ -53,6 +53,14 @@ struct SQuadro {
     // A heap exchange: the two nodes whose keys changed places, so that a move into or out of
     // this step carries each key from the other's box.
     const CNo* Trocados[2] = {nullptr, nullptr};
+    // A B+ tree's link between two neighbouring leaves drawn in this step: its arrow's lines,
+    // the first starting at De's box and everything else at Para's.
+    struct SElo {
+        const CNo* De = nullptr;
+        const CNo* Para = nullptr;
+        std::uint32_t Primeira = 0, Quantas = 0; // range in Primitivas
+    };
+    std::vector<SElo> Elos;      // drawn after every node, as the tree draws them
     std::string Identificador;   // "compara", ...; empty for the final tree
     std::string Legenda;         // UTF-8
     const char* Linha = nullptr; // the pseudo-code line the step ran (listagens.h), or null
@@ -112,6 +120,7 @@ private:
     void Guarda(SQuadro q);
     void GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai);
     void GuardaNo(SQuadro& q, CNo* no, std::int32_t pai);
+    void GravaElos(SQuadro& q, const CArvoreBinaria& arvore);
     void TrocaPorNulo(SQuadro& q, SNoGravado& n);
     std::uint16_t IndiceFace(const std::string& face);
 

@@ -104,6 +104,10 @@ const CasoFinal CasosFinais[] = {
     {"prefix_abracadabra", "prefix", 0, "", "inserir abracadabra"},
     {"btree_divide", "btree", 2, "1 2 3 4 5 6 7 8 9", "inserir 10"},
     {"btree_deleta", "btree", 3, "10 20 30 40 50 60 70 80 90 15 25 35", "deletar 40"},
+    // Found by fuzz_passos (its corpus keeps the input): the arrows linking neighbouring
+    // leaves, which the B+ tree draws after its nodes, were missing from the last step.
+    {"bplus_divide", "bplus", 2, "10 20 30 40 50 60 70 80 90", "inserir 100"},
+    {"bplus_deleta", "bplus", 2, "10 20 30 40 50 60 70 80 90 100", "deletar 50"},
 };
 
 TEST_P(FinalIgualAoDesenho, UltimoPassoDesenhaOsMesmosPixelsQueAJanela) {
