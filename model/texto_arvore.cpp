@@ -109,10 +109,13 @@ void EscreveBinaria(std::string& s, const CArvoreBinaria& arvore, ETipoArvore ti
     }
 }
 
-void EscreveBTree(std::string& s, const CBTree& arvore) {
-    std::vector<const CNoBTree*> pilha{arvore.RaizB()};
+// One "b" line a node in pre-order, for the B-tree and the B+ tree alike (whose leaves' links
+// follow from their order).
+template <class TNo>
+void EscreveNosB(std::string& s, const TNo* raiz) {
+    std::vector<const TNo*> pilha{raiz};
     while (!pilha.empty()) {
-        const CNoBTree* no = pilha.back();
+        const TNo* no = pilha.back();
         pilha.pop_back();
         s += "b ";
         if (no->QtdChaves == 0)
@@ -133,29 +136,12 @@ void EscreveBTree(std::string& s, const CBTree& arvore) {
     }
 }
 
-// The same lines as a B-tree's: the leaves' links follow from their order.
+void EscreveBTree(std::string& s, const CBTree& arvore) {
+    EscreveNosB(s, arvore.RaizB());
+}
+
 void EscreveBMais(std::string& s, const CBMais& arvore) {
-    std::vector<const CNoBMais*> pilha{arvore.RaizB()};
-    while (!pilha.empty()) {
-        const CNoBMais* no = pilha.back();
-        pilha.pop_back();
-        s += "b ";
-        if (no->QtdChaves == 0)
-            s += '-';
-        for (int i = 0; i < no->QtdChaves; ++i) {
-            if (i > 0)
-                s += '/';
-            s += std::to_string(no->ChaveAt(i));
-        }
-        const int filhos = no->Folha ? 0 : no->QtdChaves + 1;
-        s += ' ';
-        s += std::to_string(filhos);
-        if (no->Marcado)
-            s += " m";
-        s += '\n';
-        for (int i = filhos - 1; i >= 0; --i)
-            pilha.push_back(no->Filhos[i]);
-    }
+    EscreveNosB(s, arvore.RaizB());
 }
 
 // ---- Reading ----------------------------------------------------------------------------------
