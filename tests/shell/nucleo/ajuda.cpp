@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextBrowser>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -123,6 +124,34 @@ TEST(Ajuda, EveryLinkOfEveryPageResolves) {
                     EXPECT_TRUE(Ancoras(Pagina(arquivo)).count(url.fragment().toStdString()) == 1);
                 }
             }
+        }
+    }
+}
+
+// The help window's browser, telling which style sheets and pictures a page asked for and whether
+// it got each one.
+class Navegador : public QTextBrowser {
+public:
+    QStringList Pedidos, Faltas;
+    QVariant loadResource(int tipo, const QUrl& nome) override {
+        QVariant dado = QTextBrowser::loadResource(tipo, nome);
+        if (tipo == QTextDocument::StyleSheetResource || tipo == QTextDocument::ImageResource) {
+            Pedidos << nome.toString();
+            if (dado.isNull())
+                Faltas << nome.toString();
+        }
+        return dado;
+    }
+};
+
+TEST(Ajuda, EveryPageGetsItsStyleSheetInTheHelpBrowser) {
+    for (const QString& pasta : Pastas) {
+        for (const QString& p : Paginas(pasta)) {
+            SCOPED_TRACE((pasta + u'/' + p).toStdString());
+            Navegador navegador;
+            navegador.setSource(QUrl(QStringLiteral("qrc") + pasta + u'/' + p));
+            EXPECT_TRUE(navegador.Pedidos.join(u' ').contains(QLatin1String("estilo.css")));
+            EXPECT_EQ(Nomes(navegador.Faltas), std::vector<std::string>{});
         }
     }
 }
