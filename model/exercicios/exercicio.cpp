@@ -83,6 +83,11 @@ constexpr SNomeExercicio kExercicios[] = {
     {ETipoExercicio::Percurso, "percurso", "Percurso"},
     {ETipoExercicio::Proximo, "proximo", "Qual o próximo passo?"},
     {ETipoExercicio::Sobe, "sobe", "Qual chave sobe?"},
+    {ETipoExercicio::Conserte, "conserte", "Conserte a árvore"},
+    {ETipoExercicio::Empresta, "empresta", "Empresta ou junta?"},
+    {ETipoExercicio::Codigo, "codigo", "Qual o código de c?"},
+    {ETipoExercicio::Extraia, "extraia", "Extraia o mínimo"},
+    {ETipoExercicio::Insira, "insira", "Insira K"},
 };
 
 std::string Minusculas(std::string s) {
@@ -172,7 +177,15 @@ bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t) {
         return arvore == ETipoArvore::VA || arvore == ETipoArvore::Heap ||
                arvore == ETipoArvore::BTree;
     case ETipoExercicio::Sobe:
+    case ETipoExercicio::Empresta:
         return arvore == ETipoArvore::BTree;
+    case ETipoExercicio::Conserte:
+        return arvore == ETipoArvore::VA;
+    case ETipoExercicio::Codigo:
+        return arvore == ETipoArvore::Prefix;
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        return arvore == ETipoArvore::Heap;
     }
     return false;
 }
@@ -292,6 +305,19 @@ SExercicio GeraExercicio(const SCodigoExercicio& c) {
     case ETipoExercicio::Sobe:
         GeraSobe(s, e);
         break;
+    case ETipoExercicio::Conserte:
+        GeraConserte(s, e);
+        break;
+    case ETipoExercicio::Empresta:
+        GeraEmpresta(s, e);
+        break;
+    case ETipoExercicio::Codigo:
+        GeraCodigo(s, e);
+        break;
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        GeraTrocas(s, e);
+        break;
     }
     return e;
 }
@@ -320,6 +346,19 @@ SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& cha
     case ETipoExercicio::Sobe:
         MontaSobe(e);
         break;
+    case ETipoExercicio::Conserte:
+        MontaConserte(e);
+        break;
+    case ETipoExercicio::Empresta:
+        MontaEmpresta(e);
+        break;
+    case ETipoExercicio::Codigo:
+        MontaCodigo(e);
+        break;
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        MontaTrocas(e);
+        break;
     }
     return e;
 }
@@ -342,6 +381,15 @@ SCorrecao Corrige(const SExercicio& e, const SResposta& r) {
         return CorrigeProximo(e, r);
     case ETipoExercicio::Sobe:
         return CorrigeSobe(e, r);
+    case ETipoExercicio::Conserte:
+        return CorrigeConserte(e, r);
+    case ETipoExercicio::Empresta:
+        return CorrigeEmpresta(e, r);
+    case ETipoExercicio::Codigo:
+        return CorrigeCodigo(e, r);
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        return CorrigeTrocas(e, r);
     }
     return CorrigePercurso(e, r);
 }
@@ -356,7 +404,15 @@ std::string RespostaEmTexto(const SExercicio& e) {
         break;
     case ETipoExercicio::Proximo:
     case ETipoExercicio::Sobe:
+    case ETipoExercicio::Empresta:
         return RespostaProximo(e);
+    case ETipoExercicio::Conserte:
+        return RespostaConserte(e);
+    case ETipoExercicio::Codigo:
+        return e.Modelo.Texto + ".";
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        return RespostaTrocas(e);
     }
     return RespostaPercurso(e);
 }

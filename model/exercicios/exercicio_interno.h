@@ -61,4 +61,23 @@ void GeraSobe(CSorteio& s, SExercicio& e);
 void MontaSobe(SExercicio& e);
 SCorrecao CorrigeSobe(const SExercicio& e, const SResposta& r);
 
+void GeraConserte(CSorteio& s, SExercicio& e);
+void MontaConserte(SExercicio& e);
+SCorrecao CorrigeConserte(const SExercicio& e, const SResposta& r);
+std::string RespostaConserte(const SExercicio& e);
+
+void GeraEmpresta(CSorteio& s, SExercicio& e);
+void MontaEmpresta(SExercicio& e);
+SCorrecao CorrigeEmpresta(const SExercicio& e, const SResposta& r);
+
+void GeraCodigo(CSorteio& s, SExercicio& e);
+void MontaCodigo(SExercicio& e);
+SCorrecao CorrigeCodigo(const SExercicio& e, const SResposta& r);
+
+// "Extraia o mínimo" and "Insira K".
+void GeraTrocas(CSorteio& s, SExercicio& e);
+void MontaTrocas(SExercicio& e);
+SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r);
+std::string RespostaTrocas(const SExercicio& e);
+
 } // namespace exercicio

@@ -437,6 +437,12 @@ std::string TextoDaOpcao(const SOpcaoPasso& o) {
         return "Divisão de um nó cheio, subindo " + k;
     case EPasso::InsereFolha:
         return k + " entra na folha";
+    case EPasso::EmprestaEsq:
+        return "Empresta do irmão à esquerda";
+    case EPasso::EmprestaDir:
+        return "Empresta do irmão à direita";
+    case EPasso::Junta:
+        return "Junta com um irmão";
     default:
         break;
     }
