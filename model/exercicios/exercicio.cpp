@@ -190,6 +190,13 @@ bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t) {
     return false;
 }
 
+std::vector<ETipoExercicio> TodosOsExercicios() {
+    std::vector<ETipoExercicio> tipos;
+    for (const SNomeExercicio& n : kExercicios)
+        tipos.push_back(n.Tipo);
+    return tipos;
+}
+
 std::vector<ETipoExercicio> ExerciciosDoTipo(ETipoArvore arvore) {
     std::vector<ETipoExercicio> tipos;
     for (const SNomeExercicio& n : kExercicios)

@@ -62,6 +62,8 @@ bool ArvoreDosExercicios(ETipoArvore arvore);
 // Sobe and Empresta to the B-tree; Conserte to the green-yellow tree; Codigo to the code tree;
 // Extraia and Insira to the heap.
 bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t);
+// Every type, in the menu's order.
+std::vector<ETipoExercicio> TodosOsExercicios();
 // The types that apply to the kind, in the menu's order.
 std::vector<ETipoExercicio> ExerciciosDoTipo(ETipoArvore arvore);
 

@@ -30,9 +30,6 @@ namespace {
 
 constexpr ETipoArvore kArvores[] = {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
                                     ETipoArvore::Prefix, ETipoArvore::BTree};
-constexpr ETipoExercicio kTipos[] = {ETipoExercicio::Pinte, ETipoExercicio::Onde,
-                                     ETipoExercicio::Percurso, ETipoExercicio::Proximo,
-                                     ETipoExercicio::Sobe};
 
 const char* TituloDaArvore(ETipoArvore a) {
     switch (a) {
@@ -131,7 +128,7 @@ std::optional<SPedidoFolha> PedeFolha(QWidget* pai) {
     form->addRow(QStringLiteral("Árvores:"), caixaArvores);
     std::vector<std::pair<ETipoExercicio, QCheckBox*>> tipos;
     auto* caixaTipos = new QVBoxLayout;
-    for (const ETipoExercicio t : kTipos) {
+    for (const ETipoExercicio t : TodosOsExercicios()) {
         auto* c = new QCheckBox(QString::fromUtf8(TituloDoExercicio(t)), &dialogo);
         c->setChecked(true);
         caixaTipos->addWidget(c);

@@ -204,8 +204,10 @@ TEST_F(JanelaExercicio, MenuNovoExercicioEAbrirCodigo) {
         QStringList tipos;
         for (int i = 0; i < caixas[1]->count(); ++i)
             tipos << caixas[1]->itemText(i);
-        EXPECT_EQ(tipos, (QStringList{QStringLiteral("Onde entra?"), QStringLiteral("Percurso"),
-                                      QStringLiteral("Qual o próximo passo?")}));
+        EXPECT_EQ(tipos,
+                  (QStringList{QStringLiteral("Onde entra?"), QStringLiteral("Percurso"),
+                               QStringLiteral("Qual o próximo passo?"),
+                               QStringLiteral("Extraia o mínimo"), QStringLiteral("Insira K")}));
         caixas[1]->setCurrentIndex(1);
         Ok(d);
     });
