@@ -68,17 +68,20 @@ struct CPoucas : CObservadorPassos {
 void GeraEmpresta(CSorteio& s, SExercicio& e) {
     const int n = NosDoExercicio(s, e.Codigo.Dificuldade);
     e.Grau = e.Codigo.Dificuldade == EDificuldade::Dificil ? 3 : 2;
-    e.Chaves = s.Chaves(n);
-    // K: the first key, in the order drawn, whose deletion meets such a child at once.
-    std::vector<int> candidatas = e.Chaves;
-    for (int i = static_cast<int>(candidatas.size()) - 1; i > 0; --i)
-        std::swap(candidatas[static_cast<std::size_t>(i)],
-                  candidatas[static_cast<std::size_t>(s.Ate(i + 1))]);
-    for (const int k : candidatas) {
-        e.Chave = k;
-        MontaEmpresta(e);
-        if (!e.Opcoes.empty())
-            return;
+    // K: the first key, in the order drawn, whose deletion meets such a child at once; when no
+    // key of the tree does (every child on the way has keys to spare), other keys.
+    for (int tentativa = 0; tentativa < 50; ++tentativa) {
+        e.Chaves = s.Chaves(n);
+        std::vector<int> candidatas = e.Chaves;
+        for (int i = static_cast<int>(candidatas.size()) - 1; i > 0; --i)
+            std::swap(candidatas[static_cast<std::size_t>(i)],
+                      candidatas[static_cast<std::size_t>(s.Ate(i + 1))]);
+        for (const int k : candidatas) {
+            e.Chave = k;
+            MontaEmpresta(e);
+            if (!e.Opcoes.empty())
+                return;
+        }
     }
 }
 

@@ -96,20 +96,38 @@ protected:
         if (e->button() == Qt::LeftButton)
             janela_.Clica(e->position().toPoint().x(), e->position().toPoint().y());
     }
-    void keyPressEvent(QKeyEvent* e) override {
-        switch (e->key()) {
+    bool event(QEvent* e) override {
+        // The frame's menu binds Ctrl+Right and Ctrl+Left to its rotations: here they are the
+        // exercise's own, as are the other keys of the drawing.
+        if (e->type() == QEvent::ShortcutOverride) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (Nossa(k->key())) {
+                e->accept();
+                return true;
+            }
+        }
+        return QWidget::event(e);
+    }
+    static bool Nossa(int tecla) {
+        switch (tecla) {
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_Space:
         case Qt::Key_T:
-            janela_.Tecla(e->key(), (e->modifiers() & Qt::ControlModifier) != 0);
-            return;
+            return true;
         default:
             break;
         }
-        QWidget::keyPressEvent(e);
+        return false;
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!Nossa(e->key())) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        janela_.Tecla(e->key(), (e->modifiers() & Qt::ControlModifier) != 0);
     }
 
 private:

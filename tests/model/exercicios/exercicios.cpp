@@ -824,6 +824,20 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
     EXPECT_GT(pintaveis, 0);
 }
 
+// The smallest trees are where a generator most often finds nothing to ask (a B-tree whose
+// children all have keys to spare, a heap where no key climbs): consecutive seeds, all kinds.
+TEST(ExerciciosGerados, ArvoresPequenasSempreTemPergunta) {
+    for (const ETipoArvore a : {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
+                                ETipoArvore::Prefix, ETipoArvore::BTree})
+        for (const ETipoExercicio t : ExerciciosDoTipo(a))
+            for (std::uint32_t semente = 0; semente < 150; ++semente) {
+                const SCodigoExercicio c{a, t, EDificuldade::Facil, semente};
+                const SExercicio e = GeraExercicio(c);
+                const SCorrecao correcao = Corrige(e, RespostaModelo(e));
+                ASSERT_TRUE(correcao.Certa) << EscreveCodigo(c) << ": " << correcao.Explicacao;
+            }
+}
+
 TEST(ExerciciosGerados, SementesDiferentesDaoExerciciosDiferentes) {
     const SExercicio a =
         GeraExercicio({ETipoArvore::Binaria, ETipoExercicio::Onde, EDificuldade::Medio, 1});
