@@ -132,6 +132,8 @@ void MontaEmpresta(SExercicio& e) {
 
 SCorrecao CorrigeEmpresta(const SExercicio& e, const SResposta& r) {
     SCorrecao c;
+    if (e.Modelo.Opcao < 0 || e.Modelo.Opcao >= static_cast<int>(e.Opcoes.size()))
+        return c;
     const int t = e.Grau;
     // A sibling with t keys or more can lend; the program asks the left one first.
     const bool podeEsq = e.Modelo.No >= t, podeDir = e.Modelo.Lado >= t;
