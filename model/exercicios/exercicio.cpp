@@ -370,6 +370,44 @@ SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& cha
     return e;
 }
 
+SOperacaoDoExercicio OperacaoDoExercicio(const SExercicio& e) {
+    SOperacaoDoExercicio o;
+    o.Chave = e.Chave;
+    switch (e.Codigo.Tipo) {
+    case ETipoExercicio::Pinte:
+    case ETipoExercicio::Percurso:
+    case ETipoExercicio::Codigo:
+        return o;
+    case ETipoExercicio::Onde:
+    case ETipoExercicio::Proximo:
+    case ETipoExercicio::Sobe:
+    case ETipoExercicio::Insira:
+        break;
+    case ETipoExercicio::Conserte:
+        o.Deleta = std::find(e.Chaves.begin(), e.Chaves.end(), e.Chave) != e.Chaves.end();
+        break;
+    case ETipoExercicio::Empresta:
+        o.Deleta = true;
+        break;
+    case ETipoExercicio::Extraia:
+        // The minimum is the root's key: the heap's deletion of that key takes the root.
+        o.Deleta = true;
+        o.Chave = e.Chaves.empty() ? 0 : *std::min_element(e.Chaves.begin(), e.Chaves.end());
+        break;
+    }
+    o.Existe = true;
+    return o;
+}
+
+std::unique_ptr<CArvoreBinaria> ArvoreAntesDaOperacao(const SExercicio& e) {
+    std::unique_ptr<CArvoreBinaria> arvore(NovaArvore(e.Codigo.Arvore, e.Grau));
+    for (const int c : e.Chaves)
+        arvore->Insere(c);
+    if (e.Codigo.Arvore == ETipoArvore::Prefix)
+        arvore->Insere(0);
+    return arvore;
+}
+
 std::unique_ptr<CArvoreBinaria> ArvoreDoExercicio(const SExercicio& e) {
     std::size_t pos = 0;
     std::string erro;

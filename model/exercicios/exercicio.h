@@ -163,6 +163,18 @@ SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& cha
 // were made).
 std::string AplicaMovimentos(CArvoreBinaria& arvore, const std::vector<SMovimento>& movimentos);
 
+// The operation whose playback shows the model answer: the kind's insertion, or deletion, of
+// Chave on the tree of SExercicio::Chaves. None (Existe false) for "Pinte a árvore", "Percurso"
+// and "Qual o código de c?", which ask about a tree as it is.
+struct SOperacaoDoExercicio {
+    bool Existe = false;
+    bool Deleta = false;
+    int Chave = 0;
+};
+SOperacaoDoExercicio OperacaoDoExercicio(const SExercicio& e);
+// The tree that operation starts from: the kind's own tree of Chaves (degree Grau).
+std::unique_ptr<CArvoreBinaria> ArvoreAntesDaOperacao(const SExercicio& e);
+
 // The tree the exercise shows, read back from SExercicio::Arvore.
 std::unique_ptr<CArvoreBinaria> ArvoreDoExercicio(const SExercicio& e);
 

@@ -7,6 +7,7 @@
 #include "comandos.h"
 #include "janela_exercicio.h"
 #include "mdiframe.h"
+#include "resposta_tocada.h"
 #include "tipos_arvore.h"
 #include "widgets.h"
 
@@ -167,6 +168,8 @@ std::optional<SPedidoFolha> PedeFolha(QWidget* pai) {
 
 CJanelaExercicio* AbreExercicio(CMDIFrame& frame, const SCodigoExercicio& codigo) {
     auto* janela = new CJanelaExercicio(codigo, Janela(frame));
+    CMDIFrame* quadro = &frame;
+    janela->AoMostrarResposta = [quadro](const SExercicio& e) { TocaResposta(*quadro, e); };
     janela->show();
     return janela;
 }

@@ -659,6 +659,8 @@ void CJanelaExercicio::MostraResposta() {
     }
     Avisa(QStringLiteral("Resposta: %1").arg(QString::fromStdString(RespostaEmTexto(exercicio_))));
     Redesenha();
+    if (AoMostrarResposta)
+        AoMostrarResposta(exercicio_);
 }
 
 void CJanelaExercicio::Proximo() {

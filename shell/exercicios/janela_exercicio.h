@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,8 +47,11 @@ public:
     // "Conferir": grades the answer so far and tells ✔ or ✘ with one sentence.
     void Confere();
     // "Mostrar Resposta": the model answer drawn on the tree (counts as missed when the
-    // exercise had not been checked).
+    // exercise had not been checked), and handed to AoMostrarResposta.
     void MostraResposta();
+    // Plays the model answer where the window cannot (the frame's step player); unset, the
+    // answer is only drawn.
+    std::function<void(const SExercicio&)> AoMostrarResposta;
     // "Próximo": a new exercise of the same kind, type and difficulty, the seed the next of a
     // fixed sequence.
     void Proximo();

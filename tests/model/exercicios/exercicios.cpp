@@ -8,6 +8,7 @@
 #include "arvoreva.h"
 #include "btree.h"
 #include "regras.h"
+#include "texto_arvore.h"
 
 #include <gtest/gtest.h>
 
@@ -815,6 +816,17 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
                         ASSERT_EQ(Verifica(*arvore).Estrutura, "") << nome;
                         ASSERT_FALSE(Verifica(*arvore).Valida()) << nome;
                         ASSERT_FALSE(e.Modelo.Movimentos.empty()) << nome;
+                        // The model's moves make the tree the kind's own operation makes, the
+                        // one "Mostrar Resposta" plays.
+                        const SOperacaoDoExercicio op = OperacaoDoExercicio(e);
+                        ASSERT_TRUE(op.Existe) << nome;
+                        const auto real = ArvoreAntesDaOperacao(e);
+                        if (op.Deleta)
+                            real->Deleta(op.Chave);
+                        else
+                            real->Insere(op.Chave);
+                        ASSERT_EQ(AplicaMovimentos(*arvore, e.Modelo.Movimentos), "") << nome;
+                        ASSERT_EQ(EscreveArvore(*arvore), EscreveArvore(*real)) << nome;
                     } else {
                         ASSERT_TRUE(Verifica(*arvore).Valida()) << nome;
                     }

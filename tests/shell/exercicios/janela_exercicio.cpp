@@ -10,6 +10,10 @@
 #include "btree.h"
 #include "instala.h"
 #include "janela_exercicio.h"
+#include "mdiframe.h"
+#include "mostra_passos.h"
+#include "quelvo.h"
+#include "texto_arvore.h"
 
 #include <QAccessibleEvent>
 #include <QComboBox>
@@ -111,8 +115,11 @@ TEST_F(JanelaExercicio, ImpossivelEMostrarResposta) {
     j->BotaoConferir()->click();
     EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
     EXPECT_TRUE(j->Retorno().contains(QStringLiteral("Nenhuma pintura serve")));
+    const std::size_t janelas = frame->JanelasDeArvore().size();
     j->BotaoMostrar()->click();
     EXPECT_TRUE(j->Retorno().contains(QStringLiteral("Impossível")));
+    // No operation to play: no window opens.
+    EXPECT_EQ(frame->JanelasDeArvore().size(), janelas);
     EXPECT_EQ(j->Placar(), QStringLiteral("Pinte a árvore: 0 de 1"));
 }
 
