@@ -47,7 +47,7 @@ std::string Destino(const CNo* raiz, const std::string& codigo) {
 
 } // namespace
 
-void GeraCodigo(CSorteio& s, SExercicio& e) {
+void SorteiaTexto(CSorteio& s, SExercicio& e) {
     // Leaves: a code tree of m characters has 2m - 1 nodes.
     const int m = e.Codigo.Dificuldade == EDificuldade::Facil   ? s.Entre(3, 4)
                   : e.Codigo.Dificuldade == EDificuldade::Medio ? s.Entre(5, 8)
@@ -58,10 +58,13 @@ void GeraCodigo(CSorteio& s, SExercicio& e) {
         for (int i = s.Entre(1, 9); i > 0; --i)
             texto.push_back('a' + l - 1);
     for (int i = static_cast<int>(texto.size()) - 1; i > 0; --i)
-        std::swap(texto[static_cast<std::size_t>(i)],
-                  texto[static_cast<std::size_t>(s.Ate(i + 1))]);
+        std::swap(texto[static_cast<std::size_t>(i)], texto[static_cast<std::size_t>(s.Ate(i + 1))]);
     e.Chaves = texto;
     e.Chave = 'a' + letras[static_cast<std::size_t>(s.Ate(m))] - 1;
+}
+
+void GeraCodigo(CSorteio& s, SExercicio& e) {
+    SorteiaTexto(s, e);
     MontaCodigo(e);
 }
 

@@ -85,6 +85,7 @@ constexpr SNomeExercicio kExercicios[] = {
     {ETipoExercicio::Sobe, "sobe", "Qual chave sobe?"},
     {ETipoExercicio::Conserte, "conserte", "Conserte a árvore"},
     {ETipoExercicio::Empresta, "empresta", "Empresta ou junta?"},
+    {ETipoExercicio::Una, "una", "Una as duas menores"},
     {ETipoExercicio::Codigo, "codigo", "Qual o código de c?"},
     {ETipoExercicio::Extraia, "extraia", "Extraia o mínimo"},
     {ETipoExercicio::Insira, "insira", "Insira K"},
@@ -182,6 +183,7 @@ bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t) {
     case ETipoExercicio::Conserte:
         return arvore == ETipoArvore::VA;
     case ETipoExercicio::Codigo:
+    case ETipoExercicio::Una:
         return arvore == ETipoArvore::Prefix;
     case ETipoExercicio::Extraia:
     case ETipoExercicio::Insira:
@@ -321,6 +323,9 @@ SExercicio GeraExercicio(const SCodigoExercicio& c) {
     case ETipoExercicio::Codigo:
         GeraCodigo(s, e);
         break;
+    case ETipoExercicio::Una:
+        GeraUna(s, e);
+        break;
     case ETipoExercicio::Extraia:
     case ETipoExercicio::Insira:
         GeraTrocas(s, e);
@@ -362,6 +367,9 @@ SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& cha
     case ETipoExercicio::Codigo:
         MontaCodigo(e);
         break;
+    case ETipoExercicio::Una:
+        MontaUna(e);
+        break;
     case ETipoExercicio::Extraia:
     case ETipoExercicio::Insira:
         MontaTrocas(e);
@@ -383,6 +391,10 @@ SOperacaoDoExercicio OperacaoDoExercicio(const SExercicio& e) {
     case ETipoExercicio::Sobe:
     case ETipoExercicio::Insira:
         break;
+    case ETipoExercicio::Una:
+        // The build itself, which the code tree runs on the terminating 0.
+        o.Chave = 0;
+        break;
     case ETipoExercicio::Conserte:
         o.Deleta = std::find(e.Chaves.begin(), e.Chaves.end(), e.Chave) != e.Chaves.end();
         break;
@@ -403,7 +415,7 @@ std::unique_ptr<CArvoreBinaria> ArvoreAntesDaOperacao(const SExercicio& e) {
     std::unique_ptr<CArvoreBinaria> arvore(NovaArvore(e.Codigo.Arvore, e.Grau));
     for (const int c : e.Chaves)
         arvore->Insere(c);
-    if (e.Codigo.Arvore == ETipoArvore::Prefix)
+    if (e.Codigo.Arvore == ETipoArvore::Prefix && e.Codigo.Tipo != ETipoExercicio::Una)
         arvore->Insere(0);
     return arvore;
 }
@@ -432,6 +444,8 @@ SCorrecao Corrige(const SExercicio& e, const SResposta& r) {
         return CorrigeEmpresta(e, r);
     case ETipoExercicio::Codigo:
         return CorrigeCodigo(e, r);
+    case ETipoExercicio::Una:
+        return CorrigeUna(e, r);
     case ETipoExercicio::Extraia:
     case ETipoExercicio::Insira:
         return CorrigeTrocas(e, r);
@@ -455,6 +469,8 @@ std::string RespostaEmTexto(const SExercicio& e) {
         return RespostaConserte(e);
     case ETipoExercicio::Codigo:
         return e.Modelo.Texto + ".";
+    case ETipoExercicio::Una:
+        return RespostaUna(e);
     case ETipoExercicio::Extraia:
     case ETipoExercicio::Insira:
         return RespostaTrocas(e);

@@ -27,6 +27,7 @@ enum class ETipoExercicio {
     Conserte, // "Conserte a árvore": a green-yellow tree before its repair; mend it by hand
     Empresta, // "Empresta ou junta?": a B-tree deletion enters a child with t - 1 keys
     Codigo,   // "Qual o código de c?": a character's code read off the code tree
+    Una,      // "Una as duas menores": the code tree's build by hand, two subtrees a round
     Extraia,  // "Extraia o mínimo": the heap's sift down, exchange by exchange
     Insira,   // "Insira K": the heap's sift up, exchange by exchange
 };
@@ -88,6 +89,8 @@ const char* TituloDaOrdem(EOrdemPercurso o); // "em ordem", "em pré-ordem", ...
 //   one split per key of the full node; Modelo.No is also the median's key);
 // - Conserte: Movimentos, the rotations and colour switches in the order made;
 // - Codigo: Texto, the 0s and 1s typed;
+// - Una: Ordem, two subtree ids a round (SSubarvore), in the order joined (a prefix of whole
+//   rounds may be graded round by round);
 // - Extraia and Insira: Ordem, the keys the moving key is exchanged with, in order (a prefix may
 //   be graded click by click).
 struct SMovimento {
@@ -128,14 +131,15 @@ struct SExercicio {
     SCodigoExercicio Codigo;
     int Grau = 2;            // B-tree's minimum degree
     std::vector<int> Chaves; // inserted in this order into an empty tree, they give the tree
-    // The tree the student sees, in the text of texto_arvore.h. For Pinte every node is VERDE.
+    // The tree the student sees, in the text of texto_arvore.h. For Pinte every node is VERDE;
+    // for Una (which shows the forest of leaves) the program's code tree, for the answer key.
     std::string Arvore;
     // Onde's K; Proximo's, Sobe's and Insira's key inserted; Conserte's key inserted (absent from
     // Chaves) or deleted (one of them); Empresta's key deleted; Codigo's character.
     int Chave = 0;
     EOrdemPercurso Ordem = EOrdemPercurso::EmOrdem; // Percurso
     std::vector<SOpcaoPasso> Opcoes;                // Proximo: three or four choices
-    std::string Texto;        // Codigo: the text whose counts build the code tree
+    std::string Texto;        // Codigo, Una: the text whose counts build the code tree
     std::string UltimoPasso;  // Proximo: the step the playback is paused after, in words
     std::string ProximoPasso; // Proximo: why the real next step comes
     SResposta Modelo;         // the program's answer
@@ -174,6 +178,23 @@ struct SOperacaoDoExercicio {
 SOperacaoDoExercicio OperacaoDoExercicio(const SExercicio& e);
 // The tree that operation starts from: the kind's own tree of Chaves (degree Grau).
 std::unique_ptr<CArvoreBinaria> ArvoreAntesDaOperacao(const SExercicio& e);
+
+// "Una as duas menores": one subtree of the forest. A leaf is named by its character's code; the
+// subtree a round r (from 0) made, by PrimeiraUniao + r. Arvore is a code tree of its own,
+// drawn as the kind draws it.
+constexpr int PrimeiraUniao = 256;
+struct SSubarvore {
+    int Id = 0;
+    int Contagem = 0;
+    std::unique_ptr<CArvoreBinaria> Arvore;
+};
+// The forest after the rounds of `pares` (two ids a round; a round naming a subtree not in the
+// forest, and all after it, are left out): the leaves in the order of their characters, each
+// new subtree in the place of the first of its two, the lesser count on the left (on a tie, the
+// first named).
+std::vector<SSubarvore> FlorestaDoExercicio(const SExercicio& e, const std::vector<int>& pares);
+// "'a' (4)" for a leaf, "a subárvore 7 da rodada 2" for a subtree made by a round.
+std::string NomeDaSubarvore(const SExercicio& e, int id, const std::vector<int>& pares);
 
 // The tree the exercise shows, read back from SExercicio::Arvore.
 std::unique_ptr<CArvoreBinaria> ArvoreDoExercicio(const SExercicio& e);

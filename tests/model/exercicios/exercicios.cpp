@@ -673,6 +673,55 @@ INSTANTIATE_TEST_SUITE_P(
                       SCasoCodigo{"vazio", "", false, "o código de 'b' é 01"}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
+// ---- Una as duas menores ---------------------------------------------------------------------
+
+struct SCasoUna {
+    const char* Nome;
+    const char* Texto;
+    std::vector<int> Pares; // two ids a round: a leaf by its character, round r's by 256 + r
+    bool Certa;
+    bool Incompleta;
+    const char* Trecho;
+};
+
+class Una : public ::testing::TestWithParam<SCasoUna> {};
+
+TEST_P(Una, CorrigidaRodadaPorRodada) {
+    const SCasoUna& caso = GetParam();
+    std::vector<int> texto;
+    for (const char ch : std::string(caso.Texto))
+        texto.push_back(ch);
+    const SExercicio e = MontaExercicio(Codigo(ETipoArvore::Prefix, ETipoExercicio::Una), texto);
+    SResposta r;
+    r.Ordem = caso.Pares;
+    const SCorrecao c = Corrige(e, r);
+    EXPECT_EQ(c.Certa, caso.Certa) << c.Explicacao;
+    EXPECT_EQ(c.Incompleta, caso.Incompleta) << c.Explicacao;
+    EXPECT_NE(c.Explicacao.find(caso.Trecho), std::string::npos) << c.Explicacao;
+    // The student's rounds build a forest of one tree exactly when the answer is whole.
+    if (caso.Certa) {
+        EXPECT_EQ(FlorestaDoExercicio(e, caso.Pares).size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Una,
+    ::testing::Values(
+        // a 4, b 2, c 1: c with b (3), then that with a.
+        SCasoUna{"certa", "aaaabbc", {'c', 'b', 256, 'a'}, true, false, "cada rodada"},
+        SCasoUna{"certa_em_outra_ordem", "aaaabbc", {'b', 'c', 'a', 256}, true, false,
+                 "cada rodada"},
+        SCasoUna{"nao_as_menores", "aaaabbc", {'a', 'b'}, false, false,
+                 "as duas menores contagens são 1 e 2"},
+        SCasoUna{"a_mesma_duas_vezes", "aaaabbc", {'c', 'c'}, false, false, "diferentes"},
+        SCasoUna{"falta_uma_rodada", "aaaabbc", {'c', 'b'}, false, true, "falta 1 rodada"},
+        // a 2, b 2, c 1: c joins a or b, both right; the heap takes a, and b is told apart.
+        SCasoUna{"empate_como_o_programa", "aabbc", {'c', 'a', 256, 'b'}, true, false,
+                 "cada rodada"},
+        SCasoUna{"empate_pelo_outro", "aabbc", {'c', 'b', 256, 'a'}, true, false,
+                 "pela ordem do seu heap, uniria 'c' (1) com 'a' (2)"}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
 // ---- Heap by hand ------------------------------------------------------------------------------
 
 struct SCasoTrocas {
@@ -779,7 +828,8 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
                     ASSERT_EQ(e.Enunciado, de_novo.Enunciado) << nome;
                     const auto arvore = ArvoreDoExercicio(e);
                     ASSERT_TRUE(arvore) << nome;
-                    ASSERT_LE(t == ETipoExercicio::Codigo ? 2 * CharsDistintos(e.Texto) - 1
+                    ASSERT_LE(t == ETipoExercicio::Codigo || t == ETipoExercicio::Una
+                                  ? 2 * CharsDistintos(e.Texto) - 1
                                                           : e.Chaves.size(),
                               static_cast<std::size_t>(NosDaDificuldade(d)))
                         << nome;
