@@ -58,7 +58,8 @@ void SorteiaTexto(CSorteio& s, SExercicio& e) {
         for (int i = s.Entre(1, 9); i > 0; --i)
             texto.push_back('a' + l - 1);
     for (int i = static_cast<int>(texto.size()) - 1; i > 0; --i)
-        std::swap(texto[static_cast<std::size_t>(i)], texto[static_cast<std::size_t>(s.Ate(i + 1))]);
+        std::swap(texto[static_cast<std::size_t>(i)],
+                  texto[static_cast<std::size_t>(s.Ate(i + 1))]);
     e.Chaves = texto;
     e.Chave = 'a' + letras[static_cast<std::size_t>(s.Ate(m))] - 1;
 }

@@ -117,15 +117,14 @@ SCorrecao CorrigeUna(const SExercicio& e, const SResposta& r) {
             return c;
         }
         const bool igual = 2 * i + 1 < e.Modelo.Ordem.size() &&
-                           std::minmax(a, b) == std::minmax(e.Modelo.Ordem[2 * i],
-                                                            e.Modelo.Ordem[2 * i + 1]);
+                           std::minmax(a, b) ==
+                               std::minmax(e.Modelo.Ordem[2 * i], e.Modelo.Ordem[2 * i + 1]);
         if (!igual && diferente < 0)
             diferente = static_cast<int>(i);
         const int soma = ca + cb;
         const auto primeira = std::min(ia, ib) - floresta.begin();
         floresta.erase(std::max(ia, ib));
-        floresta[static_cast<std::size_t>(primeira)] = {PrimeiraUniao + static_cast<int>(i),
-                                                        soma};
+        floresta[static_cast<std::size_t>(primeira)] = {PrimeiraUniao + static_cast<int>(i), soma};
         feitos.push_back(a);
         feitos.push_back(b);
     }
@@ -190,7 +189,8 @@ std::vector<SSubarvore> FlorestaDoExercicio(const SExercicio& e, const std::vect
     std::vector<SSubarvore> floresta;
     for (const SRaiz& f : Folhas(e)) {
         auto arvore = std::make_unique<CPrefix>();
-        arvore->Raiz = arvore->CriaNo(f.Contagem, SSatelite{static_cast<std::int16_t>(f.Id), nullptr});
+        arvore->Raiz =
+            arvore->CriaNo(f.Contagem, SSatelite{static_cast<std::int16_t>(f.Id), nullptr});
         floresta.push_back({f.Id, f.Contagem, std::move(arvore)});
     }
     for (std::size_t i = 0; i + 1 < pares.size(); i += 2) {

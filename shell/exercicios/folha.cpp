@@ -161,6 +161,14 @@ QJsonObject JsonDoExercicio(const SExercicio& e, int numero) {
         resposta["niveis"] = NiveisBinarios(consertada->Raiz, e.Codigo.Arvore);
         break;
     }
+    case ETipoExercicio::Una: {
+        parametros["texto"] = Q(e.Texto);
+        QJsonArray ordem;
+        for (const int c : e.Modelo.Ordem)
+            ordem.append(c);
+        resposta["ordem"] = ordem;
+        break;
+    }
     case ETipoExercicio::Codigo:
         parametros["chave"] = e.Chave;
         parametros["texto"] = Q(e.Texto);
@@ -268,7 +276,10 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
     const std::unique_ptr<CArvoreBinaria> arvore = ArvoreDoExercicio(e);
     if (gabarito)
         MostraResposta(e, *arvore);
-    DesenhaArvore(p, *arvore, figura);
+    // "Una as duas menores" asks for the tree itself: the sheet gives the counts in words, the
+    // key draws the tree.
+    if (gabarito || e.Codigo.Tipo != ETipoExercicio::Una)
+        DesenhaArvore(p, *arvore, figura);
     const QRectF baixo(caixa.left(), caixa.bottom() - rodape, caixa.width(), rodape);
     if (gabarito) {
         p.drawText(baixo, Qt::TextWordWrap,

@@ -205,6 +205,9 @@ void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
     errado_ = 0;
     escolhido_ = 0;
     cursor_ = -1;
+    floresta_.clear();
+    if (codigo.Tipo == ETipoExercicio::Una)
+        floresta_ = FlorestaDoExercicio(exercicio_, {});
     const QString codigoTexto = QString::fromStdString(EscreveCodigo(codigo));
     setWindowTitle(QStringLiteral("Exercício %1").arg(codigoTexto));
     enunciado_->setText(QStringLiteral("%1 (%2) — código %3\n%4")
@@ -216,7 +219,8 @@ void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
     for (QPushButton* b : {sucessor_, antecessor_, trocaCor_})
         b->setVisible(conserte);
     recomeca_->setVisible(conserte || codigo.Tipo == ETipoExercicio::Extraia ||
-                          codigo.Tipo == ETipoExercicio::Insira);
+                          codigo.Tipo == ETipoExercicio::Insira ||
+                          codigo.Tipo == ETipoExercicio::Una);
     codigo_->setVisible(codigo.Tipo == ETipoExercicio::Codigo);
     codigo_->clear();
     for (QPushButton* b : botoesOpcao_)
@@ -255,7 +259,29 @@ void CJanelaExercicio::Redesenha() {
     r.top = 0;
     r.right = static_cast<std::int16_t>(std::max(40, w - 25));
     r.bottom = static_cast<std::int16_t>(h);
-    arvore_->Mostra(dc, r);
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una) {
+        // The forest side by side, each subtree as wide as its share of the leaves.
+        const auto folhas = [](CNo* raiz) {
+            int n = 0;
+            for (CNo* no : Nos(raiz))
+                n += no->FilhoEsq == nullptr && no->FilhoDir == nullptr ? 1 : 0;
+            return n;
+        };
+        int total = 0;
+        for (const SSubarvore& s : floresta_)
+            total += folhas(s.Arvore->Raiz);
+        int esquerda = r.left;
+        const int largura = r.right - r.left;
+        for (const SSubarvore& s : floresta_) {
+            RECT parte = r;
+            parte.left = static_cast<std::int16_t>(esquerda);
+            esquerda += largura * folhas(s.Arvore->Raiz) / std::max(1, total);
+            parte.right = static_cast<std::int16_t>(esquerda);
+            s.Arvore->Mostra(dc, parte);
+        }
+    } else {
+        arvore_->Mostra(dc, r);
+    }
     GdiReleaseImage(pixels);
     imagem_ = pixels->copy();
     DeleteDC(dc);
@@ -308,6 +334,12 @@ void CJanelaExercicio::Redesenha() {
     }
     if (tipo == ETipoExercicio::Conserte && escolhido_ != 0)
         contorno(escolhido_, Qt::blue);
+    if (tipo == ETipoExercicio::Una && escolhido_ != 0)
+        for (const SSubarvore& s : floresta_)
+            if (s.Id == escolhido_) {
+                p.setPen(QPen(Qt::blue, 3));
+                p.drawRect(CaixaDoNo(s.Arvore->Raiz).adjusted(-3, -3, 3, 3));
+            }
     if (PorOrdem(tipo)) {
         const std::vector<int>& ordem = mostrando_ ? exercicio_.Modelo.Ordem : resposta_.Ordem;
         p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
@@ -341,6 +373,11 @@ void CJanelaExercicio::Redesenha() {
 
 std::vector<std::pair<int, int>> CJanelaExercicio::Alvos() const {
     std::vector<std::pair<int, int>> alvos;
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una) {
+        for (const SSubarvore& s : floresta_)
+            alvos.emplace_back(s.Id, 0);
+        return alvos;
+    }
     if (!Binaria(exercicio_.Codigo.Arvore)) {
         std::vector<CNoBTree*> pilha{static_cast<CBTree&>(*arvore_).RaizB()};
         while (!pilha.empty()) {
@@ -371,6 +408,9 @@ QString CJanelaExercicio::Cursor() const {
     if (cursor_ < 0 || cursor_ >= static_cast<int>(alvos.size()))
         return {};
     const auto [chave, lado] = alvos[static_cast<std::size_t>(cursor_)];
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una)
+        return QStringLiteral("subárvore %1")
+            .arg(QString::fromStdString(NomeDaSubarvore(exercicio_, chave, resposta_.Ordem)));
     if (lado != 0)
         return QStringLiteral("lugar vazio à %1 de %2")
             .arg(lado < 0 ? QStringLiteral("esquerda") : QStringLiteral("direita"))
@@ -435,6 +475,12 @@ void CJanelaExercicio::Tecla(int tecla, bool ctrl) {
 }
 
 QPoint CJanelaExercicio::PontoDoNo(int chave) const {
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una) {
+        for (const SSubarvore& s : floresta_)
+            if (s.Id == chave)
+                return {s.Arvore->Raiz->Coord.Coluna, s.Arvore->Raiz->Coord.Linha};
+        return {-1, -1};
+    }
     if (!Binaria(exercicio_.Codigo.Arvore)) {
         auto& b = static_cast<CBTree&>(*arvore_);
         if (const CNoBTree* n = b.Busca(b.RaizB(), chave))
@@ -477,6 +523,10 @@ void CJanelaExercicio::Clica(int x, int y) {
                 }
             }
     }
+    if (tipo == ETipoExercicio::Una) {
+        ClicaNaFloresta(x, y);
+        return;
+    }
     CNo* no = arvore_->PreOrderCursorContido(x, y, arvore_->Raiz);
     if (no == nullptr)
         return;
@@ -501,6 +551,7 @@ void CJanelaExercicio::Clica(int x, int y) {
     case ETipoExercicio::Sobe:
     case ETipoExercicio::Empresta:
     case ETipoExercicio::Codigo:
+    case ETipoExercicio::Una:
         return;
     case ETipoExercicio::Conserte:
         escolhido_ = chave;
@@ -528,6 +579,44 @@ void CJanelaExercicio::Clica(int x, int y) {
         }
         break;
     }
+    }
+    Redesenha();
+}
+
+void CJanelaExercicio::ClicaNaFloresta(int x, int y) {
+    if (errado_ != 0)
+        return;
+    int id = 0;
+    for (const SSubarvore& s : floresta_)
+        if (s.Arvore->PreOrderCursorContido(x, y, s.Arvore->Raiz) != nullptr)
+            id = s.Id;
+    if (id == 0)
+        return;
+    for (std::size_t i = 0; i < floresta_.size(); ++i)
+        if (floresta_[i].Id == id)
+            cursor_ = static_cast<int>(i);
+    if (escolhido_ == 0 || escolhido_ == id) {
+        // The first of the round, or the same one again to let it go.
+        escolhido_ = escolhido_ == id ? 0 : id;
+        Redesenha();
+        return;
+    }
+    resposta_.Ordem.push_back(escolhido_);
+    resposta_.Ordem.push_back(id);
+    escolhido_ = 0;
+    // Graded round by round: a wrong pair is told at once and stays drawn as it was.
+    const SCorrecao c = Corrige(exercicio_, resposta_);
+    if (!c.Certa && !c.Incompleta) {
+        errado_ = id;
+        resposta_.Ordem.resize(resposta_.Ordem.size() - 2);
+        Diz(c);
+    } else {
+        floresta_ = FlorestaDoExercicio(exercicio_, resposta_.Ordem);
+        if (c.Certa)
+            Diz(c);
+        else
+            Avisa(QString::fromStdString(c.Explicacao));
+        cursor_ = -1;
     }
     Redesenha();
 }
@@ -574,6 +663,9 @@ void CJanelaExercicio::Recomeca() {
     arvore_ = ArvoreDoExercicio(exercicio_);
     resposta_ = {};
     errado_ = 0;
+    escolhido_ = 0;
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una)
+        floresta_ = FlorestaDoExercicio(exercicio_, {});
     retorno_->clear();
     Redesenha();
 }
@@ -655,6 +747,10 @@ void CJanelaExercicio::MostraResposta() {
         // The tree as the algorithm's own repair leaves it.
         arvore_ = ArvoreDoExercicio(exercicio_);
         AplicaMovimentos(*arvore_, exercicio_.Modelo.Movimentos);
+        escolhido_ = 0;
+    }
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una) {
+        floresta_ = FlorestaDoExercicio(exercicio_, exercicio_.Modelo.Ordem);
         escolhido_ = 0;
     }
     Avisa(QStringLiteral("Resposta: %1").arg(QString::fromStdString(RespostaEmTexto(exercicio_))));

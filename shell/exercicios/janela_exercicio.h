@@ -99,6 +99,7 @@ private:
     void Redesenha();
     void Conta(bool certa);
     void Diz(const SCorrecao& c);
+    void ClicaNaFloresta(int x, int y);
     // A text in the feedback line, told to the screen reader.
     void Avisa(const QString& texto);
     // Where the keyboard's cursor can stand: (key, side) of each node (side 0) and, for "Onde
@@ -113,6 +114,9 @@ private:
     int errado_ = 0;         // Percurso: the key of the wrong click, drawn red
     int escolhido_ = 0;      // Conserte: the node the moves act on
     int cursor_ = -1;        // the keyboard's place in Alvos(), -1 before the first key
+    // Una: the forest as the rounds so far left it; escolhido_ is then the first subtree of the
+    // round being picked.
+    std::vector<SSubarvore> floresta_;
     QImage imagem_;
     QLabel* enunciado_;
     CAreaExercicio* area_;

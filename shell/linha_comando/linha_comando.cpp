@@ -140,8 +140,9 @@ struct SOpcoes {
         "Com --folha: os exercícios, separados por vírgulas: pinte "
         "(Pinte a árvore), onde (Onde entra?), percurso, proximo "
         "(Qual o próximo passo?), sobe (Qual chave sobe?), conserte (Conserte a árvore), "
-        "empresta (Empresta ou junta?), codigo (Qual o código de c?), extraia (Extraia o "
-        "mínimo) e insira (Insira K); todos os que se aplicam, quando omitido.",
+        "empresta (Empresta ou junta?), una (Una as duas menores), codigo (Qual o código de "
+        "c?), extraia (Extraia o mínimo) e insira (Insira K); todos os que se aplicam, quando "
+        "omitido.",
         "LISTA"};
     QCommandLineOption Quantidade{
         "quantidade", "Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido).", "N"};
@@ -685,7 +686,7 @@ int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err)
                 if (!ExercicioDoNome(Utf8(nome), tipo))
                     return erro("exercício desconhecido em --exercicios: \"" + Utf8(nome) +
                                 "\" (use pinte, onde, percurso, proximo, sobe, conserte, empresta, "
-                                "codigo, extraia ou insira)");
+                                "una, codigo, extraia ou insira)");
                 pedido.Tipos.push_back(tipo);
             }
             if (pedido.Tipos.empty())

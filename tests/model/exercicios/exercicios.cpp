@@ -709,16 +709,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // a 4, b 2, c 1: c with b (3), then that with a.
         SCasoUna{"certa", "aaaabbc", {'c', 'b', 256, 'a'}, true, false, "cada rodada"},
-        SCasoUna{"certa_em_outra_ordem", "aaaabbc", {'b', 'c', 'a', 256}, true, false,
-                 "cada rodada"},
-        SCasoUna{"nao_as_menores", "aaaabbc", {'a', 'b'}, false, false,
+        SCasoUna{
+            "certa_em_outra_ordem", "aaaabbc", {'b', 'c', 'a', 256}, true, false, "cada rodada"},
+        SCasoUna{"nao_as_menores",
+                 "aaaabbc",
+                 {'a', 'b'},
+                 false,
+                 false,
                  "as duas menores contagens são 1 e 2"},
         SCasoUna{"a_mesma_duas_vezes", "aaaabbc", {'c', 'c'}, false, false, "diferentes"},
         SCasoUna{"falta_uma_rodada", "aaaabbc", {'c', 'b'}, false, true, "falta 1 rodada"},
         // a 2, b 2, c 1: c joins a or b, both right; the heap takes a, and b is told apart.
-        SCasoUna{"empate_como_o_programa", "aabbc", {'c', 'a', 256, 'b'}, true, false,
-                 "cada rodada"},
-        SCasoUna{"empate_pelo_outro", "aabbc", {'c', 'b', 256, 'a'}, true, false,
+        SCasoUna{
+            "empate_como_o_programa", "aabbc", {'c', 'a', 256, 'b'}, true, false, "cada rodada"},
+        SCasoUna{"empate_pelo_outro",
+                 "aabbc",
+                 {'c', 'b', 256, 'a'},
+                 true,
+                 false,
                  "pela ordem do seu heap, uniria 'c' (1) com 'a' (2)"}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
@@ -830,7 +838,7 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
                     ASSERT_TRUE(arvore) << nome;
                     ASSERT_LE(t == ETipoExercicio::Codigo || t == ETipoExercicio::Una
                                   ? 2 * CharsDistintos(e.Texto) - 1
-                                                          : e.Chaves.size(),
+                                  : e.Chaves.size(),
                               static_cast<std::size_t>(NosDaDificuldade(d)))
                         << nome;
                     const SCorrecao correcao = Corrige(e, RespostaModelo(e));

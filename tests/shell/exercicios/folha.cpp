@@ -186,7 +186,7 @@ TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
         EXPECT_EQ(o["parametros"].toObject()["chave"].toInt(), e.Chave);
     }
     // Every applying pair of kind and type is on the sheet.
-    EXPECT_EQ(tipos.size(), 17u);
+    EXPECT_EQ(tipos.size(), 18u);
     // The same seed, the same sheet.
     const std::string antes = Bytes("lista.json");
     ASSERT_EQ(Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,prefix,btree", "--quantidade",

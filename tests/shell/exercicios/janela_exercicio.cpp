@@ -359,6 +359,54 @@ TEST_F(JanelaExercicio, EmprestaOuJuntaPelosBotoes) {
     EXPECT_EQ(j->Placar(), QStringLiteral("Empresta ou junta?: 1 de 1"));
 }
 
+TEST_F(JanelaExercicio, UnaAsDuasMenoresRodadaPorRodada) {
+    Leitor leitor;
+    CJanelaExercicio* j = Abre("PREFIX-UNA-2-6");
+    const SExercicio& e = j->Exercicio();
+    const std::vector<int> modelo = e.Modelo.Ordem;
+    ASSERT_GE(modelo.size(), 4u);
+    // The forest's two largest counts are no pair to join when a smaller count waits.
+    std::vector<SSubarvore> folhas = FlorestaDoExercicio(e, {});
+    std::sort(folhas.begin(), folhas.end(),
+              [](const SSubarvore& a, const SSubarvore& b) { return a.Contagem > b.Contagem; });
+    ASSERT_GT(folhas[1].Contagem, folhas.back().Contagem);
+    Clica(j, j->PontoDoNo(folhas[0].Id));
+    EXPECT_EQ(j->Escolhido(), folhas[0].Id);
+    Clica(j, j->PontoDoNo(folhas[1].Id));
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(QStringLiteral("as duas menores contagens")));
+    EXPECT_EQ(leitor.Ultimo(), j->Retorno());
+    EXPECT_EQ(j->Placar(), QStringLiteral("Una as duas menores: 0 de 1"));
+
+    // The program's own rounds, clicked: the forest shrinks by one a round, to one tree.
+    j->BotaoProximo()->click();
+    Pump();
+    const std::vector<int> pares = j->Exercicio().Modelo.Ordem;
+    const std::size_t inicio = FlorestaDoExercicio(j->Exercicio(), {}).size();
+    for (std::size_t i = 0; i + 1 < pares.size(); i += 2) {
+        Clica(j, j->PontoDoNo(pares[i]));
+        Clica(j, j->PontoDoNo(pares[i + 1]));
+        EXPECT_EQ(j->Resposta().Ordem.size(), i + 2);
+        if (i + 2 < pares.size()) {
+            EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("Até aqui")))
+                << j->Retorno().toStdString();
+        }
+    }
+    EXPECT_EQ(pares.size(), 2 * (inicio - 1));
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Una as duas menores: 1 de 2"));
+    // "Mostrar Resposta" plays the program's own build of the code tree.
+    const std::size_t janelas = frame->JanelasDeArvore().size();
+    j->BotaoMostrar()->click();
+    Pump();
+    ASSERT_EQ(frame->JanelasDeArvore().size(), janelas + 1);
+    CTocador* tocador = TocadorDaJanela(*frame->JanelasDeArvore().back());
+    ASSERT_NE(tocador, nullptr);
+    EXPECT_GE(tocador->Total(), static_cast<int>(pares.size() / 2));
+    EXPECT_EQ(EscreveArvore(*frame->JanelasDeArvore().back()->ArvoreBinaria),
+              j->Exercicio().Arvore);
+}
+
 TEST_F(JanelaExercicio, MenuNovoExercicioEAbrirCodigo) {
     Dialogos dialogos;
     // "Novo Exercício": the kind "Heap" offers its own types only.
