@@ -256,9 +256,11 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
     p.setFont(texto);
     p.drawText(QRectF(caixa.left(), caixa.top(), caixa.width(), 22), Qt::AlignRight,
                QStringLiteral("Código: %1").arg(Q(EscreveCodigo(e.Codigo))));
-    QRectF enunciado(caixa.left(), caixa.top() + 24, caixa.width(), 40);
+    // The question takes the lines it needs (two for most, three for a long text's counts).
+    const QRectF enunciado(caixa.left(), caixa.top() + 24, caixa.width(), 80);
+    const QRectF usado = p.boundingRect(enunciado, Qt::TextWordWrap, Q(e.Enunciado));
     p.drawText(enunciado, Qt::TextWordWrap, Q(e.Enunciado));
-    double topo = 68;
+    double topo = std::max(68.0, 24 + usado.height() + 4);
     // The choices of "Qual o próximo passo?", lettered, two to a line.
     for (std::size_t i = 0; i < e.Opcoes.size(); ++i) {
         const QRectF r(caixa.left() + (i % 2) * caixa.width() / 2,
