@@ -30,8 +30,11 @@ CQuelvoArvore* TocaResposta(CMDIFrame& frame, const SExercicio& e) {
     delete janela->ArvoreBinaria;
     janela->ArvoreBinaria = arvore.release();
     janela->ArvoreSelecionada = static_cast<std::int16_t>(TipoDe(*janela->ArvoreBinaria).Comando);
-    for (const int c : e.Chaves)
-        janela->OrdemDeInsercao.push_back(static_cast<std::int16_t>(c));
+    // "Manter as Chaves" then finds the keys in the order they went in; a code tree holds
+    // characters, which it never keeps.
+    if (e.Codigo.Arvore != ETipoArvore::Prefix)
+        for (const int c : e.Chaves)
+            janela->OrdemDeInsercao.push_back(static_cast<std::int16_t>(c));
     janela->SetCaption(
         (janela->TituloDaArvore() + "- Resposta de " + EscreveCodigo(e.Codigo)).c_str());
     janela->AdjustScroller();
