@@ -275,6 +275,13 @@ void CAcessibilidade::Anuncia(CQuelvoArvore& janela, const std::string& texto) {
     Envia(w, QAccessible::DescriptionChanged);
 }
 
+void CAcessibilidade::AnunciaEm(QWidget* w, const std::string& texto) {
+    if (w == nullptr)
+        return;
+    w->setAccessibleDescription(Q(texto));
+    Envia(w, QAccessible::DescriptionChanged);
+}
+
 bool CAcessibilidade::PintaNoLugar(CQuelvoArvore& janela, HDC /*DC*/) {
     // A playback paints each step as it comes: its caption is told once, when it first shows.
     QWidget* w = SuperficieDe(janela);

@@ -38,6 +38,9 @@ public:
     // A text for the screen reader about the window (a step's caption): the description, then
     // the text, with its event.
     static void Anuncia(CQuelvoArvore& janela, const std::string& texto);
+    // The same for a widget of a feature's own (an exercise's verdict): the text becomes its
+    // description, with its event.
+    static void AnunciaEm(QWidget* w, const std::string& texto);
 
     // Sees every event sent to the reader before Qt does. Qt hands an event to its own update
     // handler only while a platform's accessibility is active, which the offscreen platform
