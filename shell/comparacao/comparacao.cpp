@@ -8,6 +8,7 @@
 #include "difusao.h"
 #include "ferramen.h"
 #include "geral.h"
+#include "ladrilhos.h"
 #include "mdiframe.h"
 #include "prefix.h"
 #include "quelvo.h"
@@ -127,7 +128,7 @@ void CComparacao::ComparaTipos() {
             j->TrocaPorTipo(*t, *grau);
         novas.push_back(j);
     }
-    f.TileChildren();
+    LadrilhaNoLivre(f);
     if (!f.EmTodas) {
         TMessage blank;
         f.TrataEmTodas(blank);
