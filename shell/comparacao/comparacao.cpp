@@ -14,6 +14,11 @@
 #include "quelvo.h"
 #include "tabela_codigos.h"
 #include "tipos_arvore.h"
+#include "widgets.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <optional>
@@ -97,6 +102,34 @@ void CComparacao::DepoisDoComando(CMDIFrame& frame, unsigned id) {
 
 void CComparacao::PintaPorCima(CQuelvoArvore& janela, HDC DC) {
     DesenhaResumo(DC, janela);
+}
+
+void CComparacao::ComandoTermina(CQuelvoArvore& janela) {
+    if (!Frame.EmTodas || !janela.Tipo().Texto)
+        return;
+    // Its leaves are many and all on the lowest rows: in a tile a third of the frame wide they
+    // run into each other long before the keys of the other kinds do.
+    const float fator = janela.FatorSemSobreposicao();
+    if (fator <= janela.FatorLargura)
+        return;
+    // Not MudaFator: that would end the playback of the steps this very command recorded.
+    janela.FatorLargura = fator;
+    janela.AdjustScroller();
+    InvalidateRect(janela.HWindow, nullptr, TRUE);
+    // The root, at the middle of the wider drawing, in view rather than its left end; once the
+    // scroll bar that the wider drawing brings has shown, for showing it resizes the window,
+    // which scrolls back to the origin.
+    QPointer<QWidget> superficie = ClientWidgetOf(janela.HWindow);
+    CQuelvoArvore* j = &janela;
+    QTimer::singleShot(0, superficie, [superficie, j] {
+        if (!superficie)
+            return;
+        RECT r;
+        GetClientRect(j->HWindow, &r);
+        const int w = r.right - r.left;
+        const int unidade = std::max<int>(1, j->Scroller->XUnit);
+        j->Scroller->ScrollTo((j->LarguraDesenho(w) - w) / 2 / unidade, 0);
+    });
 }
 
 CBarraEstado* BarraDe(const CMDIFrame& frame) {

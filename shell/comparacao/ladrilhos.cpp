@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -45,9 +46,27 @@ bool Basta(const RECT& livre, const RECT& area) {
            4 * Tamanho(livre) >= Tamanho(area);
 }
 
+// The columns of the grid that fits `n` windows best in w x h, and how well (0: not at all): the
+// area of a tile, less as its shape strays from 4:3, the shape of a window a tree fills.
+std::pair<int, double> Grade(int w, int h, int n) {
+    std::pair<int, double> melhor{1, 0.0};
+    for (int colunas = 1; colunas <= n; ++colunas) {
+        const int linhas = (n + colunas - 1) / colunas;
+        const int tw = w / colunas;
+        const int th = h / linhas;
+        if (tw <= 0 || th <= 0)
+            continue;
+        const double forma = static_cast<double>(3 * tw) / (4 * th);
+        const double nota = static_cast<double>(tw) * th * std::min(forma, 1.0 / forma);
+        if (nota > melhor.second)
+            melhor = {colunas, nota};
+    }
+    return melhor;
+}
+
 } // namespace
 
-RECT AreaLivre(const RECT& area, const std::vector<RECT>& cobertas) {
+RECT AreaLivre(const RECT& area, const std::vector<RECT>& cobertas, int n) {
     std::vector<RECT> dentro;
     for (const RECT& c : cobertas) {
         const RECT d = Retangulo(std::max(c.left, area.left), std::max(c.top, area.top),
@@ -57,8 +76,8 @@ RECT AreaLivre(const RECT& area, const std::vector<RECT>& cobertas) {
     }
     if (dentro.empty())
         return area;
-    // A largest free rectangle has each side on the area's side or on a covered rectangle's
-    // opposite side: with a handful of floating windows every such choice can be tried.
+    // Each side of a free rectangle worth having lies on the area's side or on a covered
+    // rectangle's opposite side: with a handful of floating windows every choice can be tried.
     std::vector<int> esquerdas{area.left}, direitas{area.right}, topos{area.top},
         bases{area.bottom};
     for (const RECT& d : dentro) {
@@ -68,16 +87,20 @@ RECT AreaLivre(const RECT& area, const std::vector<RECT>& cobertas) {
         bases.push_back(d.top);
     }
     RECT melhor = Retangulo(area.left, area.top, area.left, area.top);
+    double nota = 0.0;
     for (int l : esquerdas)
         for (int r : direitas)
             for (int t : topos)
                 for (int b : bases) {
                     const RECT c = Retangulo(l, t, r, b);
-                    if (Tamanho(c) <= Tamanho(melhor))
+                    if (Vazio(c) || std::any_of(dentro.begin(), dentro.end(),
+                                                [&c](const RECT& d) { return Tocam(c, d); }))
                         continue;
-                    if (std::none_of(dentro.begin(), dentro.end(),
-                                     [&c](const RECT& d) { return Tocam(c, d); }))
+                    const double esta = Grade(r - l, b - t, std::max(n, 1)).second;
+                    if (esta > nota) {
+                        nota = esta;
                         melhor = c;
+                    }
                 }
     return melhor;
 }
@@ -86,12 +109,13 @@ std::vector<RECT> Ladrilhos(const RECT& livre, int n) {
     std::vector<RECT> out;
     if (n <= 0 || Vazio(livre))
         return out;
-    const int colunas = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
-    const int linhas = (n + colunas - 1) / colunas;
     const int w = livre.right - livre.left;
     const int h = livre.bottom - livre.top;
+    const int colunas = Grade(w, h, n).first;
+    const int linhas = (n + colunas - 1) / colunas;
+    // The windows spread over the rows as evenly as they go, the longer rows first.
     for (int linha = 0; linha < linhas; ++linha) {
-        const int nestaLinha = linha + 1 < linhas ? colunas : n - colunas * (linhas - 1);
+        const int nestaLinha = n / linhas + (linha < n % linhas ? 1 : 0);
         const int topo = livre.top + h * linha / linhas;
         const int base = livre.top + h * (linha + 1) / linhas;
         for (int c = 0; c < nestaLinha; ++c)
@@ -108,6 +132,10 @@ void LadrilhaNoLivre(CMDIFrame& frame) {
         frame.TileChildren();
         return;
     }
+    QList<QMdiSubWindow*> janelas;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
+        if (!sub->isMinimized() && !sub->isHidden())
+            janelas.push_back(sub);
     QWidget* vista = area->viewport();
     const RECT todo = Retangulo(0, 0, vista->width(), vista->height());
     // The frame's floating windows on screen, in the area's coordinates.
@@ -121,15 +149,11 @@ void LadrilhaNoLivre(CMDIFrame& frame) {
         cobertas.push_back(
             Retangulo(canto.x(), canto.y(), canto.x() + g.width(), canto.y() + g.height()));
     }
-    const RECT livre = AreaLivre(todo, cobertas);
-    if (Igual(livre, todo) || !Basta(livre, todo)) {
+    const RECT livre = AreaLivre(todo, cobertas, static_cast<int>(janelas.size()));
+    if (Igual(livre, todo) || !Basta(livre, todo) || janelas.isEmpty()) {
         frame.TileChildren();
         return;
     }
-    QList<QMdiSubWindow*> janelas;
-    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
-        if (!sub->isMinimized() && !sub->isHidden())
-            janelas.push_back(sub);
     const std::vector<RECT> lugares = Ladrilhos(livre, static_cast<int>(janelas.size()));
     for (int i = 0; i < janelas.size(); ++i) {
         QMdiSubWindow* sub = janelas[i];

@@ -11,12 +11,13 @@
 
 class CMDIFrame;
 
-// The largest rectangle of `area` that none of `cobertas` touches (they may lie partly or
-// wholly outside it); `area` itself when none reaches into it, empty when nothing is free.
-RECT AreaLivre(const RECT& area, const std::vector<RECT>& cobertas);
+// The rectangle of `area` that none of `cobertas` touches (they may lie partly or wholly outside
+// it) where `n` windows fit best, their tiles largest and nearest the shape of a window. `area`
+// itself when none reaches into it, empty when nothing is free.
+RECT AreaLivre(const RECT& area, const std::vector<RECT>& cobertas, int n);
 
-// `n` tiles that fill `livre` in a grid of about as many columns as rows, in reading order;
-// the last row, when shorter, shares the width among its tiles. None overlaps another.
+// `n` tiles that fill `livre` in reading order, in the grid whose tiles come nearest 4:3, the
+// windows spread over its rows as evenly as they go. None overlaps another.
 std::vector<RECT> Ladrilhos(const RECT& livre, int n);
 
 // Tiles the frame's windows in what its floating windows leave free. With no floating window

@@ -219,6 +219,7 @@ TEST_F(Comparacao, ComparaTiposTilesWhatTheFloatingWindowsLeaveFree) {
     for (int a = 0; a < subs.size(); ++a) {
         const QRect g = subs[a]->geometry();
         EXPECT_TRUE(todo.contains(g)) << a;
+        EXPECT_GE(2 * g.width(), g.height()) << a; // windows, not slivers
         EXPECT_FALSE(g.intersects(naVista(barra))) << a;
         EXPECT_FALSE(g.intersects(naVista(painel))) << a;
         for (int b = a + 1; b < subs.size(); ++b)
@@ -237,6 +238,27 @@ TEST_F(Comparacao, ComparaTiposTilesWhatTheFloatingWindowsLeaveFree) {
         EXPECT_EQ(subs[i]->geometry(), nossos[static_cast<std::size_t>(i)]) << i;
 }
 
+// In its tile the code tree's many leaves on the lowest rows ran into each other: the window
+// draws it just wide enough that no two boxes overlap, and undoing the text narrows it again.
+TEST_F(Comparacao, CodeTreeInItsTileIsDrawnWideEnoughForItsLeaves) {
+    Escreve("casa amarela");
+    Escolhe(cm::ComparaTipos);
+    CQuelvoArvore* codigo = nullptr;
+    for (CQuelvoArvore* j : Janelas())
+        if (j->Tipo().Texto)
+            codigo = j;
+    ASSERT_NE(codigo, nullptr);
+    ASSERT_NE(codigo->ArvoreBinaria->Raiz, nullptr);
+    EXPECT_GT(codigo->FatorLargura, 1.0f);
+    EXPECT_EQ(codigo->FatorSemSobreposicao(), codigo->FatorLargura); // no wider than needed
+    EXPECT_GT(codigo->Scroller->XPos, 0); // the root in view, not the drawing's left end
+    TMessage blank;
+    codigo->DispatchAMessage(CM_FIRST + cm::Desfazer, blank);
+    Pump();
+    EXPECT_EQ(codigo->ArvoreBinaria->Raiz, nullptr);
+    EXPECT_EQ(codigo->FatorLargura, 1.0f);
+}
+
 TEST(AreaLivre, LargestRectangleClearOfTheCoveredOnes) {
     const RECT area{0, 0, 1000, 600};
     struct Caso {
@@ -251,7 +273,7 @@ TEST(AreaLivre, LargestRectangleClearOfTheCoveredOnes) {
         {{RECT{0, 0, 1000, 600}}, RECT{0, 0, 0, 0}},       // all covered
     };
     for (const Caso& c : casos) {
-        const RECT r = AreaLivre(area, c.cobertas);
+        const RECT r = AreaLivre(area, c.cobertas, 4);
         EXPECT_EQ((std::vector<int>{r.left, r.top, r.right, r.bottom}),
                   (std::vector<int>{c.livre.left, c.livre.top, c.livre.right, c.livre.bottom}));
     }
