@@ -12,12 +12,16 @@
 #include "descricao.h"
 #include "mostra_passos.h"
 #include "tocador.h"
+#include "widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -230,6 +234,68 @@ TEST_F(Teclado, FocoVisivelNaJanela) {
     Tecla(Qt::Key_Up);
     EXPECT_EQ(Pixel(janela->HWindow, x, r.top - 4), RGB(0, 0, 0));
     EXPECT_NE(semMarca, RGB(0, 0, 0));
+}
+
+// Tab goes round the entry field, each tree window, the steps panel, its code pane and the rules
+// on the status bar, and Shift+Tab back, though each floating window is a window of its own;
+// each stop shows its focus.
+TEST_F(Teclado, TabPassaPorCampoJanelasEPaineis) {
+    Insere("20 10");
+    CQuelvoArvore* segunda = dynamic_cast<CQuelvoArvore*>(frame->CreateChild());
+    ASSERT_NE(segunda, nullptr);
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    Pump();
+    QWidget* painel = PainelPassos(*frame);
+    ASSERT_NE(painel, nullptr);
+    QMainWindow* principal = MainWindowOf(frame->HWindow);
+    QWidget* regras = principal->findChild<QLabel*>(QStringLiteral("BarraDeRegras"));
+    ASSERT_NE(regras, nullptr);
+    QWidget* entrada = EditWidgetOf(EntradaWindow());
+    const std::vector<QWidget*> ciclo = {
+        Arvore(), SuperficieDe(*segunda),
+        painel,   painel->findChild<QListWidget*>(QStringLiteral("Codigo")),
+        regras,   entrada};
+    for (QWidget* w : ciclo)
+        ASSERT_TRUE(w != nullptr && w->isVisible());
+    auto tab = [](bool paraTras) {
+        QWidget* w = QApplication::focusWidget();
+        EXPECT_NE(w, nullptr);
+        if (w == nullptr)
+            return;
+        QTest::keyClick(w, paraTras ? Qt::Key_Backtab : Qt::Key_Tab,
+                        paraTras ? Qt::ShiftModifier : Qt::NoModifier);
+        Pump();
+    };
+    // The focus frame over the stops that draw none of their own: black at the edge.
+    auto moldura = [](QWidget* w) {
+        const QImage imagem = w->window()->grab().toImage();
+        const QPoint canto = w->mapTo(w->window(), QPoint(w->width() / 2, 1));
+        return imagem.pixelColor(canto) == QColor(Qt::black);
+    };
+    Foca(entrada);
+    EXPECT_TRUE(moldura(entrada));
+    EXPECT_FALSE(moldura(painel));
+    EXPECT_FALSE(moldura(regras));
+    for (QWidget* esperado : ciclo) {
+        tab(false);
+        EXPECT_EQ(QApplication::focusWidget(), esperado) << esperado->objectName().toStdString();
+        if (esperado == painel || esperado == regras || esperado == entrada) {
+            EXPECT_TRUE(moldura(esperado)) << esperado->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(Ativa(), segunda); // Tab made the second window the active one on its way
+    EXPECT_FALSE(moldura(painel));
+    for (auto it = ciclo.rbegin() + 1; it != ciclo.rend(); ++it) {
+        tab(true);
+        EXPECT_EQ(QApplication::focusWidget(), *it) << (*it)->objectName().toStdString();
+    }
+    tab(true);
+    EXPECT_EQ(QApplication::focusWidget(), entrada);
+    // Enter on the rules marks the first node that breaks one, as a click does; here none does.
+    Foca(regras);
+    QTest::keyClick(regras, Qt::Key_Return);
+    Pump();
+    EXPECT_EQ(QApplication::focusWidget(), regras);
 }
 
 // The name is the caption, the description the tree in a sentence, with the marked node; moving
