@@ -187,6 +187,17 @@ bool CCicloDeFoco::eventFilter(QObject* objeto, QEvent* evento) {
             Frame.MenuCommand(cm::MostraViolacao);
             return true;
         }
+        // The code pane shows the line that ran as its current row: its keys are the
+        // panel's (the player's), so that an arrow steps the playback rather than move the row.
+        if (qobject_cast<QListWidget*>(parada) != nullptr && parada->parentWidget() != nullptr) {
+            QWidget* painel = parada->window();
+            if (painel != parada) {
+                QKeyEvent copia(tecla->type(), tecla->key(), tecla->modifiers(), tecla->text(),
+                                tecla->isAutoRepeat(), static_cast<ushort>(tecla->count()));
+                QCoreApplication::sendEvent(painel, &copia);
+                return true;
+            }
+        }
         break;
     }
     case QEvent::Resize:

@@ -5,7 +5,7 @@
 // window, the "Passo a Passo" panel and its code pane, and the rules on the status bar, then
 // round again; only those on screen. The stop that has the focus shows it: the tree window draws
 // its own frame, the others get one over their edge. Enter or Space on the rules marks the
-// first node that breaks one, as a click on them does.
+// first node that breaks one, as a click on them does; the code pane's keys are the panel's.
 #pragma once
 
 #include <QObject>

@@ -7,6 +7,7 @@
 #include "support/tree_dump.h"
 
 #include "acessibilidade.h"
+#include "barra_regras.h"
 #include "btree.h"
 #include "comandos.h"
 #include "descricao.h"
@@ -74,6 +75,7 @@ protected:
     }
 
     QWidget* Arvore() const { return SuperficieDe(*janela); }
+    QWidget* entrada() const { return EditWidgetOf(EntradaWindow()); }
 
     void Foca() const { Foca(Arvore()); }
     static void Foca(QWidget* w) {
@@ -291,11 +293,67 @@ TEST_F(Teclado, TabPassaPorCampoJanelasEPaineis) {
     }
     tab(true);
     EXPECT_EQ(QApplication::focusWidget(), entrada);
-    // Enter on the rules marks the first node that breaks one, as a click does; here none does.
+}
+
+// With the focus on the rules, Enter marks the first node that breaks one, as a click does.
+TEST_F(Teclado, EnterNasRegrasMarcaAPrimeiraViolacao) {
+    // Through the menu, as the user would: the rules are checked again after each command.
+    auto menu = [this](UINT id) {
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id));
+        Pump();
+    };
+    menu(cm::Heap);
+    Escreve("1 2 3");
+    menu(cm::Insere);
+    CNo* um = janela->ArvoreBinaria->Raiz;
+    MarcaNo(*janela, um);
+    menu(cm::Sucessor); // about 1: 3 over 1, a heap no longer
+    CNo* tres = janela->ArvoreBinaria->Raiz;
+    ASSERT_EQ(tres->Chave, 3);
+    MarcaNo(*janela, um);
+    QWidget* regras = MainWindowOf(frame->HWindow)->findChild<QLabel*>("BarraDeRegras");
+    ASSERT_NE(regras, nullptr);
     Foca(regras);
+    ASSERT_EQ(QApplication::focusWidget(), regras);
     QTest::keyClick(regras, Qt::Key_Return);
     Pump();
-    EXPECT_EQ(QApplication::focusWidget(), regras);
+    EXPECT_EQ(janela->ArvoreBinaria->Marcado, tres);
+}
+
+// The code pane's current row is the line that ran: an arrow there steps the playback, as on
+// the panel, and never moves the row itself.
+TEST_F(Teclado, SetaNoPseudocodigoAvancaOPasso) {
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    Pump();
+    Insere("20 10 30");
+    CTocador* tocador = TocadorDaJanela(*janela);
+    ASSERT_NE(tocador, nullptr);
+    ASSERT_TRUE(tocador->Ativo());
+    if (tocador->Tocando())
+        tocador->TocaPausa();
+    tocador->Inicio();
+    Pump();
+    auto* codigo = PainelPassos(*frame)->findChild<QListWidget*>(QStringLiteral("Codigo"));
+    ASSERT_NE(codigo, nullptr);
+    Foca(entrada());
+    // Round to the code pane: the window, the panel, then the pane.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Pump();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), codigo);
+    const int antes = tocador->Atual();
+    QTest::keyClick(codigo, Qt::Key_Right);
+    Pump();
+    EXPECT_EQ(tocador->Atual(), antes + 1);
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+    // Down would move a list's row; this one stays on the line that ran.
+    const int linha = codigo->currentRow();
+    QTest::keyClick(codigo, Qt::Key_Down);
+    QTest::keyClick(codigo, Qt::Key_Up);
+    QTest::keyClick(codigo, Qt::Key_Up);
+    Pump();
+    EXPECT_EQ(codigo->currentRow(), linha);
 }
 
 // The name is the caption, the description the tree in a sentence, with the marked node; moving
