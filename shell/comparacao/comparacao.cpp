@@ -10,12 +10,17 @@
 #include "geral.h"
 #include "ladrilhos.h"
 #include "mdiframe.h"
+#include "mostra_passos.h"
 #include "prefix.h"
 #include "quelvo.h"
 #include "tabela_codigos.h"
 #include "tipos_arvore.h"
+#include "tocador.h"
 #include "widgets.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -116,13 +121,22 @@ void CComparacao::ComandoTermina(CQuelvoArvore& janela) {
     janela.FatorLargura = fator;
     janela.AdjustScroller();
     InvalidateRect(janela.HWindow, nullptr, TRUE);
+    // The scroll bar the wider drawing brings shows now, while the command runs: showing it
+    // resizes the window, which ends what the window plays, and later it would end the playback
+    // of this very command's steps, which starts once the command ends.
+    for (QWidget* w = ClientWidgetOf(janela.HWindow); w != nullptr; w = w->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+            QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
+            break;
+        }
     // The root, at the middle of the wider drawing, in view rather than its left end; once the
-    // scroll bar that the wider drawing brings has shown, for showing it resizes the window,
-    // which scrolls back to the origin.
+    // window has taken its new size, which scrolls back to the origin.
     QPointer<QWidget> superficie = ClientWidgetOf(janela.HWindow);
     CQuelvoArvore* j = &janela;
     QTimer::singleShot(0, superficie, [superficie, j] {
-        if (!superficie)
+        // A playback of this command's steps shows them where they were recorded, at the
+        // narrower width, and follows the nodes acted on by itself.
+        if (!superficie || (TocadorDaJanela(*j) != nullptr && TocadorDaJanela(*j)->Ativo()))
             return;
         RECT r;
         GetClientRect(j->HWindow, &r);

@@ -24,6 +24,7 @@
 #include "prefix.h"
 #include "splay.h"
 #include "tinputdialog.h"
+#include "tocador.h"
 #include "treap.h"
 #include "widgets.h"
 
@@ -257,6 +258,23 @@ TEST_F(Comparacao, CodeTreeInItsTileIsDrawnWideEnoughForItsLeaves) {
     Pump();
     EXPECT_EQ(codigo->ArvoreBinaria->Raiz, nullptr);
     EXPECT_EQ(codigo->FatorLargura, 1.0f);
+}
+
+// With "Mostrar Passos" on, the steps were recorded at the narrower width: the view stays where
+// they are drawn while they play, and the player follows the nodes by itself.
+TEST_F(Comparacao, CodeTreeWidenedWhilePlayingKeepsTheViewOnTheSteps) {
+    Escolhe(cm::MostraPassos);
+    Escreve("casa amarela");
+    Escolhe(cm::ComparaTipos);
+    CQuelvoArvore* codigo = nullptr;
+    for (CQuelvoArvore* j : Janelas())
+        if (j->Tipo().Texto)
+            codigo = j;
+    ASSERT_NE(codigo, nullptr);
+    CTocador* tocador = TocadorDaJanela(*codigo);
+    ASSERT_TRUE(tocador != nullptr && tocador->Ativo());
+    EXPECT_GT(codigo->FatorLargura, 1.0f);
+    EXPECT_EQ(codigo->Scroller->XPos, 0);
 }
 
 TEST(AreaLivre, LargestRectangleClearOfTheCoveredOnes) {
