@@ -63,55 +63,75 @@ inline CNo** PaiDe(CNo* No, CNo*& Lixo) {
 
 } // namespace
 
-CNo* CArvoreSplay::SobeDois(CNo* x, CNo* p, CNo* g) {
-    // A zig-zig and a zig-zag in one set of links, without a branch on their sides. With x on
-    // side e of p and p on side d of g, and S the node that takes g below it (p in a zig-zig, x
-    // in a zig-zag):
+void CArvoreSplay::SplayCalado(CNo* x, const CNo* Ate) {
+    // The steps of Splay with nothing to tell, each double step's links set at once, without a
+    // branch on their sides. With x on side e of its parent p, p on side d of g, and S the node
+    // that takes g below it (p in a zig-zig, x in a zig-zag):
     //   zig-zig  g (p (x (a, b), c), d)  becomes  x (a, p (b, g (c, d)))
     //   zig-zag  g (p (a, x (b, c)), d)  becomes  x (p (a, b), g (c, d))
     // b, the subtree of x away from e, goes to p on side e; c, the subtree of S away from d,
     // goes to g on side d; g hangs on S away from d, and p on x away from e.
-    CNo* acima = g->Pai;
-    const bool e = x == p->FilhoDir;
-    const bool d = p == g->FilhoDir;
-    CNo* S = Escolhido(e == d, p, x);
-    CNo** xFora = LigacaoDoLado(x, !e);
-    CNo** sFora = LigacaoDoLado(S, !d);
-    CNo* b = *xFora;
-    CNo* c = *sFora;
-    *LigacaoDoLado(p, e) = b;
-    *LigacaoDoLado(g, d) = c;
-    *sFora = g;
-    *xFora = p;
+    //
+    // The link from the node above g down to x is written only once x stops rising: the next
+    // double step rewrites that link anyway, and the side it needs (the new e) is the side g
+    // hung on, known here. The new parent is kept too, so that nothing just written is read
+    // back.
+    CNo* p = x->Pai;
+    if (p == Ate)
+        return;
+    bool e = x == p->FilhoDir;
     CNo* lixo = nullptr;
-    *PaiDe(b, lixo) = p;
-    *PaiDe(c, lixo) = g;
-    g->Pai = S;
-    p->Pai = x;
-    x->Pai = acima;
-    if (acima == nullptr) [[unlikely]]
-        Raiz = x;
-    else
-        *LigacaoDoLado(acima, g == acima->FilhoDir) = x;
-    return acima;
+    for (;;) {
+        CNo* g = p->Pai;
+        if (g == Ate) {
+            // zig: b goes to p on side e, p hangs on x away from e.
+            CNo** xFora = LigacaoDoLado(x, !e);
+            CNo* b = *xFora;
+            *LigacaoDoLado(p, e) = b;
+            *xFora = p;
+            *PaiDe(b, lixo) = p;
+            p->Pai = x;
+            x->Pai = g;
+            if (g == nullptr)
+                Raiz = x;
+            else
+                *LigacaoDoLado(g, p == g->FilhoDir) = x;
+            return;
+        }
+        CNo* acima = g->Pai;
+        const bool d = p == g->FilhoDir;
+        CNo* S = Escolhido(e == d, p, x);
+        CNo** xFora = LigacaoDoLado(x, !e);
+        CNo** sFora = LigacaoDoLado(S, !d);
+        CNo* b = *xFora;
+        CNo* c = *sFora;
+        *LigacaoDoLado(p, e) = b;
+        *LigacaoDoLado(g, d) = c;
+        *sFora = g;
+        *xFora = p;
+        *PaiDe(b, lixo) = p;
+        *PaiDe(c, lixo) = g;
+        g->Pai = S;
+        p->Pai = x;
+        x->Pai = acima;
+        if (acima == nullptr) {
+            Raiz = x;
+            return;
+        }
+        e = g == acima->FilhoDir;
+        if (acima == Ate) {
+            *LigacaoDoLado(acima, e) = x;
+            return;
+        }
+        p = acima;
+    }
 }
 
 void CArvoreSplay::Splay(CNo* x, const CNo* Ate) {
     if (x == nullptr)
         return;
     if (Observador == nullptr) [[likely]] {
-        // The same steps with nothing to tell, each double step's links set at once. The parent
-        // comes back from each double step, so that the next one need not wait for the link
-        // just written.
-        CNo* p = x->Pai;
-        while (p != Ate) {
-            CNo* g = p->Pai;
-            if (g == Ate) {
-                GiraCalado(x);
-                break;
-            }
-            p = SobeDois(x, p, g);
-        }
+        SplayCalado(x, Ate);
         return;
     }
     // The same steps, each told once it is done, with the sides it found.
