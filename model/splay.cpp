@@ -52,13 +52,10 @@ inline CNo* Escolhido(bool Escolhe, CNo* A, CNo* B) {
     return reinterpret_cast<CNo*>(b ^ ((a ^ b) & mascara));
 }
 
-// Where the parent link of the subtree No goes: its Pai, or Lixo when the subtree is empty, so
-// that hanging it costs no branch.
-inline CNo** PaiDe(CNo* No, CNo*& Lixo) {
-    const auto n = reinterpret_cast<std::uintptr_t>(&No->Pai);
-    const auto l = reinterpret_cast<std::uintptr_t>(&Lixo);
-    const std::uintptr_t mascara = std::uintptr_t{0} - static_cast<std::uintptr_t>(No == nullptr);
-    return reinterpret_cast<CNo**>(n ^ ((n ^ l) & mascara));
+// Where the parent link of the subtree No goes: its Pai, or Lixo's when the subtree is empty,
+// so that hanging it costs no branch.
+inline CNo** PaiDe(CNo* No, CNo& Lixo) {
+    return &Escolhido(No == nullptr, &Lixo, No)->Pai;
 }
 
 } // namespace
@@ -80,7 +77,7 @@ void CArvoreSplay::SplayCalado(CNo* x, const CNo* Ate) {
     if (p == Ate)
         return;
     bool e = x == p->FilhoDir;
-    CNo* lixo = nullptr;
+    CNo lixo(0);
     for (;;) {
         CNo* g = p->Pai;
         if (g == Ate) {
