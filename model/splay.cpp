@@ -4,6 +4,8 @@
 
 #include "w16.h"
 
+#include <cstdint>
+
 void CArvoreSplay::GiraCalado(CNo* x) {
     // x comes up over its parent, which turns; nothing is told: each splay step tells its
     // rotations as one. The links as LeftRotate and RightRotate leave them, without their
@@ -31,91 +33,102 @@ void CArvoreSplay::GiraCalado(CNo* x) {
         g->FilhoDir = x;
 }
 
-void CArvoreSplay::SobeDois(CNo* x, CNo* p, CNo* g) {
-    CNo* acima = g->Pai;
-    if (p == g->FilhoEsq) {
-        if (x == p->FilhoEsq) {
-            // zig-zig: g (p (x (a, b), c), d) becomes x (a, p (b, g (c, d))).
-            CNo* b = x->FilhoDir;
-            CNo* c = p->FilhoDir;
-            g->FilhoEsq = c;
-            if (c != nullptr)
-                c->Pai = g;
-            p->FilhoEsq = b;
-            if (b != nullptr)
-                b->Pai = p;
-            p->FilhoDir = g;
-            g->Pai = p;
-            x->FilhoDir = p;
+namespace {
+
+// The link of No on the right when Direita, else on the left, chosen by a mask as FilhoDoLado
+// chooses a child: the splay's sides follow the keys, and a branch on them misses half the time.
+inline CNo** LigacaoDoLado(CNo* No, bool Direita) {
+    const auto esq = reinterpret_cast<std::uintptr_t>(&No->FilhoEsq);
+    const auto dir = reinterpret_cast<std::uintptr_t>(&No->FilhoDir);
+    const std::uintptr_t mascara = std::uintptr_t{0} - static_cast<std::uintptr_t>(Direita);
+    return reinterpret_cast<CNo**>(esq ^ ((esq ^ dir) & mascara));
+}
+
+// A when Escolhe, else B, by a mask.
+inline CNo* Escolhido(bool Escolhe, CNo* A, CNo* B) {
+    const auto a = reinterpret_cast<std::uintptr_t>(A);
+    const auto b = reinterpret_cast<std::uintptr_t>(B);
+    const std::uintptr_t mascara = std::uintptr_t{0} - static_cast<std::uintptr_t>(Escolhe);
+    return reinterpret_cast<CNo*>(b ^ ((a ^ b) & mascara));
+}
+
+// Where the parent link of the subtree No goes: its Pai, or Lixo's when the subtree is empty,
+// so that hanging it costs no branch.
+inline CNo** PaiDe(CNo* No, CNo& Lixo) {
+    return &Escolhido(No == nullptr, &Lixo, No)->Pai;
+}
+
+} // namespace
+
+void CArvoreSplay::SplayCalado(CNo* x, const CNo* Ate) {
+    // The steps of Splay with nothing to tell, each double step's links set at once, without a
+    // branch on their sides. With x on side e of its parent p, p on side d of g, and S the node
+    // that takes g below it (p in a zig-zig, x in a zig-zag):
+    //   zig-zig  g (p (x (a, b), c), d)  becomes  x (a, p (b, g (c, d)))
+    //   zig-zag  g (p (a, x (b, c)), d)  becomes  x (p (a, b), g (c, d))
+    // b, the subtree of x away from e, goes to p on side e; c, the subtree of S away from d,
+    // goes to g on side d; g hangs on S away from d, and p on x away from e.
+    //
+    // The link from the node above g down to x is written only once x stops rising: the next
+    // double step rewrites that link anyway, and the side it needs (the new e) is the side g
+    // hung on, known here. The new parent is kept too, so that nothing just written is read
+    // back.
+    CNo* p = x->Pai;
+    if (p == Ate)
+        return;
+    bool e = x == p->FilhoDir;
+    CNo lixo(0);
+    for (;;) {
+        CNo* g = p->Pai;
+        if (g == Ate) {
+            // zig: b goes to p on side e, p hangs on x away from e.
+            CNo** xFora = LigacaoDoLado(x, !e);
+            CNo* b = *xFora;
+            *LigacaoDoLado(p, e) = b;
+            *xFora = p;
+            *PaiDe(b, lixo) = p;
             p->Pai = x;
-        } else {
-            // zig-zag: g (p (a, x (b, c)), d) becomes x (p (a, b), g (c, d)).
-            CNo* b = x->FilhoEsq;
-            CNo* c = x->FilhoDir;
-            p->FilhoDir = b;
-            if (b != nullptr)
-                b->Pai = p;
-            g->FilhoEsq = c;
-            if (c != nullptr)
-                c->Pai = g;
-            x->FilhoEsq = p;
-            p->Pai = x;
-            x->FilhoDir = g;
-            g->Pai = x;
+            x->Pai = g;
+            if (g == nullptr)
+                Raiz = x;
+            else
+                *LigacaoDoLado(g, p == g->FilhoDir) = x;
+            return;
         }
-    } else {
-        if (x == p->FilhoDir) {
-            // zig-zig: g (a, p (b, x (c, d))) becomes x (p (g (a, b), c), d).
-            CNo* b = p->FilhoEsq;
-            CNo* c = x->FilhoEsq;
-            g->FilhoDir = b;
-            if (b != nullptr)
-                b->Pai = g;
-            p->FilhoDir = c;
-            if (c != nullptr)
-                c->Pai = p;
-            p->FilhoEsq = g;
-            g->Pai = p;
-            x->FilhoEsq = p;
-            p->Pai = x;
-        } else {
-            // zig-zag: g (a, p (x (b, c), d)) becomes x (g (a, b), p (c, d)).
-            CNo* b = x->FilhoEsq;
-            CNo* c = x->FilhoDir;
-            g->FilhoDir = b;
-            if (b != nullptr)
-                b->Pai = g;
-            p->FilhoEsq = c;
-            if (c != nullptr)
-                c->Pai = p;
-            x->FilhoEsq = g;
-            g->Pai = x;
-            x->FilhoDir = p;
-            p->Pai = x;
+        CNo* acima = g->Pai;
+        const bool d = p == g->FilhoDir;
+        CNo* S = Escolhido(e == d, p, x);
+        CNo** xFora = LigacaoDoLado(x, !e);
+        CNo** sFora = LigacaoDoLado(S, !d);
+        CNo* b = *xFora;
+        CNo* c = *sFora;
+        *LigacaoDoLado(p, e) = b;
+        *LigacaoDoLado(g, d) = c;
+        *sFora = g;
+        *xFora = p;
+        *PaiDe(b, lixo) = p;
+        *PaiDe(c, lixo) = g;
+        g->Pai = S;
+        p->Pai = x;
+        x->Pai = acima;
+        if (acima == nullptr) {
+            Raiz = x;
+            return;
         }
+        e = g == acima->FilhoDir;
+        if (acima == Ate) {
+            *LigacaoDoLado(acima, e) = x;
+            return;
+        }
+        p = acima;
     }
-    x->Pai = acima;
-    if (acima == nullptr)
-        Raiz = x;
-    else if (acima->FilhoEsq == g)
-        acima->FilhoEsq = x;
-    else
-        acima->FilhoDir = x;
 }
 
 void CArvoreSplay::Splay(CNo* x, const CNo* Ate) {
     if (x == nullptr)
         return;
     if (Observador == nullptr) [[likely]] {
-        // The same steps with nothing to tell, each double step's links set at once.
-        while (x->Pai != Ate) {
-            CNo* p = x->Pai;
-            CNo* g = p->Pai;
-            if (g == Ate)
-                GiraCalado(x);
-            else
-                SobeDois(x, p, g);
-        }
+        SplayCalado(x, Ate);
         return;
     }
     // The same steps, each told once it is done, with the sides it found.

@@ -40,8 +40,8 @@ public:
 private:
     // The rotation that brings x up over its parent, telling nothing.
     void GiraCalado(CNo* x);
-    // A zig-zig or zig-zag of x under its parent p and grandparent g, telling nothing.
-    void SobeDois(CNo* x, CNo* p, CNo* g);
+    // Splay with nothing to tell.
+    void SplayCalado(CNo* x, const CNo* Ate);
     // Tells one splay step just done, at Linha: x came up over p (and g, null for a zig); xEsq
     // says whether x was p's left child.
     void ContaSplay(EPasso Tipo, const char* Linha, const CNo* x, const CNo* p, const CNo* g,

@@ -11,12 +11,16 @@
 #include "prefix.h"
 #include "treap.h"
 
+#include <charconv>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-std::string Frase(const char* modelo, std::initializer_list<std::string_view> partes) {
-    // One allocation at most: short results stay in the string itself.
+namespace {
+
+// Frase for a sentence longer than Frase's buffer: built in the string itself.
+std::string FraseLonga(const char* modelo, std::initializer_list<std::string_view> partes) {
     std::size_t tamanho = std::char_traits<char>::length(modelo);
     for (std::string_view parte : partes)
         tamanho += parte.size();
@@ -33,6 +37,66 @@ std::string Frase(const char* modelo, std::initializer_list<std::string_view> pa
         }
     }
     return s;
+}
+
+} // namespace
+
+std::string Frase(const char* modelo, std::initializer_list<std::string_view> partes) {
+    // A caption is worded for every step a tree tells: it is put together in a buffer on the
+    // stack, without the string's checks at every character, and copied out once.
+    char texto[256];
+    std::size_t n = 0;
+    for (const char* c = modelo; *c != '\0'; ++c) {
+        if (c[0] == '%' && c[1] >= '1' && c[1] <= '9') {
+            const auto i = static_cast<std::size_t>(c[1] - '1');
+            ++c;
+            if (i >= partes.size())
+                continue;
+            const std::string_view parte = partes.begin()[i];
+            if (parte.size() > sizeof texto - n)
+                return FraseLonga(modelo, partes);
+            std::memcpy(texto + n, parte.data(), parte.size());
+            n += parte.size();
+        } else {
+            if (n == sizeof texto)
+                return FraseLonga(modelo, partes);
+            texto[n++] = *c;
+        }
+    }
+    return std::string(texto, n);
+}
+
+CLegenda::CLegenda(const char* Modelo, std::initializer_list<CParte> Partes) : Modelo(Modelo) {
+    for (const CParte& parte : Partes)
+        if (Quantas < 3)
+            this->Partes[Quantas++] = parte;
+}
+
+std::string CLegenda::Texto() const {
+    if (Modelo == nullptr)
+        return Pronta;
+    // Each number written on the stack, the sentence put together by Frase.
+    char numeros[3][12];
+    std::string_view v[3];
+    for (std::uint8_t i = 0; i < Quantas; ++i) {
+        const CParte& parte = Partes[i];
+        if (parte.Palavra != nullptr) {
+            v[i] = parte.Palavra;
+        } else {
+            const auto fim = std::to_chars(numeros[i], numeros[i] + 12, parte.Numero).ptr;
+            v[i] = std::string_view(numeros[i], static_cast<std::size_t>(fim - numeros[i]));
+        }
+    }
+    switch (Quantas) {
+    case 0:
+        return Frase(Modelo, {});
+    case 1:
+        return Frase(Modelo, {v[0]});
+    case 2:
+        return Frase(Modelo, {v[0], v[1]});
+    default:
+        return Frase(Modelo, {v[0], v[1], v[2]});
+    }
 }
 
 namespace {
@@ -188,50 +252,50 @@ std::string ComparaBMais(const SPasso& p) {
                  {k, N(b->ChaveAt(pos - 1)), N(b->ChaveAt(pos))});
 }
 
-std::string Compara(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Compara(const CArvoreBinaria& a, const SPasso& p) {
     const CNo* x = p.Nos[0];
     if (EBMais(a))
-        return ComparaBMais(p);
+        return CLegenda(ComparaBMais(p));
     if (Em(p, "b-busca") || Em(p, "b-insere") || Em(p, "b-deleta")) {
         const auto* b = static_cast<const CNoBTree*>(x);
         const int n = b->QtdChaves, pos = p.Valor;
         const std::string k = N(static_cast<std::int16_t>(p.Chave));
         if (n == 0)
-            return Frase("Desce ao único filho de %1", {TextoDoNo(b)});
+            return CLegenda(Frase("Desce ao único filho de %1", {TextoDoNo(b)}));
         if (pos == 0)
-            return Frase("%1 ≤ %2: desce à esquerda de %2", {k, N(b->ChaveAt(0))});
+            return CLegenda(Frase("%1 ≤ %2: desce à esquerda de %2", {k, N(b->ChaveAt(0))}));
         if (pos >= n)
-            return Frase("%1 > %2: desce à direita de %2", {k, N(b->ChaveAt(n - 1))});
-        return Frase("%2 < %1 ≤ %3: desce entre %2 e %3",
-                     {k, N(b->ChaveAt(pos - 1)), N(b->ChaveAt(pos))});
+            return CLegenda(Frase("%1 > %2: desce à direita de %2", {k, N(b->ChaveAt(n - 1))}));
+        return CLegenda(Frase("%2 < %1 ≤ %3: desce entre %2 e %3",
+                              {k, N(b->ChaveAt(pos - 1)), N(b->ChaveAt(pos))}));
     }
     if (Em(p, "prefixo-busca")) {
         if (x->EFolha())
-            return Frase("%1 não é %2: segue", {Rotulo(x), Caractere(p.Chave)});
-        return Frase("%1 não é folha: segue", {N(x->Chave)});
+            return CLegenda(Frase("%1 não é %2: segue", {Rotulo(x), Caractere(p.Chave)}));
+        return CLegenda(Frase("%1 não é folha: segue", {N(x->Chave)}));
     }
-    const std::string k = N(static_cast<std::int16_t>(p.Chave));
+    const int k = static_cast<std::int16_t>(p.Chave);
     if (p.Lado == 0)
-        return Frase("%1 ≠ %2: segue para o próximo nó", {k, N(x->Chave)});
+        return CLegenda("%1 ≠ %2: segue para o próximo nó", {k, x->Chave});
     const char* sinal = p.Chave < x->Chave ? "<" : (p.Chave > x->Chave ? ">" : "=");
     const CNo* prox = p.Lado < 0 ? x->FilhoEsq : x->FilhoDir;
     if (prox != nullptr)
-        return Frase(p.Lado < 0 ? "%1 %2 %3: desce à esquerda" : "%1 %2 %3: desce à direita",
-                     {k, sinal, N(x->Chave)});
-    return Frase(p.Lado < 0 ? "%1 %2 %3: à esquerda não há nó" : "%1 %2 %3: à direita não há nó",
-                 {k, sinal, N(x->Chave)});
+        return CLegenda(p.Lado < 0 ? "%1 %2 %3: desce à esquerda" : "%1 %2 %3: desce à direita",
+                        {k, sinal, x->Chave});
+    return CLegenda(p.Lado < 0 ? "%1 %2 %3: à esquerda não há nó" : "%1 %2 %3: à direita não há nó",
+                    {k, sinal, x->Chave});
 }
 
-std::string Liga(const CArvoreBinaria&, const SPasso& p) {
+CLegenda Liga(const CArvoreBinaria&, const SPasso& p) {
     if (p.Nos[1] == nullptr)
-        return Frase("%1 é a raiz", {N(p.Nos[0]->Chave)});
+        return CLegenda("%1 é a raiz", {p.Nos[0]->Chave});
     const bool heap = Em(p, "heap-insere");
     if (p.Lado < 0)
-        return Frase(heap ? "Liga %1 à esquerda de %2, a primeira vaga"
-                          : "Liga %1 à esquerda de %2",
-                     {N(p.Nos[0]->Chave), N(p.Nos[1]->Chave)});
-    return Frase(heap ? "Liga %1 à direita de %2, a primeira vaga" : "Liga %1 à direita de %2",
-                 {N(p.Nos[0]->Chave), N(p.Nos[1]->Chave)});
+        return CLegenda(heap ? "Liga %1 à esquerda de %2, a primeira vaga"
+                             : "Liga %1 à esquerda de %2",
+                        {p.Nos[0]->Chave, p.Nos[1]->Chave});
+    return CLegenda(heap ? "Liga %1 à direita de %2, a primeira vaga" : "Liga %1 à direita de %2",
+                    {p.Nos[0]->Chave, p.Nos[1]->Chave});
 }
 
 std::string Recolore(const CArvoreBinaria& a, const SPasso& p) {
@@ -319,37 +383,37 @@ std::string Rotaciona(const CArvoreBinaria& a, const SPasso& p) {
     return Frase(esq ? "Rotação à esquerda em %1" : "Rotação à direita em %1", {x});
 }
 
-std::string Troca(const CArvoreBinaria&, const SPasso& p) {
-    const std::string acima = N(p.Nos[0]->Chave), abaixo = N(p.Nos[1]->Chave);
+CLegenda Troca(const CArvoreBinaria&, const SPasso& p) {
+    const int acima = p.Nos[0]->Chave, abaixo = p.Nos[1]->Chave;
     if (Em(p, "heap-deleta") && p.Lado == 0)
-        return Frase("O último, %1, toma o lugar de %2", {acima, abaixo});
+        return CLegenda("O último, %1, toma o lugar de %2", {acima, abaixo});
     if (p.Lado < 0)
-        return Frase("%1 < %2: sobe, troca com o pai", {acima, abaixo});
+        return CLegenda("%1 < %2: sobe, troca com o pai", {acima, abaixo});
     if (p.Outros[0] == nullptr)
-        return Frase("%1 > %2: desce, troca com o filho %2, o único", {abaixo, acima});
-    return Frase("%1 > %2: desce, troca com o filho menor %2, não com %3",
-                 {abaixo, acima, N(p.Outros[0]->Chave)});
+        return CLegenda("%1 > %2: desce, troca com o filho %2, o único", {abaixo, acima});
+    return CLegenda("%1 > %2: desce, troca com o filho menor %2, não com %3",
+                    {abaixo, acima, p.Outros[0]->Chave});
 }
 
-std::string Para(const CArvoreBinaria&, const SPasso& p) {
-    const std::string x = N(p.Nos[0]->Chave);
+CLegenda Para(const CArvoreBinaria&, const SPasso& p) {
+    const int x = p.Nos[0]->Chave;
     if (Em(p, "avl-rebalanceia")) {
         if (p.Valor != 0)
-            return Frase("O ajuste chegou à raiz, %1", {x});
+            return CLegenda("O ajuste chegou à raiz, %1", {x});
         if (p.Linha == std::string_view("avl-rebalanceia.13"))
-            return Frase("Em %1 a altura não mudou: o ajuste para aqui", {x});
-        return Frase("Em %1 depois da rotação a subárvore tem a altura de antes: o ajuste para "
-                     "aqui",
-                     {x});
+            return CLegenda("Em %1 a altura não mudou: o ajuste para aqui", {x});
+        return CLegenda("Em %1 depois da rotação a subárvore tem a altura de antes: o ajuste para "
+                        "aqui",
+                        {x});
     }
     if (p.Lado < 0) {
         if (p.Nos[1] == nullptr)
-            return Frase("%1 chegou à raiz: para", {x});
-        return Frase("%1 ≤ %2: o pai não é maior, para", {N(p.Nos[1]->Chave), x});
+            return CLegenda("%1 chegou à raiz: para", {x});
+        return CLegenda("%1 ≤ %2: o pai não é maior, para", {p.Nos[1]->Chave, x});
     }
     if (p.Nos[1] == nullptr)
-        return Frase("%1 não tem filhos: para", {x});
-    return Frase("%1 ≤ %2, o filho menor: para", {x, N(p.Nos[1]->Chave)});
+        return CLegenda("%1 não tem filhos: para", {x});
+    return CLegenda("%1 ≤ %2, o filho menor: para", {x, p.Nos[1]->Chave});
 }
 
 std::string Substitui(const CArvoreBinaria& a, const SPasso& p) {
@@ -677,16 +741,16 @@ std::string Lista(std::initializer_list<std::string_view> itens) {
 std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
     switch (p.Tipo) {
     case EPasso::Compara:
-        return Compara(a, p);
+        return Compara(a, p).Texto();
     case EPasso::Liga:
-        return Liga(a, p);
+        return Liga(a, p).Texto();
     case EPasso::Recolore:
         return Recolore(a, p);
     case EPasso::RotacionaEsq:
     case EPasso::RotacionaDir:
         return Rotaciona(a, p);
     case EPasso::Troca:
-        return Troca(a, p);
+        return Troca(a, p).Texto();
     case EPasso::Substitui:
         return Substitui(a, p);
     case EPasso::Remove:
@@ -730,7 +794,7 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
     case EPasso::Sucessor:
         return Sucessor(a, p);
     case EPasso::Para:
-        return Para(a, p);
+        return Para(a, p).Texto();
     case EPasso::PoucasChaves:
         return PoucasChaves(a, p);
     case EPasso::Codigos:
@@ -743,4 +807,19 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
         return Extremo(p);
     }
     return {};
+}
+
+CLegenda LegendaAdiada(const CArvoreBinaria& a, const SPasso& p) {
+    switch (p.Tipo) {
+    case EPasso::Compara:
+        return Compara(a, p);
+    case EPasso::Liga:
+        return Liga(a, p);
+    case EPasso::Troca:
+        return Troca(a, p);
+    case EPasso::Para:
+        return Para(a, p);
+    default:
+        return CLegenda(LegendaDoPasso(a, p));
+    }
 }

@@ -9,13 +9,53 @@
 #include "arvobina.h"
 #include "passos.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The caption of `passo`, in Portuguese (UTF-8), made from its data and from `arvore` as it
 // stands while the step is told: call it from inside CObservadorPassos::Passo.
 std::string LegendaDoPasso(const CArvoreBinaria& arvore, const SPasso& passo);
+
+// A caption whose words are chosen and not yet put together: its sentence and the numbers and
+// fixed words of its places, read from the tree while the step is told. A recording that shows
+// its captions later keeps them this way without making a string for every step; a caption
+// with other parts (a B-tree node's keys, a list of nodes) is kept worded.
+class CLegenda {
+public:
+    // One place: a fixed word (a literal, which lives as long as the program) or a number.
+    class CParte {
+    public:
+        CParte(int Numero) : Numero(Numero) {}
+        CParte(const char* Palavra) : Palavra(Palavra) {}
+
+    private:
+        friend class CLegenda;
+        const char* Palavra = nullptr;
+        int Numero = 0;
+    };
+
+    CLegenda() = default;
+    // A caption already worded.
+    explicit CLegenda(std::string Texto) : Pronta(std::move(Texto)) {}
+    // The sentence Modelo (a literal, as for Frase) and at most three places.
+    CLegenda(const char* Modelo, std::initializer_list<CParte> Partes);
+
+    // The words, as LegendaDoPasso gives them.
+    std::string Texto() const;
+
+private:
+    const char* Modelo = nullptr;
+    CParte Partes[3] = {0, 0, 0};
+    std::uint8_t Quantas = 0;
+    std::string Pronta;
+};
+
+// The caption of `passo` as LegendaDoPasso words it, kept as data where it can be: call it from
+// inside CObservadorPassos::Passo, and Texto() whenever the caption is shown.
+CLegenda LegendaAdiada(const CArvoreBinaria& arvore, const SPasso& passo);
 
 // `modelo` with %1 .. %9 replaced by the texts given, in order.
 std::string Frase(const char* modelo, std::initializer_list<std::string_view> partes);

@@ -209,4 +209,36 @@ TEST(Observado, MesmaArvoreComOuSemObservador) {
     EXPECT_GT(g.Passos.size(), 2000u);
 }
 
+// Splaying up to an ancestor (as the deletion's join does): the node ends as that ancestor's
+// child, listened to or not, at every distance up to it (odd distances end with a zig, even ones
+// with a double step), the links on both sides right.
+TEST(SplayAte, ParaAbaixoDoAncestral) {
+    for (int distancia = 1; distancia <= 6; ++distancia) {
+        CArvoreSplay a, b;
+        for (CArvoreSplay* t : {&a, &b}) {
+            // An ascending run makes a chain down the left from the last key: depth is there.
+            for (int k = 1; k <= 12; ++k)
+                t->Insere(k * 10);
+            t->Insere(75);
+        }
+        passos_casos::CGravador g;
+        b.Observador = &g;
+        for (CArvoreSplay* t : {&a, &b}) {
+            CNo* x = t->Raiz;
+            while (x->FilhoEsq != nullptr)
+                x = x->FilhoEsq;
+            CNo* ate = x;
+            for (int i = 0; i < distancia + 1 && ate != nullptr; ++i)
+                ate = ate->Pai;
+            ASSERT_NE(ate, nullptr) << distancia;
+            t->Splay(x, ate);
+            EXPECT_EQ(x->Pai, ate) << distancia;
+            std::string why;
+            EXPECT_TRUE(Cumpre(Verifica(*t), &why)) << distancia << ": " << why;
+        }
+        b.Observador = nullptr;
+        EXPECT_EQ(EscreveArvore(a), EscreveArvore(b)) << distancia;
+    }
+}
+
 } // namespace

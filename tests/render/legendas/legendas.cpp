@@ -381,6 +381,34 @@ TEST(Frases, NumberedPlacesAndPortugueseLists) {
     EXPECT_EQ(Lista({"6", "16", "3"}), "6, 16 e 3");
 }
 
+// A caption kept as data words, once the command is over and the tree has moved on (a heap's
+// keys exchanged, nodes rotated or released), what it would have said while its step was told:
+// every step of every hand-worked case of every kind.
+class CLegendasGuardadas : public CObservadorPassos {
+public:
+    void Passo(const CArvoreBinaria& arvore, const SPasso& p) override {
+        Ditas.push_back(LegendaDoPasso(arvore, p));
+        Guardadas.push_back(LegendaAdiada(arvore, p));
+    }
+    std::vector<std::string> Ditas;
+    std::vector<CLegenda> Guardadas;
+};
+
+TEST(LegendasGuardadas, WordLaterWhatTheStepSaid) {
+    std::size_t guardadas = 0;
+    for (const passos_casos::Caso& caso : passos_casos::Casos()) {
+        auto arvore = passos_casos::Prepara(caso);
+        CLegendasGuardadas g;
+        passos_casos::Executa(caso, *arvore, g);
+        arvore.reset();
+        ASSERT_EQ(g.Guardadas.size(), g.Ditas.size()) << caso.nome;
+        for (std::size_t i = 0; i < g.Ditas.size(); ++i)
+            EXPECT_EQ(g.Guardadas[i].Texto(), g.Ditas[i]) << caso.nome << ", step " << i + 1;
+        guardadas += g.Ditas.size();
+    }
+    EXPECT_GT(guardadas, 100u);
+}
+
 // "Primeiro" and "Ultimo": each step of the walk down and the extreme found.
 TEST(ExtremosLegendas, SayWhereTheWalkGoesAndWhatItFound) {
     auto arvore = passos_casos::CriaArvore("bst", 0);
