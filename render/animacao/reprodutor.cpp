@@ -67,33 +67,34 @@ bool Igual(const SDesenhoDoPasso& a, const SDesenhoDoPasso& b) {
     return true;
 }
 
-std::uint64_t Mistura(std::uint64_t h, std::uint64_t v) {
-    // FNV-1a over 64-bit words, then a final spread of the bits.
+// One step of FNV-1a, a 64-bit word at a time.
+std::uint64_t Acumula(std::uint64_t h, std::uint64_t v) {
     h ^= v;
     h *= 0x100000001b3ull;
     return h;
 }
 
+// Every field of every primitive, and whether the run is the green-yellow stand-in's.
 std::uint64_t Hash(const std::vector<SPrimitiva>& ps, bool nulo) {
     std::uint64_t h = 0xcbf29ce484222325ull ^ (nulo ? 1u : 0u);
     for (const SPrimitiva& p : ps) {
-        h = Mistura(h, static_cast<std::uint64_t>(p.Op) |
+        h = Acumula(h, static_cast<std::uint64_t>(p.Op) |
                            static_cast<std::uint64_t>(p.EstiloCaneta) << 8 |
                            static_cast<std::uint64_t>(p.LarguraCaneta) << 16 |
                            static_cast<std::uint64_t>(p.ModoFundo) << 24 |
                            static_cast<std::uint64_t>(p.Formato) << 32 |
                            static_cast<std::uint64_t>(p.Face) << 48);
-        h = Mistura(h, static_cast<std::uint32_t>(p.X1) |
+        h = Acumula(h, static_cast<std::uint32_t>(p.X1) |
                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.Y1)) << 32);
-        h = Mistura(h, static_cast<std::uint32_t>(p.X2) |
+        h = Acumula(h, static_cast<std::uint32_t>(p.X2) |
                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.Y2)) << 32);
-        h = Mistura(h, p.Caneta | static_cast<std::uint64_t>(p.Pincel) << 32);
-        h = Mistura(
+        h = Acumula(h, p.Caneta | static_cast<std::uint64_t>(p.Pincel) << 32);
+        h = Acumula(
             h, p.CorTexto |
                    static_cast<std::uint64_t>(static_cast<std::uint16_t>(p.AlturaFonte)) << 32 |
                    static_cast<std::uint64_t>(static_cast<std::uint16_t>(p.PesoFonte)) << 48);
         for (char c : p.Texto)
-            h = Mistura(h, static_cast<unsigned char>(c));
+            h = Acumula(h, static_cast<unsigned char>(c));
     }
     return h ^ (h >> 29);
 }
