@@ -37,6 +37,7 @@ COLORREF Mistura(COLORREF c, COLORREF fundo, double a) {
 namespace {
 
 const std::vector<SNoGravado> SemNos;
+constexpr std::uint32_t SemCorrida = 0xFFFFFFFFu;
 const std::vector<SElo> SemElos;
 
 bool Igual(RECT a, RECT b) {
@@ -270,28 +271,39 @@ void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
         if (linha < Origens.size())
             Origens.erase(Origens.begin() + static_cast<std::ptrdiff_t>(linha));
     }
-    n.Corrida = Corrida(n.Caixa.left, n.Caixa.top, nulo, nulo ? &n.Caixa : nullptr);
+    // Most nodes draw what they drew at the step before, in the same place of the drawing order.
+    const std::size_t i = d.Nos.size();
+    const std::uint32_t antes = !nulo && Anterior != nullptr && i < Anterior->Nos.size() &&
+                                        Anterior->Nos[i].No == no
+                                    ? Anterior->Nos[i].Corrida
+                                    : SemCorrida;
+    n.Corrida = Corrida(n.Caixa.left, n.Caixa.top, nulo, nulo ? &n.Caixa : nullptr, antes);
     d.Nos.push_back(n);
 }
 
-std::uint32_t CGravador::Corrida(int x, int y, bool nulo, const RECT* extensao) {
+std::uint32_t CGravador::Corrida(int x, int y, bool nulo, const RECT* extensao,
+                                 std::uint32_t provavel) {
     for (SPrimitiva& p : Rascunho) {
         p.X1 -= x;
         p.X2 -= x;
         p.Y1 -= y;
         p.Y2 -= y;
     }
-    const std::uint64_t h = Hash(Rascunho, nulo);
-    for (auto [it, fim] = PorConteudo.equal_range(h); it != fim; ++it) {
-        const SCorrida& c = Corridas[it->second];
+    const auto mesma = [this](std::uint32_t k) {
+        const SCorrida& c = Corridas[k];
         if (c.Quantas != Rascunho.size())
-            continue;
-        bool igual = true;
-        for (std::uint32_t i = 0; i < c.Quantas && igual; ++i)
-            igual = Primitivas[c.Primeira + i] == Rascunho[i];
-        if (igual)
+            return false;
+        for (std::uint32_t i = 0; i < c.Quantas; ++i)
+            if (!(Primitivas[c.Primeira + i] == Rascunho[i]))
+                return false;
+        return true;
+    };
+    if (provavel != SemCorrida && mesma(provavel))
+        return provavel;
+    const std::uint64_t h = Hash(Rascunho, nulo);
+    for (auto [it, fim] = PorConteudo.equal_range(h); it != fim; ++it)
+        if (mesma(it->second))
             return it->second;
-    }
     // A new run: what it covers, the edge left out, as the node drew it.
     SCorrida c;
     c.Primeira = static_cast<std::uint32_t>(Primitivas.size());
@@ -456,7 +468,7 @@ void CGravador::GravaElos(SDesenhoDoPasso& d, const CArvoreBinaria& arvore) {
         if (Rascunho.empty())
             continue;
         const RECT nada{};
-        d.Elos.push_back(SElo{f, f->Proxima, Corrida(0, 0, false, &nada)});
+        d.Elos.push_back(SElo{f, f->Proxima, Corrida(0, 0, false, &nada, SemCorrida)});
     }
     SetRecording(Gravacao, false);
 }

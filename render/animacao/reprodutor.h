@@ -182,9 +182,10 @@ private:
     void GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai);
     void GravaElos(SDesenhoDoPasso& d, const CArvoreBinaria& arvore);
     void TrocaPorNulo(SNoGravado& n);
-    // The run of Rascunho, relative to (x, y): one already kept with the same primitives, or
-    // a new one covering `extensao` (drawing coordinates, null to measure it here).
-    std::uint32_t Corrida(int x, int y, bool nulo, const RECT* extensao);
+    // The run of Rascunho, relative to (x, y): one already kept with the same primitives (tried
+    // first: `provavel`, unless all ones), or a new one covering `extensao` (drawing
+    // coordinates, null to measure it here).
+    std::uint32_t Corrida(int x, int y, bool nulo, const RECT* extensao, std::uint32_t provavel);
     std::uint16_t IndiceFace(const std::string& face);
 
     SVista Vista;
