@@ -199,8 +199,10 @@ private:
     std::size_t BytesDosPassos = 0;    // Bytes but the list of steps itself
     std::size_t NovosBytes = 0;        // the runs the step being drawn added
     std::uint32_t PrimeiraCorrida = 0; // the first of them
+    // The largest node list and the most bytes of runs one step added: room kept for the final
+    // tree. The most nodes a step drew: room kept, in nodes drawn, for the next step and the final.
     std::size_t MaiorDesenho = 0, MaioresCorridas = 0;
-    std::size_t MaisNos = 0; // the most nodes a step drew
+    std::size_t MaisNos = 0;
     bool Cheio = false;
     const CNo* Provisorio = nullptr; // the green-yellow deletion's stand-in, while one is drawn
 };
