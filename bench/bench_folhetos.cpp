@@ -190,7 +190,7 @@ void BM_Referencia_Folheto100Direto(benchmark::State& state) {
             p.translate(200, 600);
             p.scale(4, 4);
             p.setFont(fonte);
-            for (const SNoGravado& n : q.Nos) {
+            for (const SNoGravado& n : q.Nos()) {
                 const QRect caixa(n.Caixa.left, n.Caixa.top, n.Caixa.right - n.Caixa.left,
                                   n.Caixa.bottom - n.Caixa.top);
                 p.setBrush(Qt::yellow);

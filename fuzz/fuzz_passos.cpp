@@ -50,9 +50,10 @@ public:
         // Nodes are compared, never followed: only the nodes a step names are highlighted.
         if (G.Quadros.empty() || G.Omitidos > 0)
             return;
-        for (const SNoGravado& n : G.Quadros.back().Nos)
-            if (n.Destaque && n.No != passo.Nos[0] && n.No != passo.Nos[1] &&
-                n.No != passo.Nos[2]) {
+        const SQuadro& q = G.Quadros.back();
+        for (std::size_t i = 0; i < q.Nos().size(); ++i)
+            if (const CNo* n = q.Nos()[i].No;
+                q.Destaque(i) && n != passo.Nos[0] && n != passo.Nos[1] && n != passo.Nos[2]) {
                 std::fprintf(stderr, "step %s highlights a node it does not name\n",
                              IdentificadorDoPasso(passo.Tipo));
                 std::abort();

@@ -34,15 +34,126 @@ COLORREF Mistura(COLORREF c, COLORREF fundo, double a) {
 
 } // namespace
 
-std::int32_t SQuadro::Procura(const CNo* no) const {
-    auto it = std::lower_bound(Indice.begin(), Indice.end(), no,
-                               [](const auto& e, const CNo* n) { return e.first < n; });
-    return it != Indice.end() && it->first == no ? it->second : -1;
+namespace {
+
+const std::vector<SNoGravado> SemNos;
+constexpr std::uint32_t SemCorrida = 0xFFFFFFFFu;
+const std::vector<SElo> SemElos;
+
+bool Igual(RECT a, RECT b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-CGravador::CGravador(SVista vista, std::size_t orcamento)
-    : Orcamento(orcamento), Vista(vista), Gravacao(CreateCompatibleDC(nullptr)),
-      Vazio(CreateCompatibleBitmap(nullptr, 0, 0)) {
+bool Igual(const SAresta& a, const SAresta& b) {
+    return a.Tem == b.Tem && (!a.Tem || (a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 &&
+                                         a.Y2 == b.Y2 && a.Cor == b.Cor && a.Estilo == b.Estilo &&
+                                         a.Largura == b.Largura && a.Antes == b.Antes));
+}
+
+bool Igual(const SNoGravado& a, const SNoGravado& b) {
+    return a.No == b.No && Igual(a.Caixa, b.Caixa) && a.Pai == b.Pai && a.Corrida == b.Corrida &&
+           Igual(a.Aresta, b.Aresta) && a.Marcado == b.Marcado;
+}
+
+bool Igual(const SDesenhoDoPasso& a, const SDesenhoDoPasso& b) {
+    if (a.Nos.size() != b.Nos.size() || a.Elos.size() != b.Elos.size())
+        return false;
+    for (std::size_t i = 0; i < a.Nos.size(); ++i)
+        if (!Igual(a.Nos[i], b.Nos[i]))
+            return false;
+    for (std::size_t i = 0; i < a.Elos.size(); ++i)
+        if (a.Elos[i].De != b.Elos[i].De || a.Elos[i].Para != b.Elos[i].Para ||
+            a.Elos[i].Corrida != b.Elos[i].Corrida)
+            return false;
+    return true;
+}
+
+// One step of FNV-1a, a 64-bit word at a time.
+std::uint64_t Acumula(std::uint64_t h, std::uint64_t v) {
+    h ^= v;
+    h *= 0x100000001b3ull;
+    return h;
+}
+
+// Every field of every primitive, and whether the run is the green-yellow stand-in's.
+std::uint64_t Hash(const std::vector<SPrimitiva>& ps, bool nulo) {
+    std::uint64_t h = 0xcbf29ce484222325ull ^ (nulo ? 1u : 0u);
+    for (const SPrimitiva& p : ps) {
+        h = Acumula(h, static_cast<std::uint64_t>(p.Op) |
+                           static_cast<std::uint64_t>(p.EstiloCaneta) << 8 |
+                           static_cast<std::uint64_t>(p.LarguraCaneta) << 16 |
+                           static_cast<std::uint64_t>(p.ModoFundo) << 24 |
+                           static_cast<std::uint64_t>(p.Formato) << 32 |
+                           static_cast<std::uint64_t>(p.Face) << 48);
+        h = Acumula(h, static_cast<std::uint32_t>(p.X1) |
+                           static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.Y1)) << 32);
+        h = Acumula(h, static_cast<std::uint32_t>(p.X2) |
+                           static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.Y2)) << 32);
+        h = Acumula(h, p.Caneta | static_cast<std::uint64_t>(p.Pincel) << 32);
+        h = Acumula(
+            h, p.CorTexto |
+                   static_cast<std::uint64_t>(static_cast<std::uint16_t>(p.AlturaFonte)) << 32 |
+                   static_cast<std::uint64_t>(static_cast<std::uint16_t>(p.PesoFonte)) << 48);
+        for (char c : p.Texto)
+            h = Acumula(h, static_cast<unsigned char>(c));
+    }
+    return h ^ (h >> 29);
+}
+
+// What one more primitive of a run takes: the primitive, and its text when too long to sit
+// inside the string.
+std::size_t BytesDe(const SPrimitiva& p) {
+    return sizeof(SPrimitiva) + (p.Texto.size() > 15 ? p.Texto.capacity() + 1 : 0);
+}
+
+std::size_t BytesDe(const std::string& s) {
+    return s.size() > 15 ? s.capacity() + 1 : 0;
+}
+
+// A run's own bookkeeping: its entry, and its place in the index by content.
+constexpr std::size_t BytesDaCorrida = sizeof(SCorrida) + 4 * sizeof(void*) + 16;
+
+} // namespace
+
+const std::vector<SNoGravado>& SQuadro::Nos() const {
+    return Desenho != nullptr ? Desenho->Nos : SemNos;
+}
+
+const std::vector<SElo>& SQuadro::Elos() const {
+    return Desenho != nullptr ? Desenho->Elos : SemElos;
+}
+
+bool SQuadro::Destaque(std::size_t i) const {
+    for (std::int32_t d : Destacados)
+        if (d >= 0 && static_cast<std::size_t>(d) == i)
+            return true;
+    return false;
+}
+
+bool SQuadro::Secundario(std::size_t i) const {
+    for (std::int32_t d : Secundarios)
+        if (d >= 0 && static_cast<std::size_t>(d) == i)
+            return true;
+    return false;
+}
+
+std::int32_t SQuadro::Procura(const CNo* no) const {
+    return Desenho != nullptr ? Desenho->Procura(no) : -1;
+}
+
+std::int32_t SDesenhoDoPasso::Procura(const CNo* no) const {
+    const std::vector<SNoGravado>& nos = Nos;
+    const std::vector<std::int32_t>& ordem = Ordem;
+    auto it =
+        std::lower_bound(ordem.begin(), ordem.end(), no, [&nos](std::int32_t i, const CNo* n) {
+            return std::less<const CNo*>()(nos[static_cast<std::size_t>(i)].No, n);
+        });
+    return it != ordem.end() && nos[static_cast<std::size_t>(*it)].No == no ? *it : -1;
+}
+
+CGravador::CGravador(SVista vista, std::size_t orcamento, std::size_t limiteDeNos)
+    : Orcamento(orcamento), LimiteDeNos(limiteDeNos), Vista(vista),
+      Gravacao(CreateCompatibleDC(nullptr)), Vazio(CreateCompatibleBitmap(nullptr, 0, 0)) {
     // A bitmap without pixels: every primitive is recorded and none rasterised.
     SelectObject(Gravacao, Vazio);
 }
@@ -60,7 +171,46 @@ std::uint16_t CGravador::IndiceFace(const std::string& face) {
     return static_cast<std::uint16_t>(Faces.size() - 1);
 }
 
-void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
+std::vector<SPrimitiva> CGravador::PrimitivasDe(const SNoGravado& n) const {
+    std::vector<SPrimitiva> out;
+    auto aresta = [&] {
+        if (!n.Aresta.Tem)
+            return;
+        SPrimitiva p;
+        p.Op = DrawOp::Line;
+        p.X1 = n.Aresta.X1;
+        p.Y1 = n.Aresta.Y1;
+        p.X2 = n.Aresta.X2;
+        p.Y2 = n.Aresta.Y2;
+        p.Caneta = n.Aresta.Cor;
+        p.EstiloCaneta = n.Aresta.Estilo;
+        p.LarguraCaneta = n.Aresta.Largura;
+        out.push_back(p);
+    };
+    if (n.Aresta.Antes)
+        aresta();
+    const SCorrida& c = Corridas[n.Corrida];
+    for (std::uint32_t i = 0; i < c.Quantas; ++i) {
+        SPrimitiva p = Primitivas[c.Primeira + i];
+        p.X1 += n.Caixa.left;
+        p.X2 += n.Caixa.left;
+        p.Y1 += n.Caixa.top;
+        p.Y2 += n.Caixa.top;
+        out.push_back(std::move(p));
+    }
+    if (!n.Aresta.Antes)
+        aresta();
+    return out;
+}
+
+RECT CGravador::Extensao(const SNoGravado& n) const {
+    const SCorrida& c = Corridas[n.Corrida];
+    return RECT{W16(c.Esquerda + n.Caixa.left), W16(c.Topo + n.Caixa.top),
+                W16(c.Direita + n.Caixa.left), W16(c.Base + n.Caixa.top)};
+}
+
+void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
+    ++Desenhados;
     SetRecording(Gravacao, true);
     no->Mostra(Gravacao, nullptr);
     const std::vector<DrawRecord>& recs = Recorded(Gravacao);
@@ -68,8 +218,8 @@ void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
     n.No = no;
     n.Pai = pai;
     n.Marcado = no->Marcado != 0;
-    n.Primeira = static_cast<std::uint32_t>(q.Primitivas.size());
-    bool tem = false;
+    Rascunho.clear();
+    Origens.clear();
     for (const DrawRecord& r : recs) {
         if (r.op != DrawOp::Rectangle && r.op != DrawOp::Line && r.op != DrawOp::DrawText &&
             r.op != DrawOp::TextOut)
@@ -78,7 +228,7 @@ void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
         // already joined) would end nowhere.
         if (r.op == DrawOp::Line && pai < 0)
             continue;
-        SPrimitiva p;
+        SPrimitiva& p = Rascunho.emplace_back();
         p.Op = r.op;
         p.X1 = W16(r.x1);
         p.Y1 = W16(r.y1);
@@ -99,39 +249,113 @@ void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
             p.Unicode = r.unicode;
         }
         if (r.op == DrawOp::Rectangle)
-            n.Caixa = RECT{p.X1, p.Y1, p.X2, p.Y2};
-        if (r.op != DrawOp::Line) {
-            RECT e = r.op == DrawOp::TextOut ? RecordedBounds({r}) : RECT{p.X1, p.Y1, p.X2, p.Y2};
-            if (!tem) {
-                n.Extensao = e;
-                tem = true;
-            } else {
-                n.Extensao.left = std::min(n.Extensao.left, e.left);
-                n.Extensao.top = std::min(n.Extensao.top, e.top);
-                n.Extensao.right = std::max(n.Extensao.right, e.right);
-                n.Extensao.bottom = std::max(n.Extensao.bottom, e.bottom);
-            }
-        }
-        q.Bytes += sizeof(SPrimitiva) + (p.Texto.size() > 15 ? p.Texto.capacity() : 0);
-        q.Primitivas.push_back(std::move(p));
+            n.Caixa = RECT{W16(p.X1), W16(p.Y1), W16(p.X2), W16(p.Y2)};
+        Origens.push_back(&r);
     }
-    n.Quantas = static_cast<std::uint32_t>(q.Primitivas.size()) - n.Primeira;
-    if (no == Provisorio)
-        TrocaPorNulo(q, n);
-    q.Bytes += sizeof(SNoGravado) + sizeof(q.Indice[0]);
-    q.Nos.push_back(n);
+    const bool nulo = no == Provisorio;
+    if (nulo)
+        TrocaPorNulo(n);
+    // The edge, a line drawn first or last, is kept with the node: it changes whenever the
+    // node and its parent move apart, and the rest of the node then still draws the same run.
+    std::size_t linhas = 0, linha = 0;
+    for (std::size_t i = 0; i < Rascunho.size(); ++i)
+        if (Rascunho[i].Op == DrawOp::Line) {
+            ++linhas;
+            linha = i;
+        }
+    if (linhas == 1 && (linha == 0 || linha + 1 == Rascunho.size())) {
+        const SPrimitiva& p = Rascunho[linha];
+        n.Aresta = SAresta{W16(p.X1),       W16(p.Y1), W16(p.X2),
+                           W16(p.Y2),       p.Caneta,  p.EstiloCaneta,
+                           p.LarguraCaneta, true,      linha == 0 && Rascunho.size() > 1};
+        Rascunho.erase(Rascunho.begin() + static_cast<std::ptrdiff_t>(linha));
+        if (linha < Origens.size())
+            Origens.erase(Origens.begin() + static_cast<std::ptrdiff_t>(linha));
+    }
+    // Most nodes draw what they drew at the step before, in the same place of the drawing order.
+    const std::size_t i = d.Nos.size();
+    const std::uint32_t antes = !nulo && Anterior != nullptr && i < Anterior->Nos.size() &&
+                                        Anterior->Nos[i].No == no
+                                    ? Anterior->Nos[i].Corrida
+                                    : SemCorrida;
+    n.Corrida = Corrida(n.Caixa.left, n.Caixa.top, nulo, nulo ? &n.Caixa : nullptr, antes);
+    d.Nos.push_back(n);
 }
 
-void CGravador::TrocaPorNulo(SQuadro& q, SNoGravado& n) {
+std::uint32_t CGravador::Corrida(int x, int y, bool nulo, const RECT* extensao,
+                                 std::uint32_t provavel) {
+    for (SPrimitiva& p : Rascunho) {
+        p.X1 -= x;
+        p.X2 -= x;
+        p.Y1 -= y;
+        p.Y2 -= y;
+    }
+    const auto mesma = [this](std::uint32_t k) {
+        const SCorrida& c = Corridas[k];
+        if (c.Quantas != Rascunho.size())
+            return false;
+        for (std::uint32_t i = 0; i < c.Quantas; ++i)
+            if (!(Primitivas[c.Primeira + i] == Rascunho[i]))
+                return false;
+        return true;
+    };
+    if (provavel != SemCorrida && mesma(provavel))
+        return provavel;
+    const std::uint64_t h = Hash(Rascunho, nulo);
+    for (auto [it, fim] = PorConteudo.equal_range(h); it != fim; ++it)
+        if (mesma(it->second))
+            return it->second;
+    // A new run: what it covers, the edge left out, as the node drew it.
+    SCorrida c;
+    c.Primeira = static_cast<std::uint32_t>(Primitivas.size());
+    c.Quantas = static_cast<std::uint32_t>(Rascunho.size());
+    RECT e{};
+    if (extensao != nullptr) {
+        e = *extensao;
+    } else {
+        bool tem = false;
+        for (std::size_t i = 0; i < Rascunho.size(); ++i) {
+            const SPrimitiva& p = Rascunho[i];
+            if (p.Op == DrawOp::Line)
+                continue;
+            const RECT u = p.Op == DrawOp::TextOut && i < Origens.size()
+                               ? RecordedBounds({*Origens[i]})
+                               : RECT{W16(p.X1 + x), W16(p.Y1 + y), W16(p.X2 + x), W16(p.Y2 + y)};
+            if (!tem) {
+                e = u;
+                tem = true;
+            } else {
+                e.left = std::min(e.left, u.left);
+                e.top = std::min(e.top, u.top);
+                e.right = std::max(e.right, u.right);
+                e.bottom = std::max(e.bottom, u.bottom);
+            }
+        }
+    }
+    c.Esquerda = e.left - x;
+    c.Topo = e.top - y;
+    c.Direita = e.right - x;
+    c.Base = e.bottom - y;
+    NovosBytes += BytesDaCorrida;
+    for (SPrimitiva& p : Rascunho) {
+        NovosBytes += BytesDe(p);
+        Primitivas.push_back(std::move(p));
+    }
+    Corridas.push_back(c);
+    const auto indice = static_cast<std::uint32_t>(Corridas.size() - 1);
+    PorConteudo.emplace(h, indice);
+    return indice;
+}
+
+void CGravador::TrocaPorNulo(SNoGravado& n) {
     // The green-yellow deletion's stand-in holds no key: only its edge is kept, and a small
     // dashed box without a number marks the empty place.
     std::vector<SPrimitiva> aresta;
-    for (std::uint32_t i = 0; i < n.Quantas; ++i)
-        if (q.Primitivas[n.Primeira + i].Op == DrawOp::Line)
-            aresta.push_back(q.Primitivas[n.Primeira + i]);
-    q.Primitivas.resize(n.Primeira);
-    for (SPrimitiva& p : aresta)
-        q.Primitivas.push_back(std::move(p));
+    for (const SPrimitiva& p : Rascunho)
+        if (p.Op == DrawOp::Line)
+            aresta.push_back(p);
+    Rascunho = std::move(aresta);
+    Origens.clear();
     const int cx = (n.Caixa.left + n.Caixa.right) / 2, cy = (n.Caixa.top + n.Caixa.bottom) / 2;
     const RECT caixa{W16(cx - 9), W16(cy - 7), W16(cx + 9), W16(cy + 7)};
     auto traco = [&](int l, int t, int r, int b) {
@@ -143,7 +367,7 @@ void CGravador::TrocaPorNulo(SQuadro& q, SNoGravado& n) {
         p.Y2 = W16(b);
         p.EstiloCaneta = PS_NULL;
         p.Pincel = RGB(160, 160, 160); // seen on a dark background and on a light one
-        q.Primitivas.push_back(p);
+        Rascunho.push_back(p);
     };
     // Dashes of 3 pixels, 2 apart; a rectangle without an outline fills one pixel less each way.
     for (int x = caixa.left; x < caixa.right; x += 5) {
@@ -156,12 +380,10 @@ void CGravador::TrocaPorNulo(SQuadro& q, SNoGravado& n) {
         traco(caixa.left, y, caixa.left + 2, fim + 1);
         traco(caixa.right - 1, y, caixa.right + 1, fim + 1);
     }
-    n.Quantas = static_cast<std::uint32_t>(q.Primitivas.size()) - n.Primeira;
     n.Caixa = caixa;
-    n.Extensao = caixa;
 }
 
-void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
+void CGravador::GravaSubarvore(SDesenhoDoPasso& d, CNo* raiz, std::int32_t pai) {
     // The order of the tree's own drawing: node, then its children left to right, each child
     // laid out by its parent's drawing. A cell wholly outside the view is left out with its
     // subtree: the rows only grow downwards and a subtree keeps within its cell. What a node
@@ -189,8 +411,8 @@ void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
             // A B+ node: as a B-tree node, its children from left to right.
             if (bm->QtdChaves <= 0)
                 continue;
-            GuardaNo(q, n, it.Pai);
-            aqui = static_cast<std::int32_t>(q.Nos.size() - 1);
+            GuardaNo(d, n, it.Pai);
+            aqui = static_cast<std::int32_t>(d.Nos.size() - 1);
             if (!bm->Folha)
                 for (int i = bm->QtdChaves; i >= 0; --i)
                     if (bm->Filhos[i] != nullptr)
@@ -198,8 +420,8 @@ void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
             continue;
         }
         if (b == nullptr || b->QtdChaves > 0) {
-            GuardaNo(q, n, it.Pai);
-            aqui = static_cast<std::int32_t>(q.Nos.size() - 1);
+            GuardaNo(d, n, it.Pai);
+            aqui = static_cast<std::int32_t>(d.Nos.size() - 1);
         } else {
             continue; // an empty B-tree root draws nothing, nor anything below it
         }
@@ -218,25 +440,23 @@ void CGravador::GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai) {
     }
 }
 
-void CGravador::GravaElos(SQuadro& q, const CArvoreBinaria& arvore) {
+void CGravador::GravaElos(SDesenhoDoPasso& d, const CArvoreBinaria& arvore) {
     // The links between neighbouring leaves, which the B+ tree draws after all its nodes. Only
     // a link whose two leaves this step keeps: a leaf left out was not laid out.
     const auto* bm = dynamic_cast<const CBMais*>(&arvore);
     if (bm == nullptr || bm->Raiz == nullptr)
         return;
     for (CNoBMais* f = bm->PrimeiraFolha(); f != nullptr && f->Proxima != nullptr; f = f->Proxima) {
-        if (q.Procura(f) < 0 || q.Procura(f->Proxima) < 0)
+        if (d.Procura(f) < 0 || d.Procura(f->Proxima) < 0)
             continue;
         SetRecording(Gravacao, true);
         bm->MostraElo(Gravacao, f);
-        SQuadro::SElo e;
-        e.De = f;
-        e.Para = f->Proxima;
-        e.Primeira = static_cast<std::uint32_t>(q.Primitivas.size());
+        Rascunho.clear();
+        Origens.clear();
         for (const DrawRecord& r : Recorded(Gravacao)) {
             if (r.op != DrawOp::Line)
                 continue;
-            SPrimitiva p;
+            SPrimitiva& p = Rascunho.emplace_back();
             p.Op = r.op;
             p.X1 = W16(r.x1);
             p.Y1 = W16(r.y1);
@@ -245,20 +465,20 @@ void CGravador::GravaElos(SQuadro& q, const CArvoreBinaria& arvore) {
             p.Caneta = r.penColor;
             p.EstiloCaneta = static_cast<std::uint8_t>(r.penStyle);
             p.LarguraCaneta = static_cast<std::uint8_t>(std::clamp(r.penWidth, 0, 255));
-            q.Bytes += sizeof(SPrimitiva);
-            q.Primitivas.push_back(std::move(p));
         }
-        e.Quantas = static_cast<std::uint32_t>(q.Primitivas.size()) - e.Primeira;
-        if (e.Quantas > 0) {
-            q.Bytes += sizeof(SQuadro::SElo);
-            q.Elos.push_back(e);
-        }
+        if (Rascunho.empty())
+            continue;
+        const RECT nada{};
+        d.Elos.push_back(SElo{f, f->Proxima, Corrida(0, 0, false, &nada, SemCorrida)});
     }
     SetRecording(Gravacao, false);
 }
 
 SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
     SQuadro q;
+    auto d = std::make_shared<SDesenhoDoPasso>();
+    NovosBytes = 0;
+    PrimeiraCorrida = static_cast<std::uint32_t>(Corridas.size());
     const auto* va = dynamic_cast<const CArvoreVA*>(&arvore);
     Provisorio = va != nullptr ? va->NoProvisorio() : nullptr;
     const RECT r = Vista.Desenho;
@@ -274,19 +494,36 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
                 continue;
             raiz->SetaCoord(W16(r.left + largura * i / k), W16(r.left + largura * (i + 1) / k),
                             W16(r.top + 25));
-            GravaSubarvore(q, raiz, -1);
+            GravaSubarvore(*d, raiz, -1);
         }
     } else if (arvore.Raiz != nullptr) {
         arvore.Raiz->SetaCoord(r.left, r.right, W16(r.top + 25));
-        GravaSubarvore(q, arvore.Raiz, -1);
+        GravaSubarvore(*d, arvore.Raiz, -1);
     }
     SetRecording(Gravacao, false);
     // Parents are known by pointer while recording; the edges only need their index.
-    for (std::size_t i = 0; i < q.Nos.size(); ++i)
-        q.Indice.emplace_back(q.Nos[i].No, static_cast<std::int32_t>(i));
-    std::sort(q.Indice.begin(), q.Indice.end());
+    d->Ordem.resize(d->Nos.size());
+    for (std::size_t i = 0; i < d->Ordem.size(); ++i)
+        d->Ordem[i] = static_cast<std::int32_t>(i);
+    std::sort(d->Ordem.begin(), d->Ordem.end(), [&d](std::int32_t a, std::int32_t b) {
+        return std::less<const CNo*>()(d->Nos[static_cast<std::size_t>(a)].No,
+                                       d->Nos[static_cast<std::size_t>(b)].No);
+    });
     if (passo == nullptr || passo->Floresta.empty())
-        GravaElos(q, arvore);
+        GravaElos(*d, arvore);
+    // The same tree drawn the same way as the step before: its list serves both.
+    if (Anterior != nullptr && Igual(*Anterior, *d)) {
+        q.Desenho = Anterior;
+    } else {
+        d->Nos.shrink_to_fit();
+        d->Elos.shrink_to_fit();
+        d->Bytes = sizeof(SDesenhoDoPasso) + 2 * sizeof(void*) + 8 +
+                   d->Nos.capacity() * sizeof(SNoGravado) +
+                   d->Ordem.capacity() * sizeof(std::int32_t) + d->Elos.capacity() * sizeof(SElo);
+        q.Bytes += d->Bytes;
+        q.Desenho = std::move(d);
+    }
+    q.Bytes += NovosBytes;
     if (passo != nullptr) {
         if (passo->Tipo == EPasso::Troca) {
             q.Trocados[0] = passo->Nos[0];
@@ -299,17 +536,11 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
             // A new node's parent is only where it hangs.
             if (passo->Nos[i] == nullptr || (passo->Tipo == EPasso::Liga && i > 0))
                 continue;
-            const std::int32_t k = q.Procura(passo->Nos[i]);
-            if (k >= 0)
-                q.Nos[static_cast<std::size_t>(k)].Destaque = true;
+            q.Destacados[i] = q.Procura(passo->Nos[i]);
         }
-        for (const CNo* outro : passo->Outros) {
-            const std::int32_t k = outro != nullptr ? q.Procura(outro) : -1;
-            if (k >= 0)
-                q.Nos[static_cast<std::size_t>(k)].Secundario = true;
-        }
+        for (int i = 0; i < 2; ++i)
+            q.Secundarios[i] = passo->Outros[i] != nullptr ? q.Procura(passo->Outros[i]) : -1;
     }
-    q.Bytes += sizeof(SQuadro) + q.Identificador.capacity() + q.Legenda.capacity();
     return q;
 }
 
@@ -320,6 +551,11 @@ void CGravador::Comeca(const CArvoreBinaria& arvore) {
 }
 
 void CGravador::Passo(const CArvoreBinaria& arvore, const SPasso& passo) {
+    // This step and the final tree draw about as many nodes as the largest step before.
+    if (!Cheio && Desenhados + 2 * MaisNos > LimiteDeNos) {
+        Cheio = true;
+        PeloLimiteDeNos = true;
+    }
     if (Cheio) {
         ++Omitidos;
         return;
@@ -335,36 +571,71 @@ void CGravador::NovaChave() {
     InicioDasChaves.push_back(proximo);
 }
 
+std::size_t CGravador::BytesComOPasso(SQuadro& q) const {
+    // The step's strings, and the list of steps as it will be with this one: every step takes
+    // its place in the list's capacity, which doubles when full.
+    q.Bytes += BytesDe(q.Identificador) + BytesDe(q.Legenda);
+    const std::size_t capacidade = Quadros.size() < Quadros.capacity() ? Quadros.capacity()
+                                                                       : 2 * Quadros.capacity() + 1;
+    return BytesDosPassos + q.Bytes + capacidade * sizeof(SQuadro);
+}
+
 void CGravador::Guarda(SQuadro q) {
-    // Room is kept for the final tree, which is about as large as the largest step.
-    MaiorQuadro = std::max(MaiorQuadro, q.Bytes);
-    if (Bytes + q.Bytes + MaiorQuadro > Orcamento) {
+    // Room is kept for the final tree, which at worst is as large as the largest node list
+    // with as many new runs as any step made.
+    const bool novo = q.Desenho != Anterior;
+    MaisNos = std::max(MaisNos, q.Nos().size());
+    if (novo)
+        MaiorDesenho = std::max(MaiorDesenho, q.Desenho->Bytes);
+    MaioresCorridas = std::max(MaioresCorridas, NovosBytes);
+    if (BytesComOPasso(q) + MaiorDesenho + MaioresCorridas > Orcamento) {
         // From here on nothing more is drawn, so a long command on a huge tree stays quick.
+        // The runs this step made are given back: no step kept draws them.
         Cheio = true;
         ++Omitidos;
+        const std::uint32_t n = PrimeiraCorrida;
+        std::erase_if(PorConteudo, [n](const auto& e) { return e.second >= n; });
+        if (n < Corridas.size()) {
+            Primitivas.resize(Corridas[n].Primeira);
+            Corridas.resize(n);
+        }
         return;
     }
-    Bytes += q.Bytes;
+    BytesDosPassos += q.Bytes;
+    if (novo)
+        Anterior = q.Desenho;
     Quadros.push_back(std::move(q));
+    Bytes = BytesDosPassos + Quadros.capacity() * sizeof(SQuadro);
 }
 
 void CGravador::Termina(const CArvoreBinaria& arvore) {
     SQuadro q = Desenha(arvore, nullptr);
     q.Final = true;
-    q.Legenda = LegendaFinal(Omitidos, Orcamento);
-    Bytes += q.Bytes;
+    q.Legenda = LegendaFinal(Omitidos, Orcamento, PeloLimiteDeNos ? LimiteDeNos : 0);
+    BytesComOPasso(q);
+    BytesDosPassos += q.Bytes;
+    Anterior = q.Desenho;
     Quadros.push_back(std::move(q));
+    Bytes = BytesDosPassos + Quadros.capacity() * sizeof(SQuadro);
 }
 
 const char* const LegendaInicial = "Árvore antes do comando";
 
-std::string LegendaFinal(int omitidos, std::size_t orcamento) {
+std::string LegendaFinal(int omitidos, std::size_t orcamento, std::size_t limiteDeNos) {
     std::string s = "Árvore após o comando";
     if (omitidos > 0) {
         s += " (" + std::to_string(omitidos) +
-             (omitidos == 1 ? " passo não foi guardado" : " passos não foram guardados") +
-             ": a reprodução desta janela se limita a " +
-             std::to_string(orcamento / (1024u * 1024u)) + " MiB de memória)";
+             (omitidos == 1 ? " passo não foi guardado" : " passos não foram guardados");
+        if (limiteDeNos > 0) {
+            const std::size_t milhoes = limiteDeNos / 1'000'000;
+            s += ": a gravação de um comando desenha no máximo " +
+                 (milhoes > 0 ? std::to_string(milhoes) +
+                                    (milhoes == 1 ? " milhão de nós)" : " milhões de nós)")
+                              : std::to_string(limiteDeNos) + " nós)");
+        } else {
+            s += ": a reprodução desta janela se limita a " +
+                 std::to_string(orcamento / (1024u * 1024u)) + " MiB de memória)";
+        }
     }
     return s;
 }
@@ -445,9 +716,10 @@ constexpr int AlcanceContorno = 8;
 
 // What a node's picture covers, in drawing coordinates where it was recorded: its primitives
 // and, when highlighted, the outline.
-RECT AreaDaFigura(const SNoGravado& n) {
-    RECT a = n.Extensao;
-    if (n.Destaque || n.Secundario) {
+RECT AreaDaFigura(const CGravador& g, const SQuadro& q, std::size_t i) {
+    const SNoGravado& n = q.Nos()[i];
+    RECT a = g.Extensao(n);
+    if (q.Destaque(i) || q.Secundario(i)) {
         a.left = std::min<std::int16_t>(a.left, W16(n.Caixa.left - AlcanceContorno));
         a.top = std::min<std::int16_t>(a.top, W16(n.Caixa.top - AlcanceContorno));
         a.right = std::max<std::int16_t>(a.right, W16(n.Caixa.right + AlcanceContorno + 4));
@@ -476,11 +748,12 @@ public:
     CDesenho(const CDesenho&) = delete;
     CDesenho& operator=(const CDesenho&) = delete;
 
-    void No(const SQuadro& q, const SNoGravado& n, const SModo& m);
+    void No(const SNoGravado& n, const SModo& m);
     // A leaf link's arrow, its start moved with one leaf and the rest with the other.
-    void Elo(const SQuadro& q, const SQuadro::SElo& e, SDesloc de, SDesloc para, double opacidade);
-    // The node's picture copied to where it is now, then its edge.
-    void Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, RECT fonte);
+    void Elo(const SElo& e, SDesloc de, SDesloc para, double opacidade);
+    // The node's picture (`area` of the drawing where it was recorded) copied to where it is
+    // now, then its edge.
+    void Figura(const SNoGravado& n, const SModo& m, RECT area, RECT fonte);
 
 private:
     COLORREF Cor(COLORREF c, const SModo& m) const {
@@ -488,6 +761,8 @@ private:
     }
     void Contorno(RECT caixa, const SModo& m);
     void Tracejado(RECT caixa, const SModo& m);
+    void Linha(const SPrimitiva& p, int x, int y, const SModo& m, bool cor);
+    void Aresta(const SAresta& a, const SModo& m, bool cor);
 
     HDC DC;
     const CGravador& G;
@@ -500,13 +775,29 @@ private:
     int ModoAntigo;
 };
 
-void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
+void CDesenho::Linha(const SPrimitiva& p, int x, int y, const SModo& m, bool cor) {
+    SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, cor ? Cor(p.Caneta, m) : p.Caneta));
+    MoveTo(DC, p.X1 + x + m.DoPai.dx, p.Y1 + y + m.DoPai.dy);
+    LineTo(DC, p.X2 + x + m.Aresta.dx, p.Y2 + y + m.Aresta.dy);
+}
+
+void CDesenho::Aresta(const SAresta& a, const SModo& m, bool cor) {
+    SelectObject(DC, P.Caneta(a.Estilo, a.Largura, cor ? Cor(a.Cor, m) : a.Cor));
+    MoveTo(DC, a.X1 + m.DoPai.dx, a.Y1 + m.DoPai.dy);
+    LineTo(DC, a.X2 + m.Aresta.dx, a.Y2 + m.Aresta.dy);
+}
+
+void CDesenho::No(const SNoGravado& n, const SModo& m) {
     // Every primitive as recorded: a node the step acts on keeps its colours, so that it never
     // looks like the marked node (whose colours are exchanged); its outline tells it apart.
-    for (std::uint32_t i = 0; i < n.Quantas; ++i) {
-        const std::size_t k = n.Primeira + i;
-        const SPrimitiva& p = q.Primitivas[k];
-        const int dx = m.Proprio.dx, dy = m.Proprio.dy;
+    if (n.Aresta.Tem && n.Aresta.Antes && !m.SemAresta)
+        Aresta(n.Aresta, m, true);
+    const SCorrida& c = G.Corridas[n.Corrida];
+    // The run is measured from the box's corner.
+    const int x = n.Caixa.left, y = n.Caixa.top;
+    const int dx = x + m.Proprio.dx, dy = y + m.Proprio.dy;
+    for (std::uint32_t i = 0; i < c.Quantas; ++i) {
+        const SPrimitiva& p = G.Primitivas[c.Primeira + i];
         switch (p.Op) {
         case DrawOp::Rectangle:
             SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
@@ -514,11 +805,8 @@ void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
             Rectangle(DC, p.X1 + dx, p.Y1 + dy, p.X2 + dx, p.Y2 + dy);
             break;
         case DrawOp::Line:
-            if (m.SemAresta)
-                break;
-            SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
-            MoveTo(DC, p.X1 + m.DoPai.dx, p.Y1 + m.DoPai.dy);
-            LineTo(DC, p.X2 + m.Aresta.dx, p.Y2 + m.Aresta.dy);
+            if (!m.SemAresta)
+                Linha(p, x, y, m, true);
             break;
         case DrawOp::DrawText:
         case DrawOp::TextOut: {
@@ -541,18 +829,20 @@ void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
             break;
         }
     }
+    if (n.Aresta.Tem && !n.Aresta.Antes && !m.SemAresta)
+        Aresta(n.Aresta, m, true);
     if (m.Destaque)
         Contorno(n.Caixa, m);
     else if (m.Secundario)
         Tracejado(n.Caixa, m);
 }
 
-void CDesenho::Elo(const SQuadro& q, const SQuadro::SElo& e, SDesloc de, SDesloc para,
-                   double opacidade) {
+void CDesenho::Elo(const SElo& e, SDesloc de, SDesloc para, double opacidade) {
     SModo m;
     m.Opacidade = opacidade;
-    for (std::uint32_t i = 0; i < e.Quantas; ++i) {
-        const SPrimitiva& p = q.Primitivas[e.Primeira + i];
+    const SCorrida& c = G.Corridas[e.Corrida];
+    for (std::uint32_t i = 0; i < c.Quantas; ++i) {
+        const SPrimitiva& p = G.Primitivas[c.Primeira + i];
         const SDesloc inicio = i == 0 ? de : para;
         SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
         MoveTo(DC, p.X1 + inicio.dx, p.Y1 + inicio.dy);
@@ -560,18 +850,19 @@ void CDesenho::Elo(const SQuadro& q, const SQuadro::SElo& e, SDesloc de, SDesloc
     }
 }
 
-void CDesenho::Figura(const SQuadro& q, const SNoGravado& n, const SModo& m, RECT fonte) {
-    const RECT a = AreaDaFigura(n);
+void CDesenho::Figura(const SNoGravado& n, const SModo& m, RECT a, RECT fonte) {
     BitBlt(DC, a.left + m.Proprio.dx, a.top + m.Proprio.dy, fonte.right - fonte.left,
            fonte.bottom - fonte.top, P.Folha, fonte.left, fonte.top, SRCCOPY);
-    for (std::uint32_t i = 0; i < n.Quantas; ++i) {
-        const SPrimitiva& p = q.Primitivas[n.Primeira + i];
-        if (p.Op != DrawOp::Line)
-            continue;
-        SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, p.Caneta));
-        MoveTo(DC, p.X1 + m.DoPai.dx, p.Y1 + m.DoPai.dy);
-        LineTo(DC, p.X2 + m.Aresta.dx, p.Y2 + m.Aresta.dy);
+    if (n.Aresta.Tem && n.Aresta.Antes)
+        Aresta(n.Aresta, m, false);
+    const SCorrida& c = G.Corridas[n.Corrida];
+    for (std::uint32_t i = 0; i < c.Quantas; ++i) {
+        const SPrimitiva& p = G.Primitivas[c.Primeira + i];
+        if (p.Op == DrawOp::Line)
+            Linha(p, n.Caixa.left, n.Caixa.top, m, false);
     }
+    if (n.Aresta.Tem && !n.Aresta.Antes)
+        Aresta(n.Aresta, m, false);
 }
 
 void CDesenho::Contorno(RECT c, const SModo& m) {
@@ -615,7 +906,7 @@ RECT Alcance(const SQuadro& q, const SNoGravado& n, const SModo& m) {
     RECT a{W16(n.Caixa.left + m.Proprio.dx - 40), W16(n.Caixa.top + m.Proprio.dy - 20),
            W16(n.Caixa.right + m.Proprio.dx + 40), W16(n.Caixa.bottom + m.Proprio.dy + 40)};
     if (n.Pai >= 0) {
-        const RECT& pc = q.Nos[static_cast<std::size_t>(n.Pai)].Caixa;
+        const RECT& pc = q.Nos()[static_cast<std::size_t>(n.Pai)].Caixa;
         a.left = std::min<std::int16_t>(a.left, W16(pc.left + m.DoPai.dx));
         a.right = std::max<std::int16_t>(a.right, W16(pc.right + m.DoPai.dx));
         a.top = std::min<std::int16_t>(a.top, W16(pc.top + m.DoPai.dy));
@@ -638,10 +929,11 @@ void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
     // Shelves of pictures on a sheet at most 2048 pixels square (16 MiB); what does not fit is
     // drawn, not copied.
     constexpr int Lado = 2048;
-    Lugares.assign(q.Nos.size(), RECT{});
+    const std::vector<SNoGravado>& nos = q.Nos();
+    Lugares.assign(nos.size(), RECT{});
     int x = 0, y = 0, alturaPrateleira = 0, usado = 0;
-    for (std::size_t i = 0; i < q.Nos.size(); ++i) {
-        const RECT a = AreaDaFigura(q.Nos[i]);
+    for (std::size_t i = 0; i < nos.size(); ++i) {
+        const RECT a = AreaDaFigura(g, q, i);
         const int w = a.right - a.left, h = a.bottom - a.top;
         if (w <= 0 || h <= 0 || w > Lado || h > Lado)
             continue;
@@ -668,17 +960,17 @@ void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
         SelectObject(Folha, Pincel(fundo));
         SelectObject(Folha, Caneta(PS_NULL, 1, 0));
         Rectangle(Folha, 0, 0, Lado + 1, usado + 1);
-        for (std::size_t i = 0; i < q.Nos.size(); ++i) {
+        for (std::size_t i = 0; i < nos.size(); ++i) {
             const RECT& f = Lugares[i];
             if (f.right <= f.left)
                 continue;
-            const RECT a = AreaDaFigura(q.Nos[i]);
+            const RECT a = AreaDaFigura(g, q, i);
             SModo m;
             m.Proprio = SDesloc{f.left - a.left, f.top - a.top};
-            m.Destaque = q.Nos[i].Destaque;
-            m.Secundario = q.Nos[i].Secundario;
+            m.Destaque = q.Destaque(i);
+            m.Secundario = q.Secundario(i);
             m.SemAresta = true;
-            d.No(q, q.Nos[i], m);
+            d.No(nos[i], m);
         }
     }
 }
@@ -708,7 +1000,7 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
         SDesloc s;
         if (a == nullptr || i < 0)
             return s;
-        const SNoGravado& nb = b.Nos[static_cast<std::size_t>(i)];
+        const SNoGravado& nb = b.Nos()[static_cast<std::size_t>(i)];
         const CNo* origem = nb.No;
         if (chave && trocados != nullptr)
             origem = origem == trocados[0]   ? trocados[1]
@@ -717,7 +1009,7 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
         const std::int32_t j = a->Procura(origem);
         if (j < 0)
             return s;
-        const RECT& ca = a->Nos[static_cast<std::size_t>(j)].Caixa;
+        const RECT& ca = a->Nos()[static_cast<std::size_t>(j)].Caixa;
         s.dx = static_cast<int>(std::lround((Centro(ca, true) - Centro(nb.Caixa, true)) * (1 - e)));
         s.dy =
             static_cast<int>(std::lround((Centro(ca, false) - Centro(nb.Caixa, false)) * (1 - e)));
@@ -726,23 +1018,24 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
 
     if (a != nullptr) {
         // What goes away fades out behind what stays.
-        for (const SNoGravado& na : a->Nos) {
+        for (const SNoGravado& na : a->Nos()) {
             if (b.Procura(na.No) >= 0)
                 continue;
             SModo m;
             m.Opacidade = 1.0 - e;
             if (Cruza(Alcance(*a, na, m), visivel))
-                d.No(*a, na, m);
+                d.No(na, m);
         }
     }
-    for (std::size_t i = 0; i < b.Nos.size(); ++i) {
-        const SNoGravado& nb = b.Nos[i];
+    const std::vector<SNoGravado>& nos = b.Nos();
+    for (std::size_t i = 0; i < nos.size(); ++i) {
+        const SNoGravado& nb = nos[i];
         SModo m;
         m.Proprio = desloc(static_cast<std::int32_t>(i), true);
         m.Aresta = desloc(static_cast<std::int32_t>(i), false);
         m.DoPai = desloc(nb.Pai, false);
-        m.Destaque = nb.Destaque;
-        m.Secundario = nb.Secundario;
+        m.Destaque = b.Destaque(i);
+        m.Secundario = b.Secundario(i);
         const bool novo = a != nullptr && a->Procura(nb.No) < 0;
         if (novo)
             m.Opacidade = e;
@@ -750,13 +1043,13 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
             continue;
         if (transicao && !novo && i < pinceis.Lugares.size() &&
             pinceis.Lugares[i].right > pinceis.Lugares[i].left)
-            d.Figura(b, nb, m, pinceis.Lugares[i]);
+            d.Figura(nb, m, AreaDaFigura(g, b, i), pinceis.Lugares[i]);
         else
-            d.No(b, nb, m);
+            d.No(nb, m);
     }
-    for (const SQuadro::SElo& elo : b.Elos) {
+    for (const SElo& elo : b.Elos()) {
         const std::int32_t i = b.Procura(elo.De), j = b.Procura(elo.Para);
         const bool novo = a != nullptr && (a->Procura(elo.De) < 0 || a->Procura(elo.Para) < 0);
-        d.Elo(b, elo, desloc(i, false), desloc(j, false), novo ? e : 1.0);
+        d.Elo(elo, desloc(i, false), desloc(j, false), novo ? e : 1.0);
     }
 }

@@ -12,17 +12,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
-// One drawing primitive of a node as the node drew it, in the tree's drawing coordinates.
+// One drawing primitive of a node as the node drew it. In a node's run its coordinates are
+// measured from the top-left corner of the node's box, so that a node that only moves between
+// steps keeps drawing the same run; in a leaf link's run they are the tree's drawing coordinates.
 struct SPrimitiva {
     DrawOp Op = DrawOp::Rectangle;
-    std::int16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    std::int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     COLORREF Caneta = 0, Pincel = 0, CorTexto = 0;
     std::uint8_t EstiloCaneta = PS_SOLID, LarguraCaneta = 1, ModoFundo = OPAQUE;
     bool Unicode = false; // Texto is UTF-8 (DrawTextUtf8)
@@ -30,45 +34,80 @@ struct SPrimitiva {
     std::int16_t AlturaFonte = 0, PesoFonte = 0;
     std::uint16_t Face = 0; // index into the faces of the recording
     std::string Texto;      // Windows-1252 unless Unicode
+    bool operator==(const SPrimitiva&) const = default;
 };
 
-// One node of one step: its identity (compared, never followed), its box and its primitives,
-// the edge to its parent among them.
+// A run of primitives kept once by a recording and drawn by every step that draws the same:
+// [Primeira, Primeira + Quantas) of CGravador::Primitivas, and what they cover, the edge left out,
+// in the run's own coordinates.
+struct SCorrida {
+    std::uint32_t Primeira = 0, Quantas = 0;
+    std::int32_t Esquerda = 0, Topo = 0, Direita = 0, Base = 0;
+};
+
+// The edge from a node up to its parent, in drawing coordinates, and the pen it was drawn with.
+struct SAresta {
+    std::int16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    COLORREF Cor = 0;
+    std::uint8_t Estilo = PS_SOLID, Largura = 1;
+    bool Tem = false;
+    bool Antes = false; // drawn before the node's other primitives (the green-yellow stand-in)
+};
+
+// One node of one step: its identity (compared, never followed), its box, the run of what it
+// draws but its edge, and the edge.
 struct SNoGravado {
     const CNo* No = nullptr;
-    RECT Caixa;              // the box, its last rectangle
-    RECT Extensao;           // what its primitives cover, the edge left out
-    std::int32_t Pai = -1;   // the parent's index in the same step, -1 when not drawn
-    bool Destaque = false;   // a node the step acts on
-    bool Secundario = false; // a node the step looks at (uncle, sibling): the lighter highlight
-    bool Marcado = false;    // drawn with the mark's exchanged colours already
-    std::uint32_t Primeira = 0, Quantas = 0; // range in SQuadro::Primitivas
+    RECT Caixa;                // the box, its last rectangle; the run is measured from its corner
+    std::int32_t Pai = -1;     // the parent's index in the same step, -1 when not drawn
+    std::uint32_t Corrida = 0; // into CGravador::Corridas
+    SAresta Aresta;
+    bool Marcado = false; // drawn with the mark's exchanged colours already
+};
+
+// A B+ tree's link between two neighbouring leaves: its arrow's lines, the first starting at
+// De's box and everything else at Para's.
+struct SElo {
+    const CNo* De = nullptr;
+    const CNo* Para = nullptr;
+    std::uint32_t Corrida = 0; // into CGravador::Corridas, in drawing coordinates
+};
+
+// What a step draws but its highlight. Consecutive steps that draw the same tree the same way
+// (the comparisons of a search, say) share one.
+struct SDesenhoDoPasso {
+    std::vector<SNoGravado> Nos; // in drawing order
+    // The indices of Nos in the order of their nodes' identities, to find a node of another step.
+    std::vector<std::int32_t> Ordem;
+    std::vector<SElo> Elos; // drawn after every node, as the tree draws them
+    std::size_t Bytes = 0;  // what it takes in memory, near enough
+
+    // The index of `no` in Nos, -1 when not drawn.
+    std::int32_t Procura(const CNo* no) const;
 };
 
 // What the window shows at one step.
 struct SQuadro {
-    std::vector<SNoGravado> Nos; // in drawing order
-    std::vector<SPrimitiva> Primitivas;
-    // (node, index into Nos), sorted, to find a node of another step.
-    std::vector<std::pair<const CNo*, std::int32_t>> Indice;
+    std::shared_ptr<const SDesenhoDoPasso> Desenho;
+    // The nodes the step acts on and those it only looks at (uncle, sibling): indices into
+    // Nos(), -1 for none.
+    std::int32_t Destacados[3] = {-1, -1, -1};
+    std::int32_t Secundarios[2] = {-1, -1};
     // A heap exchange: the two nodes whose keys changed places, so that a move into or out of
     // this step carries each key from the other's box.
     const CNo* Trocados[2] = {nullptr, nullptr};
-    // A B+ tree's link between two neighbouring leaves drawn in this step: its arrow's lines,
-    // the first starting at De's box and everything else at Para's.
-    struct SElo {
-        const CNo* De = nullptr;
-        const CNo* Para = nullptr;
-        std::uint32_t Primeira = 0, Quantas = 0; // range in Primitivas
-    };
-    std::vector<SElo> Elos;      // drawn after every node, as the tree draws them
     std::string Identificador;   // "compara", ...; empty for the final tree
     std::string Legenda;         // UTF-8
     const char* Linha = nullptr; // the pseudo-code line the step ran (listagens.h), or null
     bool Final = false;          // the tree after the command, as the window paints it
-    std::size_t Bytes = 0;       // what this step takes in memory, near enough
+    std::size_t Bytes = 0;       // what this step added to the recording's memory, near enough
 
-    // The index of `no` in Nos, -1 when this step does not draw it.
+    const std::vector<SNoGravado>& Nos() const;
+    const std::vector<SElo>& Elos() const;
+    // Node i is one the step acts on (the solid double outline), one it looks at (dashed).
+    bool Destaque(std::size_t i) const;
+    bool Secundario(std::size_t i) const;
+    // The index of `no` in Nos(), -1 when this step does not draw it.
     std::int32_t Procura(const CNo* no) const;
 };
 
@@ -81,17 +120,25 @@ struct SVista {
 
 // A playback's memory budget per window.
 constexpr std::size_t OrcamentoPadrao = 64u * 1024u * 1024u;
+// How many nodes a recording draws, its steps together, at most: however large the tree, a
+// command is recorded in a few seconds at worst.
+constexpr std::size_t LimiteDeNosPadrao = 4'000'000;
 
 // Attached to a tree around one command. Each step is drawn onto a recording surface that
 // rasterises nothing, node by node; only nodes within the view are kept, and the subtrees below
-// it are not even laid out. Past the budget no further step is drawn or kept but the final
-// tree, which Termina adds; the final step's caption then says how many were left out.
+// it are not even laid out. What a node draws is kept once, as a run measured from its box, and
+// every later step in which it draws the same (however it moved) points at that run; a step that
+// draws the same nodes in the same places as the step before shares that step's node list, and
+// keeps only its highlight and caption. Past the budget, or past the limit of nodes drawn, no
+// further step is drawn or kept but the final tree, which Termina adds; the final step's caption
+// then says how many were left out, and why.
 //
 // Drawing a tree writes its nodes' layout cells, as every paint does; nothing else of the tree
 // is touched, and the final step leaves the cells as the window's next paint would.
 class CGravador : public CObservadorPassos {
 public:
-    explicit CGravador(SVista vista, std::size_t orcamento = OrcamentoPadrao);
+    explicit CGravador(SVista vista, std::size_t orcamento = OrcamentoPadrao,
+                       std::size_t limiteDeNos = LimiteDeNosPadrao);
     ~CGravador() override;
     CGravador(const CGravador&) = delete;
     CGravador& operator=(const CGravador&) = delete;
@@ -104,11 +151,22 @@ public:
     // The command moves on to its next key: the next step kept is where that key begins.
     void NovaChave();
 
+    // What node `n` draws, in drawing coordinates and in the order it drew them, the edge a Line.
+    std::vector<SPrimitiva> PrimitivasDe(const SNoGravado& n) const;
+    // What `n` covers, its edge left out, in drawing coordinates.
+    RECT Extensao(const SNoGravado& n) const;
+
     std::vector<SQuadro> Quadros;
+    // The runs every step draws, each kept once.
+    std::deque<SPrimitiva> Primitivas;
+    std::vector<SCorrida> Corridas;
     std::vector<std::string> Faces; // font faces the primitives name
     std::size_t Bytes = 0;          // every step kept, together
     std::size_t Orcamento;
-    int Omitidos = 0; // steps told but not kept
+    std::size_t LimiteDeNos;
+    std::size_t Desenhados = 0;   // nodes drawn, every step together
+    int Omitidos = 0;             // steps told but not kept
+    bool PeloLimiteDeNos = false; // they were left out for the nodes drawn, not for memory
     // The index of the first step of each key of the command, ascending (NovaChave); empty
     // when the command did not name its keys.
     std::vector<int> InicioDasChaves;
@@ -119,25 +177,43 @@ public:
 private:
     SQuadro Desenha(const CArvoreBinaria& arvore, const SPasso* passo);
     void Guarda(SQuadro q);
-    void GravaSubarvore(SQuadro& q, CNo* raiz, std::int32_t pai);
-    void GuardaNo(SQuadro& q, CNo* no, std::int32_t pai);
-    void GravaElos(SQuadro& q, const CArvoreBinaria& arvore);
-    void TrocaPorNulo(SQuadro& q, SNoGravado& n);
+    // What the recording takes with step `q` kept, its strings now counted in q.Bytes.
+    std::size_t BytesComOPasso(SQuadro& q) const;
+    void GravaSubarvore(SDesenhoDoPasso& d, CNo* raiz, std::int32_t pai);
+    void GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai);
+    void GravaElos(SDesenhoDoPasso& d, const CArvoreBinaria& arvore);
+    void TrocaPorNulo(SNoGravado& n);
+    // The run of Rascunho, relative to (x, y): one already kept with the same primitives (tried
+    // first: `provavel`, unless all ones), or a new one covering `extensao` (drawing
+    // coordinates, null to measure it here).
+    std::uint32_t Corrida(int x, int y, bool nulo, const RECT* extensao, std::uint32_t provavel);
     std::uint16_t IndiceFace(const std::string& face);
 
     SVista Vista;
     HDC Gravacao;
     HBITMAP Vazio;
-    std::size_t MaiorQuadro = 0;
+    std::shared_ptr<const SDesenhoDoPasso> Anterior; // the node list of the last step kept
+    std::vector<SPrimitiva> Rascunho;                // the node being recorded
+    std::vector<const DrawRecord*> Origens; // what each primitive of Rascunho was recorded from
+    // The runs by a hash of their primitives (and whether they are the stand-in's).
+    std::unordered_multimap<std::uint64_t, std::uint32_t> PorConteudo;
+    std::size_t BytesDosPassos = 0;    // Bytes but the list of steps itself
+    std::size_t NovosBytes = 0;        // the runs the step being drawn added
+    std::uint32_t PrimeiraCorrida = 0; // the first of them
+    // The largest node list and the most bytes of runs one step added: room kept for the final
+    // tree. The most nodes a step drew: room kept, in nodes drawn, for the next step and the final.
+    std::size_t MaiorDesenho = 0, MaioresCorridas = 0;
+    std::size_t MaisNos = 0;
     bool Cheio = false;
     const CNo* Provisorio = nullptr; // the green-yellow deletion's stand-in, while one is drawn
 };
 
 // The caption of the step before the command's first.
 extern const char* const LegendaInicial;
-// The caption of the final step: the tree after the command, and how many steps the budget
-// left out, if any.
-std::string LegendaFinal(int omitidos, std::size_t orcamento);
+// The caption of the final step: the tree after the command, and how many steps were left out,
+// if any, and why: the memory budget, or (when `limiteDeNos` is given) the nodes a recording
+// draws at most.
+std::string LegendaFinal(int omitidos, std::size_t orcamento, std::size_t limiteDeNos = 0);
 
 // The colour of the double outline round the nodes a step acts on, and of the dashed outline
 // round the nodes it only looks at. Besides their colours the two differ in shape (a solid

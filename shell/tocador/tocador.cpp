@@ -287,8 +287,10 @@ void CTocador::Acompanha() {
     const SQuadro& q = Passos->Quadros[static_cast<std::size_t>(Indice)];
     bool tem = false;
     RECT alvo{};
-    for (const SNoGravado& n : q.Nos) {
-        if (!n.Destaque)
+    const std::vector<SNoGravado>& nos = q.Nos();
+    for (std::size_t i = 0; i < nos.size(); ++i) {
+        const SNoGravado& n = nos[i];
+        if (!q.Destaque(i))
             continue;
         alvo = tem ? RECT{std::min(alvo.left, n.Caixa.left), std::min(alvo.top, n.Caixa.top),
                           std::max(alvo.right, n.Caixa.right),

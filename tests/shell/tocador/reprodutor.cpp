@@ -12,7 +12,9 @@
 #include "listagens.h"
 #include "mostra_passos.h"
 #include "painel_passos.h"
+#include "passos_figuras.h"
 #include "reprodutor.h"
+#include "texto_arvore.h"
 
 #include "geral.h"
 #include "tinputdialog.h"
@@ -24,6 +26,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -74,7 +77,13 @@ std::string Diferencas(HDC a, HDC b) {
 // The step of `q` that draws `no`.
 const SNoGravado* NoDe(const SQuadro& q, const CNo* no) {
     const std::int32_t i = q.Procura(no);
-    return i >= 0 ? &q.Nos[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 ? &q.Nos()[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// Whether step `q` highlights `no` as one it acts on.
+bool Destacado(const SQuadro& q, const CNo* no) {
+    const std::int32_t i = q.Procura(no);
+    return i >= 0 && q.Destaque(static_cast<std::size_t>(i));
 }
 
 // ---- The recorder and the drawing of a moment, without a window -------------------------------
@@ -125,7 +134,7 @@ TEST_P(FinalIgualAoDesenho, UltimoPassoDesenhaOsMesmosPixelsQueAJanela) {
     g.Termina(*arvore);
     ASSERT_FALSE(g.Quadros.empty());
     ASSERT_TRUE(g.Quadros.back().Final);
-    ASSERT_FALSE(g.Quadros.back().Nos.empty());
+    ASSERT_FALSE(g.Quadros.back().Nos().empty());
 
     HDC normal = Superficie();
     arvore->Mostra(normal, Vista().Desenho);
@@ -214,19 +223,20 @@ TEST(Gravador, CadaPassoDestacaOsNosQueNomeia) {
             EXPECT_EQ(q.Legenda, ambos.Legendas[i]);
             EXPECT_EQ(q.Linha, p.Linha);
             EXPECT_FALSE(q.Final);
-            for (const SNoGravado& n : q.Nos) {
+            for (std::size_t j = 0; j < q.Nos().size(); ++j) {
+                const SNoGravado& n = q.Nos()[j];
                 bool nomeado = false, olhado = false;
                 for (int k = 0; k < 3; ++k)
                     nomeado |= p.Nos[k] == n.No && !(p.Tipo == EPasso::Liga && k > 0);
                 for (const CNo* o : p.Outros)
                     olhado |= o == n.No;
-                EXPECT_EQ(n.Destaque, nomeado) << q.Identificador << " " << n.No->Chave;
-                EXPECT_EQ(n.Secundario, olhado) << q.Identificador << " " << n.No->Chave;
+                EXPECT_EQ(q.Destaque(j), nomeado) << q.Identificador << " " << n.No->Chave;
+                EXPECT_EQ(q.Secundario(j), olhado) << q.Identificador << " " << n.No->Chave;
             }
         }
         EXPECT_TRUE(g.Quadros.back().Final);
-        for (const SNoGravado& n : g.Quadros.back().Nos)
-            EXPECT_FALSE(n.Destaque);
+        for (std::size_t j = 0; j < g.Quadros.back().Nos().size(); ++j)
+            EXPECT_FALSE(g.Quadros.back().Destaque(j));
         EXPECT_EQ(g.Quadros.back().Legenda, LegendaFinal(0, OrcamentoPadrao));
     }
 }
@@ -254,13 +264,14 @@ TEST(Gravador, ONoNuloNaoApareceComoChave) {
             t.Observador = nullptr;
             g.Termina(t);
             for (const SQuadro& q : g.Quadros) {
-                for (const SPrimitiva& p : q.Primitivas) {
-                    if (p.Op == DrawOp::DrawText || p.Op == DrawOp::TextOut) {
-                        EXPECT_EQ(chaves.count(p.Texto), 1u)
-                            << "\"" << p.Texto << "\" drawn at " << q.Identificador;
+                for (const SNoGravado& n : q.Nos())
+                    for (const SPrimitiva& p : g.PrimitivasDe(n)) {
+                        if (p.Op == DrawOp::DrawText || p.Op == DrawOp::TextOut) {
+                            EXPECT_EQ(chaves.count(p.Texto), 1u)
+                                << "\"" << p.Texto << "\" drawn at " << q.Identificador;
+                        }
                     }
-                }
-                for (const SNoGravado& n : q.Nos)
+                for (const SNoGravado& n : q.Nos())
                     nulos += n.Caixa.right - n.Caixa.left == 18 ? 1 : 0;
             }
         }
@@ -280,42 +291,248 @@ TEST(Gravador, GuardaSoOQueAJanelaPodeMostrar) {
     CGravador g(v);
     g.Termina(arvore);
     const SQuadro& q = g.Quadros.back();
-    ASSERT_FALSE(q.Nos.empty());
-    EXPECT_LT(q.Nos.size(), 60u);
+    ASSERT_FALSE(q.Nos().empty());
+    EXPECT_LT(q.Nos().size(), 60u);
     // Rows 25, 65, ...: those whose box starts within the view, and the first one below it,
     // the edge to which starts within the view (at its parent's bottom, row 395).
-    EXPECT_EQ(q.Nos.size(), static_cast<std::size_t>((400 + 10 - 25) / 40 + 2));
-    for (const SNoGravado& n : q.Nos)
+    EXPECT_EQ(q.Nos().size(), static_cast<std::size_t>((400 + 10 - 25) / 40 + 2));
+    for (const SNoGravado& n : q.Nos())
         EXPECT_LE(n.Caixa.top - 20, 400);
 }
 
-// Past the budget no step is kept but the first ones and the final tree, and the final step
-// says so.
-TEST(Gravador, OrcamentoLimitaOsPassosGuardados) {
-    GaranteAmbiente();
-    CArvoreBinaria arvore;
-    tree_dump::InsertKeys(arvore, "50 30 70 20 40 60 80 10 25 35 45 55 65 75 85");
-    CGravador sem(Vista());
-    arvore.Observador = &sem;
-    arvore.Insere(36);
+// The steps a green-yellow insertion into a tree of 40 keys tells, recorded with `orcamento`
+// and `limiteDeNos`.
+std::unique_ptr<CGravador> GravaInsercaoVA(std::size_t orcamento, std::size_t limiteDeNos) {
+    CArvoreVA arvore;
+    for (int k = 1; k <= 40; ++k)
+        arvore.Insere(k * 10);
+    auto g = std::make_unique<CGravador>(Vista(), orcamento, limiteDeNos);
+    g->Comeca(arvore);
+    arvore.Observador = g.get();
+    for (int k : {405, 406, 407, 408})
+        arvore.Insere(k);
     arvore.Observador = nullptr;
-    sem.Termina(arvore);
-    ASSERT_GE(sem.Quadros.size(), 5u);
-    EXPECT_EQ(sem.Omitidos, 0);
-    const std::size_t umPasso = sem.Quadros.front().Bytes;
+    g->Termina(arvore);
+    return g;
+}
 
-    CArvoreBinaria outra;
-    tree_dump::InsertKeys(outra, "50 30 70 20 40 60 80 10 25 35 45 55 65 75 85");
-    CGravador g(Vista(), 3 * umPasso + umPasso / 2);
-    outra.Observador = &g;
-    outra.Insere(36);
-    outra.Observador = nullptr;
-    g.Termina(outra);
-    EXPECT_LE(g.Bytes, g.Orcamento + umPasso);
-    EXPECT_EQ(g.Quadros.size(), 3u); // two steps and the final tree
-    EXPECT_EQ(g.Omitidos, static_cast<int>(sem.Quadros.size()) - 3);
-    EXPECT_EQ(g.Quadros.back().Legenda, LegendaFinal(g.Omitidos, g.Orcamento));
-    EXPECT_NE(g.Quadros.back().Legenda.find("MiB"), std::string::npos);
+// Past the memory budget, or past the nodes a recording may draw, no step is kept but the first
+// ones and the final tree, and the final step says how many were left out and why.
+TEST(Gravador, OrcamentoELimiteDeNosCortamOsPassosEDizemPorque) {
+    GaranteAmbiente();
+    const auto sem = GravaInsercaoVA(OrcamentoPadrao, LimiteDeNosPadrao);
+    ASSERT_GE(sem->Quadros.size(), 12u);
+    ASSERT_EQ(sem->Omitidos, 0);
+    const auto primeirosIguais = [&sem](const CGravador& g) {
+        for (std::size_t i = 0; i + 1 < g.Quadros.size(); ++i)
+            EXPECT_EQ(g.Quadros[i].Legenda, sem->Quadros[i].Legenda) << i;
+    };
+    {
+        SCOPED_TRACE("memory");
+        const auto g = GravaInsercaoVA(sem->Bytes * 3 / 4, LimiteDeNosPadrao);
+        EXPECT_LE(g->Bytes, g->Orcamento);
+        EXPECT_GT(g->Quadros.size(), 2u);
+        EXPECT_LT(g->Quadros.size(), sem->Quadros.size());
+        EXPECT_EQ(g->Omitidos, static_cast<int>(sem->Quadros.size() - g->Quadros.size()));
+        primeirosIguais(*g);
+        EXPECT_FALSE(g->PeloLimiteDeNos);
+        EXPECT_EQ(g->Quadros.back().Legenda, LegendaFinal(g->Omitidos, g->Orcamento));
+        EXPECT_NE(g->Quadros.back().Legenda.find("MiB de memória"), std::string::npos);
+    }
+    {
+        SCOPED_TRACE("nodes drawn");
+        const auto g = GravaInsercaoVA(OrcamentoPadrao, sem->Desenhados / 2);
+        EXPECT_LE(g->Desenhados, g->LimiteDeNos);
+        EXPECT_GT(g->Quadros.size(), 2u);
+        EXPECT_LT(g->Quadros.size(), sem->Quadros.size());
+        EXPECT_EQ(g->Omitidos, static_cast<int>(sem->Quadros.size() - g->Quadros.size()));
+        primeirosIguais(*g);
+        EXPECT_TRUE(g->PeloLimiteDeNos);
+        EXPECT_EQ(g->Quadros.back().Legenda,
+                  LegendaFinal(g->Omitidos, g->Orcamento, g->LimiteDeNos));
+        EXPECT_NE(g->Quadros.back().Legenda.find("desenha no máximo " +
+                                                 std::to_string(g->LimiteDeNos) + " nós"),
+                  std::string::npos);
+    }
+    EXPECT_NE(LegendaFinal(3, OrcamentoPadrao, 4'000'000)
+                  .find("3 passos não foram guardados: a gravação de um comando desenha no "
+                        "máximo 4 milhões de nós"),
+              std::string::npos);
+}
+
+// The longest command the entry field holds, a 999-byte file of 257 keys (a text of 999
+// characters for the prefix-code tree), keeps every step, in a quarter of the budget: the nodes
+// a step draws as the step before drew them are kept once, and a step that redraws the tree of
+// the step before shares its node list.
+struct CasoLongo {
+    const char* nome;
+    ETipoArvore tipo;
+    bool deleta; // the 257 keys are in the tree, and the command deletes them
+};
+
+void PrintTo(const CasoLongo& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class ComandoMaisLongo : public ::testing::TestWithParam<CasoLongo> {};
+
+const CasoLongo CasosLongos[] = {
+    {"bst", ETipoArvore::Binaria, false},
+    {"va", ETipoArvore::VA, false},
+    {"heap", ETipoArvore::Heap, false},
+    {"prefix", ETipoArvore::Prefix, false},
+    {"btree2", ETipoArvore::BTree, false},
+    {"avl", ETipoArvore::AVL, false},
+    {"bplus2", ETipoArvore::BMais, false},
+    {"splay", ETipoArvore::Splay, false},
+    {"treap", ETipoArvore::Treap, false},
+    // Each deletion searches the heap in level order: some 17,000 steps.
+    {"heap_deleta", ETipoArvore::Heap, true},
+};
+
+TEST_P(ComandoMaisLongo, GuardaTodosOsPassosNumQuartoDoOrcamento) {
+    GaranteAmbiente();
+    const CasoLongo& c = GetParam();
+    // 257 distinct keys in 999 bytes: 100 of one or two digits, 75 of three, 82 of four.
+    std::vector<int> chaves;
+    for (int k = 0; k < 175; ++k)
+        chaves.push_back(k);
+    for (int k = 1000; k < 1082; ++k)
+        chaves.push_back(k);
+    std::shuffle(chaves.begin(), chaves.end(), std::mt19937(999u));
+    std::string texto;
+    for (int k : chaves)
+        texto += (texto.empty() ? "" : " ") + std::to_string(k);
+    ASSERT_EQ(texto.size(), 999u);
+    std::unique_ptr<CArvoreBinaria> arvore(NovaArvore(c.tipo, 2));
+    if (c.deleta)
+        for (int k : chaves)
+            arvore->Insere(k);
+    // As the command line records: every node kept, wherever it lies.
+    SVista vista;
+    vista.Desenho = RECT{0, 0, 1280, 800};
+    vista.Visivel = RECT{-32768, -32768, 32767, 32767};
+    CGravador g(vista);
+    g.Comeca(*arvore);
+    arvore->Observador = &g;
+    if (c.tipo == ETipoArvore::Prefix) {
+        // Every character code at least three times: the largest code tree of 999 characters.
+        for (int i = 0; i < 999; ++i)
+            arvore->Insere(1 + i * 7 % 255);
+        arvore->Insere(0);
+    } else {
+        for (int k : chaves) {
+            g.NovaChave();
+            if (c.deleta)
+                arvore->Deleta(k);
+            else
+                arvore->Insere(k);
+        }
+    }
+    arvore->Observador = nullptr;
+    g.Termina(*arvore);
+    EXPECT_EQ(g.Omitidos, 0);
+    EXPECT_GT(g.Quadros.size(), 500u);
+    EXPECT_LE(g.Bytes, OrcamentoPadrao / 4);
+    EXPECT_EQ(g.Quadros.back().Legenda, LegendaFinal(0, OrcamentoPadrao));
+    if (c.tipo != ETipoArvore::Prefix) {
+        EXPECT_EQ(g.InicioDasChaves.size(), chaves.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, ComandoMaisLongo, ::testing::ValuesIn(CasosLongos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// The two lists of primitives are the same, field by field; else `onde` says where not.
+bool MesmosRegistros(const std::vector<DrawRecord>& a, const std::vector<DrawRecord>& b,
+                     std::string& onde) {
+    if (a.size() != b.size()) {
+        onde = std::to_string(a.size()) + " primitives against " + std::to_string(b.size());
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const DrawRecord& x = a[i];
+        const DrawRecord& y = b[i];
+        if (x.op != y.op || x.x1 != y.x1 || x.y1 != y.y1 || x.x2 != y.x2 || x.y2 != y.y2 ||
+            x.text != y.text || x.format != y.format || x.sourceX != y.sourceX ||
+            x.sourceY != y.sourceY || x.sourceW != y.sourceW || x.sourceH != y.sourceH ||
+            x.penStyle != y.penStyle || x.penWidth != y.penWidth || x.penColor != y.penColor ||
+            x.brushColor != y.brushColor || x.fontHeight != y.fontHeight ||
+            x.fontWeight != y.fontWeight || x.fontFace != y.fontFace ||
+            x.textColor != y.textColor || x.bkMode != y.bkMode) {
+            onde = "primitive " + std::to_string(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A step recorded on the way by the recording under test, by one of its own, and by one that
+// also holds the step before.
+class CTodasAsGravacoes : public CObservadorPassos {
+public:
+    explicit CTodasAsGravacoes(CGravador& g) : G(g) {}
+    void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
+        G.Passo(arvore, passo);
+        Sos.push_back(std::make_unique<CGravador>(Vista()));
+        Sos.back()->Passo(arvore, passo);
+        if (Anterior != nullptr) {
+            Anterior->Passo(arvore, passo);
+            Pares.push_back(std::move(Anterior));
+        }
+        Anterior = std::make_unique<CGravador>(Vista());
+        Anterior->Passo(arvore, passo);
+    }
+    CGravador& G;
+    std::vector<std::unique_ptr<CGravador>> Sos;   // step i alone
+    std::vector<std::unique_ptr<CGravador>> Pares; // steps i and i + 1
+    std::unique_ptr<CGravador> Anterior;
+};
+
+std::vector<DrawRecord> Registros(const CGravador& g, int de, int para, double t) {
+    HDC dc = CreateRasterDC(0, 0);
+    SetRecording(dc, true);
+    CPinceis pinceis;
+    DesenhaMomento(dc, g, de, para, t, RGB(255, 255, 255), RECT{-32768, -32768, 32767, 32767},
+                   pinceis);
+    std::vector<DrawRecord> r = Recorded(dc);
+    DeleteDC(dc);
+    return r;
+}
+
+// Sharing changes nothing that is drawn: for every hand-worked case, each step still (as the
+// player shows it and as the export draws it) and each move into it have exactly the primitives
+// of a recording that holds that step alone, or only it and the step before, where nothing is
+// shared with the steps before.
+TEST(Gravador, CompartilharNaoMudaNenhumQuadroNemOQueSeExporta) {
+    GaranteAmbiente();
+    int passos = 0, compartilhados = 0;
+    for (const passos_casos::Caso& caso : passos_casos::Casos()) {
+        SCOPED_TRACE(caso.nome);
+        auto arvore = passos_casos::Prepara(caso);
+        CGravador g(Vista());
+        CTodasAsGravacoes todas(g);
+        passos_casos::Executa(caso, *arvore, todas);
+        ASSERT_EQ(g.Quadros.size(), todas.Sos.size());
+        const std::vector<SFiguraArvore> figuras = FigurasDosPassos(g);
+        std::string onde;
+        for (std::size_t i = 0; i < g.Quadros.size(); ++i) {
+            const int k = static_cast<int>(i);
+            const std::vector<DrawRecord> so = Registros(*todas.Sos[i], 0, 0, 1.0);
+            EXPECT_TRUE(MesmosRegistros(Registros(g, k, k, 1.0), so, onde)) << i << ": " << onde;
+            EXPECT_TRUE(MesmosRegistros(figuras[i].Registros, so, onde)) << i << ": " << onde;
+            if (i > 0) {
+                for (double t : {0.25, 0.5})
+                    EXPECT_TRUE(MesmosRegistros(Registros(g, k - 1, k, t),
+                                                Registros(*todas.Pares[i - 1], 0, 1, t), onde))
+                        << i << " at " << t << ": " << onde;
+                compartilhados += g.Quadros[i].Desenho == g.Quadros[i - 1].Desenho ? 1 : 0;
+            }
+            ++passos;
+        }
+    }
+    // The comparisons of a search share their node list: there is sharing to check.
+    EXPECT_GT(compartilhados, passos / 5);
 }
 
 // The prefix-code build: the subtrees not yet joined side by side in the heap's order, the two
@@ -342,7 +559,7 @@ TEST(Gravador, FlorestaLadoALadoNaOrdemDoHeap) {
     g.Passo(vazia, p);
     ASSERT_EQ(g.Quadros.size(), 1u);
     const SQuadro& q = g.Quadros[0];
-    EXPECT_EQ(q.Nos.size(), 5u);
+    EXPECT_EQ(q.Nos().size(), 5u);
     const SNoGravado* nb = NoDe(q, &b);
     const SNoGravado* na = NoDe(q, &a);
     const SNoGravado* nc = NoDe(q, &c);
@@ -351,13 +568,13 @@ TEST(Gravador, FlorestaLadoALadoNaOrdemDoHeap) {
     EXPECT_EQ(NoDe(q, vazia.Raiz), nullptr);
     EXPECT_LT(nb->Caixa.right, na->Caixa.left);
     EXPECT_LT(na->Caixa.right, nc->Caixa.left);
-    EXPECT_TRUE(nb->Destaque);
-    EXPECT_TRUE(na->Destaque);
-    EXPECT_FALSE(nc->Destaque);
-    auto arestas = [&q](const SNoGravado& n) {
+    EXPECT_TRUE(Destacado(q, &b));
+    EXPECT_TRUE(Destacado(q, &a));
+    EXPECT_FALSE(Destacado(q, &c));
+    auto arestas = [&g](const SNoGravado& n) {
         int k = 0;
-        for (std::uint32_t i = 0; i < n.Quantas; ++i)
-            k += q.Primitivas[n.Primeira + i].Op == DrawOp::Line ? 1 : 0;
+        for (const SPrimitiva& p : g.PrimitivasDe(n))
+            k += p.Op == DrawOp::Line ? 1 : 0;
         return k;
     };
     EXPECT_EQ(arestas(*nb), 0);
@@ -409,7 +626,7 @@ TEST(Momento, NosSeMovemEntreDoisPassosEOsNovosAparecemAosPoucos) {
         // end, the background's at the start.
         const SNoGravado* novo = NoDe(g.Quadros[1], arvore.Busca(arvore.Raiz, 45));
         ASSERT_NE(novo, nullptr);
-        const COLORREF proprio = g.Quadros[1].Primitivas[novo->Primeira + 1].Pincel;
+        const COLORREF proprio = g.PrimitivasDe(*novo)[1].Pincel;
         COLORREF visto = 0xFFFFFFFF;
         for (const DrawRecord& r : Recorded(dc))
             if (r.op == DrawOp::Rectangle && r.x1 == novo->Caixa.left && r.y1 == novo->Caixa.top &&
@@ -519,7 +736,7 @@ TEST(Momento, DestaqueEMarcaSeDistinguemSemDependerDaCor) {
     ASSERT_GE(g.Quadros.size(), 2u);
     const SNoGravado* n = NoDe(g.Quadros[0], arvore.Raiz); // "compara 50"
     ASSERT_NE(n, nullptr);
-    ASSERT_TRUE(n->Destaque);
+    ASSERT_TRUE(Destacado(g.Quadros[0], arvore.Raiz));
     HDC dc = Superficie();
     CPinceis pinceis;
     DesenhaMomento(dc, g, -1, 0, 1.0, Ambiente->CorFundo, RECT{0, 0, Largura, Altura}, pinceis);
@@ -567,10 +784,10 @@ TEST(Momento, DestaqueEMarcaSeDistinguemSemDependerDaCor) {
         const SQuadro* recolore = nullptr;
         const SNoGravado* tio = nullptr;
         for (const SQuadro& q : gv.Quadros)
-            for (const SNoGravado& n : q.Nos)
-                if (recolore == nullptr && n.Secundario && !n.Destaque) {
+            for (std::size_t j = 0; j < q.Nos().size(); ++j)
+                if (recolore == nullptr && q.Secundario(j) && !q.Destaque(j)) {
                     recolore = &q;
-                    tio = &n;
+                    tio = &q.Nos()[j];
                 }
         ASSERT_NE(tio, nullptr);
         EXPECT_EQ(tio->No->Chave, 1);
@@ -684,9 +901,9 @@ TEST_F(Reprodutor, ComandoTocaSeusPassosEOUltimoEhADesenhoNormal) {
     EXPECT_EQ(Rotulo("Contador"), QString::fromUtf8("Passo 1 de 6"));
     EXPECT_EQ(Rotulo("Legenda").toStdString(), LegendaInicial);
     const std::vector<SQuadro>& quadros = Tocador().Gravacao()->Quadros;
-    EXPECT_EQ(quadros.front().Nos.size(), 7u);
+    EXPECT_EQ(quadros.front().Nos().size(), 7u);
     EXPECT_EQ(quadros[1].Identificador, "compara");
-    EXPECT_EQ(quadros.back().Nos.size(), 8u);
+    EXPECT_EQ(quadros.back().Nos().size(), 8u);
     const std::string arvore = tree_dump::Dump(*janela->ArvoreBinaria);
     const QImage primeiro = quelvo_test::Image(janela->HWindow);
 
@@ -980,11 +1197,11 @@ TEST_F(Reprodutor, NovoComandoEncerraOAnteriorETocaONovo) {
     Liga();
     Insere("35");
     Tocador().Avanca();
-    const CGravador* primeiro = Tocador().Gravacao();
+    const std::weak_ptr<const char> primeiro = Tocador().Gravacao()->Serie;
     Escreve("40");
     Comando(janela, 103); // a search
     ASSERT_TRUE(Tocador().Ativo());
-    EXPECT_NE(Tocador().Gravacao(), primeiro);
+    EXPECT_TRUE(primeiro.expired());
     EXPECT_EQ(Tocador().Atual(), 0);
     EXPECT_TRUE(Tocador().Tocando());
     // The tree, compara 50, compara 30, encontrado 40, the tree with 40 marked.
@@ -1010,7 +1227,7 @@ TEST_F(Reprodutor, RotacaoPartiDaArvoreDeAntes) {
     ASSERT_EQ(trinta->Chave, 30);
     EXPECT_EQ(NoDe(q[0], trinta)->Caixa.top, 65 - 10);
     EXPECT_EQ(NoDe(q[1], trinta)->Caixa.top, 25 - 10);
-    EXPECT_TRUE(NoDe(q[1], trinta)->Destaque);
+    EXPECT_TRUE(Destacado(q[1], trinta));
     Relogio();
     Tocador().Inicio();
     Tocador().Avanca();
@@ -1102,12 +1319,15 @@ TEST_F(Reprodutor, ArvoreEnormeFicaNoOrcamentoEDizQueFicou) {
     ASSERT_TRUE(Tocador().Ativo());
     const CGravador& g = *Tocador().Gravacao();
     EXPECT_LE(g.Bytes, OrcamentoPadrao);
+    // Every step draws the 30,000 nodes: the nodes a recording draws run out first.
+    EXPECT_LE(g.Desenhados, LimiteDeNosPadrao + 30000);
     EXPECT_GT(g.Omitidos, 0);
     EXPECT_GE(g.Quadros.size(), 2u);
     Tocador().Fim();
     Pump();
-    EXPECT_EQ(Rotulo("Legenda").toStdString(), LegendaFinal(g.Omitidos, OrcamentoPadrao));
-    EXPECT_NE(Rotulo("Legenda").indexOf(QStringLiteral("64 MiB")), -1);
+    EXPECT_EQ(Rotulo("Legenda").toStdString(),
+              LegendaFinal(g.Omitidos, OrcamentoPadrao, LimiteDeNosPadrao));
+    EXPECT_NE(Rotulo("Legenda").indexOf(QStringLiteral("4 milhões de nós")), -1);
 }
 
 } // namespace
