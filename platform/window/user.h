@@ -180,3 +180,6 @@ constexpr UINT HELP_QUIT = 0x0002;
 // Opens the program's help document at its index in a help window of the program (HELP_QUIT
 // closes it). The document is the program's own; `file` names it as the caller knows it.
 BOOL WinHelp(HWND window, const char* file, UINT command, DWORD data);
+// The help's pages in `language` ("en": resources/help/en/), the Portuguese ones where that
+// folder has no such page ("" or "pt": the Portuguese ones); an open help window follows.
+void SetHelpLanguage(const std::string& language);
