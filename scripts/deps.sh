@@ -5,6 +5,8 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev
+          # lupdate and lrelease: the translations of the interface, compiled by the build
+          qt6-l10n-tools
           libbenchmark-dev clang
           # the playback's animations: GIF (giflib, its palette by libimagequant) and WebP
           libgif-dev libimagequant-dev libwebp-dev pkg-config

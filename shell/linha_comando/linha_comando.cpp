@@ -13,6 +13,7 @@
 #include "reprodutor.h"
 #include "sessao.h"
 #include "tipos_arvore.h"
+#include "traducao.h"
 #include "twindowsobject.h"
 
 #include <QCommandLineParser>
@@ -157,6 +158,9 @@ struct SOpcoes {
                                  "VA-PINTE-2-81734); com --folha, grava a folha desse exercício, "
                                  "sem abrir janela.",
                                  "CODIGO"};
+    // Taken out of the arguments before they are parsed (RetiraIdiomaPedido): listed for --help.
+    QCommandLineOption Idioma{
+        "idioma", "O idioma da interface e das mensagens: pt (quando omitido) ou en.", "IDIOMA"};
     QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
 
     QList<QCommandLineOption> Todas() const {
@@ -192,6 +196,7 @@ struct SOpcoes {
                 Dificuldade,
                 Titulo,
                 Exercicio,
+                Idioma,
                 Ajuda};
     }
     // The options that shape the steps' documents, which need --passos with --exportar.
@@ -878,6 +883,12 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
         argumentos << QString::fromLocal8Bit(argv[i]);
     if (argumentos.isEmpty())
         argumentos << QStringLiteral("quelvo");
+    // The language is the program's, with windows or without: taken out here, installed once
+    // there is an application object.
+    if (!RetiraIdiomaPedido(argumentos, err))
+        return 2;
+    if (QCoreApplication::instance() != nullptr && IdiomaPedido())
+        InstalaIdioma(*IdiomaPedido());
     Pedido().clear();
     if (const int exercicio = SoOExercicio(argumentos, err); exercicio != 0)
         return exercicio == 1 ? -1 : 2;
@@ -899,6 +910,8 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
     if (QCoreApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         aplicacao = std::make_unique<QGuiApplication>(argcQt, argvQt);
+        if (IdiomaPedido())
+            InstalaIdioma(*IdiomaPedido());
     }
     return Executa(argumentos, out, err);
 }
