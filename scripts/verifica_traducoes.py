@@ -22,7 +22,7 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS = os.path.join(ROOT, "translations", "quelvo_en.ts")
 PASTAS = ["shell", "platform", "render", "model"]
-ARGUMENTO = re.compile(r"%(?:\d+|[dcs])")
+ARGUMENTO = re.compile(r"%(?:\d+|[dcsi])")
 
 
 def lupdate(exe, ts):

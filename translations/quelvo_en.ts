@@ -175,6 +175,29 @@
     </message>
 </context>
 <context>
+    <name>Dialogo</name>
+    <message>
+        <source>Salvar Como</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Abrir Arquivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Arquivos de texto (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não existe.</source>
+        <translation>The file &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Ferramentas</name>
     <message>
         <source>Inserir</source>
@@ -587,6 +610,45 @@
     <message>
         <source>Refazer %1</source>
         <translation>Redo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tipos</name>
+    <message>
+        <source>Arvore de Busca Binaria (%i) </source>
+        <translation>Binary Search Tree (%i) </translation>
+    </message>
+    <message>
+        <source>Arvore Verde-Amarela (%i) </source>
+        <translation>Green-Yellow Tree (%i) </translation>
+    </message>
+    <message>
+        <source>Heap (%i) </source>
+        <translation>Heap (%i) </translation>
+    </message>
+    <message>
+        <source>Prefix Code Tree (%i) </source>
+        <translation>Prefix Code Tree (%i) </translation>
+    </message>
+    <message>
+        <source>B-Tree GM=%i (%i)</source>
+        <translation>B-Tree t=%i (%i)</translation>
+    </message>
+    <message>
+        <source>Árvore AVL (%i)</source>
+        <translation>AVL Tree (%i)</translation>
+    </message>
+    <message>
+        <source>Árvore B+ GM=%i (%i)</source>
+        <translation>B+ Tree t=%i (%i)</translation>
+    </message>
+    <message>
+        <source>Árvore Splay (%i)</source>
+        <translation>Splay Tree (%i)</translation>
+    </message>
+    <message>
+        <source>Treap (%i)</source>
+        <translation>Treap (%i)</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "barra_estado.h"
 #include "comandos.h"
 #include "mdiframe.h"
+#include "quelvo.h"
 
 #include <QSettings>
 
@@ -29,6 +30,9 @@ void AplicaIdioma(CMDIFrame& frame, EIdioma idioma) {
     InstalaIdioma(idioma);
     QSettings().setValue(kChaveIdioma, QString::fromLatin1(NomeDoIdioma(idioma)));
     MarcaMenu(frame);
+    // The tree windows' captions are made from their kind and number: made again.
+    for (CQuelvoArvore* janela : frame.JanelasDeArvore())
+        janela->SetCaption(janela->TituloDaArvore().c_str());
     // What the status bar says was worded in the language before.
     if (!MensagemEstado(frame.HWindow).empty())
         MostraMensagemEstado(frame.HWindow, "");

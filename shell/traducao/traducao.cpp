@@ -141,10 +141,20 @@ std::string Traduz(const char* contexto, const char* texto) {
 }
 
 std::string Argumentos(const std::string& modelo, std::initializer_list<std::string> valores) {
-    QString texto = QString::fromStdString(modelo);
-    for (const std::string& valor : valores)
-        texto = texto.arg(QString::fromStdString(valor));
-    return texto.toStdString();
+    // %N is the Nth value wherever it stands, also when the template leaves some out.
+    std::string s;
+    for (std::size_t i = 0; i < modelo.size(); ++i) {
+        const char c = modelo[i];
+        if (c == '%' && i + 1 < modelo.size() && modelo[i + 1] >= '1' && modelo[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(modelo[i + 1] - '1');
+            if (n < valores.size())
+                s += valores.begin()[n];
+            ++i;
+        } else {
+            s += c;
+        }
+    }
+    return s;
 }
 
 std::string NumeroNoIdioma(double valor) {

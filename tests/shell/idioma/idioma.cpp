@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Configurações → Idioma" as the user meets it: the English interface without a Portuguese
+// word in the menus, the captions and the core's dialogs and status lines, back to the very same
+// Portuguese texts, a mnemonic for every command, and the choice remembered.
+#include "support/dialogos.h"
+#include "support/quelvo_app.h"
+
+#include "barra_estado.h"
+#include "idioma.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSettings>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using quelvo_test::QuelvoApp;
+
+namespace {
+
+// The Brazilian word list (wbrazilian), lowercase.
+const std::set<QString>& Portuguesas() {
+    static const std::set<QString> palavras = [] {
+        std::set<QString> p;
+        QFile f(QStringLiteral("/usr/share/dict/brazilian"));
+        if (f.open(QIODevice::ReadOnly))
+            while (!f.atEnd())
+                p.insert(QString::fromUtf8(f.readLine()).trimmed().toLower());
+        return p;
+    }();
+    return palavras;
+}
+
+// English words that Portuguese spells the same, and the language's own name in its menu.
+const std::set<QString> Iguais = {
+    QStringLiteral("file"),       QStringLiteral("predecessor"), QStringLiteral("compare"),
+    QStringLiteral("data"),       QStringLiteral("figure"),      QStringLiteral("português"),
+    QStringLiteral("a"),          QStringLiteral("t"),           QStringLiteral("b"),
+    QStringLiteral("no"),         QStringLiteral("of"),          QStringLiteral("to"),
+    QStringLiteral("the"),        QStringLiteral("is"),          QStringLiteral("in"),
+    QStringLiteral("on"),         QStringLiteral("as"),          QStringLiteral("at"),
+    QStringLiteral("ok"),         QStringLiteral("heap"),        QStringLiteral("default"),
+    QStringLiteral("set"),        QStringLiteral("tree"),        QStringLiteral("green"),
+    QStringLiteral("code"),       QStringLiteral("show"),        QStringLiteral("search"),
+    QStringLiteral("insert"),     QStringLiteral("redo"),        QStringLiteral("mini"),
+    QStringLiteral("key"),        QStringLiteral("keys"),        QStringLiteral("first"),
+    QStringLiteral("cancel"),     QStringLiteral("help"),        QStringLiteral("contents"),
+    QStringLiteral("size"),       QStringLiteral("color"),       QStringLiteral("colors"),
+    QStringLiteral("background"), QStringLiteral("for"),         QStringLiteral("s")};
+
+// The words of `texto` found in the Portuguese list and not English too.
+QStringList PalavrasPortuguesas(QString texto) {
+    texto.remove(QLatin1Char('&'));
+    QStringList achadas;
+    QString palavra;
+    const auto fecha = [&] {
+        const QString p = palavra.toLower();
+        if (!p.isEmpty() && Portuguesas().count(p) != 0 && Iguais.count(p) == 0)
+            achadas << palavra;
+        palavra.clear();
+    };
+    for (const QChar c : texto) {
+        if (c.isLetter())
+            palavra += c;
+        else
+            fecha();
+    }
+    fecha();
+    return achadas;
+}
+
+// Every text a widget and its children show.
+QStringList TextosDe(const QWidget* w) {
+    QStringList textos{w->windowTitle()};
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        textos << l->text();
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        textos << b->text();
+    for (const QGroupBox* g : w->findChildren<QGroupBox*>())
+        textos << g->title();
+    return textos;
+}
+
+class Idioma : public QuelvoApp {
+protected:
+    void TearDown() override {
+        // The translators are the process's: the next test starts as the program as written.
+        DesinstalaIdioma();
+        quelvo_test::Pump();
+        QuelvoApp::TearDown();
+    }
+    void Escolhe(UINT id) {
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id));
+        quelvo_test::Pump();
+    }
+    QMenuBar* Barra() const { return MainWindowOf(frame->HWindow)->menuBar(); }
+    // The menus as shown: the bar, then each popup, each a list of its actions.
+    std::vector<QList<QAction*>> Menus() const {
+        std::vector<QList<QAction*>> menus{Barra()->actions()};
+        for (std::size_t i = 0; i < menus.size(); ++i)
+            for (QAction* a : menus[i])
+                if (a->menu() != nullptr)
+                    menus.push_back(a->menu()->actions());
+        return menus;
+    }
+    // Every text on screen that the frame shows: the menus, the captions.
+    QStringList Textos() const {
+        QStringList textos{MainWindowOf(frame->HWindow)->windowTitle(),
+                           TopWidgetOf(ferramentas->HWindow)->windowTitle()};
+        for (const QList<QAction*>& menu : Menus())
+            for (const QAction* a : menu)
+                textos << a->text();
+        return textos;
+    }
+    void EsperaSemPortugues(const QStringList& textos) const {
+        for (const QString& t : textos)
+            EXPECT_TRUE(PalavrasPortuguesas(t).isEmpty())
+                << '"' << t.toStdString()
+                << "\": " << PalavrasPortuguesas(t).join(QLatin1Char(' ')).toStdString();
+    }
+};
+
+TEST_F(Idioma, EnglishLeavesNoPortugueseWordInTheMenusAndPortugueseComesBackExactly) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no /usr/share/dict/brazilian (wbrazilian)";
+    frame->RouteCommand(24339); // a second window, in the window lists
+    quelvo_test::Pump();
+    const QStringList antes = Textos();
+    // The Portuguese interface is what the list finds words in.
+    EXPECT_FALSE(PalavrasPortuguesas(antes.join(QLatin1Char(' '))).isEmpty());
+    Escolhe(cm::IdiomaIngles);
+    const QStringList ingles = Textos();
+    ASSERT_EQ(ingles.size(), antes.size());
+    EsperaSemPortugues(ingles);
+    EXPECT_TRUE(ingles.contains(QStringLiteral("&File")));
+    EXPECT_TRUE(ingles.contains(QStringLiteral("&Green-Yellow (Red-Black) Tree")));
+    // The menu data stays the program's own: the shell reads it back in Portuguese.
+    char texto[64];
+    GetMenuString(GetMenu(frame->HWindow), cm::Insere, texto, sizeof texto, MF_BYCOMMAND);
+    EXPECT_STREQ(texto, "Inser\xE7\xE3o\tCtrl+I; Ctrl+Return; Ctrl+Enter");
+    Escolhe(cm::IdiomaPortugues);
+    EXPECT_EQ(Textos(), antes);
+}
+
+// The core's dialogs and status lines, opened from the menu under English.
+TEST_F(Idioma, TheCoresDialogsAndStatusLinesSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no /usr/share/dict/brazilian (wbrazilian)";
+    Escolhe(cm::IdiomaIngles);
+    quelvo_test::Dialogos dialogos;
+    QStringList vistos;
+    const auto le = [&](QWidget* w) {
+        vistos << TextosDe(w);
+        QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+    };
+    for (const UINT id : {cm::FatorLargura, cm::BTree, cm::BMais, cm::Sobre}) {
+        SCOPED_TRACE(id);
+        vistos.clear();
+        dialogos.Responde(le);
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id));
+        quelvo_test::Pump();
+        ASSERT_FALSE(vistos.isEmpty()) << "no dialog came";
+        EsperaSemPortugues(vistos);
+    }
+    // The width factor's field starts in English digits; a decimal comma is still taken.
+    QString campo;
+    dialogos.Responde([&](QWidget* w) {
+        if (auto* f = w->findChild<QLineEdit*>()) {
+            campo = f->text();
+            f->setText(QStringLiteral("1,5"));
+        }
+        QMetaObject::invokeMethod(w, "accept", Qt::QueuedConnection);
+    });
+    Ativa()->FatorLargura = 2.5f;
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::FatorLargura));
+    quelvo_test::Pump();
+    EXPECT_EQ(campo, QStringLiteral("2.5"));
+    EXPECT_FLOAT_EQ(Ativa()->FatorLargura, 1.5f);
+    // Status lines: a search with nothing typed, the first key of an empty tree.
+    for (const UINT id : {cm::Busca, cm::Primeiro}) {
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id));
+        quelvo_test::Pump();
+        const QString linha =
+            QString::fromStdString(Utf8FromCp1252(MensagemEstado(frame->HWindow)));
+        EXPECT_FALSE(linha.isEmpty());
+        EsperaSemPortugues({linha});
+    }
+}
+
+TEST_F(Idioma, EveryCommandHasAShortcutOrAMnemonicUniqueInItsMenuInBothLanguages) {
+    for (const UINT id : {cm::IdiomaPortugues, cm::IdiomaIngles}) {
+        Escolhe(id);
+        for (const QList<QAction*>& menu : Menus()) {
+            std::map<QChar, QString> letras;
+            for (const QAction* a : menu) {
+                if (a->isSeparator())
+                    continue;
+                const QString t = a->text();
+                const qsizetype e = t.indexOf(QLatin1Char('&'));
+                if (e < 0 || e + 1 >= t.size()) {
+                    EXPECT_FALSE(a->shortcuts().isEmpty())
+                        << '"' << t.toStdString() << "\" has neither a mnemonic nor a shortcut";
+                    continue;
+                }
+                const QChar letra = t[e + 1].toLower();
+                const auto [it, nova] = letras.emplace(letra, t);
+                EXPECT_TRUE(nova) << '"' << t.toStdString() << "\" and \""
+                                  << it->second.toStdString() << "\" share Alt+"
+                                  << QString(letra).toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(Idioma, TheChoiceIsRememberedAndMarkedForTheNextStart) {
+    EXPECT_EQ(GetMenuState(GetMenu(frame->HWindow), cm::IdiomaPortugues, MF_BYCOMMAND), MF_CHECKED);
+    Escolhe(cm::IdiomaIngles);
+    EXPECT_EQ(QSettings().value(QStringLiteral("idioma")).toString(), QStringLiteral("en"));
+    EXPECT_EQ(GetMenuState(GetMenu(frame->HWindow), cm::IdiomaIngles, MF_BYCOMMAND), MF_CHECKED);
+    // A start reads it back.
+    DesinstalaIdioma();
+    quelvo_test::Pump();
+    EXPECT_EQ(Barra()->actions().first()->text(), QStringLiteral("&Arquivo"));
+    InstalaIdiomaDoFrame(*frame);
+    quelvo_test::Pump();
+    EXPECT_EQ(Barra()->actions().first()->text(), QStringLiteral("&File"));
+}
+
+} // namespace
