@@ -23,6 +23,9 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-de
           texlive-latex-base texlive-pictures texlive-latex-recommended
           # the Portuguese words "Gerar Chaves" draws for a prefix-code tree, taken at build time
           wbrazilian
+          # the English word list: the tests tell a Portuguese word left in the English interface
+          # from an English word Portuguese spells the same
+          wamerican
           # pdftotext and pdfinfo, with which the tests read the printed exercise sheets back
           poppler-utils)
 

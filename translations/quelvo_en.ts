@@ -315,6 +315,665 @@
     </message>
 </context>
 <context>
+    <name>Legendas</name>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Caso %1 — %2</source>
+        <translation>Case %1 — %2</translation>
+    </message>
+    <message>
+        <source>nulo</source>
+        <translation>nil</translation>
+    </message>
+    <message>
+        <source>espaço</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 vez</source>
+        <translation>%1 time</translation>
+    </message>
+    <message>
+        <source>%1 vezes</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>nenhuma cor muda</source>
+        <translation>no color changes</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>amarelo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>recolore %1 de %2</source>
+        <translation>recolors %1 %2</translation>
+    </message>
+    <message>
+        <source>recolore %1 de %2, %3 de %4</source>
+        <translation>recolors %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>o tio não existe (conta como amarelo)</source>
+        <translation>the uncle does not exist (it counts as yellow)</translation>
+    </message>
+    <message>
+        <source>o tio %1 é amarelo</source>
+        <translation>the uncle %1 is yellow</translation>
+    </message>
+    <message>
+        <source>Desce ao único filho de %1</source>
+        <translation>Goes down to the only child of %1</translation>
+    </message>
+    <message>
+        <source>%1 &lt; %2: desce à esquerda de %2</source>
+        <translation>%1 &lt; %2: goes down to the left of %2</translation>
+    </message>
+    <message>
+        <source>%1 ≤ %2: desce à esquerda de %2</source>
+        <translation>%1 ≤ %2: goes down to the left of %2</translation>
+    </message>
+    <message>
+        <source>%1 ≥ %2: desce à direita de %2</source>
+        <translation>%1 ≥ %2: goes down to the right of %2</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2: desce à direita de %2</source>
+        <translation>%1 &gt; %2: goes down to the right of %2</translation>
+    </message>
+    <message>
+        <source>%2 ≤ %1 &lt; %3: desce entre %2 e %3</source>
+        <translation>%2 ≤ %1 &lt; %3: goes down between %2 and %3</translation>
+    </message>
+    <message>
+        <source>%2 &lt; %1 ≤ %3: desce entre %2 e %3</source>
+        <translation>%2 &lt; %1 ≤ %3: goes down between %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 não é %2: segue</source>
+        <translation>%1 is not %2: goes on</translation>
+    </message>
+    <message>
+        <source>%1 não é folha: segue</source>
+        <translation>%1 is not a leaf: goes on</translation>
+    </message>
+    <message>
+        <source>%1 ≠ %2: segue para o próximo nó</source>
+        <translation>%1 ≠ %2: goes on to the next node</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: desce à esquerda</source>
+        <translation>%1 %2 %3: goes down to the left</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: desce à direita</source>
+        <translation>%1 %2 %3: goes down to the right</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: à esquerda não há nó</source>
+        <translation>%1 %2 %3: there is no node on the left</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: à direita não há nó</source>
+        <translation>%1 %2 %3: there is no node on the right</translation>
+    </message>
+    <message>
+        <source>%1 é a raiz</source>
+        <translation>%1 is the root</translation>
+    </message>
+    <message>
+        <source>Liga %1 à esquerda de %2, a primeira vaga</source>
+        <translation>Links %1 as the left child of %2, the first free place</translation>
+    </message>
+    <message>
+        <source>Liga %1 à esquerda de %2</source>
+        <translation>Links %1 as the left child of %2</translation>
+    </message>
+    <message>
+        <source>Liga %1 à direita de %2, a primeira vaga</source>
+        <translation>Links %1 as the right child of %2, the first free place</translation>
+    </message>
+    <message>
+        <source>Liga %1 à direita de %2</source>
+        <translation>Links %1 as the right child of %2</translation>
+    </message>
+    <message>
+        <source>O pai %1 é a raiz e é verde, com um filho verde: a raiz fica amarela</source>
+        <translation>The parent %1 is the root and green, with a green child: the root turns yellow</translation>
+    </message>
+    <message>
+        <source>Caso 1 — o tio %1 é verde: %2</source>
+        <translation>Case 1 — the uncle %1 is green: %2</translation>
+    </message>
+    <message>
+        <source>Caso 3 — %1 e %2 é filho de fora: %3</source>
+        <translation>Case 3 — %1 and %2 is an outer child: %3</translation>
+    </message>
+    <message>
+        <source>Caso 1 — o irmão %1 é verde: %2</source>
+        <translation>Case 1 — the sibling %1 is green: %2</translation>
+    </message>
+    <message>
+        <source>Caso 2 — o irmão %1 e os filhos dele são amarelos: %2</source>
+        <translation>Case 2 — the sibling %1 and its children are yellow: %2</translation>
+    </message>
+    <message>
+        <source>Caso 3 — o irmão %1 é amarelo, o sobrinho de dentro %2 é verde e o de fora é amarelo: %3</source>
+        <translation>Case 3 — the sibling %1 is yellow, the near nephew %2 is green and the far one is yellow: %3</translation>
+    </message>
+    <message>
+        <source>Caso 4 — o irmão %1 é amarelo e o sobrinho de fora %2 é verde: o irmão toma a cor do pai, o pai e o sobrinho de fora ficam amarelos (%3)</source>
+        <translation>Case 4 — the sibling %1 is yellow and the far nephew %2 is green: the sibling takes the parent&apos;s color, the parent and the far nephew turn yellow (%3)</translation>
+    </message>
+    <message>
+        <source>Fim: a raiz %1 fica amarela</source>
+        <translation>End: the root %1 turns yellow</translation>
+    </message>
+    <message>
+        <source>%1 era verde: recebe o amarelo que faltava e fica amarelo</source>
+        <translation>%1 was green: it takes the missing yellow and turns yellow</translation>
+    </message>
+    <message>
+        <source>rotação à esquerda em %1</source>
+        <translation>left rotation at %1</translation>
+    </message>
+    <message>
+        <source>rotação à direita em %1</source>
+        <translation>right rotation at %1</translation>
+    </message>
+    <message>
+        <source>Caso 2 — %1 e %2 é filho de dentro: %3</source>
+        <translation>Case 2 — %1 and %2 is an inner child: %3</translation>
+    </message>
+    <message>
+        <source>Caso 3 — %1: %2 sobe</source>
+        <translation>Case 3 — %1: %2 moves up</translation>
+    </message>
+    <message>
+        <source>esquerda-esquerda</source>
+        <translation>left-left</translation>
+    </message>
+    <message>
+        <source>esquerda-direita</source>
+        <translation>left-right</translation>
+    </message>
+    <message>
+        <source>direita-esquerda</source>
+        <translation>right-left</translation>
+    </message>
+    <message>
+        <source>direita-direita</source>
+        <translation>right-right</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação à esquerda em %2</source>
+        <translation>unbalanced %1: left rotation at %2</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação à direita em %2</source>
+        <translation>unbalanced %1: right rotation at %2</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação dupla, primeiro à esquerda em %2</source>
+        <translation>unbalanced %1: double rotation, first left at %2</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação dupla, primeiro à direita em %2</source>
+        <translation>unbalanced %1: double rotation, first right at %2</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação dupla, depois à esquerda em %2</source>
+        <translation>unbalanced %1: double rotation, then left at %2</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação dupla, depois à direita em %2</source>
+        <translation>unbalanced %1: double rotation, then right at %2</translation>
+    </message>
+    <message>
+        <source>Prioridade %1 de %2 &gt; %3 de %4: %5</source>
+        <translation>Priority %1 of %2 &gt; %3 of %4: %5</translation>
+    </message>
+    <message>
+        <source>%1 desce: %2 tem a prioridade maior, %3: %4</source>
+        <translation>%1 moves down: %2 has the higher priority, %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 desce: %2 é o seu único filho: %3</source>
+        <translation>%1 moves down: %2 is its only child: %3</translation>
+    </message>
+    <message>
+        <source>Caso 4 — %1: o amarelo que faltava está reposto</source>
+        <translation>Case 4 — %1: the missing yellow is restored</translation>
+    </message>
+    <message>
+        <source>Caso 3 — %1: o sobrinho de fora fica verde</source>
+        <translation>Case 3 — %1: the far nephew turns green</translation>
+    </message>
+    <message>
+        <source>Caso 1 — %1: o novo irmão é amarelo</source>
+        <translation>Case 1 — %1: the new sibling is yellow</translation>
+    </message>
+    <message>
+        <source>Rotação à esquerda em %1</source>
+        <translation>Left rotation at %1</translation>
+    </message>
+    <message>
+        <source>Rotação à direita em %1</source>
+        <translation>Right rotation at %1</translation>
+    </message>
+    <message>
+        <source>O último, %1, toma o lugar de %2</source>
+        <translation>The last one, %1, takes the place of %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt; %2: sobe, troca com o pai</source>
+        <translation>%1 &lt; %2: moves up, swaps with its parent</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2: desce, troca com o filho %2, o único</source>
+        <translation>%1 &gt; %2: moves down, swaps with the child %2, its only one</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2: desce, troca com o filho menor %2, não com %3</source>
+        <translation>%1 &gt; %2: moves down, swaps with the smaller child %2, not with %3</translation>
+    </message>
+    <message>
+        <source>O ajuste chegou à raiz, %1</source>
+        <translation>The update reached the root, %1</translation>
+    </message>
+    <message>
+        <source>Em %1 a altura não mudou: o ajuste para aqui</source>
+        <translation>At %1 the height did not change: the update stops here</translation>
+    </message>
+    <message>
+        <source>Em %1 depois da rotação a subárvore tem a altura de antes: o ajuste para aqui</source>
+        <translation>At %1 after the rotation the subtree has its former height: the update stops here</translation>
+    </message>
+    <message>
+        <source>%1 chegou à raiz: para</source>
+        <translation>%1 reached the root: stops</translation>
+    </message>
+    <message>
+        <source>%1 ≤ %2: o pai não é maior, para</source>
+        <translation>%1 ≤ %2: the parent is not larger, stops</translation>
+    </message>
+    <message>
+        <source>%1 não tem filhos: para</source>
+        <translation>%1 has no children: stops</translation>
+    </message>
+    <message>
+        <source>%1 ≤ %2, o filho menor: para</source>
+        <translation>%1 ≤ %2, the smaller child: stops</translation>
+    </message>
+    <message>
+        <source>O separador %1 passa a %2, a primeira chave à sua direita</source>
+        <translation>The separator %1 becomes %2, the first key to its right</translation>
+    </message>
+    <message>
+        <source>Caso 2a — o filho esquerdo %3 tem chaves sobrando: %1 dá lugar ao antecessor, %2</source>
+        <translation>Case 2a — the left child %3 has keys to spare: %1 gives way to its predecessor, %2</translation>
+    </message>
+    <message>
+        <source>Caso 2b — o filho direito %3 tem chaves sobrando: %1 dá lugar ao sucessor, %2</source>
+        <translation>Case 2b — the right child %3 has keys to spare: %1 gives way to its successor, %2</translation>
+    </message>
+    <message>
+        <source>%1 tem dois filhos: recebe a chave do sucessor, %2</source>
+        <translation>%1 has two children: it takes the key of its successor, %2</translation>
+    </message>
+    <message>
+        <source>Retira a folha %1</source>
+        <translation>Removes the leaf %1</translation>
+    </message>
+    <message>
+        <source>Retira a raiz %1</source>
+        <translation>Removes the root %1</translation>
+    </message>
+    <message>
+        <source>Retira a raiz %1; sem subárvore esquerda, a direita, %2, fica sendo a árvore</source>
+        <translation>Removes the root %1; with no left subtree, the right one, %2, becomes the tree</translation>
+    </message>
+    <message>
+        <source>Retira a raiz %1; o maior da esquerda, %2, é a nova raiz</source>
+        <translation>Removes the root %1; the largest on the left, %2, is the new root</translation>
+    </message>
+    <message>
+        <source>Retira a raiz %1; o maior da esquerda, %2, é a nova raiz e recebe à direita %3</source>
+        <translation>Removes the root %1; the largest on the left, %2, is the new root and takes %3 on its right</translation>
+    </message>
+    <message>
+        <source>Retira o último nó, com %1; %2 sobe para o seu lugar</source>
+        <translation>Removes the last node, holding %1; %2 moves up into its place</translation>
+    </message>
+    <message>
+        <source>Retira o último nó, com %1</source>
+        <translation>Removes the last node, holding %1</translation>
+    </message>
+    <message>
+        <source>Caso 1 — %1 é folha: retira o nó</source>
+        <translation>Case 1 — %1 is a leaf: removes the node</translation>
+    </message>
+    <message>
+        <source>Caso 2 — %1 tem um filho: retira o nó; %2 sobe para o seu lugar</source>
+        <translation>Case 2 — %1 has one child: removes the node; %2 moves up into its place</translation>
+    </message>
+    <message>
+        <source>Caso 3 — retira o nó do sucessor, %1; %2 sobe para o seu lugar</source>
+        <translation>Case 3 — removes the successor&apos;s node, %1; %2 moves up into its place</translation>
+    </message>
+    <message>
+        <source>Caso 3 — retira o nó do sucessor, %1</source>
+        <translation>Case 3 — removes the successor&apos;s node, %1</translation>
+    </message>
+    <message>
+        <source>Retira o nó %1; %2 sobe para o seu lugar</source>
+        <translation>Removes the node %1; %2 moves up into its place</translation>
+    </message>
+    <message>
+        <source>Retira o nó %1; um nó nulo provisório fica no seu lugar</source>
+        <translation>Removes the node %1; a temporary nil node takes its place</translation>
+    </message>
+    <message>
+        <source>Retira o nó %1</source>
+        <translation>Removes the node %1</translation>
+    </message>
+    <message>
+        <source>%1 está na árvore: %2</source>
+        <translation>%1 is in the tree: %2</translation>
+    </message>
+    <message>
+        <source>%1 está na árvore: %2, código %3</source>
+        <translation>%1 is in the tree: %2, code %3</translation>
+    </message>
+    <message>
+        <source>%1 chave de %2 a %3</source>
+        <translation>%1 key from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 chaves de %2 a %3</source>
+        <translation>%1 keys from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 está na folha %2</source>
+        <translation>%1 is in the leaf %2</translation>
+    </message>
+    <message>
+        <source>%1 está no nó %2</source>
+        <translation>%1 is in the node %2</translation>
+    </message>
+    <message>
+        <source>%1 está na árvore</source>
+        <translation>%1 is in the tree</translation>
+    </message>
+    <message>
+        <source>Nenhum caractere para buscar</source>
+        <translation>No character to search for</translation>
+    </message>
+    <message>
+        <source>%1 não está na árvore</source>
+        <translation>%1 is not in the tree</translation>
+    </message>
+    <message>
+        <source>Nenhuma chave de %1 a %2</source>
+        <translation>No key from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 não está na árvore; os empréstimos e as junções feitos na descida ficam</source>
+        <translation>%1 is not in the tree; the borrows and merges made on the way down stay</translation>
+    </message>
+    <message>
+        <source>%1 não está na árvore; as junções feitas na descida ficam</source>
+        <translation>%1 is not in the tree; the merges made on the way down stay</translation>
+    </message>
+    <message>
+        <source>%1 não está na árvore; os empréstimos feitos na descida ficam</source>
+        <translation>%1 is not in the tree; the borrows made on the way down stay</translation>
+    </message>
+    <message>
+        <source>Folha cheia %1: divide, %2 é copiada para cima</source>
+        <translation>Full leaf %1: split, %2 is copied up</translation>
+    </message>
+    <message>
+        <source>Nó cheio %1: divide, %2 sobe</source>
+        <translation>Full node %1: split, %2 moves up</translation>
+    </message>
+    <message>
+        <source>Nenhum irmão tem chaves sobrando: junta, fica %1</source>
+        <translation>No sibling has keys to spare: merge, giving %1</translation>
+    </message>
+    <message>
+        <source>Caso 2c — os filhos ao lado de %1 têm só t − 1 chaves: %1 desce e os junta, fica %2</source>
+        <translation>Case 2c — the children beside %1 have only t − 1 keys: %1 moves down and merges them, giving %2</translation>
+    </message>
+    <message>
+        <source>Caso 3b — nenhum irmão tem chave sobrando: %1 desce do pai e junta os dois, fica %2</source>
+        <translation>Case 3b — no sibling has a key to spare: %1 moves down from the parent and merges the two, giving %2</translation>
+    </message>
+    <message>
+        <source>Nenhum caractere: a árvore fica vazia</source>
+        <translation>No character: the tree stays empty</translation>
+    </message>
+    <message>
+        <source>Resta uma árvore só: a raiz é %1</source>
+        <translation>One tree is left: the root is %1</translation>
+    </message>
+    <message>
+        <source>A árvore cresce: %1 é a nova raiz</source>
+        <translation>The tree grows: %1 is the new root</translation>
+    </message>
+    <message>
+        <source>A raiz ficou sem chaves: %1 é a nova raiz</source>
+        <translation>The root has no keys left: %1 is the new root</translation>
+    </message>
+    <message>
+        <source>Une %1 e %2 em %3: são as duas menores contagens; %4 também conta %5, e no empate vale a ordem em que o heap as entrega</source>
+        <translation>Joins %1 and %2 into %3: they are the two smallest counts; %4 also counts %5, and a tie goes by the order the heap hands them out</translation>
+    </message>
+    <message>
+        <source>Une %1 e %2 em %3: são as duas menores contagens; com contagens iguais, fica à esquerda (bit 0) a que o heap entrega primeiro</source>
+        <translation>Joins %1 and %2 into %3: they are the two smallest counts; with equal counts, the one the heap hands out first goes on the left (bit 0)</translation>
+    </message>
+    <message>
+        <source>Une %1 e %2 em %3: são as duas menores contagens</source>
+        <translation>Joins %1 and %2 into %3: they are the two smallest counts</translation>
+    </message>
+    <message>
+        <source>Um caractere só: %1, com o código vazio (a raiz é a própria folha)</source>
+        <translation>A single character: %1, with the empty code (the root is the leaf itself)</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>Os códigos, lidos da raiz (0 à esquerda, 1 à direita): %1</source>
+        <translation>The codes, read from the root (0 to the left, 1 to the right): %1</translation>
+    </message>
+    <message>
+        <source>%1: altura %2, fator de balanço %3, desbalanceado</source>
+        <translation>%1: height %2, balance factor %3, unbalanced</translation>
+    </message>
+    <message>
+        <source>%1: altura %2, fator de balanço %3</source>
+        <translation>%1: height %2, balance factor %3</translation>
+    </message>
+    <message>
+        <source>à esquerda</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>à direita</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>zig: %1 é filho %2 de %3: rotação %4 em %3</source>
+        <translation>zig: %1 is the %2 child of %3: %4 rotation at %3</translation>
+    </message>
+    <message>
+        <source>zig-zig: %1 e o pai %2 são filhos %3: rotação %4 em %5, depois em %2</source>
+        <translation>zig-zig: %1 and its parent %2 are both %3 children: %4 rotation at %5, then at %2</translation>
+    </message>
+    <message>
+        <source>zig-zag: %1 é filho %2 de %3, que é filho %4 de %5: rotação %6 em %3, depois %7 em %5</source>
+        <translation>zig-zag: %1 is the %2 child of %3, which is the %4 child of %5: %6 rotation at %3, then %7 at %5</translation>
+    </message>
+    <message>
+        <source>Caso 1 — continua no avô %1, que ficou verde</source>
+        <translation>Case 1 — goes on at the grandparent %1, now green</translation>
+    </message>
+    <message>
+        <source>Caso 2 — a falta sobe para o pai %1: continua nele</source>
+        <translation>Case 2 — the missing yellow moves up to the parent %1: goes on there</translation>
+    </message>
+    <message>
+        <source>O nó retirado, %1, era verde: nada a consertar</source>
+        <translation>The removed node, %1, was green: nothing to fix</translation>
+    </message>
+    <message>
+        <source>O pai %1 é amarelo: nada a consertar</source>
+        <translation>The parent %1 is yellow: nothing to fix</translation>
+    </message>
+    <message>
+        <source>%1 é a raiz: nada a consertar</source>
+        <translation>%1 is the root: nothing to fix</translation>
+    </message>
+    <message>
+        <source>O sucessor de %1: um passo à direita, %2, que não tem filho à esquerda: é o sucessor</source>
+        <translation>The successor of %1: one step to the right, %2, which has no left child: it is the successor</translation>
+    </message>
+    <message>
+        <source>O sucessor de %1: um passo à direita, até %2; depois à esquerda até o fim</source>
+        <translation>The successor of %1: one step to the right, to %2; then left to the end</translation>
+    </message>
+    <message>
+        <source>Desce à esquerda até %1, que não tem filho à esquerda: é o sucessor</source>
+        <translation>Goes down left to %1, which has no left child: it is the successor</translation>
+    </message>
+    <message>
+        <source>Desce à esquerda até %1</source>
+        <translation>Goes down left to %1</translation>
+    </message>
+    <message>
+        <source>O filho %1 tem só t − 1 = %2 chave: antes de descer, precisa de mais uma</source>
+        <translation>The child %1 has only t − 1 = %2 key: before going down, it needs one more</translation>
+    </message>
+    <message>
+        <source>O filho %1 tem só t − 1 = %2 chaves: antes de descer, precisa de mais uma</source>
+        <translation>The child %1 has only t − 1 = %2 keys: before going down, it needs one more</translation>
+    </message>
+    <message>
+        <source>Irmão esquerdo tem chaves sobrando: empresta, o separador passa a %1</source>
+        <translation>The left sibling has keys to spare: borrow, the separator becomes %1</translation>
+    </message>
+    <message>
+        <source>Irmão direito tem chaves sobrando: empresta, o separador passa a %1</source>
+        <translation>The right sibling has keys to spare: borrow, the separator becomes %1</translation>
+    </message>
+    <message>
+        <source>Caso 3a — o irmão esquerdo tem chave sobrando: %1 desce do pai para o filho e %2 sobe do irmão para o pai; fica %3</source>
+        <translation>Case 3a — the left sibling has a key to spare: %1 moves down from the parent to the child and %2 moves up from the sibling to the parent, giving %3</translation>
+    </message>
+    <message>
+        <source>Caso 3a — o irmão direito tem chave sobrando: %1 desce do pai para o filho e %2 sobe do irmão para o pai; fica %3</source>
+        <translation>Case 3a — the right sibling has a key to spare: %1 moves down from the parent to the child and %2 moves up from the sibling to the parent, giving %3</translation>
+    </message>
+    <message>
+        <source>O nó retirado, %1, era amarelo: falta um amarelo em nulo, abaixo de %2</source>
+        <translation>The removed node, %1, was yellow: a yellow is missing at nil, below %2</translation>
+    </message>
+    <message>
+        <source>O nó retirado, %1, era amarelo: falta um amarelo em %2</source>
+        <translation>The removed node, %1, was yellow: a yellow is missing at %2</translation>
+    </message>
+    <message>
+        <source>Desce pelo primeiro filho</source>
+        <translation>Goes down through the first child</translation>
+    </message>
+    <message>
+        <source>Desce pelo último filho</source>
+        <translation>Goes down through the last child</translation>
+    </message>
+    <message>
+        <source>%1: desce à esquerda</source>
+        <translation>%1: goes down to the left</translation>
+    </message>
+    <message>
+        <source>%1: desce à direita</source>
+        <translation>%1: goes down to the right</translation>
+    </message>
+    <message>
+        <source>Última folha: %1</source>
+        <translation>Last leaf: %1</translation>
+    </message>
+    <message>
+        <source>Primeira folha: %1</source>
+        <translation>First leaf: %1</translation>
+    </message>
+    <message>
+        <source>%1 está na raiz: é a menor chave</source>
+        <translation>%1 is at the root: it is the smallest key</translation>
+    </message>
+    <message>
+        <source>%1 está na última posição</source>
+        <translation>%1 is in the last position</translation>
+    </message>
+    <message>
+        <source>%1 é a maior chave</source>
+        <translation>%1 is the largest key</translation>
+    </message>
+    <message>
+        <source>%1 é a menor chave</source>
+        <translation>%1 is the smallest key</translation>
+    </message>
+    <message>
+        <source>%1 é a maior chave, na última folha</source>
+        <translation>%1 is the largest key, in the last leaf</translation>
+    </message>
+    <message>
+        <source>%1 é a menor chave, na primeira folha</source>
+        <translation>%1 is the smallest key, in the first leaf</translation>
+    </message>
+    <message>
+        <source>%1: à direita não há nó; é a maior chave</source>
+        <translation>%1: there is no node on the right; it is the largest key</translation>
+    </message>
+    <message>
+        <source>%1: à esquerda não há nó; é a menor chave</source>
+        <translation>%1: there is no node on the left; it is the smallest key</translation>
+    </message>
+    <message>
+        <source>Coloca %1 na folha: %2</source>
+        <translation>Puts %1 in the leaf: %2</translation>
+    </message>
+    <message>
+        <source>Retira %1 da folha: %2</source>
+        <translation>Removes %1 from the leaf: %2</translation>
+    </message>
+    <message>
+        <source>Caso 1 — %1 está numa folha: retira, fica %2</source>
+        <translation>Case 1 — %1 is in a leaf: removes it, giving %2</translation>
+    </message>
+    <message>
+        <source>%1 aparece %2</source>
+        <translation>%1 appears %2</translation>
+    </message>
+    <message>
+        <source>Segue a ligação para a folha %1</source>
+        <translation>Follows the link to the leaf %1</translation>
+    </message>
+</context>
+<context>
     <name>LinhaDeComando</name>
     <message>
         <source>quelvo: idioma desconhecido em --idioma: &quot;%1&quot; (pt ou en)</source>

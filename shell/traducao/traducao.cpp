@@ -2,6 +2,7 @@
 
 #include "traducao.h"
 
+#include "traduzivel.h"
 #include "user.h"
 
 #include <QCoreApplication>
@@ -65,9 +66,15 @@ std::optional<EIdioma> IdiomaDoNome(const std::string& nome) {
     return std::nullopt;
 }
 
+// The Qt-free layers' texts (the steps' captions, the listings) through the same translators.
+static std::string PeloQt(const char* contexto, const char* texto) {
+    return QCoreApplication::translate(contexto, texto).toStdString();
+}
+
 void DesinstalaIdioma() {
     const bool havia = Atual().has_value();
     Remove();
+    InstalaTraducao(nullptr);
     Atual().reset();
     QLocale::setDefault(QLocale::system());
     SetHelpLanguage("pt");
@@ -77,6 +84,7 @@ void DesinstalaIdioma() {
 
 void InstalaIdioma(EIdioma idioma) {
     Remove();
+    InstalaTraducao(&PeloQt);
     Atual() = idioma;
     // Qt's own texts (the standard buttons of its dialogs) from Qt's translations.
     const QString doQt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

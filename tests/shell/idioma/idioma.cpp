@@ -8,6 +8,7 @@
 
 #include "barra_estado.h"
 #include "idioma.h"
+#include "linha_comando.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -19,6 +20,7 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,35 +28,36 @@ using quelvo_test::QuelvoApp;
 
 namespace {
 
-// The Brazilian word list (wbrazilian), lowercase.
+// A word list of /usr/share/dict, lowercase; empty when it is not installed.
+std::set<QString> Lista(const char* nome) {
+    std::set<QString> p;
+    QFile f(QStringLiteral("/usr/share/dict/") + QLatin1String(nome));
+    if (f.open(QIODevice::ReadOnly))
+        while (!f.atEnd())
+            p.insert(QString::fromUtf8(f.readLine()).trimmed().toLower());
+    return p;
+}
+
+// The Brazilian words (wbrazilian) that are not English words too (wamerican), and the
+// language's own name in its menu.
 const std::set<QString>& Portuguesas() {
     static const std::set<QString> palavras = [] {
-        std::set<QString> p;
-        QFile f(QStringLiteral("/usr/share/dict/brazilian"));
-        if (f.open(QIODevice::ReadOnly))
-            while (!f.atEnd())
-                p.insert(QString::fromUtf8(f.readLine()).trimmed().toLower());
+        std::set<QString> p = Lista("brazilian");
+        const std::set<QString> inglesas = Lista("american-english");
+        if (inglesas.empty())
+            return std::set<QString>();
+        for (const QString& i : inglesas)
+            p.erase(i);
         return p;
     }();
     return palavras;
 }
 
-// English words that Portuguese spells the same, and the language's own name in its menu.
-const std::set<QString> Iguais = {
-    QStringLiteral("file"),       QStringLiteral("predecessor"), QStringLiteral("compare"),
-    QStringLiteral("data"),       QStringLiteral("figure"),      QStringLiteral("português"),
-    QStringLiteral("a"),          QStringLiteral("t"),           QStringLiteral("b"),
-    QStringLiteral("no"),         QStringLiteral("of"),          QStringLiteral("to"),
-    QStringLiteral("the"),        QStringLiteral("is"),          QStringLiteral("in"),
-    QStringLiteral("on"),         QStringLiteral("as"),          QStringLiteral("at"),
-    QStringLiteral("ok"),         QStringLiteral("heap"),        QStringLiteral("default"),
-    QStringLiteral("set"),        QStringLiteral("tree"),        QStringLiteral("green"),
-    QStringLiteral("code"),       QStringLiteral("show"),        QStringLiteral("search"),
-    QStringLiteral("insert"),     QStringLiteral("redo"),        QStringLiteral("mini"),
-    QStringLiteral("key"),        QStringLiteral("keys"),        QStringLiteral("first"),
-    QStringLiteral("cancel"),     QStringLiteral("help"),        QStringLiteral("contents"),
-    QStringLiteral("size"),       QStringLiteral("color"),       QStringLiteral("colors"),
-    QStringLiteral("background"), QStringLiteral("for"),         QStringLiteral("s")};
+// Words of the English texts that neither list has as English: shortened kinds and letters.
+const std::set<QString> Iguais = {QStringLiteral("português"), QStringLiteral("avl"),
+                                  QStringLiteral("treap"),     QStringLiteral("t"),
+                                  QStringLiteral("b"),         QStringLiteral("s"),
+                                  QStringLiteral("zig"),       QStringLiteral("zag")};
 
 // The words of `texto` found in the Portuguese list and not English too.
 QStringList PalavrasPortuguesas(QString texto) {
@@ -130,7 +133,7 @@ protected:
 
 TEST_F(Idioma, EnglishLeavesNoPortugueseWordInTheMenusAndPortugueseComesBackExactly) {
     if (Portuguesas().empty())
-        GTEST_SKIP() << "no /usr/share/dict/brazilian (wbrazilian)";
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
     frame->RouteCommand(24339); // a second window, in the window lists
     quelvo_test::Pump();
     const QStringList antes = Textos();
@@ -153,7 +156,7 @@ TEST_F(Idioma, EnglishLeavesNoPortugueseWordInTheMenusAndPortugueseComesBackExac
 // The core's dialogs and status lines, opened from the menu under English.
 TEST_F(Idioma, TheCoresDialogsAndStatusLinesSpeakEnglish) {
     if (Portuguesas().empty())
-        GTEST_SKIP() << "no /usr/share/dict/brazilian (wbrazilian)";
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
     Escolhe(cm::IdiomaIngles);
     quelvo_test::Dialogos dialogos;
     QStringList vistos;
@@ -192,6 +195,55 @@ TEST_F(Idioma, TheCoresDialogsAndStatusLinesSpeakEnglish) {
             QString::fromStdString(Utf8FromCp1252(MensagemEstado(frame->HWindow)));
         EXPECT_FALSE(linha.isEmpty());
         EsperaSemPortugues({linha});
+    }
+}
+
+// The steps' captions, here as --passos prints them, worded in English with --idioma en, and the
+// Portuguese ones again once the language is taken back.
+TEST_F(Idioma, TheStepsCaptionsSpeakEnglishAndComeBackInPortuguese) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    struct Caso {
+        const char *tipo, *chaves, *comando;
+    };
+    const Caso casos[] = {{"va", "10 20 30 40 50 25", "deletar 10"},
+                          {"va", "10 20 30 15", "inserir 12"},
+                          {"btree", "10 20 30 40 50 25 5 1", "deletar 30"},
+                          {"bplus", "10 20 30 40 50 25 5 1", "inserir 27"},
+                          {"avl", "10 20 30 5", "inserir 7"},
+                          {"heap", "5 3 8 1", "deletar 1"},
+                          {"splay", "10 20 30 5", "buscar 5"},
+                          {"treap", "10 20 30", "deletar 20"},
+                          {"prefix", "", "inserir abracadabra"}};
+    const auto passos = [](const Caso& c, bool ingles) {
+        std::vector<std::string> args{"quelvo", "--tipo", c.tipo, "--passos", c.comando};
+        if (*c.chaves != '\0')
+            args.insert(args.end(), {"--chaves", c.chaves});
+        if (ingles)
+            args.insert(args.end(), {"--idioma", "en"});
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        std::ostringstream out, err;
+        EXPECT_EQ(ExecutaLinhaDeComando(static_cast<int>(argv.size()), argv.data(), out, err), 0)
+            << err.str();
+        // The captions: the third column.
+        QStringList legendas;
+        for (const QString& linha : QString::fromStdString(out.str()).split(QLatin1Char('\n')))
+            if (linha.count(QLatin1Char('\t')) >= 2)
+                legendas << linha.section(QLatin1Char('\t'), 2, 2);
+        return legendas;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.comando);
+        const QStringList portugues = passos(c, false);
+        ASSERT_FALSE(portugues.isEmpty());
+        EXPECT_FALSE(PalavrasPortuguesas(portugues.join(QLatin1Char(' '))).isEmpty());
+        const QStringList ingles = passos(c, true);
+        ASSERT_EQ(ingles.size(), portugues.size());
+        EsperaSemPortugues(ingles);
+        DesinstalaIdioma();
+        EXPECT_EQ(passos(c, false), portugues);
     }
 }
 
