@@ -6,6 +6,7 @@
 #include "tocador.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -229,17 +230,18 @@ private:
         if (listagem != ListagemMostrada) {
             ListagemMostrada = listagem;
             Linhas->clear();
-            TituloCodigo->setText(listagem != nullptr ? QString::fromUtf8(listagem->Titulo)
-                                                      : QString::fromUtf8("Sem pseudocódigo"));
+            TituloCodigo->setText(listagem != nullptr
+                                      ? QCoreApplication::translate("Listagens", listagem->Titulo)
+                                      : QCoreApplication::translate("Painel", "Sem pseudocódigo"));
             if (listagem != nullptr)
                 for (const SLinhaCodigo& l : listagem->Linhas)
-                    Linhas->addItem(QString::fromUtf8(l.Texto));
+                    Linhas->addItem(QCoreApplication::translate("Listagens", l.Texto));
         }
         // The line that ran: selected, and marked by an arrow as well as by the colour.
         for (int i = 0; i < Linhas->count(); ++i) {
             QListWidgetItem* item = Linhas->item(i);
-            const QString texto =
-                QString::fromUtf8(ListagemMostrada->Linhas[static_cast<std::size_t>(i)].Texto);
+            const QString texto = QCoreApplication::translate(
+                "Listagens", ListagemMostrada->Linhas[static_cast<std::size_t>(i)].Texto);
             item->setText((i == linha ? QString::fromUtf8("▶ ") : QStringLiteral("   ")) + texto);
             QFont f = Linhas->font();
             f.setBold(i == linha);

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -95,7 +96,11 @@ QStringList TextosDe(const QWidget* w) {
 class Idioma : public QuelvoApp {
 protected:
     void TearDown() override {
-        // The translators are the process's: the next test starts as the program as written.
+        // The translators and the command line's request are the process's: the next test
+        // starts as the program as written.
+        QStringList semPedido{QStringLiteral("quelvo")};
+        std::ostringstream semErro;
+        RetiraIdiomaPedido(semPedido, semErro);
         DesinstalaIdioma();
         quelvo_test::Pump();
         QuelvoApp::TearDown();
@@ -245,6 +250,31 @@ TEST_F(Idioma, TheStepsCaptionsSpeakEnglishAndComeBackInPortuguese) {
         DesinstalaIdioma();
         EXPECT_EQ(passos(c, false), portugues);
     }
+}
+
+// The pseudo-code, here as --listagem prints it, in English with --idioma en.
+TEST_F(Idioma, TheListingsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    for (const char* tipo :
+         {"bst", "va", "heap", "prefix", "btree", "avl", "bplus", "splay", "treap"})
+        for (const char* operacao : {"inserir", "deletar", "buscar", "rotacionar-esq"}) {
+            SCOPED_TRACE(std::string(tipo) + " " + operacao);
+            std::string args[] = {"quelvo", "--idioma",   "en",    "--tipo",
+                                  tipo,     "--listagem", operacao};
+            char* argv[std::size(args)];
+            for (std::size_t i = 0; i < std::size(args); ++i)
+                argv[i] = args[i].data();
+            std::ostringstream out, err;
+            if (ExecutaLinhaDeComando(static_cast<int>(std::size(argv)), argv, out, err) != 0)
+                continue; // an operation the kind has not
+            // The texts, after the lines' ids (which are names, not words).
+            QStringList textos;
+            for (const QString& l : QString::fromStdString(out.str()).split(QLatin1Char('\n')))
+                textos << (l.startsWith(QLatin1Char('#')) ? l : l.section(QLatin1Char('\t'), 1));
+            ASSERT_GT(textos.size(), 2);
+            EsperaSemPortugues(textos);
+        }
 }
 
 TEST_F(Idioma, EveryCommandHasAShortcutOrAMnemonicUniqueInItsMenuInBothLanguages) {
