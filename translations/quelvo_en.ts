@@ -132,6 +132,37 @@
     </message>
 </context>
 <context>
+    <name>Chaves</name>
+    <message>
+        <source> e mais %1</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>Ignorado: </source>
+        <translation>Skipped: </translation>
+    </message>
+    <message>
+        <source>Ignorados: </source>
+        <translation>Skipped: </translation>
+    </message>
+    <message>
+        <source>não é número</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>não são números</source>
+        <translation>not numbers</translation>
+    </message>
+    <message>
+        <source>fora de -32768 a 32767</source>
+        <translation>outside -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>a busca usa só a primeira chave</source>
+        <translation>the search uses only the first key</translation>
+    </message>
+</context>
+<context>
     <name>Desfazer</name>
     <message>
         <source>Inserção de %1</source>

@@ -201,6 +201,14 @@ TEST_F(Idioma, TheCoresDialogsAndStatusLinesSpeakEnglish) {
         EXPECT_FALSE(linha.isEmpty());
         EsperaSemPortugues({linha});
     }
+    // What the token reader skipped.
+    Escreve("abc 5 esta");
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Insere));
+    quelvo_test::Pump();
+    const QString ignorados =
+        QString::fromStdString(Utf8FromCp1252(MensagemEstado(frame->HWindow)));
+    EXPECT_TRUE(ignorados.startsWith(QStringLiteral("Skipped: abc"))) << ignorados.toStdString();
+    EsperaSemPortugues({ignorados.section(QLatin1Char('('), 1)});
 }
 
 // The steps' captions, here as --passos prints them, worded in English with --idioma en, and the
