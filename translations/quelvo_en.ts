@@ -1003,6 +1003,22 @@
         <source>Segue a ligação para a folha %1</source>
         <translation>Follows the link to the leaf %1</translation>
     </message>
+    <message>
+        <source>Árvore antes do comando</source>
+        <translation>The tree before the command</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando</source>
+        <translation>The tree after the command</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando (%1 passo não foi guardado: a reprodução desta janela se limita a %2 MiB de memória)</source>
+        <translation>The tree after the command (%1 step was not kept: this window&apos;s playback is limited to %2 MiB of memory)</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando (%1 passos não foram guardados: a reprodução desta janela se limita a %2 MiB de memória)</source>
+        <translation>The tree after the command (%1 steps were not kept: this window&apos;s playback is limited to %2 MiB of memory)</translation>
+    </message>
 </context>
 <context>
     <name>LinhaDeComando</name>
@@ -2755,6 +2771,70 @@ With --folha test.json, the file is a JSON object {&quot;formato&quot;: &quot;qu
     <message>
         <source>Sem pseudocódigo</source>
         <translation>No pseudo-code</translation>
+    </message>
+    <message>
+        <source>pt_BR</source>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>Passo a Passo</source>
+        <translation>Step by Step</translation>
+    </message>
+    <message>
+        <source>Primeiro passo (Home)</source>
+        <translation>First step (Home)</translation>
+    </message>
+    <message>
+        <source>Chave anterior (Page Up)</source>
+        <translation>Previous key (Page Up)</translation>
+    </message>
+    <message>
+        <source>Passo anterior (←)</source>
+        <translation>Previous step (←)</translation>
+    </message>
+    <message>
+        <source>Reproduz / pausa (Espaço)</source>
+        <translation>Play / pause (Space)</translation>
+    </message>
+    <message>
+        <source>Próximo passo (→)</source>
+        <translation>Next step (→)</translation>
+    </message>
+    <message>
+        <source>Próxima chave (Page Down)</source>
+        <translation>Next key (Page Down)</translation>
+    </message>
+    <message>
+        <source>Último passo (End)</source>
+        <translation>Last step (End)</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Mostra ou esconde o pseudocódigo do passo</source>
+        <translation>Shows or hides the step&apos;s pseudo-code</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Passos por segundo</source>
+        <translation>Steps per second</translation>
+    </message>
+    <message>
+        <source>Nenhum passo</source>
+        <translation>No steps</translation>
+    </message>
+    <message>
+        <source>Os passos do próximo comando da janela aparecem aqui.</source>
+        <translation>The steps of the window&apos;s next command appear here.</translation>
+    </message>
+    <message>
+        <source>Passo %1 de %2</source>
+        <translation>Step %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "bmais.h"
 #include "btree.h"
 #include "legendas.h"
+#include "traduzivel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -314,7 +315,7 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
 
 void CGravador::Comeca(const CArvoreBinaria& arvore) {
     SQuadro q = Desenha(arvore, nullptr);
-    q.Legenda = LegendaInicial;
+    q.Legenda = Traduzida("Legendas", LegendaInicial);
     Guarda(std::move(q));
 }
 
@@ -355,17 +356,19 @@ void CGravador::Termina(const CArvoreBinaria& arvore) {
     Quadros.push_back(std::move(q));
 }
 
-const char* const LegendaInicial = "Árvore antes do comando";
+const char* const LegendaInicial = QT_TRANSLATE_NOOP("Legendas", "Árvore antes do comando");
 
 std::string LegendaFinal(int omitidos, std::size_t orcamento) {
-    std::string s = "Árvore após o comando";
-    if (omitidos > 0) {
-        s += " (" + std::to_string(omitidos) +
-             (omitidos == 1 ? " passo não foi guardado" : " passos não foram guardados") +
-             ": a reprodução desta janela se limita a " +
-             std::to_string(orcamento / (1024u * 1024u)) + " MiB de memória)";
-    }
-    return s;
+    if (omitidos == 0)
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Árvore após o comando"), {});
+    return Frase(omitidos == 1
+                     ? QT_TRANSLATE_NOOP("Legendas",
+                                         "Árvore após o comando (%1 passo não foi guardado: a "
+                                         "reprodução desta janela se limita a %2 MiB de memória)")
+                     : QT_TRANSLATE_NOOP("Legendas",
+                                         "Árvore após o comando (%1 passos não foram guardados: a "
+                                         "reprodução desta janela se limita a %2 MiB de memória)"),
+                 {std::to_string(omitidos), std::to_string(orcamento / (1024u * 1024u))});
 }
 
 COLORREF CorDestaque() {

@@ -9,14 +9,17 @@
 #include "barra_estado.h"
 #include "idioma.h"
 #include "linha_comando.h"
+#include "mostra_passos.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSettings>
+#include <QToolButton>
 
 #include <iterator>
 #include <map>
@@ -258,6 +261,42 @@ TEST_F(Idioma, TheStepsCaptionsSpeakEnglishAndComeBackInPortuguese) {
         DesinstalaIdioma();
         EXPECT_EQ(passos(c, false), portugues);
     }
+}
+
+// The playback's panel, open while the language changes: its own texts, its tooltips, its
+// counter and its pseudo-code follow at once.
+TEST_F(Idioma, TheStepsPanelFollowsTheLanguageAtOnce) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    Escolhe(cm::MostraPassos);
+    Escreve("50 30 70");
+    Escolhe(cm::Insere);
+    QWidget* painel = PainelPassos(*frame);
+    ASSERT_NE(painel, nullptr);
+    // Without the caption and the counter, which the second command changes.
+    const auto textos = [painel](bool tudo = true) {
+        QStringList t = TextosDe(painel);
+        if (!tudo) {
+            t.removeAll(painel->findChild<QLabel*>(QStringLiteral("Legenda"))->text());
+            t.removeAll(painel->findChild<QLabel*>(QStringLiteral("Contador"))->text());
+        }
+        for (const QToolButton* b : painel->findChildren<QToolButton*>())
+            t << b->toolTip();
+        for (const QListWidget* l : painel->findChildren<QListWidget*>())
+            for (int i = 0; i < l->count(); ++i)
+                t << l->item(i)->text();
+        return t;
+    };
+    const QStringList antes = textos(false);
+    EXPECT_FALSE(PalavrasPortuguesas(textos().join(QLatin1Char(' '))).isEmpty());
+    Escolhe(cm::IdiomaIngles);
+    // The caption on show was worded as the command ran; the next command's are English.
+    Escolhe(cm::Insere);
+    EsperaSemPortugues(textos());
+    EXPECT_TRUE(textos().contains(QStringLiteral("Step by Step")));
+    Escolhe(cm::IdiomaPortugues);
+    Escolhe(cm::Insere);
+    EXPECT_EQ(textos(false), antes);
 }
 
 // The pseudo-code, here as --listagem prints it, in English with --idioma en.
