@@ -272,6 +272,57 @@
     </message>
 </context>
 <context>
+    <name>Figuras</name>
+    <message>
+        <source>Exportar Figura</source>
+        <translation>Export Figure</translation>
+    </message>
+    <message>
+        <source>PNG com o dobro de pixels (2×), para impressão</source>
+        <translation>PNG with twice the pixels (2×), for print</translation>
+    </message>
+    <message>
+        <source>Manter o fundo da janela</source>
+        <translation>Keep the window&apos;s background</translation>
+    </message>
+    <message>
+        <source>Cores:</source>
+        <translation>Colors:</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Alto Contraste</source>
+        <translation>High Contrast</translation>
+    </message>
+    <message>
+        <source>Recortar ao desenho (margem de 10 pixels); sem ele, toda a área da janela</source>
+        <translation>Crop to the drawing (10-pixel margin); without it, the whole window area</translation>
+    </message>
+    <message>
+        <source>Não há árvore para exportar.</source>
+        <translation>There is no tree to export.</translation>
+    </message>
+    <message>
+        <source>Exportando a figura ...</source>
+        <translation>Exporting the figure ...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar a figura: %1.</source>
+        <translation>Could not copy the figure: %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar a figura: falta memória para a imagem; exporte a figura em SVG ou PDF.</source>
+        <translation>Could not copy the figure: not enough memory for the image; export the figure as SVG or PDF.</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>O campo de entrada está cheio: ele aceita até %1 caracteres</source>
@@ -2835,6 +2886,33 @@ With --folha test.json, the file is a JSON object {&quot;formato&quot;: &quot;qu
     <message>
         <source>Passo %1 de %2</source>
         <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sessoes</name>
+    <message>
+        <source>Sessões do Quelvo (*.quelvo)</source>
+        <translation>Quelvo sessions (*.quelvo)</translation>
+    </message>
+    <message>
+        <source>Salvar Sessão</source>
+        <translation>Save Session</translation>
+    </message>
+    <message>
+        <source>Abrir Sessão</source>
+        <translation>Open Session</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir &quot;%1&quot;: %2.</source>
+        <translation>Could not open &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma sessão que esta versão possa abrir: %2</source>
+        <translation>&quot;%1&quot; is not a session this version can open: %2</translation>
+    </message>
+    <message>
+        <source>Salvar as árvores antes de sair?</source>
+        <translation>Save the trees before quitting?</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,7 @@ void DesinstalaIdioma() {
     const bool havia = Atual().has_value();
     Remove();
     InstalaTraducao(nullptr);
+    UseQtPortugueseTexts(true);
     Atual().reset();
     QLocale::setDefault(QLocale::system());
     SetHelpLanguage("pt");
@@ -86,14 +87,14 @@ void InstalaIdioma(EIdioma idioma) {
     Remove();
     InstalaTraducao(&PeloQt);
     Atual() = idioma;
-    // Qt's own texts (the standard buttons of its dialogs) from Qt's translations.
-    const QString doQt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // Qt's own texts (the standard buttons of its dialogs, the file dialog): Portuguese from
+    // Qt's translation, as the program always had them, or Qt's English.
+    UseQtPortugueseTexts(idioma == EIdioma::Portugues);
     if (idioma == EIdioma::Ingles) {
         Instala(QStringLiteral("quelvo_en"), QStringLiteral(":/i18n"));
-        Instala(QStringLiteral("qtbase_en"), doQt);
+        Instala(QStringLiteral("qtbase_en"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     } else {
-        Instala(QStringLiteral("qtbase_pt_BR"), doQt);
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     }
     SetHelpLanguage(NomeDoIdioma(idioma));

@@ -172,7 +172,8 @@ TEST_F(Idioma, TheCoresDialogsAndStatusLinesSpeakEnglish) {
         vistos << TextosDe(w);
         QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
     };
-    for (const UINT id : {cm::FatorLargura, cm::BTree, cm::BMais, cm::Sobre}) {
+    for (const UINT id : {cm::FatorLargura, cm::BTree, cm::BMais, cm::Sobre, cm::ExportaFigura,
+                          cm::AbreSessao, cm::SalvaSessao, cm::Abrir}) {
         SCOPED_TRACE(id);
         vistos.clear();
         dialogos.Responde(le);
