@@ -321,6 +321,114 @@
         <source>Não foi possível copiar a figura: falta memória para a imagem; exporte a figura em SVG ou PDF.</source>
         <translation>Could not copy the figure: not enough memory for the image; export the figure as SVG or PDF.</translation>
     </message>
+    <message>
+        <source>Folheto em PDF</source>
+        <translation>PDF handout</translation>
+    </message>
+    <message>
+        <source>Slides em PDF (16:9)</source>
+        <translation>PDF slides (16:9)</translation>
+    </message>
+    <message>
+        <source>Apresentação beamer (.tex)</source>
+        <translation>Beamer presentation (.tex)</translation>
+    </message>
+    <message>
+        <source>Animação GIF</source>
+        <translation>GIF animation</translation>
+    </message>
+    <message>
+        <source>Animação WebP</source>
+        <translation>WebP animation</translation>
+    </message>
+    <message>
+        <source>Imagens SVG, uma por passo (pasta)</source>
+        <translation>SVG images, one per step (folder)</translation>
+    </message>
+    <message>
+        <source>Imagens PNG, uma por passo (pasta)</source>
+        <translation>PNG images, one per step (folder)</translation>
+    </message>
+    <message>
+        <source>Exportar Passos</source>
+        <translation>Export Steps</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Carta</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source> passos por segundo</source>
+        <translation> steps per second</translation>
+    </message>
+    <message>
+        <source>Legenda abaixo da árvore</source>
+        <translation>Caption below the tree</translation>
+    </message>
+    <message>
+        <source>Procurar ...</source>
+        <translation>Browse ...</translation>
+    </message>
+    <message>
+        <source>Saída:</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>Passos por página:</source>
+        <translation>Steps per page:</translation>
+    </message>
+    <message>
+        <source>Papel:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Orientação:</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>Largura da animação:</source>
+        <translation>Animation width:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Gravar em:</source>
+        <translation>Save to:</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pasta das imagens</source>
+        <translation>Folder of the images</translation>
+    </message>
+    <message>
+        <source>Esta janela não tem passos gravados. Ligue &quot;Mostrar Passos&quot; em Configurações e execute um comando; os passos dele podem então ser exportados.</source>
+        <translation>This window has no recorded steps. Turn on &quot;Show Steps&quot; in Settings and run a command; its steps can then be exported.</translation>
+    </message>
+    <message>
+        <source>Não há passos gravados para exportar.</source>
+        <translation>There are no recorded steps to export.</translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>
