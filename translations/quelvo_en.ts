@@ -13,6 +13,93 @@
     </message>
 </context>
 <context>
+    <name>Arquivo</name>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>não há mais espaço no disco</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>a cota de disco acabou</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>o arquivo passaria do tamanho permitido</source>
+        <translation>the file would exceed the size allowed</translation>
+    </message>
+    <message>
+        <source>sem permissão</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>o disco só permite leitura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>a pasta ou o arquivo não existe</source>
+        <translation>the folder or the file does not exist</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>o nome é longo demais</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>links simbólicos demais no caminho</source>
+        <translation>too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no dispositivo</source>
+        <translation>input/output error on the device</translation>
+    </message>
+    <message>
+        <source>arquivos abertos demais</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>falta memória</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>o arquivo está em uso</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>o dispositivo está ocupado</source>
+        <translation>the device is busy</translation>
+    </message>
+    <message>
+        <source>o dispositivo não existe</source>
+        <translation>the device does not exist</translation>
+    </message>
+    <message>
+        <source>erro do sistema %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar &quot;%1&quot;: %2.</source>
+        <translation>Could not write &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>tem mais de %1 MiB, mais do que o programa lê</source>
+        <translation>it is larger than %1 MiB, more than the program reads</translation>
+    </message>
+    <message>
+        <source>tem mais de %1 bytes, mais do que o programa lê</source>
+        <translation>it is larger than %1 bytes, more than the program reads</translation>
+    </message>
+</context>
+<context>
     <name>Arvore</name>
     <message>
         <source>%1 chave não foi inserida: a árvore chegou ao limite de %2 nós.</source>

@@ -6,6 +6,7 @@
 #include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
+#include "arquivo.h"
 #include "barra_estado.h"
 #include "idioma.h"
 #include "linha_comando.h"
@@ -21,6 +22,7 @@
 #include <QSettings>
 #include <QToolButton>
 
+#include <cerrno>
 #include <iterator>
 #include <map>
 #include <set>
@@ -323,6 +325,19 @@ TEST_F(Idioma, TheListingsSpeakEnglish) {
             ASSERT_GT(textos.size(), 2);
             EsperaSemPortugues(textos);
         }
+}
+
+// Why a file could not be read or written, as the message boxes and the command line say it.
+TEST_F(Idioma, TheFilesReasonsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    Escolhe(cm::IdiomaIngles);
+    for (const int erro : {ENOSPC, EFBIG, EACCES, EROFS, ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG,
+                           ELOOP, EIO, EMFILE, ENOMEM, ETXTBSY, EBUSY, ENODEV, 12345}) {
+        const std::string m = MensagemDeGravacao("a.txt", MotivoDoErro(erro));
+        EXPECT_TRUE(m.starts_with("Could not write")) << m;
+        EsperaSemPortugues({QString::fromStdString(m)});
+    }
 }
 
 TEST_F(Idioma, EveryCommandHasAShortcutOrAMnemonicUniqueInItsMenuInBothLanguages) {
