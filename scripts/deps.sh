@@ -5,6 +5,8 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev
+          # lupdate and lrelease: the translations of the interface, compiled by the build
+          qt6-l10n-tools
           libbenchmark-dev clang
           # the playback's animations: GIF (giflib, its palette by libimagequant) and WebP
           libgif-dev libimagequant-dev libwebp-dev pkg-config
@@ -21,6 +23,9 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-de
           texlive-latex-base texlive-pictures texlive-latex-recommended
           # the Portuguese words "Gerar Chaves" draws for a prefix-code tree, taken at build time
           wbrazilian
+          # the English word list: the tests tell a Portuguese word left in the English interface
+          # from an English word Portuguese spells the same
+          wamerican
           # pdftotext and pdfinfo, with which the tests read the printed exercise sheets back
           poppler-utils)
 

@@ -6,6 +6,7 @@
 #include "aparencia.h"
 #include "comparacao.h"
 #include "figuras.h"
+#include "idioma.h"
 #include "instala.h"
 #include "mostra_passos.h"
 #include "sessoes.h"
@@ -22,6 +23,7 @@ void MontaPrograma(TMyApp& app) {
     app.Extensoes.push_back([](CMDIFrame& f) { return std::make_unique<CSessoes>(f); });
     app.Extensoes.push_back([](CMDIFrame&) { return std::make_unique<CAparencia>(); });
     app.Extensoes.push_back([](CMDIFrame&) { return std::make_unique<CExercicios>(); });
+    app.Extensoes.push_back([](CMDIFrame&) { return std::make_unique<CIdioma>(); });
 }
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, char* lpCmdLine, int nCmdShow) {

@@ -137,9 +137,19 @@ void Element::SetText(const QString& given) {
         qsizetype end = given.size();
         while (end > 0 && given[end - 1] == QChar(' '))
             --end;
-        text = {given, given.left(end)};
+        // The caption on screen in the language chosen; the program reads back its own.
+        const QByteArray fonte = given.left(end).toUtf8();
+        text = {given, QCoreApplication::translate("Janela", fonte.constData())};
         widgets.top->setWindowTitle(text.shown);
     }
+}
+
+void Retranslate(Element* element) {
+    if (element == nullptr)
+        return;
+    if (element->widgets.top && !element->widgets.edit && !element->text.given.isNull())
+        element->SetText(element->text.given);
+    RetranslateMenu(element->menu);
 }
 
 QSize ElementWidgets::ClientSize() const {
@@ -495,6 +505,12 @@ void ChildFrameWidget::resizeEvent(QResizeEvent* event) {
 
 DialogWidget::DialogWidget(Element* e, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), element(e) {}
+
+void DialogWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate(element);
+    QDialog::changeEvent(event);
+}
 
 void DialogWidget::reject() {
     if (element->owner == nullptr)

@@ -6,6 +6,7 @@
 #include "window_qt.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,7 +58,10 @@ void Show(const MenuItem& item) {
     // focus is in the program, except where a text field takes the keys for editing.
     const QString text = QStringFromCp1252(item.text);
     const qsizetype tab = text.indexOf(u'\t');
-    action->setText(tab < 0 ? text : text.left(tab));
+    // The data keeps the program's own (Portuguese) text; the screen shows it in the language
+    // chosen, looked up under the context "Menu", where the texts of the menu resource are.
+    const QByteArray label = (tab < 0 ? text : text.left(tab)).toUtf8();
+    action->setText(QCoreApplication::translate("Menu", label.constData()));
     if (tab >= 0 && action->shortcuts().isEmpty()) {
         action->setShortcuts(QKeySequence::listFromString(text.mid(tab + 1)));
         action->setShortcutContext(Qt::ApplicationShortcut);
@@ -107,6 +111,11 @@ QAction* MakeAction(MenuItem& item, QWidget* owner, HMENU top) {
 }
 
 } // namespace
+
+void RetranslateMenu(HMENU menu) {
+    if (menu != nullptr)
+        ShowAll(menu);
+}
 
 void ShowMenuBar(QMenuBar* bar, HMENU menu, std::function<void(UINT)> choose) {
     menu->choose = std::move(choose);

@@ -28,13 +28,27 @@ TApplication::TApplication(const char* AName, HINSTANCE AnInstance, HINSTANCE AP
     InstallApplicationStyle();
     // Qt's own texts (the buttons of its dialogs, the file dialog) in Portuguese, when the
     // translation is installed; in English otherwise.
-    [[maybe_unused]] static QTranslator* translator = [] {
+    UseQtPortugueseTexts(true);
+}
+
+void UseQtPortugueseTexts(bool portuguese) {
+    static QTranslator* translator = [] {
         auto* t = new QTranslator(qApp);
-        if (t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
-                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(t);
+        if (!t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            delete t;
+            return static_cast<QTranslator*>(nullptr);
+        }
         return t;
     }();
+    static bool installed = false;
+    if (translator == nullptr || installed == portuguese)
+        return;
+    installed = portuguese;
+    if (portuguese)
+        QCoreApplication::installTranslator(translator);
+    else
+        QCoreApplication::removeTranslator(translator);
 }
 
 TApplication::~TApplication() {

@@ -177,7 +177,7 @@ BOOL TDialog::CreateFromTemplate() {
     e->widgets.top = w;
     if (Title.empty())
         Title = t.caption;
-    w->setWindowTitle(QStringFromCp1252(Title));
+    e->SetText(QStringFromCp1252(Title));
     const QSize client(t.w * DialogUnit, t.h * DialogUnit);
     w->setFixedSize(client);
     e->widgets.surface = new SurfaceWidget(e, w);

@@ -4,6 +4,7 @@
 
 #include "window_qt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +13,9 @@
 TFileDialog::TFileDialog(TWindowsObject* AParent, int resourceId, std::string& filePath,
                          TModule* AModule)
     : TDialog(AParent, "", AModule), ResourceId(resourceId), FilePath(filePath) {
-    Title = resourceId == SD_FILESAVE ? Cp1252FromUtf8("Salvar Como") : "Abrir Arquivo";
+    Title = Cp1252FromQString(resourceId == SD_FILESAVE
+                                  ? QCoreApplication::translate("Dialogo", "Salvar Como")
+                                  : QCoreApplication::translate("Dialogo", "Abrir Arquivo"));
 }
 
 int TFileDialog::Execute() {
@@ -23,7 +26,7 @@ int TFileDialog::Execute() {
     // A pattern alone lists the current folder; one after a folder lists that folder.
     QFileDialog dialog(OwnerWidget(this), QStringFromCp1252(Title),
                        start.isEmpty() ? QDir::currentPath() : info.absolutePath(),
-                       QStringLiteral("Arquivos de texto (*.txt)"));
+                       QCoreApplication::translate("Dialogo", "Arquivos de texto (*.txt)"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Any name is taken, so that a name that is not there can be told instead of the button
     // just staying grey.
@@ -42,8 +45,8 @@ int TFileDialog::Execute() {
             return IDOK;
         }
         // Only a file that is there can be opened: say so, and ask again where the user was.
-        QMessageBox::warning(
-            &dialog, dialog.windowTitle(),
-            QStringLiteral("O arquivo \"%1\" não existe.").arg(QFileInfo(chosen).fileName()));
+        QMessageBox::warning(&dialog, dialog.windowTitle(),
+                             QCoreApplication::translate("Dialogo", "O arquivo \"%1\" não existe.")
+                                 .arg(QFileInfo(chosen).fileName()));
     }
 }

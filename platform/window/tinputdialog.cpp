@@ -4,6 +4,7 @@
 
 #include "window_qt.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ int TInputDialog::Execute() {
     dialog.setWindowTitle(QStringFromCp1252(Title));
     dialog.setLabelText(QStringFromCp1252(Prompt));
     dialog.setOkButtonText(QStringLiteral("&OK"));
-    dialog.setCancelButtonText(QStringLiteral("&Cancela"));
+    dialog.setCancelButtonText(QCoreApplication::translate("Dialogo", "&Cancela"));
     dialog.setTextValue(Buffer != nullptr ? QStringFromCp1252(Buffer) : QString());
     // Wide enough for the whole title: the window manager cuts a title longer than the frame
     // in the middle ("Qual o… imo ?"). The dialog's layout fixes its size from its contents, so

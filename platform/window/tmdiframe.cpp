@@ -59,7 +59,7 @@ BOOL TMDIFrame::Create() {
     e->windowClass.lpszClassName = GetClassName();
     auto* widget = new FrameWidget(e);
     e->widgets.top = widget;
-    widget->setWindowTitle(QStringFromCp1252(Title));
+    e->SetText(QStringFromCp1252(Title));
     auto* area = new QMdiArea(widget);
     // No scroll bars on the area: shown as needed, they and the minimised windows' row at the
     // bottom can push each other in and out for ever (a maximised window minimised among many,

@@ -180,3 +180,9 @@ constexpr UINT HELP_QUIT = 0x0002;
 // Opens the program's help document at its index in a help window of the program (HELP_QUIT
 // closes it). The document is the program's own; `file` names it as the caller knows it.
 BOOL WinHelp(HWND window, const char* file, UINT command, DWORD data);
+// The help's pages in `language` ("en": resources/help/en/), the Portuguese ones where that
+// folder has no such page ("" or "pt": the Portuguese ones); an open help window follows.
+void SetHelpLanguage(const std::string& language);
+// Qt's own texts (the buttons of its dialogs, the file dialog) in Portuguese (from Qt's
+// translation, where it is installed), or in Qt's English.
+void UseQtPortugueseTexts(bool portuguese);

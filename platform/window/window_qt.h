@@ -66,6 +66,8 @@ HMENU ParseMenuScript(const std::string& script, const std::string& name,
                       std::span<const CommandName> names = {});
 // Puts `menu` on `bar`, one action per item, made once; `choose` runs a chosen item's command.
 void ShowMenuBar(QMenuBar* bar, HMENU menu, std::function<void(UINT)> choose);
+// Shows every item's text again in the language now installed (after a LanguageChange).
+void RetranslateMenu(HMENU menu);
 // Replaces the window-list items of `popup` with `list`, reusing the actions on screen.
 void SetWindowList(HMENU popup, std::vector<MenuItem> list);
 // The action on screen of the item with command `id`, or null.
@@ -247,6 +249,9 @@ int CopyText(const std::string& s, char* text, int maxCount);
 // Asks the owner to close itself once the current event is over.
 void PostClose(Element* element);
 
+// Shows the element's caption and menu again in the language installed now.
+void Retranslate(Element* element);
+
 // A top-level window or MDI child frame whose close box asks the owner.
 template <class Base>
 class ClosedByOwner : public Base {
@@ -255,6 +260,11 @@ public:
     Element* element;
 
 protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange)
+            Retranslate(element);
+        Base::changeEvent(event);
+    }
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         PostClose(element);
@@ -292,6 +302,9 @@ public:
 
     // Esc and the close box (through QDialog's closeEvent): the dialog's own Cancel decides.
     void reject() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 // The widget under which a window's element goes: the client widget of its parent, the

@@ -4,6 +4,8 @@
 // the program.
 #include "window_qt.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
@@ -35,6 +37,23 @@ protected:
 };
 
 QPointer<QTextBrowser> browser;
+QString language;
+
+// The index in the language chosen, or the Portuguese one when that language has none.
+QUrl Index() {
+    const QString traduzido = QStringLiteral(":/help/%1/index.html").arg(language);
+    if (!language.isEmpty() && QFile::exists(traduzido))
+        return QUrl(QStringLiteral("qrc") + traduzido);
+    return QUrl(QStringLiteral("qrc:/help/index.html"));
+}
+
+void ShowIndex() {
+    browser->setWindowTitle(QCoreApplication::translate("Ajuda", "Ajuda do Quelvo de Árvores"));
+    browser->setSource(Index());
+    if (browser->document()->isEmpty())
+        browser->setHtml(QCoreApplication::translate(
+            "Ajuda", "<h1>Ajuda</h1><p>O documento de ajuda não foi encontrado.</p>"));
+}
 
 } // namespace
 
@@ -53,18 +72,19 @@ BOOL WinHelp(HWND window, const char* /*file*/, UINT command, DWORD /*data*/) {
         // A window of its own, like the platform's help engine, so the program stays usable.
         browser = new HelpBrowser;
         browser->setAttribute(Qt::WA_DeleteOnClose);
-        browser->setWindowTitle(QStringLiteral("Ajuda do Quelvo de Árvores"));
         browser->setOpenExternalLinks(true);
         browser->resize(640, 560);
     }
-    const QUrl index(QStringLiteral("qrc:/help/index.html"));
-    browser->setSource(index);
-    if (browser->document()->isEmpty())
-        browser->setHtml(QStringLiteral("<h1>Ajuda</h1><p>O documento de ajuda não foi "
-                                        "encontrado.</p>"));
+    ShowIndex();
     if (Element* e = ElementOf(window); e != nullptr && e->widgets.top)
         browser->move(e->widgets.top->window()->geometry().topLeft() + QPoint(40, 40));
     browser->show();
     browser->raise();
     return TRUE;
+}
+
+void SetHelpLanguage(const std::string& chosen) {
+    language = chosen == "pt" ? QString() : QString::fromStdString(chosen);
+    if (browser)
+        ShowIndex();
 }

@@ -7,6 +7,7 @@
 #include "bmais.h"
 #include "btree.h"
 #include "legendas.h"
+#include "traduzivel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -546,7 +547,7 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
 
 void CGravador::Comeca(const CArvoreBinaria& arvore) {
     SQuadro q = Desenha(arvore, nullptr);
-    q.Legenda = LegendaInicial;
+    q.Legenda = Traduzida("Legendas", LegendaInicial);
     Guarda(std::move(q));
 }
 
@@ -619,25 +620,50 @@ void CGravador::Termina(const CArvoreBinaria& arvore) {
     Bytes = BytesDosPassos + Quadros.capacity() * sizeof(SQuadro);
 }
 
-const char* const LegendaInicial = "Árvore antes do comando";
+const char* const LegendaInicial = QT_TRANSLATE_NOOP("Legendas", "Árvore antes do comando");
 
 std::string LegendaFinal(int omitidos, std::size_t orcamento, std::size_t limiteDeNos) {
-    std::string s = "Árvore após o comando";
-    if (omitidos > 0) {
-        s += " (" + std::to_string(omitidos) +
-             (omitidos == 1 ? " passo não foi guardado" : " passos não foram guardados");
-        if (limiteDeNos > 0) {
-            const std::size_t milhoes = limiteDeNos / 1'000'000;
-            s += ": a gravação de um comando desenha no máximo " +
-                 (milhoes > 0 ? std::to_string(milhoes) +
-                                    (milhoes == 1 ? " milhão de nós)" : " milhões de nós)")
-                              : std::to_string(limiteDeNos) + " nós)");
-        } else {
-            s += ": a reprodução desta janela se limita a " +
-                 std::to_string(orcamento / (1024u * 1024u)) + " MiB de memória)";
-        }
+    if (omitidos == 0)
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Árvore após o comando"), {});
+    const bool um = omitidos == 1;
+    if (limiteDeNos > 0) {
+        const std::size_t milhoes = limiteDeNos / 1'000'000;
+        const char* modelo =
+            milhoes == 0 ? (um ? QT_TRANSLATE_NOOP("Legendas",
+                                                   "Árvore após o comando (%1 passo não foi "
+                                                   "guardado: a gravação de um comando desenha no "
+                                                   "máximo %2 nós)")
+                               : QT_TRANSLATE_NOOP("Legendas",
+                                                   "Árvore após o comando (%1 passos não foram "
+                                                   "guardados: a gravação de um comando desenha no "
+                                                   "máximo %2 nós)"))
+            : milhoes == 1
+                ? (um ? QT_TRANSLATE_NOOP("Legendas",
+                                          "Árvore após o comando (%1 passo não foi guardado: a "
+                                          "gravação de um comando desenha no máximo %2 milhão de "
+                                          "nós)")
+                      : QT_TRANSLATE_NOOP("Legendas",
+                                          "Árvore após o comando (%1 passos não foram guardados: a "
+                                          "gravação de um comando desenha no máximo %2 milhão de "
+                                          "nós)"))
+                : (um ? QT_TRANSLATE_NOOP("Legendas",
+                                          "Árvore após o comando (%1 passo não foi guardado: a "
+                                          "gravação de um comando desenha no máximo %2 milhões de "
+                                          "nós)")
+                      : QT_TRANSLATE_NOOP("Legendas",
+                                          "Árvore após o comando (%1 passos não foram guardados: a "
+                                          "gravação de um comando desenha no máximo %2 milhões de "
+                                          "nós)"));
+        return Frase(modelo, {std::to_string(omitidos),
+                              std::to_string(milhoes > 0 ? milhoes : limiteDeNos)});
     }
-    return s;
+    return Frase(um ? QT_TRANSLATE_NOOP("Legendas",
+                                        "Árvore após o comando (%1 passo não foi guardado: a "
+                                        "reprodução desta janela se limita a %2 MiB de memória)")
+                    : QT_TRANSLATE_NOOP("Legendas",
+                                        "Árvore após o comando (%1 passos não foram guardados: a "
+                                        "reprodução desta janela se limita a %2 MiB de memória)"),
+                 {std::to_string(omitidos), std::to_string(orcamento / (1024u * 1024u))});
 }
 
 COLORREF CorDestaque() {

@@ -9,6 +9,7 @@
 #include "gdi.h"
 #include "heap.h"
 #include "prefix.h"
+#include "traduzivel.h"
 #include "treap.h"
 
 #include <charconv>
@@ -44,6 +45,12 @@ std::string FraseLonga(const char* modelo, std::initializer_list<std::string_vie
 std::string Frase(const char* modelo, std::initializer_list<std::string_view> partes) {
     // A caption is worded for every step a tree tells: it is put together in a buffer on the
     // stack, without the string's checks at every character, and copied out once.
+    // In the language chosen: the template's places stay numbered, in the translation's order.
+    std::string traduzido;
+    if (HaTraducao()) {
+        traduzido = Traduzida("Legendas", modelo);
+        modelo = traduzido.c_str();
+    }
     char texto[256];
     std::size_t n = 0;
     for (const char* c = modelo; *c != '\0'; ++c) {
@@ -101,11 +108,17 @@ std::string CLegenda::Texto() const {
 
 namespace {
 
+// A word or phrase of the captions in the language chosen.
+std::string T(const char* texto) {
+    return Traduzida("Legendas", texto);
+}
+
 std::string ListaDe(const std::vector<std::string>& v) {
+    const std::string e = T(QT_TRANSLATE_NOOP("Legendas", " e "));
     std::string s;
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (i > 0)
-            s += i + 1 == v.size() ? " e " : ", ";
+            s += i + 1 == v.size() ? e : std::string(", ");
         s += v[i];
     }
     return s;
@@ -134,16 +147,16 @@ std::string NomeDoCaso(const SPasso& p) {
 std::string ComCaso(const SPasso& p, const std::string& texto) {
     if (p.Caso == 0)
         return texto;
-    return Frase("Caso %1 — %2", {NomeDoCaso(p), texto});
+    return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso %1 — %2"), {NomeDoCaso(p), texto});
 }
 
 // The key a node shows; the green-yellow deletion's stand-in has none.
 std::string Chave(const CArvoreBinaria& a, const CNo* n) {
     if (n == nullptr)
-        return "nulo";
+        return T(QT_TRANSLATE_NOOP("Legendas", "nulo"));
     if (const auto* va = dynamic_cast<const CArvoreVA*>(&a);
         va != nullptr && n == va->NoProvisorio())
-        return "nulo";
+        return T(QT_TRANSLATE_NOOP("Legendas", "nulo"));
     return N(n->Chave);
 }
 
@@ -173,7 +186,7 @@ std::string Prioridade(const CNo* n) {
 // name, control codes by number.
 std::string Caractere(int codigo) {
     if (codigo == ' ')
-        return "espaço";
+        return T(QT_TRANSLATE_NOOP("Legendas", "espaço"));
     if (codigo < ' ' || codigo == 127)
         return "#" + N(codigo);
     return Utf8FromCp1252(std::string(1, static_cast<char>(codigo)));
@@ -182,12 +195,15 @@ std::string Caractere(int codigo) {
 // "2 (b)" for a prefix-code leaf, "4" for an inner node.
 std::string Rotulo(const CNo* n) {
     if (n->EFolha())
-        return Frase("%1 (%2)", {N(n->Chave), Caractere(n->Satelite.Indice)});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 (%2)"),
+                     {N(n->Chave), Caractere(n->Satelite.Indice)});
     return N(n->Chave);
 }
 
 std::string Vezes(int n) {
-    return Frase(n == 1 ? "%1 vez" : "%1 vezes", {N(n)});
+    return Frase(n == 1 ? QT_TRANSLATE_NOOP("Legendas", "%1 vez")
+                        : QT_TRANSLATE_NOOP("Legendas", "%1 vezes"),
+                 {N(n)});
 }
 
 // The code of a prefix-code leaf: its path from the root.
@@ -215,20 +231,23 @@ std::string Recoloridos(const CArvoreBinaria& a, const SPasso& p) {
         grupos[n->Cor == primeira ? 0 : 1].push_back(Chave(a, n));
     }
     if (!achou)
-        return "nenhuma cor muda";
-    const char* cor[2] = {primeira == VERDE ? "verde" : "amarelo",
-                          primeira == VERDE ? "amarelo" : "verde"};
+        return T(QT_TRANSLATE_NOOP("Legendas", "nenhuma cor muda"));
+    const std::string verde = T(QT_TRANSLATE_NOOP("Legendas", "verde"));
+    const std::string amarelo = T(QT_TRANSLATE_NOOP("Legendas", "amarelo"));
+    const std::string cor[2] = {primeira == VERDE ? verde : amarelo,
+                                primeira == VERDE ? amarelo : verde};
     if (grupos[1].empty())
-        return Frase("recolore %1 de %2", {ListaDe(grupos[0]), cor[0]});
-    return Frase("recolore %1 de %2, %3 de %4",
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "recolore %1 de %2"),
+                     {ListaDe(grupos[0]), cor[0]});
+    return Frase(QT_TRANSLATE_NOOP("Legendas", "recolore %1 de %2, %3 de %4"),
                  {ListaDe(grupos[0]), cor[0], ListaDe(grupos[1]), cor[1]});
 }
 
 // "o tio 40 é amarelo", or the uncle that is not there.
 std::string Tio(const CArvoreBinaria& a, const CNo* tio) {
     if (tio == nullptr)
-        return "o tio não existe (conta como amarelo)";
-    return Frase("o tio %1 é amarelo", {Chave(a, tio)});
+        return T(QT_TRANSLATE_NOOP("Legendas", "o tio não existe (conta como amarelo)"));
+    return Frase(QT_TRANSLATE_NOOP("Legendas", "o tio %1 é amarelo"), {Chave(a, tio)});
 }
 
 // ---- one function per step ----------------------------------------------------------------
@@ -241,14 +260,17 @@ std::string ComparaBMais(const SPasso& p) {
     const bool maior = !Em(p, "bmais-intervalo");
     const std::string k = N(static_cast<std::int16_t>(p.Chave));
     if (n == 0)
-        return Frase("Desce ao único filho de %1", {TextoDoNo(b)});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Desce ao único filho de %1"), {TextoDoNo(b)});
     if (pos == 0)
-        return Frase(maior ? "%1 < %2: desce à esquerda de %2" : "%1 ≤ %2: desce à esquerda de %2",
+        return Frase(maior ? QT_TRANSLATE_NOOP("Legendas", "%1 < %2: desce à esquerda de %2")
+                           : QT_TRANSLATE_NOOP("Legendas", "%1 ≤ %2: desce à esquerda de %2"),
                      {k, N(b->ChaveAt(0))});
     if (pos >= n)
-        return Frase(maior ? "%1 ≥ %2: desce à direita de %2" : "%1 > %2: desce à direita de %2",
+        return Frase(maior ? QT_TRANSLATE_NOOP("Legendas", "%1 ≥ %2: desce à direita de %2")
+                           : QT_TRANSLATE_NOOP("Legendas", "%1 > %2: desce à direita de %2"),
                      {k, N(b->ChaveAt(n - 1))});
-    return Frase(maior ? "%2 ≤ %1 < %3: desce entre %2 e %3" : "%2 < %1 ≤ %3: desce entre %2 e %3",
+    return Frase(maior ? QT_TRANSLATE_NOOP("Legendas", "%2 ≤ %1 < %3: desce entre %2 e %3")
+                       : QT_TRANSLATE_NOOP("Legendas", "%2 < %1 ≤ %3: desce entre %2 e %3"),
                  {k, N(b->ChaveAt(pos - 1)), N(b->ChaveAt(pos))});
 }
 
@@ -261,40 +283,50 @@ CLegenda Compara(const CArvoreBinaria& a, const SPasso& p) {
         const int n = b->QtdChaves, pos = p.Valor;
         const std::string k = N(static_cast<std::int16_t>(p.Chave));
         if (n == 0)
-            return CLegenda(Frase("Desce ao único filho de %1", {TextoDoNo(b)}));
+            return CLegenda(
+                Frase(QT_TRANSLATE_NOOP("Legendas", "Desce ao único filho de %1"), {TextoDoNo(b)}));
         if (pos == 0)
-            return CLegenda(Frase("%1 ≤ %2: desce à esquerda de %2", {k, N(b->ChaveAt(0))}));
+            return CLegenda(Frase(QT_TRANSLATE_NOOP("Legendas", "%1 ≤ %2: desce à esquerda de %2"),
+                                  {k, N(b->ChaveAt(0))}));
         if (pos >= n)
-            return CLegenda(Frase("%1 > %2: desce à direita de %2", {k, N(b->ChaveAt(n - 1))}));
-        return CLegenda(Frase("%2 < %1 ≤ %3: desce entre %2 e %3",
+            return CLegenda(Frase(QT_TRANSLATE_NOOP("Legendas", "%1 > %2: desce à direita de %2"),
+                                  {k, N(b->ChaveAt(n - 1))}));
+        return CLegenda(Frase(QT_TRANSLATE_NOOP("Legendas", "%2 < %1 ≤ %3: desce entre %2 e %3"),
                               {k, N(b->ChaveAt(pos - 1)), N(b->ChaveAt(pos))}));
     }
     if (Em(p, "prefixo-busca")) {
         if (x->EFolha())
-            return CLegenda(Frase("%1 não é %2: segue", {Rotulo(x), Caractere(p.Chave)}));
-        return CLegenda(Frase("%1 não é folha: segue", {N(x->Chave)}));
+            return CLegenda(Frase(QT_TRANSLATE_NOOP("Legendas", "%1 não é %2: segue"),
+                                  {Rotulo(x), Caractere(p.Chave)}));
+        return CLegenda(
+            Frase(QT_TRANSLATE_NOOP("Legendas", "%1 não é folha: segue"), {N(x->Chave)}));
     }
     const int k = static_cast<std::int16_t>(p.Chave);
     if (p.Lado == 0)
-        return CLegenda("%1 ≠ %2: segue para o próximo nó", {k, x->Chave});
+        return CLegenda(QT_TRANSLATE_NOOP("Legendas", "%1 ≠ %2: segue para o próximo nó"),
+                        {k, x->Chave});
     const char* sinal = p.Chave < x->Chave ? "<" : (p.Chave > x->Chave ? ">" : "=");
     const CNo* prox = p.Lado < 0 ? x->FilhoEsq : x->FilhoDir;
     if (prox != nullptr)
-        return CLegenda(p.Lado < 0 ? "%1 %2 %3: desce à esquerda" : "%1 %2 %3: desce à direita",
+        return CLegenda(p.Lado < 0 ? QT_TRANSLATE_NOOP("Legendas", "%1 %2 %3: desce à esquerda")
+                                   : QT_TRANSLATE_NOOP("Legendas", "%1 %2 %3: desce à direita"),
                         {k, sinal, x->Chave});
-    return CLegenda(p.Lado < 0 ? "%1 %2 %3: à esquerda não há nó" : "%1 %2 %3: à direita não há nó",
+    return CLegenda(p.Lado < 0 ? QT_TRANSLATE_NOOP("Legendas", "%1 %2 %3: à esquerda não há nó")
+                               : QT_TRANSLATE_NOOP("Legendas", "%1 %2 %3: à direita não há nó"),
                     {k, sinal, x->Chave});
 }
 
 CLegenda Liga(const CArvoreBinaria&, const SPasso& p) {
     if (p.Nos[1] == nullptr)
-        return CLegenda("%1 é a raiz", {p.Nos[0]->Chave});
+        return CLegenda(QT_TRANSLATE_NOOP("Legendas", "%1 é a raiz"), {p.Nos[0]->Chave});
     const bool heap = Em(p, "heap-insere");
     if (p.Lado < 0)
-        return CLegenda(heap ? "Liga %1 à esquerda de %2, a primeira vaga"
-                             : "Liga %1 à esquerda de %2",
-                        {p.Nos[0]->Chave, p.Nos[1]->Chave});
-    return CLegenda(heap ? "Liga %1 à direita de %2, a primeira vaga" : "Liga %1 à direita de %2",
+        return CLegenda(
+            heap ? QT_TRANSLATE_NOOP("Legendas", "Liga %1 à esquerda de %2, a primeira vaga")
+                 : QT_TRANSLATE_NOOP("Legendas", "Liga %1 à esquerda de %2"),
+            {p.Nos[0]->Chave, p.Nos[1]->Chave});
+    return CLegenda(heap ? QT_TRANSLATE_NOOP("Legendas", "Liga %1 à direita de %2, a primeira vaga")
+                         : QT_TRANSLATE_NOOP("Legendas", "Liga %1 à direita de %2"),
                     {p.Nos[0]->Chave, p.Nos[1]->Chave});
 }
 
@@ -303,33 +335,48 @@ std::string Recolore(const CArvoreBinaria& a, const SPasso& p) {
     if (Em(p, "va-conserta-insercao")) {
         switch (p.Caso) {
         case 0:
-            return Frase("O pai %1 é a raiz e é verde, com um filho verde: a raiz fica amarela",
-                         {Chave(a, p.Nos[0])});
+            return Frase(
+                QT_TRANSLATE_NOOP(
+                    "Legendas",
+                    "O pai %1 é a raiz e é verde, com um filho verde: a raiz fica amarela"),
+                {Chave(a, p.Nos[0])});
         case 1:
-            return Frase("Caso 1 — o tio %1 é verde: %2", {Chave(a, p.Outros[0]), cores});
+            return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — o tio %1 é verde: %2"),
+                         {Chave(a, p.Outros[0]), cores});
         default:
-            return Frase("Caso 3 — %1 e %2 é filho de fora: %3",
+            return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 3 — %1 e %2 é filho de fora: %3"),
                          {Tio(a, p.Outros[0]), N(p.Valor2), cores});
         }
     }
     const std::string irmao = Chave(a, p.Outros[0]);
     switch (p.Caso) {
     case 1:
-        return Frase("Caso 1 — o irmão %1 é verde: %2", {irmao, cores});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — o irmão %1 é verde: %2"),
+                     {irmao, cores});
     case 2:
-        return Frase("Caso 2 — o irmão %1 e os filhos dele são amarelos: %2", {irmao, cores});
+        return Frase(
+            QT_TRANSLATE_NOOP("Legendas", "Caso 2 — o irmão %1 e os filhos dele são amarelos: %2"),
+            {irmao, cores});
     case 3:
-        return Frase("Caso 3 — o irmão %1 é amarelo, o sobrinho de dentro %2 é verde e o de fora "
-                     "é amarelo: %3",
-                     {irmao, Chave(a, p.Nos[0]), cores});
+        return Frase(
+            QT_TRANSLATE_NOOP(
+                "Legendas",
+                "Caso 3 — o irmão %1 é amarelo, o sobrinho de dentro %2 é verde e o de fora "
+                "é amarelo: %3"),
+            {irmao, Chave(a, p.Nos[0]), cores});
     case 4:
-        return Frase("Caso 4 — o irmão %1 é amarelo e o sobrinho de fora %2 é verde: o irmão toma "
-                     "a cor do pai, o pai e o sobrinho de fora ficam amarelos (%3)",
-                     {irmao, Chave(a, p.Nos[2]), cores});
+        return Frase(
+            QT_TRANSLATE_NOOP(
+                "Legendas",
+                "Caso 4 — o irmão %1 é amarelo e o sobrinho de fora %2 é verde: o irmão toma "
+                "a cor do pai, o pai e o sobrinho de fora ficam amarelos (%3)"),
+            {irmao, Chave(a, p.Nos[2]), cores});
     default:
         if (p.Nos[0] == a.Raiz)
-            return Frase("Fim: a raiz %1 fica amarela", {Chave(a, p.Nos[0])});
-        return Frase("%1 era verde: recebe o amarelo que faltava e fica amarelo",
+            return Frase(QT_TRANSLATE_NOOP("Legendas", "Fim: a raiz %1 fica amarela"),
+                         {Chave(a, p.Nos[0])});
+        return Frase(QT_TRANSLATE_NOOP("Legendas",
+                                       "%1 era verde: recebe o amarelo que faltava e fica amarelo"),
                      {Chave(a, p.Nos[0])});
     }
 }
@@ -338,139 +385,196 @@ std::string Rotaciona(const CArvoreBinaria& a, const SPasso& p) {
     const bool esq = p.Tipo == EPasso::RotacionaEsq;
     const std::string x = Chave(a, p.Nos[0]);
     const std::string rotacao =
-        Frase(esq ? "rotação à esquerda em %1" : "rotação à direita em %1", {x});
+        Frase(esq ? QT_TRANSLATE_NOOP("Legendas", "rotação à esquerda em %1")
+                  : QT_TRANSLATE_NOOP("Legendas", "rotação à direita em %1"),
+              {x});
     if (Em(p, "va-conserta-insercao")) {
         if (p.Caso == 2)
-            return Frase("Caso 2 — %1 e %2 é filho de dentro: %3",
+            return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 2 — %1 e %2 é filho de dentro: %3"),
                          {Tio(a, p.Outros[0]), Chave(a, p.Nos[1]), rotacao});
-        return Frase("Caso 3 — %1: %2 sobe", {rotacao, Chave(a, p.Nos[1])});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 3 — %1: %2 sobe"),
+                     {rotacao, Chave(a, p.Nos[1])});
     }
     if (Em(p, "avl-rebalanceia")) {
-        static const char* const casos[] = {"", "esquerda-esquerda", "esquerda-direita",
-                                            "direita-esquerda", "direita-direita"};
-        const char* caso = casos[p.Caso <= 4 ? p.Caso : 0];
+        static const char* const casos[] = {"", QT_TRANSLATE_NOOP("Legendas", "esquerda-esquerda"),
+                                            QT_TRANSLATE_NOOP("Legendas", "esquerda-direita"),
+                                            QT_TRANSLATE_NOOP("Legendas", "direita-esquerda"),
+                                            QT_TRANSLATE_NOOP("Legendas", "direita-direita")};
+        const std::string caso = T(casos[p.Caso <= 4 ? p.Caso : 0]);
         if (p.Caso == CasoEsquerdaEsquerda || p.Caso == CasoDireitaDireita)
-            return Frase(esq ? "desbalanceado à %1: rotação à esquerda em %2"
-                             : "desbalanceado à %1: rotação à direita em %2",
-                         {caso, x});
+            return Frase(
+                esq ? QT_TRANSLATE_NOOP("Legendas", "desbalanceado à %1: rotação à esquerda em %2")
+                    : QT_TRANSLATE_NOOP("Legendas", "desbalanceado à %1: rotação à direita em %2"),
+                {caso, x});
         // The first rotation of a double one turns the child of the node out of balance.
         const bool primeiro = p.Linha == std::string_view("avl-rebalanceia.6") ||
                               p.Linha == std::string_view("avl-rebalanceia.10");
         if (primeiro)
-            return Frase(esq ? "desbalanceado à %1: rotação dupla, primeiro à esquerda em %2"
-                             : "desbalanceado à %1: rotação dupla, primeiro à direita em %2",
+            return Frase(esq ? QT_TRANSLATE_NOOP(
+                                   "Legendas",
+                                   "desbalanceado à %1: rotação dupla, primeiro à esquerda em %2")
+                             : QT_TRANSLATE_NOOP(
+                                   "Legendas",
+                                   "desbalanceado à %1: rotação dupla, primeiro à direita em %2"),
                          {caso, x});
-        return Frase(esq ? "desbalanceado à %1: rotação dupla, depois à esquerda em %2"
-                         : "desbalanceado à %1: rotação dupla, depois à direita em %2",
-                     {caso, x});
+        return Frase(
+            esq ? QT_TRANSLATE_NOOP("Legendas",
+                                    "desbalanceado à %1: rotação dupla, depois à esquerda em %2")
+                : QT_TRANSLATE_NOOP("Legendas",
+                                    "desbalanceado à %1: rotação dupla, depois à direita em %2"),
+            {caso, x});
     }
     if (Em(p, "treap-insere"))
-        return Frase("Prioridade %1 de %2 > %3 de %4: %5",
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Prioridade %1 de %2 > %3 de %4: %5"),
                      {Prioridade(p.Nos[1]), Chave(a, p.Nos[1]), Prioridade(p.Nos[0]), x, rotacao});
     if (Em(p, "treap-deleta")) {
         if (p.Outros[0] != nullptr)
-            return Frase("%1 desce: %2 tem a prioridade maior, %3: %4",
-                         {x, Chave(a, p.Nos[1]), Prioridade(p.Nos[1]), rotacao});
-        return Frase("%1 desce: %2 é o seu único filho: %3", {x, Chave(a, p.Nos[1]), rotacao});
+            return Frase(
+                QT_TRANSLATE_NOOP("Legendas", "%1 desce: %2 tem a prioridade maior, %3: %4"),
+                {x, Chave(a, p.Nos[1]), Prioridade(p.Nos[1]), rotacao});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 desce: %2 é o seu único filho: %3"),
+                     {x, Chave(a, p.Nos[1]), rotacao});
     }
     if (Em(p, "va-conserta-delecao")) {
         if (p.Caso == 4)
-            return Frase("Caso 4 — %1: o amarelo que faltava está reposto", {rotacao});
+            return Frase(
+                QT_TRANSLATE_NOOP("Legendas", "Caso 4 — %1: o amarelo que faltava está reposto"),
+                {rotacao});
         if (p.Caso == 3)
-            return Frase("Caso 3 — %1: o sobrinho de fora fica verde", {rotacao});
-        return Frase("Caso 1 — %1: o novo irmão é amarelo", {rotacao});
+            return Frase(
+                QT_TRANSLATE_NOOP("Legendas", "Caso 3 — %1: o sobrinho de fora fica verde"),
+                {rotacao});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — %1: o novo irmão é amarelo"),
+                     {rotacao});
     }
-    return Frase(esq ? "Rotação à esquerda em %1" : "Rotação à direita em %1", {x});
+    return Frase(esq ? QT_TRANSLATE_NOOP("Legendas", "Rotação à esquerda em %1")
+                     : QT_TRANSLATE_NOOP("Legendas", "Rotação à direita em %1"),
+                 {x});
 }
 
 CLegenda Troca(const CArvoreBinaria&, const SPasso& p) {
     const int acima = p.Nos[0]->Chave, abaixo = p.Nos[1]->Chave;
     if (Em(p, "heap-deleta") && p.Lado == 0)
-        return CLegenda("O último, %1, toma o lugar de %2", {acima, abaixo});
+        return CLegenda(QT_TRANSLATE_NOOP("Legendas", "O último, %1, toma o lugar de %2"),
+                        {acima, abaixo});
     if (p.Lado < 0)
-        return CLegenda("%1 < %2: sobe, troca com o pai", {acima, abaixo});
+        return CLegenda(QT_TRANSLATE_NOOP("Legendas", "%1 < %2: sobe, troca com o pai"),
+                        {acima, abaixo});
     if (p.Outros[0] == nullptr)
-        return CLegenda("%1 > %2: desce, troca com o filho %2, o único", {abaixo, acima});
-    return CLegenda("%1 > %2: desce, troca com o filho menor %2, não com %3",
-                    {abaixo, acima, p.Outros[0]->Chave});
+        return CLegenda(
+            QT_TRANSLATE_NOOP("Legendas", "%1 > %2: desce, troca com o filho %2, o único"),
+            {abaixo, acima});
+    return CLegenda(
+        QT_TRANSLATE_NOOP("Legendas", "%1 > %2: desce, troca com o filho menor %2, não com %3"),
+        {abaixo, acima, p.Outros[0]->Chave});
 }
 
 CLegenda Para(const CArvoreBinaria&, const SPasso& p) {
     const int x = p.Nos[0]->Chave;
     if (Em(p, "avl-rebalanceia")) {
         if (p.Valor != 0)
-            return CLegenda("O ajuste chegou à raiz, %1", {x});
+            return CLegenda(QT_TRANSLATE_NOOP("Legendas", "O ajuste chegou à raiz, %1"), {x});
         if (p.Linha == std::string_view("avl-rebalanceia.13"))
-            return CLegenda("Em %1 a altura não mudou: o ajuste para aqui", {x});
-        return CLegenda("Em %1 depois da rotação a subárvore tem a altura de antes: o ajuste para "
-                        "aqui",
-                        {x});
+            return CLegenda(
+                QT_TRANSLATE_NOOP("Legendas", "Em %1 a altura não mudou: o ajuste para aqui"), {x});
+        return CLegenda(
+            QT_TRANSLATE_NOOP(
+                "Legendas",
+                "Em %1 depois da rotação a subárvore tem a altura de antes: o ajuste para aqui"),
+            {x});
     }
     if (p.Lado < 0) {
         if (p.Nos[1] == nullptr)
-            return CLegenda("%1 chegou à raiz: para", {x});
-        return CLegenda("%1 ≤ %2: o pai não é maior, para", {p.Nos[1]->Chave, x});
+            return CLegenda(QT_TRANSLATE_NOOP("Legendas", "%1 chegou à raiz: para"), {x});
+        return CLegenda(QT_TRANSLATE_NOOP("Legendas", "%1 ≤ %2: o pai não é maior, para"),
+                        {p.Nos[1]->Chave, x});
     }
     if (p.Nos[1] == nullptr)
-        return CLegenda("%1 não tem filhos: para", {x});
-    return CLegenda("%1 ≤ %2, o filho menor: para", {x, p.Nos[1]->Chave});
+        return CLegenda(QT_TRANSLATE_NOOP("Legendas", "%1 não tem filhos: para"), {x});
+    return CLegenda(QT_TRANSLATE_NOOP("Legendas", "%1 ≤ %2, o filho menor: para"),
+                    {x, p.Nos[1]->Chave});
 }
 
 std::string Substitui(const CArvoreBinaria& a, const SPasso& p) {
     const std::string antiga = N(static_cast<std::int16_t>(p.Chave)), nova = N(p.Valor);
     if (EBMais(a))
-        return Frase("O separador %1 passa a %2, a primeira chave à sua direita", {antiga, nova});
+        return Frase(QT_TRANSLATE_NOOP("Legendas",
+                                       "O separador %1 passa a %2, a primeira chave à sua direita"),
+                     {antiga, nova});
     if (dynamic_cast<const CBTree*>(&a) != nullptr)
-        return Frase(p.Lado < 0 ? "Caso 2a — o filho esquerdo %3 tem chaves sobrando: %1 dá "
-                                  "lugar ao antecessor, %2"
-                                : "Caso 2b — o filho direito %3 tem chaves sobrando: %1 dá "
-                                  "lugar ao sucessor, %2",
-                     {antiga, nova, TextoDoNo(p.Nos[1])});
-    return ComCaso(p, Frase("%1 tem dois filhos: recebe a chave do sucessor, %2", {antiga, nova}));
+        return Frase(
+            p.Lado < 0
+                ? QT_TRANSLATE_NOOP("Legendas",
+                                    "Caso 2a — o filho esquerdo %3 tem chaves sobrando: %1 dá "
+                                    "lugar ao antecessor, %2")
+                : QT_TRANSLATE_NOOP("Legendas",
+                                    "Caso 2b — o filho direito %3 tem chaves sobrando: %1 dá "
+                                    "lugar ao sucessor, %2"),
+            {antiga, nova, TextoDoNo(p.Nos[1])});
+    return ComCaso(p, Frase(QT_TRANSLATE_NOOP("Legendas",
+                                              "%1 tem dois filhos: recebe a chave do sucessor, %2"),
+                            {antiga, nova}));
 }
 
 std::string Remove(const CArvoreBinaria& a, const SPasso& p) {
     const std::string x = N(static_cast<std::int16_t>(p.Chave));
     if (Em(p, "treap-deleta"))
-        return Frase("Retira a folha %1", {x});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira a folha %1"), {x});
     if (Em(p, "splay-deleta")) {
         // Told once the subtrees are joined: Nos[1] is the new root, and a root that came up
         // from the left took the right subtree.
         const CNo* nova = p.Nos[1];
         if (nova == nullptr)
-            return Frase("Retira a raiz %1", {x});
+            return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira a raiz %1"), {x});
         if (p.Linha == std::string_view("splay-deleta.4"))
-            return Frase("Retira a raiz %1; sem subárvore esquerda, a direita, %2, fica sendo a "
-                         "árvore",
-                         {x, N(nova->Chave)});
+            return Frase(
+                QT_TRANSLATE_NOOP(
+                    "Legendas",
+                    "Retira a raiz %1; sem subárvore esquerda, a direita, %2, fica sendo a "
+                    "árvore"),
+                {x, N(nova->Chave)});
         if (nova->FilhoDir == nullptr)
-            return Frase("Retira a raiz %1; o maior da esquerda, %2, é a nova raiz",
-                         {x, N(nova->Chave)});
-        return Frase("Retira a raiz %1; o maior da esquerda, %2, é a nova raiz e recebe à direita "
-                     "%3",
-                     {x, N(nova->Chave), N(nova->FilhoDir->Chave)});
+            return Frase(
+                QT_TRANSLATE_NOOP("Legendas",
+                                  "Retira a raiz %1; o maior da esquerda, %2, é a nova raiz"),
+                {x, N(nova->Chave)});
+        return Frase(
+            QT_TRANSLATE_NOOP(
+                "Legendas",
+                "Retira a raiz %1; o maior da esquerda, %2, é a nova raiz e recebe à direita "
+                "%3"),
+            {x, N(nova->Chave), N(nova->FilhoDir->Chave)});
     }
     if (dynamic_cast<const CHeap*>(&a) != nullptr) {
         if (p.Nos[1] != nullptr)
-            return Frase("Retira o último nó, com %1; %2 sobe para o seu lugar",
+            return Frase(QT_TRANSLATE_NOOP("Legendas",
+                                           "Retira o último nó, com %1; %2 sobe para o seu lugar"),
                          {x, N(p.Nos[1]->Chave)});
-        return Frase("Retira o último nó, com %1", {x});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira o último nó, com %1"), {x});
     }
     if (p.Caso == 1)
-        return Frase("Caso 1 — %1 é folha: retira o nó", {x});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — %1 é folha: retira o nó"), {x});
     if (p.Caso == 2)
-        return Frase("Caso 2 — %1 tem um filho: retira o nó; %2 sobe para o seu lugar",
-                     {x, N(p.Nos[1]->Chave)});
+        return Frase(
+            QT_TRANSLATE_NOOP("Legendas",
+                              "Caso 2 — %1 tem um filho: retira o nó; %2 sobe para o seu lugar"),
+            {x, N(p.Nos[1]->Chave)});
     if (p.Caso == 3)
-        return p.Nos[1] != nullptr ? Frase("Caso 3 — retira o nó do sucessor, %1; %2 sobe para o "
-                                           "seu lugar",
-                                           {x, N(p.Nos[1]->Chave)})
-                                   : Frase("Caso 3 — retira o nó do sucessor, %1", {x});
+        return p.Nos[1] != nullptr
+                   ? Frase(QT_TRANSLATE_NOOP("Legendas",
+                                             "Caso 3 — retira o nó do sucessor, %1; %2 sobe para o "
+                                             "seu lugar"),
+                           {x, N(p.Nos[1]->Chave)})
+                   : Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 3 — retira o nó do sucessor, %1"),
+                           {x});
     if (p.Nos[1] != nullptr)
-        return Frase("Retira o nó %1; %2 sobe para o seu lugar", {x, N(p.Nos[1]->Chave)});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira o nó %1; %2 sobe para o seu lugar"),
+                     {x, N(p.Nos[1]->Chave)});
     if (dynamic_cast<const CArvoreVA*>(&a) != nullptr)
-        return Frase("Retira o nó %1; um nó nulo provisório fica no seu lugar", {x});
-    return Frase("Retira o nó %1", {x});
+        return Frase(QT_TRANSLATE_NOOP("Legendas",
+                                       "Retira o nó %1; um nó nulo provisório fica no seu lugar"),
+                     {x});
+    return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira o nó %1"), {x});
 }
 
 std::string Encontrado(const CArvoreBinaria& a, const SPasso& p) {
@@ -478,38 +582,49 @@ std::string Encontrado(const CArvoreBinaria& a, const SPasso& p) {
         const CNo* n = p.Nos[0];
         const std::string codigo = Codigo(n);
         if (codigo.empty())
-            return Frase("%1 está na árvore: %2", {Caractere(p.Chave), Vezes(n->Chave)});
-        return Frase("%1 está na árvore: %2, código %3",
+            return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na árvore: %2"),
+                         {Caractere(p.Chave), Vezes(n->Chave)});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na árvore: %2, código %3"),
                      {Caractere(p.Chave), Vezes(n->Chave), codigo});
     }
     const std::string k = N(static_cast<std::int16_t>(p.Chave));
     if (Em(p, "bmais-intervalo"))
-        return Frase(p.Valor == 1 ? "%1 chave de %2 a %3" : "%1 chaves de %2 a %3",
+        return Frase(p.Valor == 1 ? QT_TRANSLATE_NOOP("Legendas", "%1 chave de %2 a %3")
+                                  : QT_TRANSLATE_NOOP("Legendas", "%1 chaves de %2 a %3"),
                      {N(p.Valor), k, N(p.Valor2)});
     if (EBMais(a))
-        return Frase("%1 está na folha %2", {k, TextoDoNo(p.Nos[0])});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na folha %2"),
+                     {k, TextoDoNo(p.Nos[0])});
     if (dynamic_cast<const CBTree*>(&a) != nullptr)
-        return Frase("%1 está no nó %2", {k, TextoDoNo(p.Nos[0])});
-    return Frase("%1 está na árvore", {k});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está no nó %2"), {k, TextoDoNo(p.Nos[0])});
+    return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na árvore"), {k});
 }
 
 std::string Ausente(const CArvoreBinaria& a, const SPasso& p) {
     if (dynamic_cast<const CPrefix*>(&a) != nullptr) {
         if (p.Chave <= 0 || p.Chave > 255)
-            return "Nenhum caractere para buscar";
-        return Frase("%1 não está na árvore", {Caractere(p.Chave)});
+            return T(QT_TRANSLATE_NOOP("Legendas", "Nenhum caractere para buscar"));
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 não está na árvore"), {Caractere(p.Chave)});
     }
     const std::string k = N(static_cast<std::int16_t>(p.Chave));
     if (Em(p, "bmais-intervalo"))
-        return Frase("Nenhuma chave de %1 a %2", {k, N(p.Valor2)});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Nenhuma chave de %1 a %2"), {k, N(p.Valor2)});
     if (p.Valor > 0 && p.Valor2 > 0)
-        return Frase("%1 não está na árvore; os empréstimos e as junções feitos na descida ficam",
-                     {k});
+        return Frase(
+            QT_TRANSLATE_NOOP(
+                "Legendas",
+                "%1 não está na árvore; os empréstimos e as junções feitos na descida ficam"),
+            {k});
     if (p.Valor > 0)
-        return Frase("%1 não está na árvore; as junções feitas na descida ficam", {k});
+        return Frase(QT_TRANSLATE_NOOP("Legendas",
+                                       "%1 não está na árvore; as junções feitas na descida ficam"),
+                     {k});
     if (p.Valor2 > 0)
-        return Frase("%1 não está na árvore; os empréstimos feitos na descida ficam", {k});
-    return Frase("%1 não está na árvore", {k});
+        return Frase(
+            QT_TRANSLATE_NOOP("Legendas",
+                              "%1 não está na árvore; os empréstimos feitos na descida ficam"),
+            {k});
+    return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 não está na árvore"), {k});
 }
 
 std::string Divide(const CArvoreBinaria& a, const SPasso& p) {
@@ -527,9 +642,10 @@ std::string Divide(const CArvoreBinaria& a, const SPasso& p) {
         for (int i = 0; i < z->QtdChaves; ++i)
             cheio += " | " + N(z->ChaveAt(i));
         cheio += "]";
-        return Frase(folha ? "Folha cheia %1: divide, %2 é copiada para cima"
-                           : "Nó cheio %1: divide, %2 sobe",
-                     {cheio, N(p.Valor)});
+        return Frase(
+            folha ? QT_TRANSLATE_NOOP("Legendas", "Folha cheia %1: divide, %2 é copiada para cima")
+                  : QT_TRANSLATE_NOOP("Legendas", "Nó cheio %1: divide, %2 sobe"),
+            {cheio, N(p.Valor)});
     }
     // The node as it was, full: its lower half, the median and the upper half.
     const auto* y = static_cast<const CNoBTree*>(p.Nos[0]);
@@ -541,50 +657,70 @@ std::string Divide(const CArvoreBinaria& a, const SPasso& p) {
     for (int i = 0; i < z->QtdChaves; ++i)
         cheio += " | " + N(z->ChaveAt(i));
     cheio += "]";
-    return Frase("Nó cheio %1: divide, %2 sobe", {cheio, N(p.Valor)});
+    return Frase(QT_TRANSLATE_NOOP("Legendas", "Nó cheio %1: divide, %2 sobe"),
+                 {cheio, N(p.Valor)});
 }
 
 std::string Junta(const CArvoreBinaria& a, const SPasso& p) {
     const std::string k = N(p.Valor), fica = TextoDoNo(p.Nos[0]);
     if (EBMais(a))
-        return Frase("Nenhum irmão tem chaves sobrando: junta, fica %1", {fica});
+        return Frase(
+            QT_TRANSLATE_NOOP("Legendas", "Nenhum irmão tem chaves sobrando: junta, fica %1"),
+            {fica});
     if (p.Caso == 2)
-        return Frase("Caso 2c — os filhos ao lado de %1 têm só t − 1 chaves: %1 desce e os junta, "
-                     "fica %2",
-                     {k, fica});
-    return Frase("Caso 3b — nenhum irmão tem chave sobrando: %1 desce do pai e junta os dois, "
-                 "fica %2",
+        return Frase(
+            QT_TRANSLATE_NOOP(
+                "Legendas",
+                "Caso 2c — os filhos ao lado de %1 têm só t − 1 chaves: %1 desce e os junta, "
+                "fica %2"),
+            {k, fica});
+    return Frase(QT_TRANSLATE_NOOP(
+                     "Legendas",
+                     "Caso 3b — nenhum irmão tem chave sobrando: %1 desce do pai e junta os dois, "
+                     "fica %2"),
                  {k, fica});
 }
 
 std::string Raiz(const CArvoreBinaria& a, const SPasso& p) {
     if (dynamic_cast<const CPrefix*>(&a) != nullptr) {
         if (p.Nos[0] == nullptr)
-            return "Nenhum caractere: a árvore fica vazia";
-        return Frase("Resta uma árvore só: a raiz é %1", {N(p.Nos[0]->Chave)});
+            return T(QT_TRANSLATE_NOOP("Legendas", "Nenhum caractere: a árvore fica vazia"));
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Resta uma árvore só: a raiz é %1"),
+                     {N(p.Nos[0]->Chave)});
     }
     if (Em(p, "b-insere") || Em(p, "bmais-insere"))
-        return Frase("A árvore cresce: %1 é a nova raiz", {TextoDoNo(p.Nos[0])});
-    return Frase("A raiz ficou sem chaves: %1 é a nova raiz", {TextoDoNo(p.Nos[0])});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "A árvore cresce: %1 é a nova raiz"),
+                     {TextoDoNo(p.Nos[0])});
+    return Frase(QT_TRANSLATE_NOOP("Legendas", "A raiz ficou sem chaves: %1 é a nova raiz"),
+                 {TextoDoNo(p.Nos[0])});
 }
 
 std::string Une(const CArvoreBinaria&, const SPasso& p) {
     const std::string esq = Rotulo(p.Nos[0]), dir = Rotulo(p.Nos[1]), soma = N(p.Nos[2]->Chave);
     if ((p.Valor & 1) != 0 && p.Outros[0] != nullptr)
-        return Frase("Une %1 e %2 em %3: são as duas menores contagens; %4 também conta %5, e no "
-                     "empate vale a ordem em que o heap as entrega",
-                     {esq, dir, soma, Rotulo(p.Outros[0]), N(p.Nos[1]->Chave)});
+        return Frase(
+            QT_TRANSLATE_NOOP(
+                "Legendas",
+                "Une %1 e %2 em %3: são as duas menores contagens; %4 também conta %5, e no "
+                "empate vale a ordem em que o heap as entrega"),
+            {esq, dir, soma, Rotulo(p.Outros[0]), N(p.Nos[1]->Chave)});
     if ((p.Valor & 2) != 0)
-        return Frase("Une %1 e %2 em %3: são as duas menores contagens; com contagens iguais, fica "
-                     "à esquerda (bit 0) a que o heap entrega primeiro",
-                     {esq, dir, soma});
-    return Frase("Une %1 e %2 em %3: são as duas menores contagens", {esq, dir, soma});
+        return Frase(
+            QT_TRANSLATE_NOOP(
+                "Legendas",
+                "Une %1 e %2 em %3: são as duas menores contagens; com contagens iguais, fica "
+                "à esquerda (bit 0) a que o heap entrega primeiro"),
+            {esq, dir, soma});
+    return Frase(QT_TRANSLATE_NOOP("Legendas", "Une %1 e %2 em %3: são as duas menores contagens"),
+                 {esq, dir, soma});
 }
 
 std::string Codigos(const CArvoreBinaria&, const SPasso& p) {
     if (p.Nos[0]->EFolha())
-        return Frase("Um caractere só: %1, com o código vazio (a raiz é a própria folha)",
-                     {Caractere(p.Nos[0]->Satelite.Indice)});
+        return Frase(
+            QT_TRANSLATE_NOOP("Legendas",
+                              "Um caractere só: %1, com o código vazio (a raiz é a própria folha)"),
+            {Caractere(p.Nos[0]->Satelite.Indice)});
     // The leaves left to right, each with its path, in one walk.
     std::vector<std::string> codigos;
     std::vector<std::pair<const CNo*, std::string>> pilha{{p.Nos[0], std::string()}};
@@ -592,7 +728,8 @@ std::string Codigos(const CArvoreBinaria&, const SPasso& p) {
         auto [n, codigo] = std::move(pilha.back());
         pilha.pop_back();
         if (n->EFolha()) {
-            codigos.push_back(Frase("%1 = %2", {Caractere(n->Satelite.Indice), codigo}));
+            codigos.push_back(Frase(QT_TRANSLATE_NOOP("Legendas", "%1 = %2"),
+                                    {Caractere(n->Satelite.Indice), codigo}));
             continue;
         }
         if (n->FilhoDir != nullptr)
@@ -600,7 +737,9 @@ std::string Codigos(const CArvoreBinaria&, const SPasso& p) {
         if (n->FilhoEsq != nullptr)
             pilha.emplace_back(n->FilhoEsq, codigo + '0');
     }
-    return Frase("Os códigos, lidos da raiz (0 à esquerda, 1 à direita): %1", {ListaDe(codigos)});
+    return Frase(
+        QT_TRANSLATE_NOOP("Legendas", "Os códigos, lidos da raiz (0 à esquerda, 1 à direita): %1"),
+        {ListaDe(codigos)});
 }
 
 // "+1", "0", "-1", as the AVL drawing writes a balance factor.
@@ -610,84 +749,117 @@ std::string Fator(int fator) {
 
 std::string FatorAVL(const SPasso& p) {
     const bool desbalanceado = p.Valor < -1 || p.Valor > 1;
-    return Frase(desbalanceado ? "%1: altura %2, fator de balanço %3, desbalanceado"
-                               : "%1: altura %2, fator de balanço %3",
-                 {N(p.Nos[0]->Chave), N(p.Chave), Fator(p.Valor)});
+    return Frase(
+        desbalanceado
+            ? QT_TRANSLATE_NOOP("Legendas", "%1: altura %2, fator de balanço %3, desbalanceado")
+            : QT_TRANSLATE_NOOP("Legendas", "%1: altura %2, fator de balanço %3"),
+        {N(p.Nos[0]->Chave), N(p.Chave), Fator(p.Valor)});
 }
 
 // A splay step: the side x hung on, and the rotation that brings a child of that side up.
-const char* LadoDoFilho(bool esquerdo) {
-    return esquerdo ? "à esquerda" : "à direita";
+std::string LadoDoFilho(bool esquerdo) {
+    return esquerdo ? T(QT_TRANSLATE_NOOP("Legendas", "à esquerda"))
+                    : T(QT_TRANSLATE_NOOP("Legendas", "à direita"));
 }
-const char* RotacaoQueSobe(bool esquerdo) {
-    return esquerdo ? "à direita" : "à esquerda";
+std::string RotacaoQueSobe(bool esquerdo) {
+    return LadoDoFilho(!esquerdo);
 }
 
 std::string Splay(const SPasso& p) {
     const bool xEsq = p.Lado < 0;
     const std::string x = N(p.Nos[0]->Chave), pai = N(p.Nos[1]->Chave);
     if (p.Tipo == EPasso::Zig)
-        return Frase("zig: %1 é filho %2 de %3: rotação %4 em %3",
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "zig: %1 é filho %2 de %3: rotação %4 em %3"),
                      {x, LadoDoFilho(xEsq), pai, RotacaoQueSobe(xEsq)});
     const std::string avo = N(p.Nos[2]->Chave);
     if (p.Tipo == EPasso::ZigZig)
-        return Frase("zig-zig: %1 e o pai %2 são filhos %3: rotação %4 em %5, depois em %2",
-                     {x, pai, LadoDoFilho(xEsq), RotacaoQueSobe(xEsq), avo});
+        return Frase(
+            QT_TRANSLATE_NOOP(
+                "Legendas", "zig-zig: %1 e o pai %2 são filhos %3: rotação %4 em %5, depois em %2"),
+            {x, pai, LadoDoFilho(xEsq), RotacaoQueSobe(xEsq), avo});
     // In a zig-zag the parent hangs on the other side.
-    return Frase("zig-zag: %1 é filho %2 de %3, que é filho %4 de %5: rotação %6 em %3, depois %7 "
-                 "em %5",
-                 {x, LadoDoFilho(xEsq), pai, LadoDoFilho(!xEsq), avo, RotacaoQueSobe(xEsq),
-                  RotacaoQueSobe(!xEsq)});
+    return Frase(
+        QT_TRANSLATE_NOOP(
+            "Legendas",
+            "zig-zag: %1 é filho %2 de %3, que é filho %4 de %5: rotação %6 em %3, depois %7 "
+            "em %5"),
+        {x, LadoDoFilho(xEsq), pai, LadoDoFilho(!xEsq), avo, RotacaoQueSobe(xEsq),
+         RotacaoQueSobe(!xEsq)});
 }
 
 std::string Continua(const CArvoreBinaria& a, const SPasso& p) {
     if (p.Caso == 1)
-        return Frase("Caso 1 — continua no avô %1, que ficou verde", {Chave(a, p.Nos[0])});
-    return Frase("Caso 2 — a falta sobe para o pai %1: continua nele", {Chave(a, p.Nos[0])});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — continua no avô %1, que ficou verde"),
+                     {Chave(a, p.Nos[0])});
+    return Frase(
+        QT_TRANSLATE_NOOP("Legendas", "Caso 2 — a falta sobe para o pai %1: continua nele"),
+        {Chave(a, p.Nos[0])});
 }
 
 std::string Termina(const CArvoreBinaria& a, const SPasso& p) {
     if (p.Valor == FimRetiradoVerde)
-        return Frase("O nó retirado, %1, era verde: nada a consertar",
-                     {N(static_cast<std::int16_t>(p.Chave))});
+        return Frase(
+            QT_TRANSLATE_NOOP("Legendas", "O nó retirado, %1, era verde: nada a consertar"),
+            {N(static_cast<std::int16_t>(p.Chave))});
     if (p.Valor == FimPaiAmarelo)
-        return Frase("O pai %1 é amarelo: nada a consertar", {Chave(a, p.Nos[1])});
-    return Frase("%1 é a raiz: nada a consertar", {Chave(a, p.Nos[0])});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "O pai %1 é amarelo: nada a consertar"),
+                     {Chave(a, p.Nos[1])});
+    return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 é a raiz: nada a consertar"),
+                 {Chave(a, p.Nos[0])});
 }
 
 std::string Sucessor(const CArvoreBinaria& a, const SPasso& p) {
     const std::string y = Chave(a, p.Nos[0]);
     if (p.Lado > 0)
-        return Frase(p.Valor != 0 ? "O sucessor de %1: um passo à direita, %2, que não tem filho "
-                                    "à esquerda: é o sucessor"
-                                  : "O sucessor de %1: um passo à direita, até %2; depois à "
-                                    "esquerda até o fim",
-                     {N(static_cast<std::int16_t>(p.Chave)), y});
-    return Frase(p.Valor != 0 ? "Desce à esquerda até %1, que não tem filho à esquerda: é o "
-                                "sucessor"
-                              : "Desce à esquerda até %1",
+        return Frase(
+            p.Valor != 0
+                ? QT_TRANSLATE_NOOP("Legendas",
+                                    "O sucessor de %1: um passo à direita, %2, que não tem filho "
+                                    "à esquerda: é o sucessor")
+                : QT_TRANSLATE_NOOP("Legendas",
+                                    "O sucessor de %1: um passo à direita, até %2; depois à "
+                                    "esquerda até o fim"),
+            {N(static_cast<std::int16_t>(p.Chave)), y});
+    return Frase(p.Valor != 0
+                     ? QT_TRANSLATE_NOOP(
+                           "Legendas", "Desce à esquerda até %1, que não tem filho à esquerda: é o "
+                                       "sucessor")
+                     : QT_TRANSLATE_NOOP("Legendas", "Desce à esquerda até %1"),
                  {y});
 }
 
 std::string PoucasChaves(const CArvoreBinaria&, const SPasso& p) {
-    return Frase(p.Valor == 1 ? "O filho %1 tem só t − 1 = %2 chave: antes de descer, precisa de "
-                                "mais uma"
-                              : "O filho %1 tem só t − 1 = %2 chaves: antes de descer, precisa "
-                                "de mais uma",
-                 {TextoDoNo(p.Nos[0]), N(p.Valor)});
+    return Frase(
+        p.Valor == 1
+            ? QT_TRANSLATE_NOOP("Legendas",
+                                "O filho %1 tem só t − 1 = %2 chave: antes de descer, precisa de "
+                                "mais uma")
+            : QT_TRANSLATE_NOOP("Legendas",
+                                "O filho %1 tem só t − 1 = %2 chaves: antes de descer, precisa "
+                                "de mais uma"),
+        {TextoDoNo(p.Nos[0]), N(p.Valor)});
 }
 
 std::string Empresta(const CArvoreBinaria& a, const SPasso& p) {
     if (EBMais(a))
-        return Frase(p.Tipo == EPasso::EmprestaEsq
-                         ? "Irmão esquerdo tem chaves sobrando: empresta, o separador passa a %1"
-                         : "Irmão direito tem chaves sobrando: empresta, o separador passa a %1",
-                     {N(p.Valor)});
+        return Frase(
+            p.Tipo == EPasso::EmprestaEsq
+                ? QT_TRANSLATE_NOOP(
+                      "Legendas",
+                      "Irmão esquerdo tem chaves sobrando: empresta, o separador passa a %1")
+                : QT_TRANSLATE_NOOP(
+                      "Legendas",
+                      "Irmão direito tem chaves sobrando: empresta, o separador passa a %1"),
+            {N(p.Valor)});
     return Frase(p.Tipo == EPasso::EmprestaEsq
-                     ? "Caso 3a — o irmão esquerdo tem chave sobrando: %1 desce do pai para o "
-                       "filho e %2 sobe do irmão para o pai; fica %3"
-                     : "Caso 3a — o irmão direito tem chave sobrando: %1 desce do pai para o "
-                       "filho e %2 sobe do irmão para o pai; fica %3",
+                     ? QT_TRANSLATE_NOOP(
+                           "Legendas",
+                           "Caso 3a — o irmão esquerdo tem chave sobrando: %1 desce do pai para o "
+                           "filho e %2 sobe do irmão para o pai; fica %3")
+                     : QT_TRANSLATE_NOOP(
+                           "Legendas",
+                           "Caso 3a — o irmão direito tem chave sobrando: %1 desce do pai para o "
+                           "filho e %2 sobe do irmão para o pai; fica %3"),
                  {N(p.Valor), N(p.Valor2), TextoDoNo(p.Nos[0])});
 }
 
@@ -695,9 +867,13 @@ std::string Falta(const CArvoreBinaria& a, const SPasso& p) {
     const CNo* x = p.Outros[1];
     const std::string retirado = N(static_cast<std::int16_t>(p.Chave));
     if (x != nullptr && p.Nos[0] == nullptr && x->Pai != nullptr)
-        return Frase("O nó retirado, %1, era amarelo: falta um amarelo em nulo, abaixo de %2",
+        return Frase(QT_TRANSLATE_NOOP(
+                         "Legendas",
+                         "O nó retirado, %1, era amarelo: falta um amarelo em nulo, abaixo de %2"),
                      {retirado, N(x->Pai->Chave)});
-    return Frase("O nó retirado, %1, era amarelo: falta um amarelo em %2", {retirado, Chave(a, x)});
+    return Frase(
+        QT_TRANSLATE_NOOP("Legendas", "O nó retirado, %1, era amarelo: falta um amarelo em %2"),
+        {retirado, Chave(a, x)});
 }
 
 std::string DesceExtremo(const SPasso& p) {
@@ -705,10 +881,10 @@ std::string DesceExtremo(const SPasso& p) {
     if (x == nullptr)
         return {};
     if (dynamic_cast<const CNoBTree*>(x) != nullptr || dynamic_cast<const CNoBMais*>(x) != nullptr)
-        return p.Lado < 0 ? Frase("Desce pelo primeiro filho", {})
-                          : Frase("Desce pelo último filho", {});
-    return p.Lado < 0 ? Frase("%1: desce à esquerda", {N(x->Chave)})
-                      : Frase("%1: desce à direita", {N(x->Chave)});
+        return p.Lado < 0 ? Frase(QT_TRANSLATE_NOOP("Legendas", "Desce pelo primeiro filho"), {})
+                          : Frase(QT_TRANSLATE_NOOP("Legendas", "Desce pelo último filho"), {});
+    return p.Lado < 0 ? Frase(QT_TRANSLATE_NOOP("Legendas", "%1: desce à esquerda"), {N(x->Chave)})
+                      : Frase(QT_TRANSLATE_NOOP("Legendas", "%1: desce à direita"), {N(x->Chave)});
 }
 
 std::string Extremo(const SPasso& p) {
@@ -716,19 +892,27 @@ std::string Extremo(const SPasso& p) {
     const std::string k = N(static_cast<std::int16_t>(p.Chave));
     switch (p.Valor) {
     case ExtremoFolha:
-        return maior ? Frase("Última folha: %1", {k}) : Frase("Primeira folha: %1", {k});
+        return maior ? Frase(QT_TRANSLATE_NOOP("Legendas", "Última folha: %1"), {k})
+                     : Frase(QT_TRANSLATE_NOOP("Legendas", "Primeira folha: %1"), {k});
     case ExtremoRaizDoHeap:
-        return Frase("%1 está na raiz: é a menor chave", {k});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na raiz: é a menor chave"), {k});
     case ExtremoUltimoDoHeap:
-        return Frase("%1 está na última posição", {k});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na última posição"), {k});
     case ExtremoBTree:
-        return maior ? Frase("%1 é a maior chave", {k}) : Frase("%1 é a menor chave", {k});
+        return maior ? Frase(QT_TRANSLATE_NOOP("Legendas", "%1 é a maior chave"), {k})
+                     : Frase(QT_TRANSLATE_NOOP("Legendas", "%1 é a menor chave"), {k});
     case ExtremoBMais:
-        return maior ? Frase("%1 é a maior chave, na última folha", {k})
-                     : Frase("%1 é a menor chave, na primeira folha", {k});
+        return maior ? Frase(QT_TRANSLATE_NOOP("Legendas", "%1 é a maior chave, na última folha"),
+                             {k})
+                     : Frase(QT_TRANSLATE_NOOP("Legendas", "%1 é a menor chave, na primeira folha"),
+                             {k});
     default:
-        return maior ? Frase("%1: à direita não há nó; é a maior chave", {k})
-                     : Frase("%1: à esquerda não há nó; é a menor chave", {k});
+        return maior ? Frase(QT_TRANSLATE_NOOP("Legendas",
+                                               "%1: à direita não há nó; é a maior chave"),
+                             {k})
+                     : Frase(QT_TRANSLATE_NOOP("Legendas",
+                                               "%1: à esquerda não há nó; é a menor chave"),
+                             {k});
     }
 }
 
@@ -762,11 +946,13 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
     case EPasso::Divide:
         return Divide(a, p);
     case EPasso::InsereFolha:
-        return Frase("Coloca %1 na folha: %2", {N(p.Valor), TextoDoNo(p.Nos[0])});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Coloca %1 na folha: %2"),
+                     {N(p.Valor), TextoDoNo(p.Nos[0])});
     case EPasso::RemoveFolha:
         if (EBMais(a))
-            return Frase("Retira %1 da folha: %2", {N(p.Valor), TextoDoNo(p.Nos[0])});
-        return Frase("Caso 1 — %1 está numa folha: retira, fica %2",
+            return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira %1 da folha: %2"),
+                         {N(p.Valor), TextoDoNo(p.Nos[0])});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — %1 está numa folha: retira, fica %2"),
                      {N(p.Valor), TextoDoNo(p.Nos[0])});
     case EPasso::EmprestaEsq:
     case EPasso::EmprestaDir:
@@ -776,7 +962,8 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
     case EPasso::Raiz:
         return Raiz(a, p);
     case EPasso::Conta:
-        return Frase("%1 aparece %2", {Caractere(p.Valor), Vezes(p.Chave)});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 aparece %2"),
+                     {Caractere(p.Valor), Vezes(p.Chave)});
     case EPasso::Une:
         return Une(a, p);
     case EPasso::Fator:
@@ -786,7 +973,8 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
     case EPasso::ZigZag:
         return Splay(p);
     case EPasso::SegueFolha:
-        return Frase("Segue a ligação para a folha %1", {TextoDoNo(p.Nos[0])});
+        return Frase(QT_TRANSLATE_NOOP("Legendas", "Segue a ligação para a folha %1"),
+                     {TextoDoNo(p.Nos[0])});
     case EPasso::Continua:
         return Continua(a, p);
     case EPasso::Termina:

@@ -2,6 +2,8 @@
 
 #include "chaves.h"
 
+#include <QCoreApplication>
+
 #include <cstddef>
 
 namespace {
@@ -23,8 +25,14 @@ std::string Curto(const std::string& token) {
     return curto;
 }
 
-void Lista(std::string& linha, const std::vector<std::string>& tokens, const char* um,
-           const char* varios) {
+// A text of the status bar's line in the language chosen, in Windows-1252 (its letters are all
+// in Latin-1, where the two agree).
+std::string T(const char* utf8) {
+    return QCoreApplication::translate("Chaves", utf8).toLatin1().toStdString();
+}
+
+void Lista(std::string& linha, const std::vector<std::string>& tokens, const std::string& um,
+           const std::string& varios) {
     if (tokens.empty())
         return;
     if (linha.back() != ' ')
@@ -35,8 +43,10 @@ void Lista(std::string& linha, const std::vector<std::string>& tokens, const cha
         linha += Curto(tokens[i]);
     }
     if (tokens.size() > MaxTokensPorMotivo) {
-        linha += " e mais ";
-        linha += std::to_string(tokens.size() - MaxTokensPorMotivo);
+        linha += QCoreApplication::translate("Chaves", " e mais %1")
+                     .arg(tokens.size() - MaxTokensPorMotivo)
+                     .toLatin1()
+                     .toStdString();
     }
     linha += " (";
     linha += tokens.size() == 1 ? um : varios;
@@ -153,10 +163,13 @@ std::string AvisoIgnorados(const Ignorados& ignorados) {
     const std::size_t total = ignorados.naoNumeros.size() + ignorados.foraDoIntervalo.size() +
                               ignorados.alemDaPrimeira.size();
     // Windows-1252: \xE3 is "ã", \xE9 "é", \xFA "ú", \xF3 "ó".
-    std::string linha = total == 1 ? "Ignorado: " : "Ignorados: ";
-    Lista(linha, ignorados.naoNumeros, "n\xE3o \xE9 n\xFAmero", "n\xE3o s\xE3o n\xFAmeros");
-    Lista(linha, ignorados.foraDoIntervalo, "fora de -32768 a 32767", "fora de -32768 a 32767");
-    Lista(linha, ignorados.alemDaPrimeira, "a busca usa s\xF3 a primeira chave",
-          "a busca usa s\xF3 a primeira chave");
+    std::string linha = total == 1 ? T(QT_TRANSLATE_NOOP("Chaves", "Ignorado: "))
+                                   : T(QT_TRANSLATE_NOOP("Chaves", "Ignorados: "));
+    Lista(linha, ignorados.naoNumeros, T(QT_TRANSLATE_NOOP("Chaves", "não é número")),
+          T(QT_TRANSLATE_NOOP("Chaves", "não são números")));
+    const std::string fora = T(QT_TRANSLATE_NOOP("Chaves", "fora de -32768 a 32767"));
+    Lista(linha, ignorados.foraDoIntervalo, fora, fora);
+    const std::string primeira = T(QT_TRANSLATE_NOOP("Chaves", "a busca usa só a primeira chave"));
+    Lista(linha, ignorados.alemDaPrimeira, primeira, primeira);
     return linha;
 }

@@ -2,6 +2,8 @@
 
 #include "arquivo.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,55 +15,66 @@
 #include <cstdlib>
 #include <random>
 
-const char* const MotivoNaoComum = "não é um arquivo comum";
+const char* const MotivoNaoComum = QT_TRANSLATE_NOOP("Arquivo", "não é um arquivo comum");
+
+namespace {
+
+// A reason in the language chosen (UTF-8).
+std::string T(const char* texto) {
+    return QCoreApplication::translate("Arquivo", texto).toStdString();
+}
+
+} // namespace
 
 std::string MotivoDoErro(int erro) {
     switch (erro) {
     case ENOSPC:
-        return "não há mais espaço no disco";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "não há mais espaço no disco"));
 #ifdef EDQUOT
     case EDQUOT:
-        return "a cota de disco acabou";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "a cota de disco acabou"));
 #endif
     case EFBIG:
-        return "o arquivo passaria do tamanho permitido";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "o arquivo passaria do tamanho permitido"));
     case EACCES:
     case EPERM:
-        return "sem permissão";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "sem permissão"));
     case EROFS:
-        return "o disco só permite leitura";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "o disco só permite leitura"));
     case ENOENT:
-        return "a pasta ou o arquivo não existe";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "a pasta ou o arquivo não existe"));
     case ENOTDIR:
-        return "uma parte do caminho não é uma pasta";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "uma parte do caminho não é uma pasta"));
     case EISDIR:
-        return "é uma pasta";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "é uma pasta"));
     case ENAMETOOLONG:
-        return "o nome é longo demais";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "o nome é longo demais"));
     case ELOOP:
-        return "links simbólicos demais no caminho";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "links simbólicos demais no caminho"));
     case EIO:
-        return "erro de leitura ou gravação no dispositivo";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "erro de leitura ou gravação no dispositivo"));
     case EMFILE:
     case ENFILE:
-        return "arquivos abertos demais";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "arquivos abertos demais"));
     case ENOMEM:
-        return "falta memória";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "falta memória"));
     case ETXTBSY:
-        return "o arquivo está em uso";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "o arquivo está em uso"));
     case EBUSY:
-        return "o dispositivo está ocupado";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "o dispositivo está ocupado"));
     case ENXIO:
     case ENODEV:
-        return "o dispositivo não existe";
+        return T(QT_TRANSLATE_NOOP("Arquivo", "o dispositivo não existe"));
     default:
         break;
     }
-    return "erro do sistema " + std::to_string(erro);
+    return QCoreApplication::translate("Arquivo", "erro do sistema %1").arg(erro).toStdString();
 }
 
 std::string MensagemDeGravacao(const std::string& nome, const std::string& motivo) {
-    return "Não foi possível gravar \"" + nome + "\": " + motivo + ".";
+    return QCoreApplication::translate("Arquivo", "Não foi possível gravar \"%1\": %2.")
+        .arg(QString::fromStdString(nome), QString::fromStdString(motivo))
+        .toStdString();
 }
 
 namespace {
@@ -141,14 +154,20 @@ bool EscreveTudo(int fd, const char* dados, std::size_t tamanho) {
 bool Comum(const struct stat& st, std::string& motivo) {
     if (S_ISREG(st.st_mode))
         return true;
-    motivo = S_ISDIR(st.st_mode) ? "é uma pasta" : MotivoNaoComum;
+    motivo = S_ISDIR(st.st_mode) ? T(QT_TRANSLATE_NOOP("Arquivo", "é uma pasta"))
+                                 : T(MotivoNaoComum);
     return false;
 }
 
 std::string MotivoMaior(std::size_t limite) {
-    return limite % (1u << 20) == 0
-               ? "tem mais de " + std::to_string(limite >> 20) + " MiB, mais do que o programa lê"
-               : "tem mais de " + std::to_string(limite) + " bytes, mais do que o programa lê";
+    return (limite % (1u << 20) == 0
+                ? QCoreApplication::translate("Arquivo",
+                                              "tem mais de %1 MiB, mais do que o programa lê")
+                      .arg(limite >> 20)
+                : QCoreApplication::translate("Arquivo",
+                                              "tem mais de %1 bytes, mais do que o programa lê")
+                      .arg(limite))
+        .toStdString();
 }
 
 } // namespace

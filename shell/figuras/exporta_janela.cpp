@@ -60,7 +60,7 @@ public:
 // background choice. The format follows the name's extension, else the chosen filter, whose
 // extension the name then gets.
 std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
-    CDialogoFigura dialogo(pai, QStringLiteral("Exportar Figura"));
+    CDialogoFigura dialogo(pai, QCoreApplication::translate("Figuras", "Exportar Figura"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     // Qt's own dialog, so that the two choices can sit in it.
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
@@ -83,20 +83,23 @@ std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
             });
     }
 
-    auto* dobro =
-        new QCheckBox(QStringLiteral("PNG com o dobro de pixels (2×), para impressão"), &dialogo);
-    auto* comFundo = new QCheckBox(QStringLiteral("Manter o fundo da janela"), &dialogo);
+    auto* dobro = new QCheckBox(
+        QCoreApplication::translate("Figuras", "PNG com o dobro de pixels (2×), para impressão"),
+        &dialogo);
+    auto* comFundo =
+        new QCheckBox(QCoreApplication::translate("Figuras", "Manter o fundo da janela"), &dialogo);
     comFundo->setChecked(fundo);
     // The figure in either scheme, whatever the window shows: a handout in high contrast.
-    auto* rotuloCores = new QLabel(QStringLiteral("Cores:"), &dialogo);
+    auto* rotuloCores = new QLabel(QCoreApplication::translate("Figuras", "Cores:"), &dialogo);
     auto* cores = new QComboBox(&dialogo);
     cores->setObjectName(QStringLiteral("CoresDaFigura"));
-    cores->addItem(QStringLiteral("Padrão"));
-    cores->addItem(QStringLiteral("Alto Contraste"));
+    cores->addItem(QCoreApplication::translate("Figuras", "Padrão"));
+    cores->addItem(QCoreApplication::translate("Figuras", "Alto Contraste"));
     cores->setCurrentIndex(Ambiente != nullptr && Ambiente->Esquema == EEsquema::AltoContraste);
     rotuloCores->setBuddy(cores);
     auto* recorte = new QCheckBox(
-        QStringLiteral("Recortar ao desenho (margem de 10 pixels); sem ele, toda a área da janela"),
+        QCoreApplication::translate(
+            "Figuras", "Recortar ao desenho (margem de 10 pixels); sem ele, toda a área da janela"),
         &dialogo);
     recorte->setObjectName(QStringLiteral("recorte"));
     recorte->setChecked(true);
@@ -131,7 +134,8 @@ QWidget* JanelaPrincipal(const CQuelvoArvore& janela) {
 }
 
 void Avisa(CQuelvoArvore& janela, const std::string& utf8) {
-    static const std::string titulo = Cp1252FromUtf8("Quelvo de Árvores");
+    const std::string titulo =
+        Cp1252FromUtf8(QCoreApplication::translate("Janela", "Quelvo de Árvores").toStdString());
     janela.GetModule()->ExecDialog(new TMessageBox(&janela, Cp1252FromUtf8(utf8).c_str(),
                                                    titulo.c_str(), MB_OK | MB_ICONEXCLAMATION));
 }
@@ -165,10 +169,13 @@ SOpcoesFigura OpcoesDaJanela(const CQuelvoArvore& janela, bool fundo) {
 
 SResultadoFigura ExportaFiguraDaJanela(CQuelvoArvore& janela, const SPedidoFigura& pedido) {
     if (janela.ArvoreBinaria == nullptr)
-        return {EResultadoFigura::Falhou, "Não há árvore para exportar."};
-    QProgressDialog andamento(QStringLiteral("Exportando a figura ..."), QStringLiteral("Cancelar"),
-                              0, 1000, JanelaPrincipal(janela));
-    andamento.setWindowTitle(QStringLiteral("Exportar Figura"));
+        return {
+            EResultadoFigura::Falhou,
+            QCoreApplication::translate("Figuras", "Não há árvore para exportar.").toStdString()};
+    QProgressDialog andamento(QCoreApplication::translate("Figuras", "Exportando a figura ..."),
+                              QCoreApplication::translate("Figuras", "Cancelar"), 0, 1000,
+                              JanelaPrincipal(janela));
+    andamento.setWindowTitle(QCoreApplication::translate("Figuras", "Exportar Figura"));
     andamento.setWindowModality(Qt::WindowModal);
     // Shown here after half a second, not when Qt's estimate of the whole passes it, so that an
     // export that ends sooner never flashes a dialog.
@@ -215,14 +222,19 @@ void CopiaFiguraDaJanela(CQuelvoArvore& janela) {
     // one the memory cannot hold.
     const SFiguraArvore figura = GravaFigura(*janela.ArvoreBinaria, o);
     if (!ImagemCabe(figura.Largura(), figura.Altura())) {
-        Avisa(janela, "Não foi possível copiar a figura: " +
-                          MotivoImagemGrande(figura.Largura(), figura.Altura()) + ".");
+        Avisa(
+            janela,
+            QCoreApplication::translate("Figuras", "Não foi possível copiar a figura: %1.")
+                .arg(QString::fromStdString(MotivoImagemGrande(figura.Largura(), figura.Altura())))
+                .toStdString());
         return;
     }
     QImage imagem = ImagemDaFigura(*janela.ArvoreBinaria, o);
     if (imagem.isNull()) {
-        Avisa(janela, "Não foi possível copiar a figura: falta memória para a imagem; exporte "
-                      "a figura em SVG ou PDF.");
+        Avisa(janela, QCoreApplication::translate("Figuras",
+                                                  "Não foi possível copiar a figura: falta memória "
+                                                  "para a imagem; exporte a figura em SVG ou PDF.")
+                          .toStdString());
         return;
     }
     auto* dados = new QMimeData;

@@ -39,20 +39,24 @@ struct SSaida {
 };
 
 constexpr SSaida kSaidas[] = {
-    {"Folheto em PDF", EFormatoPassos::Folheto, "passos.pdf"},
-    {"Slides em PDF (16:9)", EFormatoPassos::Slides, "slides.pdf"},
-    {"Apresentação beamer (.tex)", EFormatoPassos::Beamer, "passos.tex"},
-    {"Animação GIF", EFormatoPassos::Gif, "passos.gif"},
-    {"Animação WebP", EFormatoPassos::Webp, "passos.webp"},
-    {"Imagens SVG, uma por passo (pasta)", EFormatoPassos::Svgs, "passos"},
-    {"Imagens PNG, uma por passo (pasta)", EFormatoPassos::Pngs, "passos"}};
+    {QT_TRANSLATE_NOOP("Figuras", "Folheto em PDF"), EFormatoPassos::Folheto, "passos.pdf"},
+    {QT_TRANSLATE_NOOP("Figuras", "Slides em PDF (16:9)"), EFormatoPassos::Slides, "slides.pdf"},
+    {QT_TRANSLATE_NOOP("Figuras", "Apresentação beamer (.tex)"), EFormatoPassos::Beamer,
+     "passos.tex"},
+    {QT_TRANSLATE_NOOP("Figuras", "Animação GIF"), EFormatoPassos::Gif, "passos.gif"},
+    {QT_TRANSLATE_NOOP("Figuras", "Animação WebP"), EFormatoPassos::Webp, "passos.webp"},
+    {QT_TRANSLATE_NOOP("Figuras", "Imagens SVG, uma por passo (pasta)"), EFormatoPassos::Svgs,
+     "passos"},
+    {QT_TRANSLATE_NOOP("Figuras", "Imagens PNG, uma por passo (pasta)"), EFormatoPassos::Pngs,
+     "passos"}};
 
 QWidget* JanelaPrincipal(const CQuelvoArvore& janela) {
     return janela.Parent != nullptr ? TopWidgetOf(janela.Parent->HWindow) : nullptr;
 }
 
 void Avisa(CQuelvoArvore& janela, const std::string& utf8) {
-    static const std::string titulo = Cp1252FromUtf8("Quelvo de Árvores");
+    const std::string titulo =
+        Cp1252FromUtf8(QCoreApplication::translate("Janela", "Quelvo de Árvores").toStdString());
     janela.GetModule()->ExecDialog(new TMessageBox(&janela, Cp1252FromUtf8(utf8).c_str(),
                                                    titulo.c_str(), MB_OK | MB_ICONEXCLAMATION));
 }
@@ -67,53 +71,58 @@ std::string Titulo(const CQuelvoArvore& janela) {
 bool Pergunta(QWidget* pai, double velocidade, SOpcoesPassos& o, std::string& caminho) {
     QDialog dialogo(pai);
     dialogo.setObjectName(QStringLiteral("ExportarPassos"));
-    dialogo.setWindowTitle(QStringLiteral("Exportar Passos"));
+    dialogo.setWindowTitle(QCoreApplication::translate("Figuras", "Exportar Passos"));
     auto* forma = new QFormLayout;
     auto* saida = new QComboBox;
     saida->setObjectName(QStringLiteral("saida"));
     for (const SSaida& s : kSaidas)
-        saida->addItem(QString::fromUtf8(s.Texto));
+        saida->addItem(QCoreApplication::translate("Figuras", s.Texto));
     auto* porPagina = new QComboBox;
     porPagina->setObjectName(QStringLiteral("porPagina"));
     for (const int k : {1, 2, 4, 6})
         porPagina->addItem(QString::number(k), k);
     auto* papel = new QComboBox;
     papel->setObjectName(QStringLiteral("papel"));
-    papel->addItems({QStringLiteral("A4"), QStringLiteral("Carta")});
+    papel->addItems({QCoreApplication::translate("Figuras", "A4"),
+                     QCoreApplication::translate("Figuras", "Carta")});
     auto* orientacao = new QComboBox;
     orientacao->setObjectName(QStringLiteral("orientacao"));
-    orientacao->addItems({QStringLiteral("Retrato"), QStringLiteral("Paisagem")});
+    orientacao->addItems({QCoreApplication::translate("Figuras", "Retrato"),
+                          QCoreApplication::translate("Figuras", "Paisagem")});
     auto* largura = new QSpinBox;
     largura->setObjectName(QStringLiteral("largura"));
     largura->setRange(200, 3840);
     largura->setValue(800);
-    largura->setSuffix(QStringLiteral(" pixels"));
+    largura->setSuffix(QCoreApplication::translate("Figuras", " pixels"));
     auto* ritmo = new QDoubleSpinBox;
     ritmo->setObjectName(QStringLiteral("velocidade"));
     ritmo->setRange(CTocador::VelocidadeMin, CTocador::VelocidadeMax);
     ritmo->setSingleStep(0.25);
     ritmo->setValue(velocidade);
-    ritmo->setSuffix(QStringLiteral(" passos por segundo"));
-    auto* legenda = new QCheckBox(QStringLiteral("Legenda abaixo da árvore"));
+    ritmo->setSuffix(QCoreApplication::translate("Figuras", " passos por segundo"));
+    auto* legenda =
+        new QCheckBox(QCoreApplication::translate("Figuras", "Legenda abaixo da árvore"));
     legenda->setObjectName(QStringLiteral("legenda"));
     legenda->setChecked(true);
     auto* nome = new QLineEdit(QDir::home().filePath(QString::fromLatin1(kSaidas[0].Nome)));
     nome->setObjectName(QStringLiteral("caminho"));
-    auto* procura = new QPushButton(QStringLiteral("Procurar ..."));
+    auto* procura = new QPushButton(QCoreApplication::translate("Figuras", "Procurar ..."));
     auto* linhaNome = new QHBoxLayout;
     linhaNome->addWidget(nome, 1);
     linhaNome->addWidget(procura);
-    forma->addRow(QStringLiteral("Saída:"), saida);
-    forma->addRow(QStringLiteral("Passos por página:"), porPagina);
-    forma->addRow(QStringLiteral("Papel:"), papel);
-    forma->addRow(QStringLiteral("Orientação:"), orientacao);
-    forma->addRow(QStringLiteral("Largura da animação:"), largura);
-    forma->addRow(QStringLiteral("Velocidade:"), ritmo);
+    forma->addRow(QCoreApplication::translate("Figuras", "Saída:"), saida);
+    forma->addRow(QCoreApplication::translate("Figuras", "Passos por página:"), porPagina);
+    forma->addRow(QCoreApplication::translate("Figuras", "Papel:"), papel);
+    forma->addRow(QCoreApplication::translate("Figuras", "Orientação:"), orientacao);
+    forma->addRow(QCoreApplication::translate("Figuras", "Largura da animação:"), largura);
+    forma->addRow(QCoreApplication::translate("Figuras", "Velocidade:"), ritmo);
     forma->addRow(QString(), legenda);
-    forma->addRow(QStringLiteral("Gravar em:"), linhaNome);
+    forma->addRow(QCoreApplication::translate("Figuras", "Gravar em:"), linhaNome);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Exportar"));
-    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    botoes->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("Figuras", "Exportar"));
+    botoes->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("Figuras", "Cancelar"));
     auto* tudo = new QVBoxLayout(&dialogo);
     tudo->addLayout(forma);
     tudo->addWidget(botoes);
@@ -140,10 +149,12 @@ bool Pergunta(QWidget* pai, double velocidade, SOpcoesPassos& o, std::string& ca
         const EFormatoPassos f = kSaidas[saida->currentIndex()].Formato;
         const QString escolhido =
             f == EFormatoPassos::Svgs || f == EFormatoPassos::Pngs
-                ? QFileDialog::getExistingDirectory(&dialogo, QStringLiteral("Pasta das imagens"),
-                                                    QFileInfo(nome->text()).path())
-                : QFileDialog::getSaveFileName(&dialogo, QStringLiteral("Exportar Passos"),
-                                               nome->text());
+                ? QFileDialog::getExistingDirectory(
+                      &dialogo, QCoreApplication::translate("Figuras", "Pasta das imagens"),
+                      QFileInfo(nome->text()).path())
+                : QFileDialog::getSaveFileName(
+                      &dialogo, QCoreApplication::translate("Figuras", "Exportar Passos"),
+                      nome->text());
         if (!escolhido.isEmpty())
             nome->setText(escolhido);
     });
@@ -163,9 +174,12 @@ bool Pergunta(QWidget* pai, double velocidade, SOpcoesPassos& o, std::string& ca
 
 void PerguntaEExporta(CQuelvoArvore& janela) {
     if (!TemPassosGravados(janela)) {
-        Avisa(janela, "Esta janela não tem passos gravados. Ligue \"Mostrar Passos\" em "
-                      "Configurações e execute um comando; os passos dele podem então ser "
-                      "exportados.");
+        Avisa(janela,
+              QCoreApplication::translate(
+                  "Figuras", "Esta janela não tem passos gravados. Ligue \"Mostrar Passos\" "
+                             "em Configurações e execute um comando; os passos dele podem "
+                             "então ser exportados.")
+                  .toStdString());
         return;
     }
     if (Ambiente == nullptr)
@@ -184,13 +198,16 @@ SResultadoFigura ExportaPassosDaJanela(CQuelvoArvore& janela, const SOpcoesPasso
     const CGravador* g = TocadorDaJanela(janela) != nullptr ? TocadorDaJanela(janela)->Gravacao()
                                                             : nullptr;
     if (g == nullptr)
-        return {EResultadoFigura::Falhou, "Não há passos gravados para exportar."};
+        return {EResultadoFigura::Falhou,
+                QCoreApplication::translate("Figuras", "Não há passos gravados para exportar.")
+                    .toStdString()};
     SOpcoesPassos o = opcoes;
     if (o.Titulo.empty())
         o.Titulo = Titulo(janela);
     QProgressDialog andamento(QStringLiteral("Exportando os passos ..."),
-                              QStringLiteral("Cancelar"), 0, 1000, JanelaPrincipal(janela));
-    andamento.setWindowTitle(QStringLiteral("Exportar Passos"));
+                              QCoreApplication::translate("Figuras", "Cancelar"), 0, 1000,
+                              JanelaPrincipal(janela));
+    andamento.setWindowTitle(QCoreApplication::translate("Figuras", "Exportar Passos"));
     andamento.setWindowModality(Qt::WindowModal);
     // Shown after half a second, as the figure's export does.
     andamento.setMinimumDuration(std::numeric_limits<int>::max());

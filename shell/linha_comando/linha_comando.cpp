@@ -13,9 +13,11 @@
 #include "reprodutor.h"
 #include "sessao.h"
 #include "tipos_arvore.h"
+#include "traducao.h"
 #include "twindowsobject.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -36,130 +38,196 @@ namespace {
 struct SOpcoes {
     QCommandLineOption Tipo{
         "tipo", QString::fromStdString("Tipo da árvore: " + NomesCurtosComAjuda() + "."), "TIPO"};
-    QCommandLineOption Grau{"grau",
-                            "Grau mínimo da árvore B ou da árvore B+, de 2 a 20 (2 quando "
-                            "omitido).",
-                            "T"};
-    QCommandLineOption Semente{"semente",
-                               "Para treap: a semente do gerador das prioridades, de 0 a "
-                               "4294967295 (1 quando omitida); a mesma semente dá sempre as "
-                               "mesmas prioridades. Com --folha: a semente dos sorteios, de 0 a "
-                               "999999999; a mesma semente dá a mesma folha.",
-                               "N"};
-    QCommandLineOption Chaves{"chaves",
-                              "Chaves inseridas uma a uma, inteiros de -32768 a 32767 separados "
-                              "por espaços; para prefix, o texto cujos caracteres são contados, "
-                              "como na janela.",
-                              "CHAVES"};
-    QCommandLineOption Exportar{"exportar",
-                                "Grava a figura da árvore em ARQUIVO, no formato dado pela "
-                                "extensão: .png, .svg, .pdf ou .tex (TikZ); com .quelvo, grava "
-                                "uma sessão de uma janela com a árvore exata, para comparar "
-                                "como texto.",
-                                "ARQUIVO"};
+    QCommandLineOption Grau{
+        "grau",
+        QCoreApplication::translate("Opcoes",
+                                    "Grau mínimo da árvore B ou da árvore B+, de 2 a 20 (2 quando "
+                                    "omitido)."),
+        "T"};
+    QCommandLineOption Semente{
+        "semente",
+        QCoreApplication::translate(
+            "Opcoes", "Para treap: a semente do gerador das prioridades, de 0 a "
+                      "4294967295 (1 quando omitida); a mesma semente dá sempre as "
+                      "mesmas prioridades. Com --folha: a semente dos sorteios, de 0 a "
+                      "999999999; a mesma semente dá a mesma folha."),
+        "N"};
+    QCommandLineOption Chaves{
+        "chaves",
+        QCoreApplication::translate(
+            "Opcoes", "Chaves inseridas uma a uma, inteiros de -32768 a 32767 separados "
+                      "por espaços; para prefix, o texto cujos caracteres são contados, "
+                      "como na janela."),
+        "CHAVES"};
+    QCommandLineOption Exportar{
+        "exportar",
+        QCoreApplication::translate("Opcoes",
+                                    "Grava a figura da árvore em ARQUIVO, no formato dado pela "
+                                    "extensão: .png, .svg, .pdf ou .tex (TikZ); com .quelvo, grava "
+                                    "uma sessão de uma janela com a árvore exata, para comparar "
+                                    "como texto."),
+        "ARQUIVO"};
     QCommandLineOption Deletar{
-        "deletar", "Chaves deletadas depois das inserções, separadas por espaços.", "CHAVES"};
-    QCommandLineOption Marcar{"marcar", "Desenha marcado o nó que contém a chave K.", "K"};
-    QCommandLineOption Largura{"largura",
-                               "Fator de largura: a largura do desenho é a da janela vezes F "
-                               "(1 quando omitido).",
-                               "F"};
-    QCommandLineOption Tamanho{"tamanho",
-                               "Tamanho em pixels da área da janela que o desenho usa, "
-                               "largura x altura (800x600 quando omitido).",
-                               "LxA"};
-    QCommandLineOption Fundo{"fundo",
-                             "Mantém o fundo da janela (a cor de fundo e a figura \"Fundo\"); "
-                             "sem ela, o fundo é branco."};
-    QCommandLineOption SemRecorte{"sem-recorte",
-                                  "Mantém toda a área da janela (--tamanho), com a árvore "
-                                  "centrada nela; sem ela, a figura é recortada ao desenho, com "
-                                  "margem de 10 pixels."};
-    QCommandLineOption TextoEmCurvas{"texto-em-curvas",
-                                     "Só para SVG: cada chave vira o contorno das letras (e fica "
-                                     "como título, para a busca), em vez de texto na fonte "
-                                     "embutida."};
-    QCommandLineOption Escala{"escala",
-                              "Só para PNG: 1 (os pixels da janela, quando omitido) ou 2 (o "
-                              "dobro, para impressão).",
-                              "N"};
+        "deletar",
+        QCoreApplication::translate(
+            "Opcoes", "Chaves deletadas depois das inserções, separadas por espaços."),
+        "CHAVES"};
+    QCommandLineOption Marcar{
+        "marcar",
+        QCoreApplication::translate("Opcoes", "Desenha marcado o nó que contém a chave K."), "K"};
+    QCommandLineOption Largura{
+        "largura",
+        QCoreApplication::translate("Opcoes",
+                                    "Fator de largura: a largura do desenho é a da janela vezes F "
+                                    "(1 quando omitido)."),
+        "F"};
+    QCommandLineOption Tamanho{
+        "tamanho",
+        QCoreApplication::translate("Opcoes",
+                                    "Tamanho em pixels da área da janela que o desenho usa, "
+                                    "largura x altura (800x600 quando omitido)."),
+        "LxA"};
+    QCommandLineOption Fundo{
+        "fundo", QCoreApplication::translate(
+                     "Opcoes", "Mantém o fundo da janela (a cor de fundo e a figura \"Fundo\"); "
+                               "sem ela, o fundo é branco.")};
+    QCommandLineOption SemRecorte{
+        "sem-recorte", QCoreApplication::translate(
+                           "Opcoes", "Mantém toda a área da janela (--tamanho), com a árvore "
+                                     "centrada nela; sem ela, a figura é recortada ao desenho, com "
+                                     "margem de 10 pixels.")};
+    QCommandLineOption TextoEmCurvas{
+        "texto-em-curvas",
+        QCoreApplication::translate("Opcoes",
+                                    "Só para SVG: cada chave vira o contorno das letras (e fica "
+                                    "como título, para a busca), em vez de texto na fonte "
+                                    "embutida.")};
+    QCommandLineOption Escala{
+        "escala",
+        QCoreApplication::translate("Opcoes",
+                                    "Só para PNG: 1 (os pixels da janela, quando omitido) ou 2 (o "
+                                    "dobro, para impressão)."),
+        "N"};
     QCommandLineOption Cores{"cores",
-                             "As cores da figura: padrao (as da tela, quando omitido) ou "
-                             "alto-contraste (chaves a 7:1 sobre as caixas, arestas e rótulos "
-                             "pretos sobre fundo branco, sem a figura \"Fundo\").",
+                             QCoreApplication::translate(
+                                 "Opcoes",
+                                 "As cores da figura: padrao (as da tela, quando omitido) ou "
+                                 "alto-contraste (chaves a 7:1 sobre as caixas, arestas e rótulos "
+                                 "pretos sobre fundo branco, sem a figura \"Fundo\")."),
                              "ESQUEMA"};
-    QCommandLineOption TamanhoDasChaves{"tamanho-das-chaves",
-                                        "O tamanho das caixas e das chaves em porcento: 100 "
-                                        "(quando omitido), 125, 150 ou 200.",
-                                        "P"};
-    QCommandLineOption Passos{"passos",
-                              "Monta a árvore, executa o COMANDO (inserir K, deletar K, buscar "
-                              "K, rotacionar-esq K ou rotacionar-dir K; na árvore B+, buscar K1 "
-                              "K2 busca o intervalo) e imprime os passos, um por linha.",
-                              "COMANDO"};
-    QCommandLineOption PorPagina{"por-pagina",
-                                 "Com --passos e --exportar .pdf: passos por página do folheto, "
-                                 "1 (quando omitido), 2, 4 ou 6.",
-                                 "N"};
-    QCommandLineOption Papel{"papel", "Papel do folheto: a4 (quando omitido) ou carta.", "PAPEL"};
+    QCommandLineOption TamanhoDasChaves{
+        "tamanho-das-chaves",
+        QCoreApplication::translate("Opcoes", "O tamanho das caixas e das chaves em porcento: 100 "
+                                              "(quando omitido), 125, 150 ou 200."),
+        "P"};
+    QCommandLineOption Passos{
+        "passos",
+        QCoreApplication::translate(
+            "Opcoes", "Monta a árvore, executa o COMANDO (inserir K, deletar K, buscar "
+                      "K, rotacionar-esq K ou rotacionar-dir K; na árvore B+, buscar K1 "
+                      "K2 busca o intervalo) e imprime os passos, um por linha."),
+        "COMANDO"};
+    QCommandLineOption PorPagina{
+        "por-pagina",
+        QCoreApplication::translate("Opcoes",
+                                    "Com --passos e --exportar .pdf: passos por página do folheto, "
+                                    "1 (quando omitido), 2, 4 ou 6."),
+        "N"};
+    QCommandLineOption Papel{
+        "papel",
+        QCoreApplication::translate("Opcoes", "Papel do folheto: a4 (quando omitido) ou carta."),
+        "PAPEL"};
     QCommandLineOption Orientacao{
-        "orientacao", "Orientação do folheto: retrato (quando omitida) ou paisagem.", "ORIENTACAO"};
-    QCommandLineOption Slides{"slides",
-                              "Com --passos e --exportar .pdf: um passo por página de 16:9, "
-                              "para projetar, em vez do folheto."};
-    QCommandLineOption Imagens{"imagens",
-                               "Com --passos e --exportar PASTA/: o formato das imagens, uma por "
-                               "passo, svg (quando omitido) ou png.",
-                               "FORMATO"};
-    QCommandLineOption LarguraAnimacao{"largura-animacao",
-                                       "Largura em pixels da animação .gif ou .webp, de 100 a "
-                                       "3840 (800 quando omitida).",
-                                       "PIXELS"};
-    QCommandLineOption Velocidade{"velocidade",
-                                  "Passos por segundo da animação, de 0.25 a 4 (1 quando "
-                                  "omitida); cada movimento leva um terço do passo.",
-                                  "V"};
-    QCommandLineOption SemLegenda{"sem-legenda",
-                                  "A animação sem a legenda de cada passo abaixo da árvore."};
-    QCommandLineOption Codigo{"codigo",
-                              "Com --passos: acrescenta a cada passo uma quarta coluna, a linha "
-                              "do pseudocódigo que ele executou."};
-    QCommandLineOption Listagem{"listagem",
-                                "Imprime o pseudocódigo da OPERACAO (inserir, deletar, buscar, "
-                                "rotacionar-esq ou rotacionar-dir) no tipo dado por --tipo, com "
-                                "a identificação de cada linha.",
-                                "OPERACAO"};
-    QCommandLineOption Folha{"folha",
-                             "Grava uma folha de exercícios em ARQUIVO.pdf e o gabarito em "
-                             "ARQUIVO-gabarito.pdf (A4), ou, com a extensão .json, os exercícios "
-                             "e as respostas como dados. Com --folha, --tipo aceita vários tipos "
-                             "separados por vírgulas.",
-                             "ARQUIVO"};
+        "orientacao",
+        QCoreApplication::translate("Opcoes",
+                                    "Orientação do folheto: retrato (quando omitida) ou paisagem."),
+        "ORIENTACAO"};
+    QCommandLineOption Slides{
+        "slides", QCoreApplication::translate(
+                      "Opcoes", "Com --passos e --exportar .pdf: um passo por página de 16:9, "
+                                "para projetar, em vez do folheto.")};
+    QCommandLineOption Imagens{
+        "imagens",
+        QCoreApplication::translate(
+            "Opcoes", "Com --passos e --exportar PASTA/: o formato das imagens, uma por "
+                      "passo, svg (quando omitido) ou png."),
+        "FORMATO"};
+    QCommandLineOption LarguraAnimacao{
+        "largura-animacao",
+        QCoreApplication::translate("Opcoes",
+                                    "Largura em pixels da animação .gif ou .webp, de 100 a "
+                                    "3840 (800 quando omitida)."),
+        "PIXELS"};
+    QCommandLineOption Velocidade{
+        "velocidade",
+        QCoreApplication::translate("Opcoes",
+                                    "Passos por segundo da animação, de 0.25 a 4 (1 quando "
+                                    "omitida); cada movimento leva um terço do passo."),
+        "V"};
+    QCommandLineOption SemLegenda{
+        "sem-legenda", QCoreApplication::translate(
+                           "Opcoes", "A animação sem a legenda de cada passo abaixo da árvore.")};
+    QCommandLineOption Codigo{
+        "codigo", QCoreApplication::translate(
+                      "Opcoes", "Com --passos: acrescenta a cada passo uma quarta coluna, a linha "
+                                "do pseudocódigo que ele executou.")};
+    QCommandLineOption Listagem{
+        "listagem",
+        QCoreApplication::translate(
+            "Opcoes", "Imprime o pseudocódigo da OPERACAO (inserir, deletar, buscar, "
+                      "rotacionar-esq ou rotacionar-dir) no tipo dado por --tipo, com "
+                      "a identificação de cada linha."),
+        "OPERACAO"};
+    QCommandLineOption Folha{
+        "folha",
+        QCoreApplication::translate(
+            "Opcoes", "Grava uma folha de exercícios em ARQUIVO.pdf e o gabarito em "
+                      "ARQUIVO-gabarito.pdf (A4), ou, com a extensão .json, os exercícios "
+                      "e as respostas como dados. Com --folha, --tipo aceita vários tipos "
+                      "separados por vírgulas."),
+        "ARQUIVO"};
     QCommandLineOption Exercicios{
         "exercicios",
-        "Com --folha: os exercícios, separados por vírgulas: pinte "
-        "(Pinte a árvore), onde (Onde entra?), percurso, proximo "
-        "(Qual o próximo passo?), sobe (Qual chave sobe?), conserte (Conserte a árvore), "
-        "empresta (Empresta ou junta?), una (Una as duas menores), codigo (Qual o código de "
-        "c?), extraia (Extraia o mínimo) e insira (Insira K); todos os que se aplicam, quando "
-        "omitido.",
+        QCoreApplication::translate(
+            "Opcoes",
+            "Com --folha: os exercícios, separados por vírgulas: pinte "
+            "(Pinte a árvore), onde (Onde entra?), percurso, proximo "
+            "(Qual o próximo passo?), sobe (Qual chave sobe?), conserte (Conserte a árvore), "
+            "empresta (Empresta ou junta?), una (Una as duas menores), codigo (Qual o código de "
+            "c?), extraia (Extraia o mínimo) e insira (Insira K); todos os que se aplicam, quando "
+            "omitido."),
         "LISTA"};
     QCommandLineOption Quantidade{
-        "quantidade", "Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido).", "N"};
-    QCommandLineOption Dificuldade{"dificuldade",
-                                   "Com --folha: facil (até 7 nós), medio (até 15, quando "
-                                   "omitido) ou dificil (até 31).",
-                                   "D"};
+        "quantidade",
+        QCoreApplication::translate(
+            "Opcoes", "Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido)."),
+        "N"};
+    QCommandLineOption Dificuldade{
+        "dificuldade",
+        QCoreApplication::translate("Opcoes",
+                                    "Com --folha: facil (até 7 nós), medio (até 15, quando "
+                                    "omitido) ou dificil (até 31)."),
+        "D"};
     QCommandLineOption Titulo{"titulo",
-                              "Com --folha: o título da folha (\"Exercícios\" quando "
-                              "omitido).",
+                              QCoreApplication::translate(
+                                  "Opcoes", "Com --folha: o título da folha (\"Exercícios\" quando "
+                                            "omitido)."),
                               "TEXTO"};
-    QCommandLineOption Exercicio{"exercicio",
-                                 "Abre o programa com o exercício do CODIGO (por exemplo "
-                                 "VA-PINTE-2-81734); com --folha, grava a folha desse exercício, "
-                                 "sem abrir janela.",
-                                 "CODIGO"};
-    QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"}, "Mostra esta ajuda e termina."};
+    QCommandLineOption Exercicio{
+        "exercicio",
+        QCoreApplication::translate(
+            "Opcoes", "Abre o programa com o exercício do CODIGO (por exemplo "
+                      "VA-PINTE-2-81734); com --folha, grava a folha desse exercício, "
+                      "sem abrir janela."),
+        "CODIGO"};
+    // Taken out of the arguments before they are parsed (RetiraIdiomaPedido): listed for --help.
+    QCommandLineOption Idioma{
+        "idioma",
+        QCoreApplication::translate(
+            "Opcoes", "O idioma da interface e das mensagens: pt (quando omitido) ou en."),
+        "IDIOMA"};
+    QCommandLineOption Ajuda{QStringList{"h", "help", "ajuda"},
+                             QCoreApplication::translate("Opcoes", "Mostra esta ajuda e termina.")};
 
     QList<QCommandLineOption> Todas() const {
         return {Tipo,
@@ -194,6 +262,7 @@ struct SOpcoes {
                 Dificuldade,
                 Titulo,
                 Exercicio,
+                Idioma,
                 Ajuda};
     }
     // The options that shape the steps' documents, which need --passos with --exportar.
@@ -279,12 +348,13 @@ std::string Quebrado(const QString& texto, int recuo, int largura) {
 }
 
 std::string TextoDeAjuda(const SOpcoes& opcoes) {
-    std::string out = "Uso: quelvo [opções]\n\n"
-                      "Sem opções, abre o Quelvo de Árvores com suas janelas. Com --exportar ou "
-                      "--passos, monta a árvore\ndo tipo dado com as chaves dadas, faz o pedido e "
-                      "termina, sem abrir janela nenhuma e sem precisar\nde tela.\n\n"
-                      "Exemplo: quelvo --tipo va --chaves \"1 2 3 4 5 6 7 8 9 10\" --exportar "
-                      "arvore.svg\n\nOpções:\n";
+    std::string out = Traduz(
+        "Opcoes", "Uso: quelvo [opções]\n\n"
+                  "Sem opções, abre o Quelvo de Árvores com suas janelas. Com --exportar ou "
+                  "--passos, monta a árvore\ndo tipo dado com as chaves dadas, faz o pedido e "
+                  "termina, sem abrir janela nenhuma e sem precisar\nde tela.\n\n"
+                  "Exemplo: quelvo --tipo va --chaves \"1 2 3 4 5 6 7 8 9 10\" --exportar "
+                  "arvore.svg\n\nOpções:\n");
     for (const QCommandLineOption& o : opcoes.Todas()) {
         QString nomes;
         for (const QString& n : o.names())
@@ -293,17 +363,21 @@ std::string TextoDeAjuda(const SOpcoes& opcoes) {
             nomes += ' ' + o.valueName();
         out += "  " + Utf8(nomes) + "\n" + Quebrado(o.description(), 6, 96);
     }
-    out += "\nExemplo de folha: quelvo --folha prova.pdf --tipo va,bst --exercicios pinte,onde "
-           "--quantidade 8\n  --dificuldade medio --semente 42 --titulo \"Prova 1\"\n"
-           "Com --folha prova.json, o arquivo é um objeto JSON {\"formato\": "
-           "\"quelvo-exercicios\", \"versao\": 1,\n  \"titulo\", \"exercicios\": [...]}; "
-           "cada exercício traz numero, codigo, arvore, exercicio,\n  dificuldade, enunciado, "
-           "chaves (na ordem de inserção), grau (árvore B), niveis (a árvore nível\n  a nível, "
-           "null num lugar vazio), parametros (chave, ordem), resposta (impossivel e cores por\n"
-           "  chave; no e lado; ordem) e resposta_em_texto. O formato completo está na ajuda "
-           "do programa.\n";
-    out += "\nSaída: 0 quando tudo deu certo, 1 quando a figura ou a folha não pôde ser gravada, 2 "
-           "quando os argumentos estão errados.\n";
+    out += Traduz(
+        "Opcoes",
+        "\nExemplo de folha: quelvo --folha prova.pdf --tipo va,bst --exercicios pinte,onde "
+        "--quantidade 8\n  --dificuldade medio --semente 42 --titulo \"Prova 1\"\n"
+        "Com --folha prova.json, o arquivo é um objeto JSON {\"formato\": "
+        "\"quelvo-exercicios\", \"versao\": 1,\n  \"titulo\", \"exercicios\": [...]}; "
+        "cada exercício traz numero, codigo, arvore, exercicio,\n  dificuldade, enunciado, "
+        "chaves (na ordem de inserção), grau (árvore B), niveis (a árvore nível\n  a nível, "
+        "null num lugar vazio), parametros (chave, ordem), resposta (impossivel e cores por\n"
+        "  chave; no e lado; ordem) e resposta_em_texto. O formato completo está na ajuda "
+        "do programa.\n");
+    out += Traduz(
+        "Opcoes",
+        "\nSaída: 0 quando tudo deu certo, 1 quando a figura ou a folha não pôde ser gravada, 2 "
+        "quando os argumentos estão errados.\n");
     return out;
 }
 
@@ -881,6 +955,12 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
         argumentos << QString::fromLocal8Bit(argv[i]);
     if (argumentos.isEmpty())
         argumentos << QStringLiteral("quelvo");
+    // The language is the program's, with windows or without: taken out here, installed once
+    // there is an application object.
+    if (!RetiraIdiomaPedido(argumentos, err))
+        return 2;
+    if (QCoreApplication::instance() != nullptr && IdiomaPedido())
+        InstalaIdioma(*IdiomaPedido());
     Pedido().clear();
     if (const int exercicio = SoOExercicio(argumentos, err); exercicio != 0)
         return exercicio == 1 ? -1 : 2;
@@ -902,6 +982,8 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
     if (QCoreApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         aplicacao = std::make_unique<QGuiApplication>(argcQt, argvQt);
+        if (IdiomaPedido())
+            InstalaIdioma(*IdiomaPedido());
     }
     return Executa(argumentos, out, err);
 }

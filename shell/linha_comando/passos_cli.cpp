@@ -14,6 +14,7 @@
 #include "listagens.h"
 #include "passos.h"
 #include "tipos_arvore.h"
+#include "traduzivel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -332,9 +333,9 @@ int ImprimeListagem(const std::string& tipo, const std::string& operacao, std::o
         if (!primeira)
             out << '\n';
         primeira = false;
-        out << "# " << l->Titulo << '\n';
+        out << "# " << Traduzida("Listagens", l->Titulo) << '\n';
         for (const SLinhaCodigo& linha : l->Linhas)
-            out << linha.Id << '\t' << linha.Texto << '\n';
+            out << linha.Id << '\t' << Traduzida("Listagens", linha.Texto) << '\n';
     }
     return 0;
 }

@@ -4,24 +4,31 @@
 
 #include "ambiente.h"
 #include "comandos.h"
+#include "traducao.h"
+
+#include <QtGlobal>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
-constexpr const char* Descricoes[TFerramentas::QtdBotoes] = {"Inserir",
-                                                             "Deletar",
-                                                             "Buscar",
-                                                             "Desfazer",
-                                                             "Refazer",
-                                                             "Gerar Chaves",
-                                                             "Mostrar Passos",
-                                                             "Exportar Figura",
-                                                             "Em Todas as Janelas",
-                                                             "",
-                                                             "",
-                                                             "",
-                                                             "Ajuda"};
+// The buttons' descriptions, translated as they are drawn.
+constexpr const char* Descricoes[TFerramentas::QtdBotoes] = {
+    QT_TRANSLATE_NOOP("Ferramentas", "Inserir"),
+    QT_TRANSLATE_NOOP("Ferramentas", "Deletar"),
+    QT_TRANSLATE_NOOP("Ferramentas", "Buscar"),
+    QT_TRANSLATE_NOOP("Ferramentas", "Desfazer"),
+    QT_TRANSLATE_NOOP("Ferramentas", "Refazer"),
+    QT_TRANSLATE_NOOP("Ferramentas", "Gerar Chaves"),
+    QT_TRANSLATE_NOOP("Ferramentas", "Mostrar Passos"),
+    QT_TRANSLATE_NOOP("Ferramentas", "Exportar Figura"),
+    QT_TRANSLATE_NOOP("Ferramentas", "Em Todas as Janelas"),
+    "",
+    "",
+    "",
+    QT_TRANSLATE_NOOP("Ferramentas", "Ajuda"),
+};
 
 // The commands of the buttons after the first three, as the menu has them; 0 for none.
 constexpr UINT ComandosBotoes[TFerramentas::QtdBotoes] = {0,
@@ -159,8 +166,9 @@ void TFerramentas::MostraDescricao(int Qual) {
     LimpaFaixa();
     SetTextColor(DC, RGB(50, 50, 50));
     SetBkMode(DC, TRANSPARENT);
-    TextOut(DC, 2, 34, DescricoesBotoes[Qual],
-            static_cast<int>(std::strlen(DescricoesBotoes[Qual])));
+    const std::string descricao =
+        Cp1252FromUtf8(Traduz("Ferramentas", Utf8FromCp1252(DescricoesBotoes[Qual]).c_str()));
+    TextOut(DC, 2, 34, descricao.c_str(), static_cast<int>(descricao.size()));
 }
 
 void TFerramentas::ApagaDescricao(int /*Qual*/) {

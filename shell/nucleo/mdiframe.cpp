@@ -10,8 +10,10 @@
 #include "quelvo.h"
 #include "sobre.h"
 #include "tipos_arvore.h"
+#include "traducao.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -58,11 +60,16 @@ QPlainTextEdit* EditorDa(const TFerramentas* ferramentas) {
 // of a paste out.
 std::string AvisoCampoCheio(int deFora, int limite) {
     if (deFora == 0)
-        return "O campo de entrada está cheio: ele aceita até " + std::to_string(limite) +
-               " caracteres";
-    return "Colado só o que cabe no campo (" + std::to_string(limite) +
-           " caracteres): " + std::to_string(deFora) +
-           (deFora == 1 ? " pedaço ficou de fora" : " pedaços ficaram de fora");
+        return Argumentos(
+            Traduz("Frame", "O campo de entrada está cheio: ele aceita até %1 caracteres"),
+            {std::to_string(limite)});
+    return Argumentos(
+        deFora == 1
+            ? Traduz("Frame",
+                     "Colado só o que cabe no campo (%1 caracteres): %2 pedaço ficou de fora")
+            : Traduz("Frame",
+                     "Colado só o que cabe no campo (%1 caracteres): %2 pedaços ficaram de fora"),
+        {std::to_string(limite), std::to_string(deFora)});
 }
 
 std::string Cp1252DeQString(const QString& texto) {
@@ -147,7 +154,7 @@ void CMDIFrame::SetupWindow() {
     GroupMenuItems(GetMenu(HWindow), tipos.data(), static_cast<int>(tipos.size()));
     if (Timbrado == 0)
         ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
-                   "Ativa Arvores Timbradas");
+                   QT_TRANSLATE_NOOP("Menu", "Ativa Arvores Tim&bradas"));
     // The scheme first: a feature may change it as the frame opens (the remembered colours).
     CriaAmbiente(HWindow);
     for (const auto& e : Extensoes_)
@@ -222,12 +229,16 @@ void CMDIFrame::AtualizaDesfazer() {
     const std::string agora = TextoDaEntrada();
     const bool digitacao = agora != EntradaDoComando;
     const bool refazDigitacao = !digitacao && !Desfeitos.empty() && Desfeitos.back();
-    const QString desfaz = digitacao ? QStringLiteral("Digitação") : Desfazeres.undoText();
-    const QString refaz = refazDigitacao ? QStringLiteral("Digitação") : Desfazeres.redoText();
+    const QString digitada = QCoreApplication::translate("Frame", "Digitação");
+    const QString desfaz = digitacao ? digitada : Desfazeres.undoText();
+    const QString refaz = refazDigitacao ? digitada : Desfazeres.redoText();
+    // With something named the item reads as one sentence of the language chosen.
     const auto texto = [](const char* verbo, const QString& o_que, const char* atalhos) {
         QString s = QString::fromUtf8(verbo);
         if (!o_que.isEmpty())
-            s += QLatin1Char(' ') + o_que;
+            s = QString::fromUtf8(verbo) == QStringLiteral("Desfazer")
+                    ? QCoreApplication::translate("Menu", "Desfazer %1").arg(o_que)
+                    : QCoreApplication::translate("Menu", "Refazer %1").arg(o_que);
         return Cp1252DeQString(s + QLatin1Char('\t') + QString::fromUtf8(atalhos));
     };
     ModifyMenu(menu, cm::Desfazer, MF_BYCOMMAND | MF_STRING, cm::Desfazer,
@@ -320,7 +331,7 @@ void CMDIFrame::TrataTimbrado(TMessage& /*Msg*/) {
     Timbrado = Timbrado == 0 ? 1 : 0;
     QSettings().setValue(QStringLiteral("timbrado"), static_cast<int>(Timbrado));
     ModifyMenu(GetMenu(HWindow), cm::Timbrado, MF_BYCOMMAND | MF_STRING, cm::Timbrado,
-               Timbrado == 1 ? "Desativa Arvores Timbradas" : "Ativa Arvores Timbradas");
+               Timbrado == 1 ? "Desativa Arvores Tim&bradas" : "Ativa Arvores Tim&bradas");
     int Conta = 1;
     ForEach(TrataTimbradoFilho, &Conta);
 }

@@ -10,8 +10,10 @@
 #include "gdi_qt.h"
 #include "quelvo.h"
 #include "tfiledialog.h"
+#include "traducao.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -49,12 +51,14 @@ CEntrada* EntradaDo(const CMDIFrame& frame) {
     return frame.Ferramentas != nullptr ? frame.Ferramentas->Entrada : nullptr;
 }
 
-const QString Titulo = QStringLiteral("Quelvo de Árvores");
+QString Titulo() {
+    return QCoreApplication::translate("Janela", "Quelvo de Árvores");
+}
 
 // The messages name the file in Unicode, as the dialog gave it.
 void Avisa(CMDIFrame& frame, const std::string& utf8,
            QMessageBox::Icon icone = QMessageBox::Warning) {
-    QMessageBox caixa(icone, Titulo, QString::fromStdString(utf8), QMessageBox::Ok,
+    QMessageBox caixa(icone, Titulo(), QString::fromStdString(utf8), QMessageBox::Ok,
                       TopWidgetOf(frame.HWindow));
     caixa.setTextFormat(Qt::PlainText);
     caixa.exec();
@@ -69,8 +73,8 @@ void CarregaArquivo(CMDIFrame& frame) {
     const bool ok = LeArquivoNaEntrada(janela != nullptr ? janela->Entrada : EntradaDo(frame),
                                        frame.FileName.c_str(), &motivo, &cortado);
     if (!ok) {
-        Avisa(frame,
-              "Não foi possível abrir o arquivo \"" + frame.FileName + "\": " + motivo + ".");
+        Avisa(frame, Argumentos(Traduz("Frame", "Não foi possível abrir o arquivo \"%1\": %2."),
+                                {frame.FileName, motivo}));
         return;
     }
     frame.SalvarFalhou = false;
@@ -78,20 +82,22 @@ void CarregaArquivo(CMDIFrame& frame) {
     // first.
     if (cortado)
         Avisa(frame,
-              "Só os primeiros " + std::to_string(MaxTextoEntrada) + " bytes de \"" +
-                  frame.FileName + "\" foram lidos: o campo não guarda mais.",
+              Argumentos(Traduz("Frame", "Só os primeiros %1 bytes de \"%2\" foram lidos: o "
+                                         "campo não guarda mais."),
+                         {std::to_string(MaxTextoEntrada), frame.FileName}),
               QMessageBox::Information);
 }
 
 void SalvaArquivo(CMDIFrame& frame) {
     // A file cut on opening would lose the rest of its text.
     if (TemMaisTextoQueOCampo(frame.FileName)) {
-        QMessageBox caixa(QMessageBox::Question, Titulo,
-                          QStringLiteral("O arquivo tem mais texto do que o campo; substituir?"),
+        QMessageBox caixa(QMessageBox::Question, Titulo(),
+                          QCoreApplication::translate(
+                              "Frame", "O arquivo tem mais texto do que o campo; substituir?"),
                           QMessageBox::Yes | QMessageBox::No, TopWidgetOf(frame.HWindow));
         caixa.setDefaultButton(QMessageBox::No);
-        caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
-        caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
+        caixa.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Frame", "&Sim"));
+        caixa.button(QMessageBox::No)->setText(QCoreApplication::translate("Frame", "&Não"));
         if (caixa.exec() != QMessageBox::Yes)
             return;
     }
@@ -106,7 +112,7 @@ void SalvaArquivo(CMDIFrame& frame) {
     // The save goes through a temporary file, so a file already there is still whole.
     struct stat st {};
     if (stat(frame.FileName.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        texto += " O arquivo anterior não foi alterado.";
+        texto += Traduz("Frame", " O arquivo anterior não foi alterado.");
     Avisa(frame, texto);
 }
 

@@ -11,8 +11,8 @@
 #include "quelvo.h"
 #include "splay.h"
 #include "tipos_arvore.h"
+#include "traducao.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -93,13 +93,14 @@ void CMDIFrame::ParaTodas(UINT id) {
         return;
     }
     const int total = static_cast<int>(janelas.size());
-    char resposta[128];
-    if (contem == 0)
-        std::snprintf(resposta, sizeof resposta, "%d não está contido em nenhuma das %d %s", *chave,
-                      total, total == 1 ? "janela" : "janelas");
-    else
-        std::snprintf(resposta, sizeof resposta, "%d está contido em %d de %d %s", *chave, contem,
-                      total, total == 1 ? "janela" : "janelas");
+    const std::string modelo =
+        contem == 0
+            ? (total == 1 ? Traduz("Frame", "%1 não está contido em nenhuma das %3 janela")
+                          : Traduz("Frame", "%1 não está contido em nenhuma das %3 janelas"))
+            : (total == 1 ? Traduz("Frame", "%1 está contido em %2 de %3 janela")
+                          : Traduz("Frame", "%1 está contido em %2 de %3 janelas"));
+    const std::string resposta =
+        Argumentos(modelo, {std::to_string(*chave), std::to_string(contem), std::to_string(total)});
     SetWindowText(entrada, Cp1252FromUtf8(resposta).c_str());
 }
 

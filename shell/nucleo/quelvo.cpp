@@ -18,6 +18,7 @@
 #include "texto_arvore.h"
 #include "tinputdialog.h"
 #include "tipos_arvore.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cctype>
@@ -355,13 +356,20 @@ void CQuelvoArvore::TrataInsere(TMessage& /*Msg*/) {
         if (recusadas == 0)
             Avisa(ignorados);
         else
-            Avisa(Cp1252FromUtf8(
-                std::to_string(recusadas) +
-                (recusadas == 1 ? " chave não foi inserida" : " chaves não foram inseridas") +
-                (nos >= MaximoDeNos
-                     ? ": a árvore chegou ao limite de " + std::to_string(MaximoDeNos) + " nós."
-                     : ": as janelas juntas chegaram ao limite de " +
-                           std::to_string(MaximoDeNosNaSessao) + " nós.")));
+            Avisa(Cp1252FromUtf8(Argumentos(
+                nos >= MaximoDeNos
+                    ? (recusadas == 1
+                           ? Traduz("Arvore", "%1 chave não foi inserida: a árvore chegou ao "
+                                              "limite de %2 nós.")
+                           : Traduz("Arvore", "%1 chaves não foram inseridas: a árvore chegou "
+                                              "ao limite de %2 nós."))
+                    : (recusadas == 1
+                           ? Traduz("Arvore", "%1 chave não foi inserida: as janelas juntas "
+                                              "chegaram ao limite de %2 nós.")
+                           : Traduz("Arvore", "%1 chaves não foram inseridas: as janelas juntas "
+                                              "chegaram ao limite de %2 nós.")),
+                {std::to_string(recusadas),
+                 std::to_string(nos >= MaximoDeNos ? MaximoDeNos : MaximoDeNosNaSessao)})));
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
@@ -394,8 +402,8 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     if (ArvoreBinaria == nullptr)
         return;
     CComandoDaJanela comando(*this);
-    static const std::string Contido = "%d esta Contido";
-    static const std::string NaoContido = Cp1252FromUtf8("Não Esta Contido");
+    const std::string Contido = Cp1252FromUtf8(Traduz("Arvore", "%d esta Contido"));
+    const std::string NaoContido = Cp1252FromUtf8(Traduz("Arvore", "Não Esta Contido"));
 
     char texto[1000];
     LeEntrada(texto);
@@ -418,10 +426,11 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
             }
             const int de = std::min(chaves[0], chaves[1]);
             const int ate = std::max(chaves[0], chaves[1]);
-            const std::string intervalo = " de " + std::to_string(de) + " a " + std::to_string(ate);
-            std::string resposta = n == 0   ? "Nenhuma chave" + intervalo
-                                   : n == 1 ? "1 chave" + intervalo + ":"
-                                            : std::to_string(n) + " chaves" + intervalo + ":";
+            std::string resposta =
+                Argumentos(n == 0   ? Traduz("Arvore", "Nenhuma chave de %2 a %3")
+                           : n == 1 ? Traduz("Arvore", "1 chave de %2 a %3:")
+                                    : Traduz("Arvore", "%1 chaves de %2 a %3:"),
+                           {std::to_string(n), std::to_string(de), std::to_string(ate)});
             // As many as the field can show.
             for (std::size_t i = 0; i < achadas.size() && resposta.size() < 900; ++i)
                 resposta += " " + std::to_string(achadas[i]);
@@ -440,7 +449,8 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
         const std::optional<std::int16_t> lida = ChaveDeBusca(texto, &ignorados);
         if (!lida) {
             // Nothing to look for: the mark and the field stay as they are.
-            static const std::string Nenhuma = Cp1252FromUtf8("Nenhuma chave para buscar");
+            const std::string Nenhuma =
+                Cp1252FromUtf8(Traduz("Arvore", "Nenhuma chave para buscar"));
             Avisa(ignorados.Vazio() ? Nenhuma : AvisoIgnorados(ignorados));
             return;
         }
@@ -455,7 +465,9 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
         if (ArvoreBinaria->EstaContido(chave) == 1) {
             ArvoreBinaria->Marca(DC, chave, Scroller);
             const int vezes = ArvoreBinaria->Marcado != nullptr ? ArvoreBinaria->Marcado->Chave : 0;
-            std::snprintf(resposta, sizeof resposta, "%c esta Contido (%d)", texto[0], vezes);
+            std::snprintf(resposta, sizeof resposta,
+                          Cp1252FromUtf8(Traduz("Arvore", "%c esta Contido (%d)")).c_str(),
+                          texto[0], vezes);
         } else if (chave != 0) {
             std::snprintf(resposta, sizeof resposta, "%c %s", texto[0], NaoContido.c_str());
         } else {
@@ -481,15 +493,17 @@ void CQuelvoArvore::TrataLimpa(TMessage& /*Msg*/) {
 }
 
 void CQuelvoArvore::TrataFatorLargura(TMessage& /*Msg*/) {
-    static const std::string Titulo = Cp1252FromUtf8("Largura da Arvore em Relaçao á Janela");
-    static const std::string Pergunta =
-        Cp1252FromUtf8("Número a ser multiplicado pela Largura da Janela :");
-    static const std::string TituloAviso = Cp1252FromUtf8("Largura da Árvore");
-    static const std::string Aviso =
-        Cp1252FromUtf8("O fator de largura deve ser um número maior que 0, como 1, 2 ou 1,5.");
+    const std::string Titulo =
+        Cp1252FromUtf8(Traduz("Arvore", "Largura da Arvore em Relaçao á Janela"));
+    const std::string Pergunta =
+        Cp1252FromUtf8(Traduz("Arvore", "Número a ser multiplicado pela Largura da Janela :"));
+    const std::string TituloAviso = Cp1252FromUtf8(Traduz("Arvore", "Largura da Árvore"));
+    const std::string Aviso = Cp1252FromUtf8(
+        Traduz("Arvore", "O fator de largura deve ser um número maior que 0, como 1, 2 ou 1,5."));
     // The field starts with the factor in use; after a refusal, with what was typed.
     char buffer[20];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(FatorLargura));
+    std::snprintf(buffer, sizeof buffer, "%s",
+                  NumeroNoIdioma(static_cast<double>(FatorLargura)).c_str());
     for (;;) {
         const int resultado = GetModule()->ExecDialog(
             new TInputDialog(this, Titulo.c_str(), Pergunta.c_str(), buffer, sizeof buffer));

@@ -12,6 +12,8 @@
 #include "texto_arvore.h"
 #include "tipos_arvore.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -109,39 +111,41 @@ std::string CQuelvoArvore::TituloDaArvore() const {
 }
 
 QString CQuelvoArvore::NomeInsercao() const {
-    return QStringLiteral("Inserção de %1").arg(TextoDaEntrada(Entrada));
+    return QCoreApplication::translate("Desfazer", "Inserção de %1").arg(TextoDaEntrada(Entrada));
 }
 
 QString CQuelvoArvore::NomeDelecao() const {
     if (ArvoreBinaria != nullptr && ArvoreBinaria->Marcado != nullptr)
-        return QStringLiteral("Deleção do nó marcado");
-    return QStringLiteral("Deleção de %1").arg(TextoDaEntrada(Entrada));
+        return QCoreApplication::translate("Desfazer", "Deleção do nó marcado");
+    return QCoreApplication::translate("Desfazer", "Deleção de %1").arg(TextoDaEntrada(Entrada));
 }
 
 QString CQuelvoArvore::NomeRotacaoEsq() const {
     if (ArvoreBinaria != nullptr && ArvoreBinaria->Marcado != nullptr)
-        return QStringLiteral("Rotação à esquerda em %1").arg(ArvoreBinaria->Marcado->Chave);
-    return QStringLiteral("Rotação à esquerda");
+        return QCoreApplication::translate("Desfazer", "Rotação à esquerda em %1")
+            .arg(ArvoreBinaria->Marcado->Chave);
+    return QCoreApplication::translate("Desfazer", "Rotação à esquerda");
 }
 
 QString CQuelvoArvore::NomeRotacaoDir() const {
     if (ArvoreBinaria != nullptr && ArvoreBinaria->Marcado != nullptr)
-        return QStringLiteral("Rotação à direita em %1").arg(ArvoreBinaria->Marcado->Chave);
-    return QStringLiteral("Rotação à direita");
+        return QCoreApplication::translate("Desfazer", "Rotação à direita em %1")
+            .arg(ArvoreBinaria->Marcado->Chave);
+    return QCoreApplication::translate("Desfazer", "Rotação à direita");
 }
 
 QString CQuelvoArvore::NomeBusca() const {
     if (dynamic_cast<const CArvoreSplay*>(ArvoreBinaria) == nullptr)
         return {};
-    return QStringLiteral("Busca de %1").arg(TextoDaEntrada(Entrada));
+    return QCoreApplication::translate("Desfazer", "Busca de %1").arg(TextoDaEntrada(Entrada));
 }
 
 QString CQuelvoArvore::NomeTipo() const {
-    return QStringLiteral("Troca de Tipo");
+    return QCoreApplication::translate("Desfazer", "Troca de Tipo");
 }
 
 QString CQuelvoArvore::NomeLargura() const {
-    return QStringLiteral("Largura da Árvore");
+    return QCoreApplication::translate("Desfazer", "Largura da Árvore");
 }
 
 void CQuelvoArvore::TrataDesfazer(TMessage& /*Msg*/) {

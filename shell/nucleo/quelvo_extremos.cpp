@@ -10,6 +10,7 @@
 #include "comandos.h"
 #include "extensao.h"
 #include "extremos.h"
+#include "traducao.h"
 
 #include <cstdio>
 #include <string>
@@ -21,12 +22,11 @@ std::string Descreve(const CQuelvoArvore& janela, const CNo* no, bool ultimo) {
     char linha[96];
     if (janela.ArvoreSelecionada == cm::Prefix) {
         const auto c = static_cast<unsigned char>(no->Satelite.Indice);
-        const std::string caractere = c == ' ' ? Cp1252FromUtf8("espaço")
+        const std::string caractere = c == ' ' ? Cp1252FromUtf8(Traduz("Arvore", "espaço"))
                                                : std::string("\"") + static_cast<char>(c) + '"';
-        std::snprintf(linha, sizeof linha, "%s folha: %s (%d)",
-                      Cp1252FromUtf8(ultimo ? "Última" : "Primeira").c_str(), caractere.c_str(),
-                      no->Chave);
-        return linha;
+        return Cp1252FromUtf8(Argumentos(ultimo ? Traduz("Arvore", "Última folha: %1 (%2)")
+                                                : Traduz("Arvore", "Primeira folha: %1 (%2)"),
+                                         {caractere, std::to_string(no->Chave)}));
     }
     int chave = no->Chave;
     if (const auto* b = dynamic_cast<const CNoBTree*>(no))
@@ -35,9 +35,13 @@ std::string Descreve(const CQuelvoArvore& janela, const CNo* no, bool ultimo) {
         chave = bm->ChaveAt(ultimo ? bm->QtdChaves - 1 : 0);
     if (janela.ArvoreSelecionada == cm::Heap && ultimo)
         std::snprintf(linha, sizeof linha, "%s: %d",
-                      Cp1252FromUtf8("Última posição do heap").c_str(), chave);
+                      Cp1252FromUtf8(Traduz("Arvore", "Última posição do heap")).c_str(), chave);
     else
-        std::snprintf(linha, sizeof linha, "%s chave: %d", ultimo ? "Maior" : "Menor", chave);
+        std::snprintf(linha, sizeof linha, "%s: %d",
+                      Cp1252FromUtf8(ultimo ? Traduz("Arvore", "Maior chave")
+                                            : Traduz("Arvore", "Menor chave"))
+                          .c_str(),
+                      chave);
     return linha;
 }
 
@@ -49,7 +53,7 @@ void CQuelvoArvore::MarcaExtremo(bool ultimo) {
     CComandoDaJanela comando(*this);
     CNo* no = Extremo(*ArvoreBinaria, ultimo);
     if (no == nullptr) {
-        static const std::string Vazia = Cp1252FromUtf8("A árvore está vazia");
+        const std::string Vazia = Cp1252FromUtf8(Traduz("Arvore", "A árvore está vazia"));
         Avisa(Vazia);
         return;
     }

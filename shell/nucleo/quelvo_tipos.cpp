@@ -18,6 +18,7 @@
 #include "messagebox.h"
 #include "prefix.h"
 #include "tinputdialog.h"
+#include "traducao.h"
 
 #include <cstdio>
 #include <optional>
@@ -26,10 +27,11 @@
 #include <vector>
 
 std::optional<int> PerguntaGrauMinimo(TWindowsObject& janela, const char* Sugerido) {
-    static const std::string Titulo = Cp1252FromUtf8("Qual o Grau Mínimo ?");
-    static const std::string Pergunta = Cp1252FromUtf8("Entre com um valor de 2 a 20");
-    static const std::string TituloAviso = Cp1252FromUtf8("Grau Mínimo");
-    static const std::string Aviso = Cp1252FromUtf8("O grau mínimo deve estar entre 2 e 20.");
+    const std::string Titulo = Cp1252FromUtf8(Traduz("Arvore", "Qual o Grau Mínimo ?"));
+    const std::string Pergunta = Cp1252FromUtf8(Traduz("Arvore", "Entre com um valor de 2 a 20"));
+    const std::string TituloAviso = Cp1252FromUtf8(Traduz("Arvore", "Grau Mínimo"));
+    const std::string Aviso =
+        Cp1252FromUtf8(Traduz("Arvore", "O grau mínimo deve estar entre 2 e 20."));
     // The field starts with the suggestion; after a refusal, with what was typed.
     char buffer[20] = "";
     std::snprintf(buffer, sizeof buffer, "%s", Sugerido != nullptr ? Sugerido : "");
@@ -213,11 +215,12 @@ void CQuelvoArvore::TrataAnterior(TMessage& /*Msg*/) {
 std::string CQuelvoArvore::PorQueNaoGira(bool direita) const {
     const CNo* x = ArvoreBinaria->Marcado;
     if (dynamic_cast<const CBTree*>(ArvoreBinaria) != nullptr)
-        return Cp1252FromUtf8("Uma B-Tree não tem rotações");
+        return Cp1252FromUtf8(Traduz("Arvore", "Uma B-Tree não tem rotações"));
     if (dynamic_cast<const CBMais*>(ArvoreBinaria) != nullptr)
-        return Cp1252FromUtf8("Uma Árvore B+ não tem rotações");
+        return Cp1252FromUtf8(Traduz("Arvore", "Uma Árvore B+ não tem rotações"));
     if (x == nullptr)
-        return Cp1252FromUtf8("Nenhum nó marcado: clique num nó para girar a árvore em torno dele");
+        return Cp1252FromUtf8(
+            Traduz("Arvore", "Nenhum nó marcado: clique num nó para girar a árvore em torno dele"));
     // The left rotation lifts the right child, the right rotation the left one.
     if ((direita ? x->FilhoEsq : x->FilhoDir) != nullptr)
         return {};

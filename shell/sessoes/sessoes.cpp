@@ -14,6 +14,7 @@
 #include "tipos_arvore.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,7 +29,9 @@
 
 namespace {
 
-const QString Filtro = QStringLiteral("Sessões do Quelvo (*.quelvo)");
+QString Filtro() {
+    return QCoreApplication::translate("Sessoes", "Sessões do Quelvo (*.quelvo)");
+}
 const QString ChavePasta = QStringLiteral("pastas/sessao");
 
 std::vector<CQuelvoArvore*> JanelasDe(const CMDIFrame& frame) {
@@ -97,7 +100,7 @@ bool CSessoes::SalvaSessao(const QString& arquivo) {
     // the trees stay unsaved.
     std::string motivo;
     if (!GravaArquivo(arquivo.toStdString(), texto, motivo)) {
-        Avisa(TopWidgetOf(Frame.HWindow), QStringLiteral("Salvar Sessão"),
+        Avisa(TopWidgetOf(Frame.HWindow), QCoreApplication::translate("Sessoes", "Salvar Sessão"),
               QString::fromStdString(
                   MensagemDeGravacao(QDir::toNativeSeparators(arquivo).toStdString(), motivo)));
         return false;
@@ -114,15 +117,17 @@ bool CSessoes::AbreSessao(const QString& arquivo) {
     std::string bytes, motivo;
     const std::string nome = QDir::toNativeSeparators(arquivo).toStdString();
     if (!LeArquivo(arquivo.toStdString(), MaximoDoArquivoDeSessao, bytes, motivo, true)) {
-        Avisa(pai, QStringLiteral("Abrir Sessão"),
-              QString::fromStdString("Não foi possível abrir \"" + nome + "\": " + motivo + "."));
+        Avisa(pai, QCoreApplication::translate("Sessoes", "Abrir Sessão"),
+              QCoreApplication::translate("Sessoes", "Não foi possível abrir \"%1\": %2.")
+                  .arg(QString::fromStdString(nome), QString::fromStdString(motivo)));
         return false;
     }
     SSessao sessao;
     std::string erro;
     if (!LeSessao(bytes, sessao, erro)) {
-        Avisa(pai, QStringLiteral("Abrir Sessão"),
-              QStringLiteral("\"%1\" não é uma sessão que esta versão possa abrir: %2")
+        Avisa(pai, QCoreApplication::translate("Sessoes", "Abrir Sessão"),
+              QCoreApplication::translate("Sessoes",
+                                          "\"%1\" não é uma sessão que esta versão possa abrir: %2")
                   .arg(QDir::toNativeSeparators(arquivo), QString::fromStdString(erro)));
         return false;
     }
@@ -181,7 +186,8 @@ bool CSessoes::AbreSessao(const QString& arquivo) {
 
 void CSessoes::TrataSalvaSessao() {
     QString arquivo = QFileDialog::getSaveFileName(
-        TopWidgetOf(Frame.HWindow), QStringLiteral("Salvar Sessão"), PastaLembrada(), Filtro);
+        TopWidgetOf(Frame.HWindow), QCoreApplication::translate("Sessoes", "Salvar Sessão"),
+        PastaLembrada(), Filtro());
     if (arquivo.isEmpty())
         return;
     if (QFileInfo(arquivo).suffix().isEmpty())
@@ -192,7 +198,8 @@ void CSessoes::TrataSalvaSessao() {
 
 void CSessoes::TrataAbreSessao() {
     const QString arquivo = QFileDialog::getOpenFileName(
-        TopWidgetOf(Frame.HWindow), QStringLiteral("Abrir Sessão"), PastaLembrada(), Filtro);
+        TopWidgetOf(Frame.HWindow), QCoreApplication::translate("Sessoes", "Abrir Sessão"),
+        PastaLembrada(), Filtro());
     if (arquivo.isEmpty())
         return;
     LembraPasta(arquivo);
@@ -203,14 +210,15 @@ bool CSessoes::PodeFechar(CMDIFrame& /*frame*/) {
     if (!ArvoresMudaram())
         return true;
     const auto resposta = QMessageBox::question(
-        TopWidgetOf(Frame.HWindow), QStringLiteral("Quelvo de Árvores"),
-        QStringLiteral("Salvar as árvores antes de sair?"),
+        TopWidgetOf(Frame.HWindow), QCoreApplication::translate("Janela", "Quelvo de Árvores"),
+        QCoreApplication::translate("Sessoes", "Salvar as árvores antes de sair?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (resposta == QMessageBox::Cancel)
         return false;
     if (resposta == QMessageBox::Yes) {
         QString arquivo = QFileDialog::getSaveFileName(
-            TopWidgetOf(Frame.HWindow), QStringLiteral("Salvar Sessão"), PastaLembrada(), Filtro);
+            TopWidgetOf(Frame.HWindow), QCoreApplication::translate("Sessoes", "Salvar Sessão"),
+            PastaLembrada(), Filtro());
         if (arquivo.isEmpty())
             return false;
         if (QFileInfo(arquivo).suffix().isEmpty())

@@ -52,6 +52,8 @@
     X(Tamanho125, 343)                                                                             \
     X(Tamanho150, 344)                                                                             \
     X(Tamanho200, 345)                                                                             \
+    X(IdiomaPortugues, 370)                                                                        \
+    X(IdiomaIngles, 371)                                                                           \
     /* Arquivo. */                                                                                 \
     X(Abrir, 220)                                                                                  \
     X(Salvar, 221)                                                                                 \

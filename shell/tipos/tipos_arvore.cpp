@@ -5,6 +5,9 @@
 #include "bmais.h"
 #include "btree.h"
 #include "comandos.h"
+#include "gdi.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <vector>
@@ -15,27 +18,30 @@ namespace {
 constexpr STipoArvore Tipos[] = {
     {.Comando = cm::Binaria,
      .Tipo = ETipoArvore::Binaria,
-     .Titulo = "Arvore de Busca Binaria (%i) ",
+     .Titulo = QT_TRANSLATE_NOOP("Tipos", "Arvore de Busca Binaria (%i) "),
      .Nome = "Árvore de Busca Binária",
      .ApagaAoTrocar = true,
      .Ordenada = true,
      .Ajuda = "árvore de busca binária, quando omitido"},
     {.Comando = cm::VA,
      .Tipo = ETipoArvore::VA,
-     .Titulo = "Arvore Verde-Amarela (%i) ",
+     .Titulo = QT_TRANSLATE_NOOP("Tipos", "Arvore Verde-Amarela (%i) "),
      .Nome = "Árvore Verde-Amarela",
      .Ordenada = true,
      .Ajuda = "verde-amarela"},
-    {.Comando = cm::Heap, .Tipo = ETipoArvore::Heap, .Titulo = "Heap (%i) ", .Nome = "Heap"},
+    {.Comando = cm::Heap,
+     .Tipo = ETipoArvore::Heap,
+     .Titulo = QT_TRANSLATE_NOOP("Tipos", "Heap (%i) "),
+     .Nome = "Heap"},
     {.Comando = cm::Prefix,
      .Tipo = ETipoArvore::Prefix,
-     .Titulo = "Prefix Code Tree (%i) ",
+     .Titulo = QT_TRANSLATE_NOOP("Tipos", "Prefix Code Tree (%i) "),
      .Nome = "Prefix Code Tree",
      .Texto = true,
      .Ajuda = "código de prefixo, algoritmo de Huffman"},
     {.Comando = cm::BTree,
      .Tipo = ETipoArvore::BTree,
-     .Titulo = "B-Tree GM=%i (%i)",
+     .Titulo = QT_TRANSLATE_NOOP("Tipos", "B-Tree GM=%i (%i)"),
      .Nome = "B-Tree GM=",
      .TemGrau = true,
      .GrauMinimo = CBTree::GrauMinimoMin,
@@ -45,13 +51,13 @@ constexpr STipoArvore Tipos[] = {
     // The captions of the kinds added later in Windows-1252: "\xC1" is "Á".
     {.Comando = cm::AVL,
      .Tipo = ETipoArvore::AVL,
-     .Titulo = "\xC1rvore AVL (%i)",
+     .Titulo = QT_TRANSLATE_NOOP("Tipos", "Árvore AVL (%i)"),
      .Nome = "Árvore AVL",
      .Ordenada = true,
      .Ajuda = "árvore AVL"},
     {.Comando = cm::BMais,
      .Tipo = ETipoArvore::BMais,
-     .Titulo = "\xC1rvore B+ GM=%i (%i)",
+     .Titulo = QT_TRANSLATE_NOOP("Tipos", "Árvore B+ GM=%i (%i)"),
      .Nome = "Árvore B+ GM=",
      .TemGrau = true,
      .GrauMinimo = CBMais::GrauMinimoMin,
@@ -60,13 +66,13 @@ constexpr STipoArvore Tipos[] = {
      .Ajuda = "árvore B+"},
     {.Comando = cm::Splay,
      .Tipo = ETipoArvore::Splay,
-     .Titulo = "\xC1rvore Splay (%i)",
+     .Titulo = QT_TRANSLATE_NOOP("Tipos", "Árvore Splay (%i)"),
      .Nome = "Árvore Splay",
      .Ordenada = true,
      .Ajuda = "árvore splay"},
     {.Comando = cm::Treap,
      .Tipo = ETipoArvore::Treap,
-     .Titulo = "Treap (%i)",
+     .Titulo = QT_TRANSLATE_NOOP("Tipos", "Treap (%i)"),
      .Nome = "Treap",
      .TemSemente = true,
      .Ordenada = true},
@@ -152,11 +158,13 @@ std::unique_ptr<CArvoreBinaria> NovaArvoreDoTipo(const STipoArvore& tipo, int gr
 }
 
 std::string TituloDoTipo(const STipoArvore& tipo, int numeroDaJanela, int grau) {
+    const std::string modelo =
+        Cp1252FromUtf8(QCoreApplication::translate("Tipos", tipo.Titulo).toStdString());
     char titulo[64];
     if (tipo.TemGrau)
-        std::snprintf(titulo, sizeof titulo, tipo.Titulo, grau, numeroDaJanela);
+        std::snprintf(titulo, sizeof titulo, modelo.c_str(), grau, numeroDaJanela);
     else
-        std::snprintf(titulo, sizeof titulo, tipo.Titulo, numeroDaJanela);
+        std::snprintf(titulo, sizeof titulo, modelo.c_str(), numeroDaJanela);
     return titulo;
 }
 

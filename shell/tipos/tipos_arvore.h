@@ -23,8 +23,8 @@ struct STipoArvore {
     // The model's kind: the factory, and the name the session file and the command line's
     // --tipo use (NomeDoTipo: "bst", "va", ...).
     ETipoArvore Tipo;
-    // The window's caption, Windows-1252, printf-style with the window's number; a kind with a
-    // degree has it first.
+    // The window's caption, UTF-8 (TituloDoTipo gives it in Windows-1252, translated),
+    // printf-style with the window's number; a kind with a degree has it first.
     const char* Titulo;
     // The kind as the status bar and the summaries name it, UTF-8; with a degree, followed by it.
     const char* Nome;

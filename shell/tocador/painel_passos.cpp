@@ -6,6 +6,7 @@
 #include "tocador.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -38,7 +39,8 @@ constexpr std::array<double, 13> Velocidades{0.25, 0.5, 0.75, 1.0, 1.5,  2.0, 2.
                                              3.0,  4.0, 6.0,  8.0, 12.0, 16.0};
 
 QString Vezes(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'g', 3) +
+    // The language's numbers: the locale's name is a text of the translation.
+    return QLocale(QCoreApplication::translate("Painel", "pt_BR")).toString(v, 'g', 3) +
            QString::fromUtf8("×");
 }
 
@@ -46,7 +48,7 @@ class CPainel : public QWidget {
 public:
     explicit CPainel(QWidget* dono) : QWidget(dono, Qt::Tool) {
         setObjectName(QStringLiteral("PainelPassos"));
-        setWindowTitle(QString::fromUtf8("Passo a Passo"));
+        setWindowTitle(QCoreApplication::translate("Painel", "Passo a Passo"));
         setFocusPolicy(Qt::StrongFocus);
         auto* botoes = new QHBoxLayout;
         auto botao = [&](const char* nome, QStyle::StandardPixmap icone, const char* dica,
@@ -54,7 +56,8 @@ public:
             auto* b = new QToolButton(this);
             b->setObjectName(QString::fromLatin1(nome));
             b->setIcon(style()->standardIcon(icone));
-            b->setToolTip(QString::fromUtf8(dica));
+            b->setProperty("dica", QByteArray(dica));
+            b->setToolTip(QCoreApplication::translate("Painel", dica));
             b->setFocusPolicy(Qt::NoFocus);
             connect(b, &QToolButton::clicked, this, [this, acao = std::move(acao)] {
                 if (Tocador != nullptr)
@@ -63,21 +66,27 @@ public:
             botoes->addWidget(b);
             return b;
         };
-        botao("Inicio", QStyle::SP_MediaSkipBackward, "Primeiro passo (Home)", &CTocador::Inicio);
-        botao("ChaveAnterior", QStyle::SP_ArrowUp, "Chave anterior (Page Up)",
-              &CTocador::ChaveAnterior);
-        botao("Volta", QStyle::SP_MediaSeekBackward, "Passo anterior (←)", &CTocador::Volta);
-        Toca =
-            botao("Toca", QStyle::SP_MediaPlay, "Reproduz / pausa (Espaço)", &CTocador::TocaPausa);
-        botao("Avanca", QStyle::SP_MediaSeekForward, "Próximo passo (→)", &CTocador::Avanca);
-        botao("ProximaChave", QStyle::SP_ArrowDown, "Próxima chave (Page Down)",
-              &CTocador::ProximaChave);
-        botao("Fim", QStyle::SP_MediaSkipForward, "Último passo (End)", &CTocador::Fim);
+        botao("Inicio", QStyle::SP_MediaSkipBackward,
+              QT_TRANSLATE_NOOP("Painel", "Primeiro passo (Home)"), &CTocador::Inicio);
+        botao("ChaveAnterior", QStyle::SP_ArrowUp,
+              QT_TRANSLATE_NOOP("Painel", "Chave anterior (Page Up)"), &CTocador::ChaveAnterior);
+        botao("Volta", QStyle::SP_MediaSeekBackward,
+              QT_TRANSLATE_NOOP("Painel", "Passo anterior (←)"), &CTocador::Volta);
+        Toca = botao("Toca", QStyle::SP_MediaPlay,
+                     QT_TRANSLATE_NOOP("Painel", "Reproduz / pausa (Espaço)"),
+                     &CTocador::TocaPausa);
+        botao("Avanca", QStyle::SP_MediaSeekForward,
+              QT_TRANSLATE_NOOP("Painel", "Próximo passo (→)"), &CTocador::Avanca);
+        botao("ProximaChave", QStyle::SP_ArrowDown,
+              QT_TRANSLATE_NOOP("Painel", "Próxima chave (Page Down)"), &CTocador::ProximaChave);
+        botao("Fim", QStyle::SP_MediaSkipForward, QT_TRANSLATE_NOOP("Painel", "Último passo (End)"),
+              &CTocador::Fim);
         botoes->addSpacing(12);
         MostraCodigo = new QToolButton(this);
         MostraCodigo->setObjectName(QStringLiteral("MostraCodigo"));
-        MostraCodigo->setText(QString::fromUtf8("Código"));
-        MostraCodigo->setToolTip(QString::fromUtf8("Mostra ou esconde o pseudocódigo do passo"));
+        MostraCodigo->setText(QCoreApplication::translate("Painel", "Código"));
+        MostraCodigo->setToolTip(
+            QCoreApplication::translate("Painel", "Mostra ou esconde o pseudocódigo do passo"));
         MostraCodigo->setCheckable(true);
         MostraCodigo->setFocusPolicy(Qt::NoFocus);
         botoes->addWidget(MostraCodigo);
@@ -87,7 +96,8 @@ public:
         Contador->setMinimumWidth(120);
         botoes->addWidget(Contador);
         botoes->addStretch(1);
-        botoes->addWidget(new QLabel(QString::fromUtf8("Velocidade:"), this));
+        RotuloVelocidade = new QLabel(QCoreApplication::translate("Painel", "Velocidade:"), this);
+        botoes->addWidget(RotuloVelocidade);
         Velocidade = new QSlider(Qt::Horizontal, this);
         Velocidade->setObjectName(QStringLiteral("Velocidade"));
         Velocidade->setRange(0, static_cast<int>(Velocidades.size()) - 1);
@@ -98,7 +108,7 @@ public:
                        static_cast<int>(Velocidades.size()) - 1));
         Velocidade->setFixedWidth(140);
         Velocidade->setFocusPolicy(Qt::NoFocus);
-        Velocidade->setToolTip(QString::fromUtf8("Passos por segundo"));
+        Velocidade->setToolTip(QCoreApplication::translate("Painel", "Passos por segundo"));
         botoes->addWidget(Velocidade);
         TextoVelocidade = new QLabel(Vezes(1.0), this);
         TextoVelocidade->setMinimumWidth(40);
@@ -157,6 +167,27 @@ public:
         Atualiza();
     }
 
+    // The language changed: the panel's own texts again, the listing read anew.
+    void changeEvent(QEvent* evento) override {
+        QWidget::changeEvent(evento);
+        if (evento->type() != QEvent::LanguageChange)
+            return;
+        setWindowTitle(QCoreApplication::translate("Painel", "Passo a Passo"));
+        for (QToolButton* b : findChildren<QToolButton*>())
+            if (const QByteArray dica = b->property("dica").toByteArray(); !dica.isEmpty())
+                b->setToolTip(QCoreApplication::translate("Painel", dica.constData()));
+        MostraCodigo->setText(QCoreApplication::translate("Painel", "Código"));
+        MostraCodigo->setToolTip(
+            QCoreApplication::translate("Painel", "Mostra ou esconde o pseudocódigo do passo"));
+        RotuloVelocidade->setText(QCoreApplication::translate("Painel", "Velocidade:"));
+        Velocidade->setToolTip(QCoreApplication::translate("Painel", "Passos por segundo"));
+        TextoVelocidade->setText(Vezes(Velocidades[static_cast<std::size_t>(Velocidade->value())]));
+        ListagemMostrada = nullptr;
+        Linhas->clear();
+        TituloCodigo->setText(QCoreApplication::translate("Painel", "Sem pseudocódigo"));
+        Atualiza();
+    }
+
     void Segue(CTocador* t) {
         Tocador = t;
         if (t != nullptr) {
@@ -172,14 +203,15 @@ public:
             b->setEnabled(ativo || b == MostraCodigo);
         MostraLinha();
         if (!ativo) {
-            Contador->setText(QString::fromUtf8("Nenhum passo"));
-            Legenda->setText(
-                QString::fromUtf8("Os passos do próximo comando da janela aparecem aqui."));
+            Contador->setText(QCoreApplication::translate("Painel", "Nenhum passo"));
+            Legenda->setText(QCoreApplication::translate(
+                "Painel", "Os passos do próximo comando da janela aparecem aqui."));
             Toca->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
             return;
         }
-        Contador->setText(
-            QString::fromUtf8("Passo %1 de %2").arg(Tocador->Atual() + 1).arg(Tocador->Total()));
+        Contador->setText(QCoreApplication::translate("Painel", "Passo %1 de %2")
+                              .arg(Tocador->Atual() + 1)
+                              .arg(Tocador->Total()));
         Legenda->setText(QString::fromStdString(Tocador->Legenda()));
         Toca->setIcon(style()->standardIcon(Tocador->Tocando() ? QStyle::SP_MediaPause
                                                                : QStyle::SP_MediaPlay));
@@ -229,17 +261,18 @@ private:
         if (listagem != ListagemMostrada) {
             ListagemMostrada = listagem;
             Linhas->clear();
-            TituloCodigo->setText(listagem != nullptr ? QString::fromUtf8(listagem->Titulo)
-                                                      : QString::fromUtf8("Sem pseudocódigo"));
+            TituloCodigo->setText(listagem != nullptr
+                                      ? QCoreApplication::translate("Listagens", listagem->Titulo)
+                                      : QCoreApplication::translate("Painel", "Sem pseudocódigo"));
             if (listagem != nullptr)
                 for (const SLinhaCodigo& l : listagem->Linhas)
-                    Linhas->addItem(QString::fromUtf8(l.Texto));
+                    Linhas->addItem(QCoreApplication::translate("Listagens", l.Texto));
         }
         // The line that ran: selected, and marked by an arrow as well as by the colour.
         for (int i = 0; i < Linhas->count(); ++i) {
             QListWidgetItem* item = Linhas->item(i);
-            const QString texto =
-                QString::fromUtf8(ListagemMostrada->Linhas[static_cast<std::size_t>(i)].Texto);
+            const QString texto = QCoreApplication::translate(
+                "Listagens", ListagemMostrada->Linhas[static_cast<std::size_t>(i)].Texto);
             item->setText((i == linha ? QString::fromUtf8("▶ ") : QStringLiteral("   ")) + texto);
             QFont f = Linhas->font();
             f.setBold(i == linha);
@@ -265,6 +298,7 @@ private:
     QLabel* Legenda = nullptr;
     QSlider* Velocidade = nullptr;
     QLabel* TextoVelocidade = nullptr;
+    QLabel* RotuloVelocidade = nullptr;
 };
 
 CPainel* Do(const QPointer<QWidget>& widget) {

@@ -113,8 +113,8 @@ protected:
 TEST_F(ExportaJanela, TheArquivoMenuHoldsTheFigureItems) {
     const HMENU menu = GetMenu(frame->HWindow);
     const std::pair<UINT, const char*> itens[] = {
-        {cm::ExportaFigura, "Exportar Figura ..."},
-        {cm::ExportaFiguraComFundo, "Exportar Figura com Fundo ..."},
+        {cm::ExportaFigura, "&Exportar Figura ..."},
+        {cm::ExportaFiguraComFundo, "Exportar Figura com &Fundo ..."},
         {cm::CopiaFigura, "Copiar Figura"}};
     for (const auto& [id, texto] : itens) {
         SCOPED_TRACE(texto);

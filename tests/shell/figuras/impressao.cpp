@@ -75,7 +75,7 @@ TEST_F(Impressao, TheArquivoMenuHoldsPrintAndPreview) {
     ASSERT_TRUE(imprime != nullptr && previa != nullptr);
     EXPECT_EQ(imprime->text().toStdString(), "Imprimir ...");
     EXPECT_EQ(imprime->shortcut(), QKeySequence(QKeySequence::Print));
-    EXPECT_EQ(previa->text().toStdString(), "Visualizar Impressão");
+    EXPECT_EQ(previa->text().toStdString(), "&Visualizar Impressão");
 
     // The preview comes up, titled, and draws its pages; closing it prints nothing.
     bool vista = false;

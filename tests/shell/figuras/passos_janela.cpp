@@ -71,7 +71,7 @@ protected:
 TEST_F(PassosJanela, TheArquivoMenuHoldsTheItemOnWhileAPlaybackIsShown) {
     QAction* acao = MenuAction(GetMenu(frame->HWindow), cm::ExportaPassos);
     ASSERT_NE(acao, nullptr);
-    EXPECT_EQ(acao->text().toStdString(), "Exportar Passos ...");
+    EXPECT_EQ(acao->text().toStdString(), "Exportar &Passos ...");
     EXPECT_FALSE(acao->isEnabled());
 
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));

@@ -51,12 +51,12 @@ TEST_F(Ajustes, FundoLigadoOuDesligadoComoFicou) {
     Reinicia();
     EXPECT_EQ(frame->Timbrado, 0);
     EXPECT_EQ(Ativa()->Timbrado, 0);
-    EXPECT_EQ(TextoDoItem(cm::Timbrado), "Ativa Arvores Timbradas");
+    EXPECT_EQ(TextoDoItem(cm::Timbrado), "Ativa Arvores Tim&bradas");
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Timbrado));
     quelvo_test::Pump();
     Reinicia();
     EXPECT_EQ(frame->Timbrado, 1);
-    EXPECT_EQ(TextoDoItem(cm::Timbrado), "Desativa Arvores Timbradas");
+    EXPECT_EQ(TextoDoItem(cm::Timbrado), "Desativa Arvores Tim&bradas");
 }
 
 TEST_F(Ajustes, MostrarPassosEVelocidadeComoFicaram) {

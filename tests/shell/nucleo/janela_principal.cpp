@@ -142,7 +142,7 @@ TEST_F(Frame, BackgroundSwitchTwiceRestoresTheMenuTextAndEveryPicture) {
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 209));
     Pump();
     EXPECT_EQ(frame->Timbrado, 0);
-    EXPECT_EQ(ItemText(frame, 209), "Ativa Arvores Timbradas");
+    EXPECT_EQ(ItemText(frame, 209), "Ativa Arvores Tim&bradas");
     for (CQuelvoArvore* j : {um, dois}) {
         EXPECT_EQ(j->Timbrado, 0);
         EXPECT_EQ(PlainShare(j, 200), 1.0);
@@ -155,7 +155,7 @@ TEST_F(Frame, BackgroundSwitchTwiceRestoresTheMenuTextAndEveryPicture) {
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 209));
     Pump();
     EXPECT_EQ(frame->Timbrado, 1);
-    EXPECT_EQ(ItemText(frame, 209), "Desativa Arvores Timbradas");
+    EXPECT_EQ(ItemText(frame, 209), "Desativa Arvores Tim&bradas");
     EXPECT_EQ(GetMenuItemID(GetSubMenu(GetMenu(frame->HWindow), 3), 1), 209u);
     for (CQuelvoArvore* j : {um, dois, tres}) {
         EXPECT_EQ(j->Timbrado, 1);
@@ -230,7 +230,7 @@ TEST_F(Frame, MenuItemsAreMadeOnceAndChangeInPlaceWithTheirPopupOpen) {
     EXPECT_EQ(MenuAction(menu, cm::Timbrado), timbrado);
     EXPECT_TRUE(heap->isChecked());
     EXPECT_FALSE(binaria->isChecked());
-    EXPECT_EQ(timbrado->text(), QStringLiteral("Ativa Arvores Timbradas"));
+    EXPECT_EQ(timbrado->text(), QStringLiteral("Ativa Arvores Tim&bradas"));
     tipos->hide();
 }
 

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Configurações → Idioma" as the user meets it: the English interface without a Portuguese
+// word in the menus, the captions and the core's dialogs and status lines, back to the very same
+// Portuguese texts, a mnemonic for every command, and the choice remembered.
+#include "support/dialogos.h"
+#include "support/quelvo_app.h"
+
+#include "arquivo.h"
+#include "barra_estado.h"
+#include "idioma.h"
+#include "linha_comando.h"
+#include "mostra_passos.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSettings>
+#include <QToolButton>
+
+#include <cerrno>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using quelvo_test::QuelvoApp;
+
+namespace {
+
+// A word list of /usr/share/dict, lowercase; empty when it is not installed.
+std::set<QString> Lista(const char* nome) {
+    std::set<QString> p;
+    QFile f(QStringLiteral("/usr/share/dict/") + QLatin1String(nome));
+    if (f.open(QIODevice::ReadOnly))
+        while (!f.atEnd())
+            p.insert(QString::fromUtf8(f.readLine()).trimmed().toLower());
+    return p;
+}
+
+// The Brazilian words (wbrazilian) that are not English words too (wamerican), and the
+// language's own name in its menu.
+const std::set<QString>& Portuguesas() {
+    static const std::set<QString> palavras = [] {
+        std::set<QString> p = Lista("brazilian");
+        const std::set<QString> inglesas = Lista("american-english");
+        if (inglesas.empty())
+            return std::set<QString>();
+        for (const QString& i : inglesas)
+            p.erase(i);
+        return p;
+    }();
+    return palavras;
+}
+
+// Words of the English texts that neither list has as English: shortened kinds and letters.
+const std::set<QString> Iguais = {QStringLiteral("português"), QStringLiteral("avl"),
+                                  QStringLiteral("treap"),     QStringLiteral("t"),
+                                  QStringLiteral("b"),         QStringLiteral("s"),
+                                  QStringLiteral("zig"),       QStringLiteral("zag")};
+
+// The words of `texto` found in the Portuguese list and not English too.
+QStringList PalavrasPortuguesas(QString texto) {
+    texto.remove(QLatin1Char('&'));
+    QStringList achadas;
+    QString palavra;
+    const auto fecha = [&] {
+        const QString p = palavra.toLower();
+        if (!p.isEmpty() && Portuguesas().count(p) != 0 && Iguais.count(p) == 0)
+            achadas << palavra;
+        palavra.clear();
+    };
+    for (const QChar c : texto) {
+        if (c.isLetter())
+            palavra += c;
+        else
+            fecha();
+    }
+    fecha();
+    return achadas;
+}
+
+// Every text a widget and its children show.
+QStringList TextosDe(const QWidget* w) {
+    QStringList textos{w->windowTitle()};
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        textos << l->text();
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        textos << b->text();
+    for (const QGroupBox* g : w->findChildren<QGroupBox*>())
+        textos << g->title();
+    return textos;
+}
+
+class Idioma : public QuelvoApp {
+protected:
+    void TearDown() override {
+        // The translators and the command line's request are the process's: the next test
+        // starts as the program as written.
+        QStringList semPedido{QStringLiteral("quelvo")};
+        std::ostringstream semErro;
+        RetiraIdiomaPedido(semPedido, semErro);
+        DesinstalaIdioma();
+        quelvo_test::Pump();
+        QuelvoApp::TearDown();
+    }
+    void Escolhe(UINT id) {
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id));
+        quelvo_test::Pump();
+    }
+    QMenuBar* Barra() const { return MainWindowOf(frame->HWindow)->menuBar(); }
+    // The menus as shown: the bar, then each popup, each a list of its actions.
+    std::vector<QList<QAction*>> Menus() const {
+        std::vector<QList<QAction*>> menus{Barra()->actions()};
+        for (std::size_t i = 0; i < menus.size(); ++i)
+            for (QAction* a : menus[i])
+                if (a->menu() != nullptr)
+                    menus.push_back(a->menu()->actions());
+        return menus;
+    }
+    // Every text on screen that the frame shows: the menus, the captions.
+    QStringList Textos() const {
+        QStringList textos{MainWindowOf(frame->HWindow)->windowTitle(),
+                           TopWidgetOf(ferramentas->HWindow)->windowTitle()};
+        for (const QList<QAction*>& menu : Menus())
+            for (const QAction* a : menu)
+                textos << a->text();
+        return textos;
+    }
+    void EsperaSemPortugues(const QStringList& textos) const {
+        for (const QString& t : textos)
+            EXPECT_TRUE(PalavrasPortuguesas(t).isEmpty())
+                << '"' << t.toStdString()
+                << "\": " << PalavrasPortuguesas(t).join(QLatin1Char(' ')).toStdString();
+    }
+};
+
+TEST_F(Idioma, EnglishLeavesNoPortugueseWordInTheMenusAndPortugueseComesBackExactly) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    frame->RouteCommand(24339); // a second window, in the window lists
+    quelvo_test::Pump();
+    const QStringList antes = Textos();
+    // The Portuguese interface is what the list finds words in.
+    EXPECT_FALSE(PalavrasPortuguesas(antes.join(QLatin1Char(' '))).isEmpty());
+    Escolhe(cm::IdiomaIngles);
+    const QStringList ingles = Textos();
+    ASSERT_EQ(ingles.size(), antes.size());
+    EsperaSemPortugues(ingles);
+    EXPECT_TRUE(ingles.contains(QStringLiteral("&File")));
+    EXPECT_TRUE(ingles.contains(QStringLiteral("&Green-Yellow (Red-Black) Tree")));
+    // The menu data stays the program's own: the shell reads it back in Portuguese.
+    char texto[64];
+    GetMenuString(GetMenu(frame->HWindow), cm::Insere, texto, sizeof texto, MF_BYCOMMAND);
+    EXPECT_STREQ(texto, "Inser\xE7\xE3o\tCtrl+I; Ctrl+Return; Ctrl+Enter");
+    Escolhe(cm::IdiomaPortugues);
+    EXPECT_EQ(Textos(), antes);
+}
+
+// The core's dialogs and status lines, opened from the menu under English.
+TEST_F(Idioma, TheCoresDialogsAndStatusLinesSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    Escolhe(cm::IdiomaIngles);
+    quelvo_test::Dialogos dialogos;
+    QStringList vistos;
+    const auto le = [&](QWidget* w) {
+        vistos << TextosDe(w);
+        QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+    };
+    for (const UINT id : {cm::FatorLargura, cm::BTree, cm::BMais, cm::Sobre, cm::ExportaFigura,
+                          cm::AbreSessao, cm::SalvaSessao, cm::Abrir}) {
+        SCOPED_TRACE(id);
+        vistos.clear();
+        dialogos.Responde(le);
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id));
+        quelvo_test::Pump();
+        ASSERT_FALSE(vistos.isEmpty()) << "no dialog came";
+        EsperaSemPortugues(vistos);
+    }
+    // The width factor's field starts in English digits; a decimal comma is still taken.
+    QString campo;
+    dialogos.Responde([&](QWidget* w) {
+        if (auto* f = w->findChild<QLineEdit*>()) {
+            campo = f->text();
+            f->setText(QStringLiteral("1,5"));
+        }
+        QMetaObject::invokeMethod(w, "accept", Qt::QueuedConnection);
+    });
+    Ativa()->FatorLargura = 2.5f;
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::FatorLargura));
+    quelvo_test::Pump();
+    EXPECT_EQ(campo, QStringLiteral("2.5"));
+    EXPECT_FLOAT_EQ(Ativa()->FatorLargura, 1.5f);
+    // Status lines: a search with nothing typed, the first key of an empty tree.
+    for (const UINT id : {cm::Busca, cm::Primeiro}) {
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id));
+        quelvo_test::Pump();
+        const QString linha =
+            QString::fromStdString(Utf8FromCp1252(MensagemEstado(frame->HWindow)));
+        EXPECT_FALSE(linha.isEmpty());
+        EsperaSemPortugues({linha});
+    }
+    // What the token reader skipped.
+    Escreve("abc 5 esta");
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::Insere));
+    quelvo_test::Pump();
+    const QString ignorados =
+        QString::fromStdString(Utf8FromCp1252(MensagemEstado(frame->HWindow)));
+    EXPECT_TRUE(ignorados.startsWith(QStringLiteral("Skipped: abc"))) << ignorados.toStdString();
+    EsperaSemPortugues({ignorados.section(QLatin1Char('('), 1)});
+}
+
+// The steps' captions, here as --passos prints them, worded in English with --idioma en, and the
+// Portuguese ones again once the language is taken back.
+TEST_F(Idioma, TheStepsCaptionsSpeakEnglishAndComeBackInPortuguese) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    struct Caso {
+        const char *tipo, *chaves, *comando;
+    };
+    const Caso casos[] = {{"va", "10 20 30 40 50 25", "deletar 10"},
+                          {"va", "10 20 30 15", "inserir 12"},
+                          {"btree", "10 20 30 40 50 25 5 1", "deletar 30"},
+                          {"bplus", "10 20 30 40 50 25 5 1", "inserir 27"},
+                          {"avl", "10 20 30 5", "inserir 7"},
+                          {"heap", "5 3 8 1", "deletar 1"},
+                          {"splay", "10 20 30 5", "buscar 5"},
+                          {"treap", "10 20 30", "deletar 20"},
+                          {"prefix", "", "inserir abracadabra"}};
+    const auto passos = [](const Caso& c, bool ingles) {
+        std::vector<std::string> args{"quelvo", "--tipo", c.tipo, "--passos", c.comando};
+        if (*c.chaves != '\0')
+            args.insert(args.end(), {"--chaves", c.chaves});
+        if (ingles)
+            args.insert(args.end(), {"--idioma", "en"});
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        std::ostringstream out, err;
+        EXPECT_EQ(ExecutaLinhaDeComando(static_cast<int>(argv.size()), argv.data(), out, err), 0)
+            << err.str();
+        // The captions: the third column.
+        QStringList legendas;
+        for (const QString& linha : QString::fromStdString(out.str()).split(QLatin1Char('\n')))
+            if (linha.count(QLatin1Char('\t')) >= 2)
+                legendas << linha.section(QLatin1Char('\t'), 2, 2);
+        return legendas;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.comando);
+        const QStringList portugues = passos(c, false);
+        ASSERT_FALSE(portugues.isEmpty());
+        EXPECT_FALSE(PalavrasPortuguesas(portugues.join(QLatin1Char(' '))).isEmpty());
+        const QStringList ingles = passos(c, true);
+        ASSERT_EQ(ingles.size(), portugues.size());
+        EsperaSemPortugues(ingles);
+        DesinstalaIdioma();
+        EXPECT_EQ(passos(c, false), portugues);
+    }
+}
+
+// The playback's panel, open while the language changes: its own texts, its tooltips, its
+// counter and its pseudo-code follow at once.
+TEST_F(Idioma, TheStepsPanelFollowsTheLanguageAtOnce) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    Escolhe(cm::MostraPassos);
+    Escreve("50 30 70");
+    Escolhe(cm::Insere);
+    QWidget* painel = PainelPassos(*frame);
+    ASSERT_NE(painel, nullptr);
+    // Without the caption and the counter, which the second command changes.
+    const auto textos = [painel](bool tudo = true) {
+        QStringList t = TextosDe(painel);
+        if (!tudo) {
+            t.removeAll(painel->findChild<QLabel*>(QStringLiteral("Legenda"))->text());
+            t.removeAll(painel->findChild<QLabel*>(QStringLiteral("Contador"))->text());
+        }
+        for (const QToolButton* b : painel->findChildren<QToolButton*>())
+            t << b->toolTip();
+        for (const QListWidget* l : painel->findChildren<QListWidget*>())
+            for (int i = 0; i < l->count(); ++i)
+                t << l->item(i)->text();
+        return t;
+    };
+    const QStringList antes = textos(false);
+    EXPECT_FALSE(PalavrasPortuguesas(textos().join(QLatin1Char(' '))).isEmpty());
+    Escolhe(cm::IdiomaIngles);
+    // The caption on show was worded as the command ran; the next command's are English.
+    Escolhe(cm::Insere);
+    EsperaSemPortugues(textos());
+    EXPECT_TRUE(textos().contains(QStringLiteral("Step by Step")));
+    Escolhe(cm::IdiomaPortugues);
+    Escolhe(cm::Insere);
+    EXPECT_EQ(textos(false), antes);
+}
+
+// The pseudo-code, here as --listagem prints it, in English with --idioma en.
+TEST_F(Idioma, TheListingsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    for (const char* tipo :
+         {"bst", "va", "heap", "prefix", "btree", "avl", "bplus", "splay", "treap"})
+        for (const char* operacao : {"inserir", "deletar", "buscar", "rotacionar-esq"}) {
+            SCOPED_TRACE(std::string(tipo) + " " + operacao);
+            std::string args[] = {"quelvo", "--idioma",   "en",    "--tipo",
+                                  tipo,     "--listagem", operacao};
+            char* argv[std::size(args)];
+            for (std::size_t i = 0; i < std::size(args); ++i)
+                argv[i] = args[i].data();
+            std::ostringstream out, err;
+            if (ExecutaLinhaDeComando(static_cast<int>(std::size(argv)), argv, out, err) != 0)
+                continue; // an operation the kind has not
+            // The texts, after the lines' ids (which are names, not words).
+            QStringList textos;
+            for (const QString& l : QString::fromStdString(out.str()).split(QLatin1Char('\n')))
+                textos << (l.startsWith(QLatin1Char('#')) ? l : l.section(QLatin1Char('\t'), 1));
+            ASSERT_GT(textos.size(), 2);
+            EsperaSemPortugues(textos);
+        }
+}
+
+// Why a file could not be read or written, as the message boxes and the command line say it.
+TEST_F(Idioma, TheFilesReasonsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    Escolhe(cm::IdiomaIngles);
+    for (const int erro : {ENOSPC, EFBIG, EACCES, EROFS, ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG,
+                           ELOOP, EIO, EMFILE, ENOMEM, ETXTBSY, EBUSY, ENODEV, 12345}) {
+        const std::string m = MensagemDeGravacao("a.txt", MotivoDoErro(erro));
+        EXPECT_TRUE(m.starts_with("Could not write")) << m;
+        EsperaSemPortugues({QString::fromStdString(m)});
+    }
+}
+
+TEST_F(Idioma, EveryCommandHasAShortcutOrAMnemonicUniqueInItsMenuInBothLanguages) {
+    for (const UINT id : {cm::IdiomaPortugues, cm::IdiomaIngles}) {
+        Escolhe(id);
+        for (const QList<QAction*>& menu : Menus()) {
+            std::map<QChar, QString> letras;
+            for (const QAction* a : menu) {
+                if (a->isSeparator())
+                    continue;
+                const QString t = a->text();
+                const qsizetype e = t.indexOf(QLatin1Char('&'));
+                if (e < 0 || e + 1 >= t.size()) {
+                    EXPECT_FALSE(a->shortcuts().isEmpty())
+                        << '"' << t.toStdString() << "\" has neither a mnemonic nor a shortcut";
+                    continue;
+                }
+                const QChar letra = t[e + 1].toLower();
+                const auto [it, nova] = letras.emplace(letra, t);
+                EXPECT_TRUE(nova) << '"' << t.toStdString() << "\" and \""
+                                  << it->second.toStdString() << "\" share Alt+"
+                                  << QString(letra).toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(Idioma, TheChoiceIsRememberedAndMarkedForTheNextStart) {
+    EXPECT_EQ(GetMenuState(GetMenu(frame->HWindow), cm::IdiomaPortugues, MF_BYCOMMAND), MF_CHECKED);
+    Escolhe(cm::IdiomaIngles);
+    EXPECT_EQ(QSettings().value(QStringLiteral("idioma")).toString(), QStringLiteral("en"));
+    EXPECT_EQ(GetMenuState(GetMenu(frame->HWindow), cm::IdiomaIngles, MF_BYCOMMAND), MF_CHECKED);
+    // A start reads it back.
+    DesinstalaIdioma();
+    quelvo_test::Pump();
+    EXPECT_EQ(Barra()->actions().first()->text(), QStringLiteral("&Arquivo"));
+    InstalaIdiomaDoFrame(*frame);
+    quelvo_test::Pump();
+    EXPECT_EQ(Barra()->actions().first()->text(), QStringLiteral("&File"));
+}
+
+} // namespace

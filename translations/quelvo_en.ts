@@ -1,0 +1,3152 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>Ajuda</name>
+    <message>
+        <source>Ajuda do Quelvo de Árvores</source>
+        <translation>Quelvo Trees Help</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Ajuda&lt;/h1&gt;&lt;p&gt;O documento de ajuda não foi encontrado.&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Help&lt;/h1&gt;&lt;p&gt;The help document was not found.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Arquivo</name>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>não há mais espaço no disco</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>a cota de disco acabou</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>o arquivo passaria do tamanho permitido</source>
+        <translation>the file would exceed the size allowed</translation>
+    </message>
+    <message>
+        <source>sem permissão</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>o disco só permite leitura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>a pasta ou o arquivo não existe</source>
+        <translation>the folder or the file does not exist</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>o nome é longo demais</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>links simbólicos demais no caminho</source>
+        <translation>too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no dispositivo</source>
+        <translation>input/output error on the device</translation>
+    </message>
+    <message>
+        <source>arquivos abertos demais</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>falta memória</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>o arquivo está em uso</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>o dispositivo está ocupado</source>
+        <translation>the device is busy</translation>
+    </message>
+    <message>
+        <source>o dispositivo não existe</source>
+        <translation>the device does not exist</translation>
+    </message>
+    <message>
+        <source>erro do sistema %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar &quot;%1&quot;: %2.</source>
+        <translation>Could not write &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>tem mais de %1 MiB, mais do que o programa lê</source>
+        <translation>it is larger than %1 MiB, more than the program reads</translation>
+    </message>
+    <message>
+        <source>tem mais de %1 bytes, mais do que o programa lê</source>
+        <translation>it is larger than %1 bytes, more than the program reads</translation>
+    </message>
+</context>
+<context>
+    <name>Arvore</name>
+    <message>
+        <source>%1 chave não foi inserida: a árvore chegou ao limite de %2 nós.</source>
+        <translation>%1 key was not inserted: the tree reached its limit of %2 nodes.</translation>
+    </message>
+    <message>
+        <source>%1 chaves não foram inseridas: a árvore chegou ao limite de %2 nós.</source>
+        <translation>%1 keys were not inserted: the tree reached its limit of %2 nodes.</translation>
+    </message>
+    <message>
+        <source>%1 chave não foi inserida: as janelas juntas chegaram ao limite de %2 nós.</source>
+        <translation>%1 key was not inserted: the windows together reached their limit of %2 nodes.</translation>
+    </message>
+    <message>
+        <source>%1 chaves não foram inseridas: as janelas juntas chegaram ao limite de %2 nós.</source>
+        <translation>%1 keys were not inserted: the windows together reached their limit of %2 nodes.</translation>
+    </message>
+    <message>
+        <source>%d esta Contido</source>
+        <translation>%d is in the tree</translation>
+    </message>
+    <message>
+        <source>Não Esta Contido</source>
+        <translation>is not in the tree</translation>
+    </message>
+    <message>
+        <source>Nenhuma chave de %2 a %3</source>
+        <translation>No key from %2 to %3</translation>
+    </message>
+    <message>
+        <source>1 chave de %2 a %3:</source>
+        <translation>1 key from %2 to %3:</translation>
+    </message>
+    <message>
+        <source>%1 chaves de %2 a %3:</source>
+        <translation>%1 keys from %2 to %3:</translation>
+    </message>
+    <message>
+        <source>Nenhuma chave para buscar</source>
+        <translation>No key to search for</translation>
+    </message>
+    <message>
+        <source>%c esta Contido (%d)</source>
+        <translation>%c is in the tree (%d)</translation>
+    </message>
+    <message>
+        <source>Largura da Arvore em Relaçao á Janela</source>
+        <translation>Tree Width Relative to the Window</translation>
+    </message>
+    <message>
+        <source>Número a ser multiplicado pela Largura da Janela :</source>
+        <translation>Number to multiply the window width by:</translation>
+    </message>
+    <message>
+        <source>Largura da Árvore</source>
+        <translation>Tree Width</translation>
+    </message>
+    <message>
+        <source>O fator de largura deve ser um número maior que 0, como 1, 2 ou 1,5.</source>
+        <translation>The width factor must be a number greater than 0, such as 1, 2 or 1.5.</translation>
+    </message>
+    <message>
+        <source>espaço</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>Última folha: %1 (%2)</source>
+        <translation>Last leaf: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Primeira folha: %1 (%2)</source>
+        <translation>First leaf: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Última posição do heap</source>
+        <translation>Last position of the heap</translation>
+    </message>
+    <message>
+        <source>Maior chave</source>
+        <translation>Largest key</translation>
+    </message>
+    <message>
+        <source>Menor chave</source>
+        <translation>Smallest key</translation>
+    </message>
+    <message>
+        <source>A árvore está vazia</source>
+        <translation>The tree is empty</translation>
+    </message>
+    <message>
+        <source>Qual o Grau Mínimo ?</source>
+        <translation>What Minimum Degree?</translation>
+    </message>
+    <message>
+        <source>Entre com um valor de 2 a 20</source>
+        <translation>Enter a value from 2 to 20</translation>
+    </message>
+    <message>
+        <source>Grau Mínimo</source>
+        <translation>Minimum Degree</translation>
+    </message>
+    <message>
+        <source>O grau mínimo deve estar entre 2 e 20.</source>
+        <translation>The minimum degree must be between 2 and 20.</translation>
+    </message>
+    <message>
+        <source>Uma B-Tree não tem rotações</source>
+        <translation>A B-tree has no rotations</translation>
+    </message>
+    <message>
+        <source>Uma Árvore B+ não tem rotações</source>
+        <translation>A B+ tree has no rotations</translation>
+    </message>
+    <message>
+        <source>Nenhum nó marcado: clique num nó para girar a árvore em torno dele</source>
+        <translation>No node marked: click a node to rotate the tree about it</translation>
+    </message>
+</context>
+<context>
+    <name>Chaves</name>
+    <message>
+        <source> e mais %1</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>Ignorado: </source>
+        <translation>Skipped: </translation>
+    </message>
+    <message>
+        <source>Ignorados: </source>
+        <translation>Skipped: </translation>
+    </message>
+    <message>
+        <source>não é número</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>não são números</source>
+        <translation>not numbers</translation>
+    </message>
+    <message>
+        <source>fora de -32768 a 32767</source>
+        <translation>outside -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>a busca usa só a primeira chave</source>
+        <translation>the search uses only the first key</translation>
+    </message>
+</context>
+<context>
+    <name>Desfazer</name>
+    <message>
+        <source>Inserção de %1</source>
+        <translation>Insertion of %1</translation>
+    </message>
+    <message>
+        <source>Deleção do nó marcado</source>
+        <translation>Deletion of the marked node</translation>
+    </message>
+    <message>
+        <source>Deleção de %1</source>
+        <translation>Deletion of %1</translation>
+    </message>
+    <message>
+        <source>Rotação à esquerda em %1</source>
+        <translation>Left rotation at %1</translation>
+    </message>
+    <message>
+        <source>Rotação à esquerda</source>
+        <translation>Left rotation</translation>
+    </message>
+    <message>
+        <source>Rotação à direita em %1</source>
+        <translation>Right rotation at %1</translation>
+    </message>
+    <message>
+        <source>Rotação à direita</source>
+        <translation>Right rotation</translation>
+    </message>
+    <message>
+        <source>Busca de %1</source>
+        <translation>Search for %1</translation>
+    </message>
+    <message>
+        <source>Troca de Tipo</source>
+        <translation>Change of Kind</translation>
+    </message>
+    <message>
+        <source>Largura da Árvore</source>
+        <translation>Tree Width</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogo</name>
+    <message>
+        <source>Salvar Como</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Abrir Arquivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Arquivos de texto (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não existe.</source>
+        <translation>The file &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Ferramentas</name>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Deletar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Gerar Chaves</source>
+        <translation>Generate Keys</translation>
+    </message>
+    <message>
+        <source>Mostrar Passos</source>
+        <translation>Show Steps</translation>
+    </message>
+    <message>
+        <source>Exportar Figura</source>
+        <translation>Export Figure</translation>
+    </message>
+    <message>
+        <source>Em Todas as Janelas</source>
+        <translation>In All Windows</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>Figuras</name>
+    <message>
+        <source>Exportar Figura</source>
+        <translation>Export Figure</translation>
+    </message>
+    <message>
+        <source>PNG com o dobro de pixels (2×), para impressão</source>
+        <translation>PNG with twice the pixels (2×), for print</translation>
+    </message>
+    <message>
+        <source>Manter o fundo da janela</source>
+        <translation>Keep the window&apos;s background</translation>
+    </message>
+    <message>
+        <source>Cores:</source>
+        <translation>Colors:</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Alto Contraste</source>
+        <translation>High Contrast</translation>
+    </message>
+    <message>
+        <source>Recortar ao desenho (margem de 10 pixels); sem ele, toda a área da janela</source>
+        <translation>Crop to the drawing (10-pixel margin); without it, the whole window area</translation>
+    </message>
+    <message>
+        <source>Não há árvore para exportar.</source>
+        <translation>There is no tree to export.</translation>
+    </message>
+    <message>
+        <source>Exportando a figura ...</source>
+        <translation>Exporting the figure ...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar a figura: %1.</source>
+        <translation>Could not copy the figure: %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar a figura: falta memória para a imagem; exporte a figura em SVG ou PDF.</source>
+        <translation>Could not copy the figure: not enough memory for the image; export the figure as SVG or PDF.</translation>
+    </message>
+    <message>
+        <source>Folheto em PDF</source>
+        <translation>PDF handout</translation>
+    </message>
+    <message>
+        <source>Slides em PDF (16:9)</source>
+        <translation>PDF slides (16:9)</translation>
+    </message>
+    <message>
+        <source>Apresentação beamer (.tex)</source>
+        <translation>Beamer presentation (.tex)</translation>
+    </message>
+    <message>
+        <source>Animação GIF</source>
+        <translation>GIF animation</translation>
+    </message>
+    <message>
+        <source>Animação WebP</source>
+        <translation>WebP animation</translation>
+    </message>
+    <message>
+        <source>Imagens SVG, uma por passo (pasta)</source>
+        <translation>SVG images, one per step (folder)</translation>
+    </message>
+    <message>
+        <source>Imagens PNG, uma por passo (pasta)</source>
+        <translation>PNG images, one per step (folder)</translation>
+    </message>
+    <message>
+        <source>Exportar Passos</source>
+        <translation>Export Steps</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Carta</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source> passos por segundo</source>
+        <translation> steps per second</translation>
+    </message>
+    <message>
+        <source>Legenda abaixo da árvore</source>
+        <translation>Caption below the tree</translation>
+    </message>
+    <message>
+        <source>Procurar ...</source>
+        <translation>Browse ...</translation>
+    </message>
+    <message>
+        <source>Saída:</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>Passos por página:</source>
+        <translation>Steps per page:</translation>
+    </message>
+    <message>
+        <source>Papel:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Orientação:</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>Largura da animação:</source>
+        <translation>Animation width:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Gravar em:</source>
+        <translation>Save to:</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pasta das imagens</source>
+        <translation>Folder of the images</translation>
+    </message>
+    <message>
+        <source>Esta janela não tem passos gravados. Ligue &quot;Mostrar Passos&quot; em Configurações e execute um comando; os passos dele podem então ser exportados.</source>
+        <translation>This window has no recorded steps. Turn on &quot;Show Steps&quot; in Settings and run a command; its steps can then be exported.</translation>
+    </message>
+    <message>
+        <source>Não há passos gravados para exportar.</source>
+        <translation>There are no recorded steps to export.</translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>O campo de entrada está cheio: ele aceita até %1 caracteres</source>
+        <translation>The entry field is full: it takes up to %1 characters</translation>
+    </message>
+    <message>
+        <source>Colado só o que cabe no campo (%1 caracteres): %2 pedaço ficou de fora</source>
+        <translation>Pasted only what fits in the field (%1 characters): %2 piece was left out</translation>
+    </message>
+    <message>
+        <source>Colado só o que cabe no campo (%1 caracteres): %2 pedaços ficaram de fora</source>
+        <translation>Pasted only what fits in the field (%1 characters): %2 pieces were left out</translation>
+    </message>
+    <message>
+        <source>Digitação</source>
+        <translation>Typing</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2.</source>
+        <translation>Could not open the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Só os primeiros %1 bytes de &quot;%2&quot; foram lidos: o campo não guarda mais.</source>
+        <translation>Only the first %1 bytes of &quot;%2&quot; were read: the field holds no more.</translation>
+    </message>
+    <message>
+        <source>O arquivo tem mais texto do que o campo; substituir?</source>
+        <translation>The file holds more text than the field; replace it?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source> O arquivo anterior não foi alterado.</source>
+        <translation> The previous file was not changed.</translation>
+    </message>
+    <message>
+        <source>%1 não está contido em nenhuma das %3 janela</source>
+        <translation>%1 is not in the %3 window</translation>
+    </message>
+    <message>
+        <source>%1 não está contido em nenhuma das %3 janelas</source>
+        <translation>%1 is not in any of the %3 windows</translation>
+    </message>
+    <message>
+        <source>%1 está contido em %2 de %3 janela</source>
+        <translation>%1 is in %2 of %3 window</translation>
+    </message>
+    <message>
+        <source>%1 está contido em %2 de %3 janelas</source>
+        <translation>%1 is in %2 of %3 windows</translation>
+    </message>
+</context>
+<context>
+    <name>Janela</name>
+    <message>
+        <source>Entrada de Dados</source>
+        <translation>Data Entry</translation>
+    </message>
+    <message>
+        <source>Sobre o Quelvo</source>
+        <translation>About Quelvo</translation>
+    </message>
+    <message>
+        <source>Quelvo de Árvores</source>
+        <translation>Quelvo Trees</translation>
+    </message>
+</context>
+<context>
+    <name>Legendas</name>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Caso %1 — %2</source>
+        <translation>Case %1 — %2</translation>
+    </message>
+    <message>
+        <source>nulo</source>
+        <translation>nil</translation>
+    </message>
+    <message>
+        <source>espaço</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 vez</source>
+        <translation>%1 time</translation>
+    </message>
+    <message>
+        <source>%1 vezes</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>nenhuma cor muda</source>
+        <translation>no color changes</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>amarelo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>recolore %1 de %2</source>
+        <translation>recolors %1 %2</translation>
+    </message>
+    <message>
+        <source>recolore %1 de %2, %3 de %4</source>
+        <translation>recolors %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>o tio não existe (conta como amarelo)</source>
+        <translation>the uncle does not exist (it counts as yellow)</translation>
+    </message>
+    <message>
+        <source>o tio %1 é amarelo</source>
+        <translation>the uncle %1 is yellow</translation>
+    </message>
+    <message>
+        <source>Desce ao único filho de %1</source>
+        <translation>Goes down to the only child of %1</translation>
+    </message>
+    <message>
+        <source>%1 &lt; %2: desce à esquerda de %2</source>
+        <translation>%1 &lt; %2: goes down to the left of %2</translation>
+    </message>
+    <message>
+        <source>%1 ≤ %2: desce à esquerda de %2</source>
+        <translation>%1 ≤ %2: goes down to the left of %2</translation>
+    </message>
+    <message>
+        <source>%1 ≥ %2: desce à direita de %2</source>
+        <translation>%1 ≥ %2: goes down to the right of %2</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2: desce à direita de %2</source>
+        <translation>%1 &gt; %2: goes down to the right of %2</translation>
+    </message>
+    <message>
+        <source>%2 ≤ %1 &lt; %3: desce entre %2 e %3</source>
+        <translation>%2 ≤ %1 &lt; %3: goes down between %2 and %3</translation>
+    </message>
+    <message>
+        <source>%2 &lt; %1 ≤ %3: desce entre %2 e %3</source>
+        <translation>%2 &lt; %1 ≤ %3: goes down between %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 não é %2: segue</source>
+        <translation>%1 is not %2: goes on</translation>
+    </message>
+    <message>
+        <source>%1 não é folha: segue</source>
+        <translation>%1 is not a leaf: goes on</translation>
+    </message>
+    <message>
+        <source>%1 ≠ %2: segue para o próximo nó</source>
+        <translation>%1 ≠ %2: goes on to the next node</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: desce à esquerda</source>
+        <translation>%1 %2 %3: goes down to the left</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: desce à direita</source>
+        <translation>%1 %2 %3: goes down to the right</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: à esquerda não há nó</source>
+        <translation>%1 %2 %3: there is no node on the left</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: à direita não há nó</source>
+        <translation>%1 %2 %3: there is no node on the right</translation>
+    </message>
+    <message>
+        <source>%1 é a raiz</source>
+        <translation>%1 is the root</translation>
+    </message>
+    <message>
+        <source>Liga %1 à esquerda de %2, a primeira vaga</source>
+        <translation>Links %1 as the left child of %2, the first free place</translation>
+    </message>
+    <message>
+        <source>Liga %1 à esquerda de %2</source>
+        <translation>Links %1 as the left child of %2</translation>
+    </message>
+    <message>
+        <source>Liga %1 à direita de %2, a primeira vaga</source>
+        <translation>Links %1 as the right child of %2, the first free place</translation>
+    </message>
+    <message>
+        <source>Liga %1 à direita de %2</source>
+        <translation>Links %1 as the right child of %2</translation>
+    </message>
+    <message>
+        <source>O pai %1 é a raiz e é verde, com um filho verde: a raiz fica amarela</source>
+        <translation>The parent %1 is the root and green, with a green child: the root turns yellow</translation>
+    </message>
+    <message>
+        <source>Caso 1 — o tio %1 é verde: %2</source>
+        <translation>Case 1 — the uncle %1 is green: %2</translation>
+    </message>
+    <message>
+        <source>Caso 3 — %1 e %2 é filho de fora: %3</source>
+        <translation>Case 3 — %1 and %2 is an outer child: %3</translation>
+    </message>
+    <message>
+        <source>Caso 1 — o irmão %1 é verde: %2</source>
+        <translation>Case 1 — the sibling %1 is green: %2</translation>
+    </message>
+    <message>
+        <source>Caso 2 — o irmão %1 e os filhos dele são amarelos: %2</source>
+        <translation>Case 2 — the sibling %1 and its children are yellow: %2</translation>
+    </message>
+    <message>
+        <source>Caso 3 — o irmão %1 é amarelo, o sobrinho de dentro %2 é verde e o de fora é amarelo: %3</source>
+        <translation>Case 3 — the sibling %1 is yellow, the near nephew %2 is green and the far one is yellow: %3</translation>
+    </message>
+    <message>
+        <source>Caso 4 — o irmão %1 é amarelo e o sobrinho de fora %2 é verde: o irmão toma a cor do pai, o pai e o sobrinho de fora ficam amarelos (%3)</source>
+        <translation>Case 4 — the sibling %1 is yellow and the far nephew %2 is green: the sibling takes the parent&apos;s color, the parent and the far nephew turn yellow (%3)</translation>
+    </message>
+    <message>
+        <source>Fim: a raiz %1 fica amarela</source>
+        <translation>End: the root %1 turns yellow</translation>
+    </message>
+    <message>
+        <source>%1 era verde: recebe o amarelo que faltava e fica amarelo</source>
+        <translation>%1 was green: it takes the missing yellow and turns yellow</translation>
+    </message>
+    <message>
+        <source>rotação à esquerda em %1</source>
+        <translation>left rotation at %1</translation>
+    </message>
+    <message>
+        <source>rotação à direita em %1</source>
+        <translation>right rotation at %1</translation>
+    </message>
+    <message>
+        <source>Caso 2 — %1 e %2 é filho de dentro: %3</source>
+        <translation>Case 2 — %1 and %2 is an inner child: %3</translation>
+    </message>
+    <message>
+        <source>Caso 3 — %1: %2 sobe</source>
+        <translation>Case 3 — %1: %2 moves up</translation>
+    </message>
+    <message>
+        <source>esquerda-esquerda</source>
+        <translation>left-left</translation>
+    </message>
+    <message>
+        <source>esquerda-direita</source>
+        <translation>left-right</translation>
+    </message>
+    <message>
+        <source>direita-esquerda</source>
+        <translation>right-left</translation>
+    </message>
+    <message>
+        <source>direita-direita</source>
+        <translation>right-right</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação à esquerda em %2</source>
+        <translation>unbalanced %1: left rotation at %2</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação à direita em %2</source>
+        <translation>unbalanced %1: right rotation at %2</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação dupla, primeiro à esquerda em %2</source>
+        <translation>unbalanced %1: double rotation, first left at %2</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação dupla, primeiro à direita em %2</source>
+        <translation>unbalanced %1: double rotation, first right at %2</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação dupla, depois à esquerda em %2</source>
+        <translation>unbalanced %1: double rotation, then left at %2</translation>
+    </message>
+    <message>
+        <source>desbalanceado à %1: rotação dupla, depois à direita em %2</source>
+        <translation>unbalanced %1: double rotation, then right at %2</translation>
+    </message>
+    <message>
+        <source>Prioridade %1 de %2 &gt; %3 de %4: %5</source>
+        <translation>Priority %1 of %2 &gt; %3 of %4: %5</translation>
+    </message>
+    <message>
+        <source>%1 desce: %2 tem a prioridade maior, %3: %4</source>
+        <translation>%1 moves down: %2 has the higher priority, %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 desce: %2 é o seu único filho: %3</source>
+        <translation>%1 moves down: %2 is its only child: %3</translation>
+    </message>
+    <message>
+        <source>Caso 4 — %1: o amarelo que faltava está reposto</source>
+        <translation>Case 4 — %1: the missing yellow is restored</translation>
+    </message>
+    <message>
+        <source>Caso 3 — %1: o sobrinho de fora fica verde</source>
+        <translation>Case 3 — %1: the far nephew turns green</translation>
+    </message>
+    <message>
+        <source>Caso 1 — %1: o novo irmão é amarelo</source>
+        <translation>Case 1 — %1: the new sibling is yellow</translation>
+    </message>
+    <message>
+        <source>Rotação à esquerda em %1</source>
+        <translation>Left rotation at %1</translation>
+    </message>
+    <message>
+        <source>Rotação à direita em %1</source>
+        <translation>Right rotation at %1</translation>
+    </message>
+    <message>
+        <source>O último, %1, toma o lugar de %2</source>
+        <translation>The last one, %1, takes the place of %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt; %2: sobe, troca com o pai</source>
+        <translation>%1 &lt; %2: moves up, swaps with its parent</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2: desce, troca com o filho %2, o único</source>
+        <translation>%1 &gt; %2: moves down, swaps with the child %2, its only one</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2: desce, troca com o filho menor %2, não com %3</source>
+        <translation>%1 &gt; %2: moves down, swaps with the smaller child %2, not with %3</translation>
+    </message>
+    <message>
+        <source>O ajuste chegou à raiz, %1</source>
+        <translation>The update reached the root, %1</translation>
+    </message>
+    <message>
+        <source>Em %1 a altura não mudou: o ajuste para aqui</source>
+        <translation>At %1 the height did not change: the update stops here</translation>
+    </message>
+    <message>
+        <source>Em %1 depois da rotação a subárvore tem a altura de antes: o ajuste para aqui</source>
+        <translation>At %1 after the rotation the subtree has its former height: the update stops here</translation>
+    </message>
+    <message>
+        <source>%1 chegou à raiz: para</source>
+        <translation>%1 reached the root: stops</translation>
+    </message>
+    <message>
+        <source>%1 ≤ %2: o pai não é maior, para</source>
+        <translation>%1 ≤ %2: the parent is not larger, stops</translation>
+    </message>
+    <message>
+        <source>%1 não tem filhos: para</source>
+        <translation>%1 has no children: stops</translation>
+    </message>
+    <message>
+        <source>%1 ≤ %2, o filho menor: para</source>
+        <translation>%1 ≤ %2, the smaller child: stops</translation>
+    </message>
+    <message>
+        <source>O separador %1 passa a %2, a primeira chave à sua direita</source>
+        <translation>The separator %1 becomes %2, the first key to its right</translation>
+    </message>
+    <message>
+        <source>Caso 2a — o filho esquerdo %3 tem chaves sobrando: %1 dá lugar ao antecessor, %2</source>
+        <translation>Case 2a — the left child %3 has keys to spare: %1 gives way to its predecessor, %2</translation>
+    </message>
+    <message>
+        <source>Caso 2b — o filho direito %3 tem chaves sobrando: %1 dá lugar ao sucessor, %2</source>
+        <translation>Case 2b — the right child %3 has keys to spare: %1 gives way to its successor, %2</translation>
+    </message>
+    <message>
+        <source>%1 tem dois filhos: recebe a chave do sucessor, %2</source>
+        <translation>%1 has two children: it takes the key of its successor, %2</translation>
+    </message>
+    <message>
+        <source>Retira a folha %1</source>
+        <translation>Removes the leaf %1</translation>
+    </message>
+    <message>
+        <source>Retira a raiz %1</source>
+        <translation>Removes the root %1</translation>
+    </message>
+    <message>
+        <source>Retira a raiz %1; sem subárvore esquerda, a direita, %2, fica sendo a árvore</source>
+        <translation>Removes the root %1; with no left subtree, the right one, %2, becomes the tree</translation>
+    </message>
+    <message>
+        <source>Retira a raiz %1; o maior da esquerda, %2, é a nova raiz</source>
+        <translation>Removes the root %1; the largest on the left, %2, is the new root</translation>
+    </message>
+    <message>
+        <source>Retira a raiz %1; o maior da esquerda, %2, é a nova raiz e recebe à direita %3</source>
+        <translation>Removes the root %1; the largest on the left, %2, is the new root and takes %3 on its right</translation>
+    </message>
+    <message>
+        <source>Retira o último nó, com %1; %2 sobe para o seu lugar</source>
+        <translation>Removes the last node, holding %1; %2 moves up into its place</translation>
+    </message>
+    <message>
+        <source>Retira o último nó, com %1</source>
+        <translation>Removes the last node, holding %1</translation>
+    </message>
+    <message>
+        <source>Caso 1 — %1 é folha: retira o nó</source>
+        <translation>Case 1 — %1 is a leaf: removes the node</translation>
+    </message>
+    <message>
+        <source>Caso 2 — %1 tem um filho: retira o nó; %2 sobe para o seu lugar</source>
+        <translation>Case 2 — %1 has one child: removes the node; %2 moves up into its place</translation>
+    </message>
+    <message>
+        <source>Caso 3 — retira o nó do sucessor, %1; %2 sobe para o seu lugar</source>
+        <translation>Case 3 — removes the successor&apos;s node, %1; %2 moves up into its place</translation>
+    </message>
+    <message>
+        <source>Caso 3 — retira o nó do sucessor, %1</source>
+        <translation>Case 3 — removes the successor&apos;s node, %1</translation>
+    </message>
+    <message>
+        <source>Retira o nó %1; %2 sobe para o seu lugar</source>
+        <translation>Removes the node %1; %2 moves up into its place</translation>
+    </message>
+    <message>
+        <source>Retira o nó %1; um nó nulo provisório fica no seu lugar</source>
+        <translation>Removes the node %1; a temporary nil node takes its place</translation>
+    </message>
+    <message>
+        <source>Retira o nó %1</source>
+        <translation>Removes the node %1</translation>
+    </message>
+    <message>
+        <source>%1 está na árvore: %2</source>
+        <translation>%1 is in the tree: %2</translation>
+    </message>
+    <message>
+        <source>%1 está na árvore: %2, código %3</source>
+        <translation>%1 is in the tree: %2, code %3</translation>
+    </message>
+    <message>
+        <source>%1 chave de %2 a %3</source>
+        <translation>%1 key from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 chaves de %2 a %3</source>
+        <translation>%1 keys from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 está na folha %2</source>
+        <translation>%1 is in the leaf %2</translation>
+    </message>
+    <message>
+        <source>%1 está no nó %2</source>
+        <translation>%1 is in the node %2</translation>
+    </message>
+    <message>
+        <source>%1 está na árvore</source>
+        <translation>%1 is in the tree</translation>
+    </message>
+    <message>
+        <source>Nenhum caractere para buscar</source>
+        <translation>No character to search for</translation>
+    </message>
+    <message>
+        <source>%1 não está na árvore</source>
+        <translation>%1 is not in the tree</translation>
+    </message>
+    <message>
+        <source>Nenhuma chave de %1 a %2</source>
+        <translation>No key from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 não está na árvore; os empréstimos e as junções feitos na descida ficam</source>
+        <translation>%1 is not in the tree; the borrows and merges made on the way down stay</translation>
+    </message>
+    <message>
+        <source>%1 não está na árvore; as junções feitas na descida ficam</source>
+        <translation>%1 is not in the tree; the merges made on the way down stay</translation>
+    </message>
+    <message>
+        <source>%1 não está na árvore; os empréstimos feitos na descida ficam</source>
+        <translation>%1 is not in the tree; the borrows made on the way down stay</translation>
+    </message>
+    <message>
+        <source>Folha cheia %1: divide, %2 é copiada para cima</source>
+        <translation>Full leaf %1: split, %2 is copied up</translation>
+    </message>
+    <message>
+        <source>Nó cheio %1: divide, %2 sobe</source>
+        <translation>Full node %1: split, %2 moves up</translation>
+    </message>
+    <message>
+        <source>Nenhum irmão tem chaves sobrando: junta, fica %1</source>
+        <translation>No sibling has keys to spare: merge, giving %1</translation>
+    </message>
+    <message>
+        <source>Caso 2c — os filhos ao lado de %1 têm só t − 1 chaves: %1 desce e os junta, fica %2</source>
+        <translation>Case 2c — the children beside %1 have only t − 1 keys: %1 moves down and merges them, giving %2</translation>
+    </message>
+    <message>
+        <source>Caso 3b — nenhum irmão tem chave sobrando: %1 desce do pai e junta os dois, fica %2</source>
+        <translation>Case 3b — no sibling has a key to spare: %1 moves down from the parent and merges the two, giving %2</translation>
+    </message>
+    <message>
+        <source>Nenhum caractere: a árvore fica vazia</source>
+        <translation>No character: the tree stays empty</translation>
+    </message>
+    <message>
+        <source>Resta uma árvore só: a raiz é %1</source>
+        <translation>One tree is left: the root is %1</translation>
+    </message>
+    <message>
+        <source>A árvore cresce: %1 é a nova raiz</source>
+        <translation>The tree grows: %1 is the new root</translation>
+    </message>
+    <message>
+        <source>A raiz ficou sem chaves: %1 é a nova raiz</source>
+        <translation>The root has no keys left: %1 is the new root</translation>
+    </message>
+    <message>
+        <source>Une %1 e %2 em %3: são as duas menores contagens; %4 também conta %5, e no empate vale a ordem em que o heap as entrega</source>
+        <translation>Joins %1 and %2 into %3: they are the two smallest counts; %4 also counts %5, and a tie goes by the order the heap hands them out</translation>
+    </message>
+    <message>
+        <source>Une %1 e %2 em %3: são as duas menores contagens; com contagens iguais, fica à esquerda (bit 0) a que o heap entrega primeiro</source>
+        <translation>Joins %1 and %2 into %3: they are the two smallest counts; with equal counts, the one the heap hands out first goes on the left (bit 0)</translation>
+    </message>
+    <message>
+        <source>Une %1 e %2 em %3: são as duas menores contagens</source>
+        <translation>Joins %1 and %2 into %3: they are the two smallest counts</translation>
+    </message>
+    <message>
+        <source>Um caractere só: %1, com o código vazio (a raiz é a própria folha)</source>
+        <translation>A single character: %1, with the empty code (the root is the leaf itself)</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>Os códigos, lidos da raiz (0 à esquerda, 1 à direita): %1</source>
+        <translation>The codes, read from the root (0 to the left, 1 to the right): %1</translation>
+    </message>
+    <message>
+        <source>%1: altura %2, fator de balanço %3, desbalanceado</source>
+        <translation>%1: height %2, balance factor %3, unbalanced</translation>
+    </message>
+    <message>
+        <source>%1: altura %2, fator de balanço %3</source>
+        <translation>%1: height %2, balance factor %3</translation>
+    </message>
+    <message>
+        <source>à esquerda</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>à direita</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>zig: %1 é filho %2 de %3: rotação %4 em %3</source>
+        <translation>zig: %1 is the %2 child of %3: %4 rotation at %3</translation>
+    </message>
+    <message>
+        <source>zig-zig: %1 e o pai %2 são filhos %3: rotação %4 em %5, depois em %2</source>
+        <translation>zig-zig: %1 and its parent %2 are both %3 children: %4 rotation at %5, then at %2</translation>
+    </message>
+    <message>
+        <source>zig-zag: %1 é filho %2 de %3, que é filho %4 de %5: rotação %6 em %3, depois %7 em %5</source>
+        <translation>zig-zag: %1 is the %2 child of %3, which is the %4 child of %5: %6 rotation at %3, then %7 at %5</translation>
+    </message>
+    <message>
+        <source>Caso 1 — continua no avô %1, que ficou verde</source>
+        <translation>Case 1 — goes on at the grandparent %1, now green</translation>
+    </message>
+    <message>
+        <source>Caso 2 — a falta sobe para o pai %1: continua nele</source>
+        <translation>Case 2 — the missing yellow moves up to the parent %1: goes on there</translation>
+    </message>
+    <message>
+        <source>O nó retirado, %1, era verde: nada a consertar</source>
+        <translation>The removed node, %1, was green: nothing to fix</translation>
+    </message>
+    <message>
+        <source>O pai %1 é amarelo: nada a consertar</source>
+        <translation>The parent %1 is yellow: nothing to fix</translation>
+    </message>
+    <message>
+        <source>%1 é a raiz: nada a consertar</source>
+        <translation>%1 is the root: nothing to fix</translation>
+    </message>
+    <message>
+        <source>O sucessor de %1: um passo à direita, %2, que não tem filho à esquerda: é o sucessor</source>
+        <translation>The successor of %1: one step to the right, %2, which has no left child: it is the successor</translation>
+    </message>
+    <message>
+        <source>O sucessor de %1: um passo à direita, até %2; depois à esquerda até o fim</source>
+        <translation>The successor of %1: one step to the right, to %2; then left to the end</translation>
+    </message>
+    <message>
+        <source>Desce à esquerda até %1, que não tem filho à esquerda: é o sucessor</source>
+        <translation>Goes down left to %1, which has no left child: it is the successor</translation>
+    </message>
+    <message>
+        <source>Desce à esquerda até %1</source>
+        <translation>Goes down left to %1</translation>
+    </message>
+    <message>
+        <source>O filho %1 tem só t − 1 = %2 chave: antes de descer, precisa de mais uma</source>
+        <translation>The child %1 has only t − 1 = %2 key: before going down, it needs one more</translation>
+    </message>
+    <message>
+        <source>O filho %1 tem só t − 1 = %2 chaves: antes de descer, precisa de mais uma</source>
+        <translation>The child %1 has only t − 1 = %2 keys: before going down, it needs one more</translation>
+    </message>
+    <message>
+        <source>Irmão esquerdo tem chaves sobrando: empresta, o separador passa a %1</source>
+        <translation>The left sibling has keys to spare: borrow, the separator becomes %1</translation>
+    </message>
+    <message>
+        <source>Irmão direito tem chaves sobrando: empresta, o separador passa a %1</source>
+        <translation>The right sibling has keys to spare: borrow, the separator becomes %1</translation>
+    </message>
+    <message>
+        <source>Caso 3a — o irmão esquerdo tem chave sobrando: %1 desce do pai para o filho e %2 sobe do irmão para o pai; fica %3</source>
+        <translation>Case 3a — the left sibling has a key to spare: %1 moves down from the parent to the child and %2 moves up from the sibling to the parent, giving %3</translation>
+    </message>
+    <message>
+        <source>Caso 3a — o irmão direito tem chave sobrando: %1 desce do pai para o filho e %2 sobe do irmão para o pai; fica %3</source>
+        <translation>Case 3a — the right sibling has a key to spare: %1 moves down from the parent to the child and %2 moves up from the sibling to the parent, giving %3</translation>
+    </message>
+    <message>
+        <source>O nó retirado, %1, era amarelo: falta um amarelo em nulo, abaixo de %2</source>
+        <translation>The removed node, %1, was yellow: a yellow is missing at nil, below %2</translation>
+    </message>
+    <message>
+        <source>O nó retirado, %1, era amarelo: falta um amarelo em %2</source>
+        <translation>The removed node, %1, was yellow: a yellow is missing at %2</translation>
+    </message>
+    <message>
+        <source>Desce pelo primeiro filho</source>
+        <translation>Goes down through the first child</translation>
+    </message>
+    <message>
+        <source>Desce pelo último filho</source>
+        <translation>Goes down through the last child</translation>
+    </message>
+    <message>
+        <source>%1: desce à esquerda</source>
+        <translation>%1: goes down to the left</translation>
+    </message>
+    <message>
+        <source>%1: desce à direita</source>
+        <translation>%1: goes down to the right</translation>
+    </message>
+    <message>
+        <source>Última folha: %1</source>
+        <translation>Last leaf: %1</translation>
+    </message>
+    <message>
+        <source>Primeira folha: %1</source>
+        <translation>First leaf: %1</translation>
+    </message>
+    <message>
+        <source>%1 está na raiz: é a menor chave</source>
+        <translation>%1 is at the root: it is the smallest key</translation>
+    </message>
+    <message>
+        <source>%1 está na última posição</source>
+        <translation>%1 is in the last position</translation>
+    </message>
+    <message>
+        <source>%1 é a maior chave</source>
+        <translation>%1 is the largest key</translation>
+    </message>
+    <message>
+        <source>%1 é a menor chave</source>
+        <translation>%1 is the smallest key</translation>
+    </message>
+    <message>
+        <source>%1 é a maior chave, na última folha</source>
+        <translation>%1 is the largest key, in the last leaf</translation>
+    </message>
+    <message>
+        <source>%1 é a menor chave, na primeira folha</source>
+        <translation>%1 is the smallest key, in the first leaf</translation>
+    </message>
+    <message>
+        <source>%1: à direita não há nó; é a maior chave</source>
+        <translation>%1: there is no node on the right; it is the largest key</translation>
+    </message>
+    <message>
+        <source>%1: à esquerda não há nó; é a menor chave</source>
+        <translation>%1: there is no node on the left; it is the smallest key</translation>
+    </message>
+    <message>
+        <source>Coloca %1 na folha: %2</source>
+        <translation>Puts %1 in the leaf: %2</translation>
+    </message>
+    <message>
+        <source>Retira %1 da folha: %2</source>
+        <translation>Removes %1 from the leaf: %2</translation>
+    </message>
+    <message>
+        <source>Caso 1 — %1 está numa folha: retira, fica %2</source>
+        <translation>Case 1 — %1 is in a leaf: removes it, giving %2</translation>
+    </message>
+    <message>
+        <source>%1 aparece %2</source>
+        <translation>%1 appears %2</translation>
+    </message>
+    <message>
+        <source>Segue a ligação para a folha %1</source>
+        <translation>Follows the link to the leaf %1</translation>
+    </message>
+    <message>
+        <source>Árvore antes do comando</source>
+        <translation>The tree before the command</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando</source>
+        <translation>The tree after the command</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando (%1 passo não foi guardado: a reprodução desta janela se limita a %2 MiB de memória)</source>
+        <translation>The tree after the command (%1 step was not kept: this window&apos;s playback is limited to %2 MiB of memory)</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando (%1 passos não foram guardados: a reprodução desta janela se limita a %2 MiB de memória)</source>
+        <translation>The tree after the command (%1 steps were not kept: this window&apos;s playback is limited to %2 MiB of memory)</translation>
+    </message>
+</context>
+<context>
+    <name>LinhaDeComando</name>
+    <message>
+        <source>quelvo: idioma desconhecido em --idioma: &quot;%1&quot; (pt ou en)</source>
+        <translation>quelvo: unknown language in --idioma: &quot;%1&quot; (pt or en)</translation>
+    </message>
+</context>
+<context>
+    <name>Listagens</name>
+    <message>
+        <source>Remoção na árvore AVL</source>
+        <translation>Deletion in the AVL tree</translation>
+    </message>
+    <message>
+        <source>DeletaAVL(T, z)        ▹ z ← Busca(T, k)</source>
+        <translation>AVLDelete(T, z)        ▹ z ← Search(T, k)</translation>
+    </message>
+    <message>
+        <source>  se z tem dois filhos:</source>
+        <translation>  if z has two children:</translation>
+    </message>
+    <message>
+        <source>    y ← o sucessor de z (o mínimo de z.dir)</source>
+        <translation>    y ← the successor of z (the minimum of z.right)</translation>
+    </message>
+    <message>
+        <source>    z.chave ← y.chave; z ← y</source>
+        <translation>    z.key ← y.key; z ← y</translation>
+    </message>
+    <message>
+        <source>  f ← o filho de z, ou nulo</source>
+        <translation>  c ← the child of z, or nil</translation>
+    </message>
+    <message>
+        <source>  p ← z.pai</source>
+        <translation>  p ← z.parent</translation>
+    </message>
+    <message>
+        <source>  põe f no lugar de z; libera z</source>
+        <translation>  puts c in the place of z; frees z</translation>
+    </message>
+    <message>
+        <source>  Rebalanceia(T, p)</source>
+        <translation>  Rebalance(T, p)</translation>
+    </message>
+    <message>
+        <source>// Só a chave do sucessor sobe: o nó z fica no seu lugar, com a sua altura.</source>
+        <translation>// Only the successor&apos;s key moves up: the node z stays in its place, with its height.</translation>
+    </message>
+    <message>
+        <source>Rebalanceamento da árvore AVL</source>
+        <translation>Rebalancing the AVL tree</translation>
+    </message>
+    <message>
+        <source>Rebalanceia(T, p)     ▹ p: o pai do nó ligado ou retirado</source>
+        <translation>Rebalance(T, p)     ▹ p: the parent of the node linked or removed</translation>
+    </message>
+    <message>
+        <source>  enquanto p ≠ nulo:</source>
+        <translation>  while p ≠ nil:</translation>
+    </message>
+    <message>
+        <source>    antes ← p.altura</source>
+        <translation>    before ← p.height</translation>
+    </message>
+    <message>
+        <source>    p.altura ← 1 + max(altura(p.esq), altura(p.dir))</source>
+        <translation>    p.height ← 1 + max(height(p.left), height(p.right))</translation>
+    </message>
+    <message>
+        <source>    se fator(p) &lt; −1:                   ▹ pesa à esquerda</source>
+        <translation>    if bf(p) &lt; −1:                      ▹ left-heavy</translation>
+    </message>
+    <message>
+        <source>      se fator(p.esq) &gt; 0: RotaçãoEsquerda(T, p.esq)</source>
+        <translation>      if bf(p.left) &gt; 0: LeftRotate(T, p.left)</translation>
+    </message>
+    <message>
+        <source>      RotaçãoDireita(T, p); p ← p.pai</source>
+        <translation>      RightRotate(T, p); p ← p.parent</translation>
+    </message>
+    <message>
+        <source>      se p.altura = antes: fim</source>
+        <translation>      if p.height = before: stop</translation>
+    </message>
+    <message>
+        <source>    senão se fator(p) &gt; 1:              ▹ pesa à direita</source>
+        <translation>    else if bf(p) &gt; 1:                  ▹ right-heavy</translation>
+    </message>
+    <message>
+        <source>      se fator(p.dir) &lt; 0: RotaçãoDireita(T, p.dir)</source>
+        <translation>      if bf(p.right) &lt; 0: RightRotate(T, p.right)</translation>
+    </message>
+    <message>
+        <source>      RotaçãoEsquerda(T, p); p ← p.pai</source>
+        <translation>      LeftRotate(T, p); p ← p.parent</translation>
+    </message>
+    <message>
+        <source>    senão se p.altura = antes: fim</source>
+        <translation>    else if p.height = before: stop</translation>
+    </message>
+    <message>
+        <source>    se p.pai = nulo: fim               ▹ chegou à raiz</source>
+        <translation>    if p.parent = nil: stop             ▹ reached the root</translation>
+    </message>
+    <message>
+        <source>    p ← p.pai</source>
+        <translation>    p ← p.parent</translation>
+    </message>
+    <message>
+        <source>// fator(x) = altura(x.dir) − altura(x.esq); um nó ausente tem altura 0.</source>
+        <translation>// bf(x) = height(x.right) − height(x.left); a missing node has height 0.</translation>
+    </message>
+    <message>
+        <source>// Cada rotação refaz as alturas dos dois nós que giraram.</source>
+        <translation>// Each rotation recomputes the heights of the two nodes that turned.</translation>
+    </message>
+    <message>
+        <source>Busca na árvore B+</source>
+        <translation>Search in the B+ tree</translation>
+    </message>
+    <message>
+        <source>BuscaB+(T, k)</source>
+        <translation>B+Search(T, k)</translation>
+    </message>
+    <message>
+        <source>  x ← T.raiz</source>
+        <translation>  x ← T.root</translation>
+    </message>
+    <message>
+        <source>  enquanto x não é folha:</source>
+        <translation>  while x is not a leaf:</translation>
+    </message>
+    <message>
+        <source>    i ← a primeira posição com k &lt; x.chave[i]</source>
+        <translation>    i ← the first position with k &lt; x.key[i]</translation>
+    </message>
+    <message>
+        <source>    x ← x.filho[i]      ▹ à direita de um separador igual a k</source>
+        <translation>    x ← x.child[i]      ▹ to the right of a separator equal to k</translation>
+    </message>
+    <message>
+        <source>  se k está em x: devolve x</source>
+        <translation>  if k is in x: return x</translation>
+    </message>
+    <message>
+        <source>  devolve nulo         ▹ k não está na árvore</source>
+        <translation>  return nil           ▹ k is not in the tree</translation>
+    </message>
+    <message>
+        <source>// Toda chave está numa folha: os nós internos só guardam cópias.</source>
+        <translation>// Every key is in a leaf: the internal nodes only hold copies.</translation>
+    </message>
+    <message>
+        <source>Busca de um intervalo na árvore B+</source>
+        <translation>Range search in the B+ tree</translation>
+    </message>
+    <message>
+        <source>BuscaIntervalo(T, a, b)      ▹ as chaves de a a b</source>
+        <translation>RangeSearch(T, a, b)      ▹ the keys from a to b</translation>
+    </message>
+    <message>
+        <source>    i ← a primeira posição com a ≤ x.chave[i]</source>
+        <translation>    i ← the first position with a ≤ x.key[i]</translation>
+    </message>
+    <message>
+        <source>    x ← x.filho[i]      ▹ à esquerda de um separador igual</source>
+        <translation>    x ← x.child[i]      ▹ to the left of an equal separator</translation>
+    </message>
+    <message>
+        <source>  repita:</source>
+        <translation>  repeat:</translation>
+    </message>
+    <message>
+        <source>    junta as chaves de x que estão entre a e b</source>
+        <translation>    collects the keys of x between a and b</translation>
+    </message>
+    <message>
+        <source>    se x tem uma chave &gt; b ou x.próxima = nulo: para</source>
+        <translation>    if x has a key &gt; b or x.next = nil: stop</translation>
+    </message>
+    <message>
+        <source>    x ← x.próxima       ▹ a folha vizinha, pela ligação</source>
+        <translation>    x ← x.next          ▹ the neighbouring leaf, through the link</translation>
+    </message>
+    <message>
+        <source>  devolve as chaves juntadas (talvez nenhuma)</source>
+        <translation>  return the keys collected (perhaps none)</translation>
+    </message>
+    <message>
+        <source>// Chaves iguais a um separador podem terminar a subárvore à esquerda dele:</source>
+        <translation>// Keys equal to a separator may end the subtree to its left:</translation>
+    </message>
+    <message>
+        <source>// por isso a descida fica à esquerda de um separador igual.</source>
+        <translation>// so the descent keeps to the left of an equal separator.</translation>
+    </message>
+    <message>
+        <source>Inserção na árvore B+</source>
+        <translation>Insertion in the B+ tree</translation>
+    </message>
+    <message>
+        <source>InsereB+(T, k)</source>
+        <translation>B+Insert(T, k)</translation>
+    </message>
+    <message>
+        <source>    x ← x.filho[i]</source>
+        <translation>    x ← x.child[i]</translation>
+    </message>
+    <message>
+        <source>  põe k em x, em ordem, depois das chaves iguais</source>
+        <translation>  puts k in x, in order, after the equal keys</translation>
+    </message>
+    <message>
+        <source>  enquanto x tem 2t chaves:</source>
+        <translation>  while x has 2t keys:</translation>
+    </message>
+    <message>
+        <source>    se x é folha:</source>
+        <translation>    if x is a leaf:</translation>
+    </message>
+    <message>
+        <source>      divide x em duas folhas de t chaves; copia a 1ª da direita no pai</source>
+        <translation>      splits x into two leaves of t keys; copies the right one&apos;s 1st into the parent</translation>
+    </message>
+    <message>
+        <source>    senão:</source>
+        <translation>    else:</translation>
+    </message>
+    <message>
+        <source>      divide x em t e t − 1 chaves; a mediana sobe para o pai</source>
+        <translation>      splits x into t and t − 1 keys; the median moves up to the parent</translation>
+    </message>
+    <message>
+        <source>    se x era a raiz: uma nova raiz com a chave que subiu; fim</source>
+        <translation>    if x was the root: a new root with the key that moved up; stop</translation>
+    </message>
+    <message>
+        <source>    x ← x.pai</source>
+        <translation>    x ← x.parent</translation>
+    </message>
+    <message>
+        <source>// Da folha só sobe uma cópia: a chave continua na folha da direita.</source>
+        <translation>// From a leaf only a copy moves up: the key stays in the right leaf.</translation>
+    </message>
+    <message>
+        <source>Remoção na árvore B+</source>
+        <translation>Deletion in the B+ tree</translation>
+    </message>
+    <message>
+        <source>DeletaB+(T, k)</source>
+        <translation>B+Delete(T, k)</translation>
+    </message>
+    <message>
+        <source>    x ← x.filho[i], i a primeira posição com k &lt; x.chave[i]</source>
+        <translation>    x ← x.child[i], i the first position with k &lt; x.key[i]</translation>
+    </message>
+    <message>
+        <source>  se k não está em x: fim           ▹ k não está na árvore</source>
+        <translation>  if k is not in x: stop           ▹ k is not in the tree</translation>
+    </message>
+    <message>
+        <source>  j ← a posição de k em x</source>
+        <translation>  j ← the position of k in x</translation>
+    </message>
+    <message>
+        <source>  retira x.chave[j]</source>
+        <translation>  removes x.key[j]</translation>
+    </message>
+    <message>
+        <source>  se j = 0: o separador que nomeava k passa à nova 1ª de x</source>
+        <translation>  if j = 0: the separator that named k becomes the new 1st of x</translation>
+    </message>
+    <message>
+        <source>  enquanto x ≠ T.raiz e x tem menos de t − 1 chaves:</source>
+        <translation>  while x ≠ T.root and x has fewer than t − 1 keys:</translation>
+    </message>
+    <message>
+        <source>    se o irmão esquerdo e tem ao menos t chaves:</source>
+        <translation>    if the left sibling l has at least t keys:</translation>
+    </message>
+    <message>
+        <source>      a última de e passa para x; o separador acompanha; fim</source>
+        <translation>      the last of l moves to x; the separator follows; stop</translation>
+    </message>
+    <message>
+        <source>    se o irmão direito d tem ao menos t chaves:</source>
+        <translation>    if the right sibling r has at least t keys:</translation>
+    </message>
+    <message>
+        <source>      a primeira de d passa para x; o separador acompanha; fim</source>
+        <translation>      the first of r moves to x; the separator follows; stop</translation>
+    </message>
+    <message>
+        <source>    junta x com o irmão (o esquerdo, se há); o separador sai do pai</source>
+        <translation>    merges x with a sibling (the left one, if any); the separator leaves the parent</translation>
+    </message>
+    <message>
+        <source>  se a raiz é interna e ficou sem chaves: o filho é a raiz</source>
+        <translation>  if the root is internal and has no keys left: its child is the root</translation>
+    </message>
+    <message>
+        <source>// Entre folhas o separador só nomeia a 1ª chave da direita; num nó</source>
+        <translation>// Between leaves the separator only names the right one&apos;s 1st key; in an</translation>
+    </message>
+    <message>
+        <source>// interno ele desce para o filho, como na árvore B.</source>
+        <translation>// internal node it moves down into the child, as in the B-tree.</translation>
+    </message>
+    <message>
+        <source>Busca na árvore B</source>
+        <translation>Search in the B-tree</translation>
+    </message>
+    <message>
+        <source>BuscaB(x, k)              ▹ x começa na raiz</source>
+        <translation>BSearch(x, k)             ▹ x starts at the root</translation>
+    </message>
+    <message>
+        <source>    i ← a primeira posição com k ≤ x.chave[i]</source>
+        <translation>    i ← the first position with k ≤ x.key[i]</translation>
+    </message>
+    <message>
+        <source>    se k = x.chave[i]: devolve (x, i)</source>
+        <translation>    if k = x.key[i]: return (x, i)</translation>
+    </message>
+    <message>
+        <source>    se x é folha: devolve nulo   ▹ k não está</source>
+        <translation>    if x is a leaf: return nil   ▹ k is not there</translation>
+    </message>
+    <message>
+        <source>// O filho i fica à esquerda da chave i; o filho i + 1, à direita.</source>
+        <translation>// The child i is to the left of the key i; the child i + 1, to its right.</translation>
+    </message>
+    <message>
+        <source>Inserção na árvore B</source>
+        <translation>Insertion in the B-tree</translation>
+    </message>
+    <message>
+        <source>InsereB(T, k)</source>
+        <translation>BInsert(T, k)</translation>
+    </message>
+    <message>
+        <source>  se T.raiz está cheia (2t − 1 chaves):</source>
+        <translation>  if T.root is full (2t − 1 keys):</translation>
+    </message>
+    <message>
+        <source>    s ← novo nó com s.filho[0] ← T.raiz; Divide(s, 0)</source>
+        <translation>    s ← new node with s.child[0] ← T.root; Split(s, 0)</translation>
+    </message>
+    <message>
+        <source>    T.raiz ← s              ▹ a árvore cresce pela raiz</source>
+        <translation>    T.root ← s              ▹ the tree grows at the root</translation>
+    </message>
+    <message>
+        <source>    se x.filho[i] está cheio:</source>
+        <translation>    if x.child[i] is full:</translation>
+    </message>
+    <message>
+        <source>      Divide(x, i)</source>
+        <translation>      Split(x, i)</translation>
+    </message>
+    <message>
+        <source>      se k &gt; x.chave[i]: i ← i + 1   ▹ a mediana que subiu decide</source>
+        <translation>      if k &gt; x.key[i]: i ← i + 1   ▹ the median that moved up decides</translation>
+    </message>
+    <message>
+        <source>Divide(x, i)                ▹ y ← x.filho[i], cheio; x não</source>
+        <translation>Split(x, i)                 ▹ y ← x.child[i], full; x is not</translation>
+    </message>
+    <message>
+        <source>  z ← novo nó com as t − 1 maiores chaves de y (e seus filhos)</source>
+        <translation>  z ← new node with the t − 1 largest keys of y (and their children)</translation>
+    </message>
+    <message>
+        <source>  a mediana de y sobe para x.chave[i]; z vira x.filho[i + 1]</source>
+        <translation>  the median of y moves up to x.key[i]; z becomes x.child[i + 1]</translation>
+    </message>
+    <message>
+        <source>// Divide todo nó cheio na descida: a folha sempre tem lugar.</source>
+        <translation>// Splits every full node on the way down: the leaf always has room.</translation>
+    </message>
+    <message>
+        <source>Remoção na árvore B</source>
+        <translation>Deletion in the B-tree</translation>
+    </message>
+    <message>
+        <source>DeletaB(x, k)      ▹ x é a raiz ou tem ao menos t chaves</source>
+        <translation>BDelete(x, k)      ▹ x is the root or has at least t keys</translation>
+    </message>
+    <message>
+        <source>  i ← a primeira posição com k ≤ x.chave[i]</source>
+        <translation>  i ← the first position with k ≤ x.key[i]</translation>
+    </message>
+    <message>
+        <source>  se k = x.chave[i]:</source>
+        <translation>  if k = x.key[i]:</translation>
+    </message>
+    <message>
+        <source>    se x é folha: retira k de x; fim                 ▹ caso 1</source>
+        <translation>    if x is a leaf: removes k from x; stop           ▹ case 1</translation>
+    </message>
+    <message>
+        <source>    y ← x.filho[i]; z ← x.filho[i + 1]</source>
+        <translation>    y ← x.child[i]; z ← x.child[i + 1]</translation>
+    </message>
+    <message>
+        <source>    se y tem ao menos t chaves:                      ▹ caso 2a</source>
+        <translation>    if y has at least t keys:                        ▹ case 2a</translation>
+    </message>
+    <message>
+        <source>      k&apos; ← o antecessor (a maior de y); x.chave[i] ← k&apos;; DeletaB(y, k&apos;)</source>
+        <translation>      k&apos; ← the predecessor (the largest of y); x.key[i] ← k&apos;; BDelete(y, k&apos;)</translation>
+    </message>
+    <message>
+        <source>    senão se z tem ao menos t chaves:                ▹ caso 2b</source>
+        <translation>    else if z has at least t keys:                   ▹ case 2b</translation>
+    </message>
+    <message>
+        <source>      k&apos; ← o sucessor (a menor de z); x.chave[i] ← k&apos;; DeletaB(z, k&apos;)</source>
+        <translation>      k&apos; ← the successor (the smallest of z); x.key[i] ← k&apos;; BDelete(z, k&apos;)</translation>
+    </message>
+    <message>
+        <source>    senão:                                          ▹ caso 2c</source>
+        <translation>    else:                                            ▹ case 2c</translation>
+    </message>
+    <message>
+        <source>      junta y, k e z em y; se a raiz ficou vazia, y é a raiz</source>
+        <translation>      merges y, k and z into y; if the root is left empty, y is the root</translation>
+    </message>
+    <message>
+        <source>      DeletaB(y, k)</source>
+        <translation>      BDelete(y, k)</translation>
+    </message>
+    <message>
+        <source>  senão se x é folha: fim                           ▹ k não está</source>
+        <translation>  else if x is a leaf: stop                         ▹ k is not there</translation>
+    </message>
+    <message>
+        <source>  senão: GaranteT(x, i); DeletaB(o filho onde k ficou, k)</source>
+        <translation>  else: EnsureT(x, i); BDelete(the child where k ended up, k)</translation>
+    </message>
+    <message>
+        <source>// Diferente de uma busca antes: com k ausente, os empréstimos e junções</source>
+        <translation>// Unlike a search first: with k missing, the borrows and merges</translation>
+    </message>
+    <message>
+        <source>// feitos na descida ficam, e a árvore pode até baixar de altura.</source>
+        <translation>// made on the way down stay, and the tree may even lose height.</translation>
+    </message>
+    <message>
+        <source>Descida na remoção: o filho precisa de t chaves</source>
+        <translation>Descent in deletion: the child needs t keys</translation>
+    </message>
+    <message>
+        <source>GaranteT(x, i)          ▹ c ← x.filho[i], onde k deve estar</source>
+        <translation>EnsureT(x, i)           ▹ c ← x.child[i], where k must be</translation>
+    </message>
+    <message>
+        <source>  se c tem ao menos t chaves: fim</source>
+        <translation>  if c has at least t keys: stop</translation>
+    </message>
+    <message>
+        <source>  c tem só t − 1 chaves:</source>
+        <translation>  c has only t − 1 keys:</translation>
+    </message>
+    <message>
+        <source>  se o irmão esquerdo e tem ao menos t chaves:       ▹ caso 3a</source>
+        <translation>  if the left sibling l has at least t keys:         ▹ case 3a</translation>
+    </message>
+    <message>
+        <source>    x.chave[i − 1] desce para c; a maior de e sobe para x</source>
+        <translation>    x.key[i − 1] moves down into c; the largest of l moves up into x</translation>
+    </message>
+    <message>
+        <source>  senão se o irmão direito d tem ao menos t chaves:  ▹ caso 3a</source>
+        <translation>  else if the right sibling r has at least t keys:   ▹ case 3a</translation>
+    </message>
+    <message>
+        <source>    x.chave[i] desce para c; a menor de d sobe para x</source>
+        <translation>    x.key[i] moves down into c; the smallest of r moves up into x</translation>
+    </message>
+    <message>
+        <source>  senão se c tem irmão esquerdo:                     ▹ caso 3b</source>
+        <translation>  else if c has a left sibling:                      ▹ case 3b</translation>
+    </message>
+    <message>
+        <source>    junta e, x.chave[i − 1] e c em e</source>
+        <translation>    merges l, x.key[i − 1] and c into l</translation>
+    </message>
+    <message>
+        <source>  senão:                                            ▹ caso 3b</source>
+        <translation>  else:                                              ▹ case 3b</translation>
+    </message>
+    <message>
+        <source>    junta c, x.chave[i] e d em c</source>
+        <translation>    merges c, x.key[i] and r into c</translation>
+    </message>
+    <message>
+        <source>  se a raiz ficou sem chaves: o nó juntado é a nova raiz</source>
+        <translation>  if the root has no keys left: the merged node is the new root</translation>
+    </message>
+    <message>
+        <source>// Um empréstimo leva junto o filho da ponta do irmão.</source>
+        <translation>// A borrow takes along the child at the sibling&apos;s end.</translation>
+    </message>
+    <message>
+        <source>Busca na árvore de busca</source>
+        <translation>Search in the search tree</translation>
+    </message>
+    <message>
+        <source>Busca(T, k)</source>
+        <translation>Search(T, k)</translation>
+    </message>
+    <message>
+        <source>  enquanto x ≠ nulo:</source>
+        <translation>  while x ≠ nil:</translation>
+    </message>
+    <message>
+        <source>    se k = x.chave: devolve x</source>
+        <translation>    if k = x.key: return x</translation>
+    </message>
+    <message>
+        <source>    se k &lt; x.chave:</source>
+        <translation>    if k &lt; x.key:</translation>
+    </message>
+    <message>
+        <source>      x ← x.esq</source>
+        <translation>      x ← x.left</translation>
+    </message>
+    <message>
+        <source>      x ← x.dir</source>
+        <translation>      x ← x.right</translation>
+    </message>
+    <message>
+        <source>  devolve nulo   ▹ k não está na árvore</source>
+        <translation>  return nil   ▹ k is not in the tree</translation>
+    </message>
+    <message>
+        <source>// Chaves iguais ficam à direita: a busca para na primeira que encontra.</source>
+        <translation>// Equal keys go to the right: the search stops at the first it finds.</translation>
+    </message>
+    <message>
+        <source>Inserção na árvore de busca</source>
+        <translation>Insertion in the search tree</translation>
+    </message>
+    <message>
+        <source>Insere(T, k)</source>
+        <translation>Insert(T, k)</translation>
+    </message>
+    <message>
+        <source>  z ← novo nó com a chave k</source>
+        <translation>  z ← new node with the key k</translation>
+    </message>
+    <message>
+        <source>  se T.raiz = nulo: T.raiz ← z; fim</source>
+        <translation>  if T.root = nil: T.root ← z; stop</translation>
+    </message>
+    <message>
+        <source>      se x.esq = nulo: x.esq ← z; z.pai ← x; fim</source>
+        <translation>      if x.left = nil: x.left ← z; z.parent ← x; stop</translation>
+    </message>
+    <message>
+        <source>      se x.dir = nulo: x.dir ← z; z.pai ← x; fim</source>
+        <translation>      if x.right = nil: x.right ← z; z.parent ← x; stop</translation>
+    </message>
+    <message>
+        <source>// Uma chave igual a uma já presente segue à direita, como uma maior:</source>
+        <translation>// A key equal to one already there goes right, like a larger one:</translation>
+    </message>
+    <message>
+        <source>// a árvore guarda todas as chaves repetidas.</source>
+        <translation>// the tree keeps every repeated key.</translation>
+    </message>
+    <message>
+        <source>Remoção na árvore de busca</source>
+        <translation>Deletion in the search tree</translation>
+    </message>
+    <message>
+        <source>Deleta(T, k)</source>
+        <translation>Delete(T, k)</translation>
+    </message>
+    <message>
+        <source>  z ← Busca(T, k); se z = nulo: fim</source>
+        <translation>  z ← Search(T, k); if z = nil: stop</translation>
+    </message>
+    <message>
+        <source>  se z tem dois filhos:               ▹ caso 3</source>
+        <translation>  if z has two children:             ▹ case 3</translation>
+    </message>
+    <message>
+        <source>    y ← z.dir                         ▹ o sucessor: um passo à direita,</source>
+        <translation>    y ← z.right                       ▹ the successor: one step right,</translation>
+    </message>
+    <message>
+        <source>    enquanto y.esq ≠ nulo: y ← y.esq  ▹ depois à esquerda até o fim</source>
+        <translation>    while y.left ≠ nil: y ← y.left    ▹ then left to the end</translation>
+    </message>
+    <message>
+        <source>  f ← o filho de z, ou nulo           ▹ caso 1: folha; caso 2: um filho</source>
+        <translation>  c ← the child of z, or nil         ▹ case 1: leaf; case 2: one child</translation>
+    </message>
+    <message>
+        <source>// Só a chave do sucessor sobe: o nó z fica no seu lugar.</source>
+        <translation>// Only the successor&apos;s key moves up: the node z stays in its place.</translation>
+    </message>
+    <message>
+        <source>Rotação à esquerda</source>
+        <translation>Left rotation</translation>
+    </message>
+    <message>
+        <source>RotaçãoEsquerda(T, x)</source>
+        <translation>LeftRotate(T, x)</translation>
+    </message>
+    <message>
+        <source>  y ← x.dir             ▹ nada se x não tem filho à direita</source>
+        <translation>  y ← x.right           ▹ nothing if x has no right child</translation>
+    </message>
+    <message>
+        <source>  x.dir ← y.esq</source>
+        <translation>  x.right ← y.left</translation>
+    </message>
+    <message>
+        <source>  se y.esq ≠ nulo: y.esq.pai ← x</source>
+        <translation>  if y.left ≠ nil: y.left.parent ← x</translation>
+    </message>
+    <message>
+        <source>  y.pai ← x.pai</source>
+        <translation>  y.parent ← x.parent</translation>
+    </message>
+    <message>
+        <source>  se x.pai = nulo: T.raiz ← y</source>
+        <translation>  if x.parent = nil: T.root ← y</translation>
+    </message>
+    <message>
+        <source>  senão se x = x.pai.esq: x.pai.esq ← y</source>
+        <translation>  else if x = x.parent.left: x.parent.left ← y</translation>
+    </message>
+    <message>
+        <source>  senão: x.pai.dir ← y</source>
+        <translation>  else: x.parent.right ← y</translation>
+    </message>
+    <message>
+        <source>  y.esq ← x; x.pai ← y  ▹ y sobe, x desce à esquerda</source>
+        <translation>  y.left ← x; x.parent ← y  ▹ y moves up, x moves down to the left</translation>
+    </message>
+    <message>
+        <source>// A rotação não muda cores nem a ordem das chaves.</source>
+        <translation>// A rotation changes neither colors nor the order of the keys.</translation>
+    </message>
+    <message>
+        <source>Rotação à direita</source>
+        <translation>Right rotation</translation>
+    </message>
+    <message>
+        <source>RotaçãoDireita(T, x)</source>
+        <translation>RightRotate(T, x)</translation>
+    </message>
+    <message>
+        <source>  y ← x.esq             ▹ nada se x não tem filho à esquerda</source>
+        <translation>  y ← x.left            ▹ nothing if x has no left child</translation>
+    </message>
+    <message>
+        <source>  x.esq ← y.dir</source>
+        <translation>  x.left ← y.right</translation>
+    </message>
+    <message>
+        <source>  se y.dir ≠ nulo: y.dir.pai ← x</source>
+        <translation>  if y.right ≠ nil: y.right.parent ← x</translation>
+    </message>
+    <message>
+        <source>  senão se x = x.pai.dir: x.pai.dir ← y</source>
+        <translation>  else if x = x.parent.right: x.parent.right ← y</translation>
+    </message>
+    <message>
+        <source>  senão: x.pai.esq ← y</source>
+        <translation>  else: x.parent.left ← y</translation>
+    </message>
+    <message>
+        <source>  y.dir ← x; x.pai ← y  ▹ y sobe, x desce à direita</source>
+        <translation>  y.right ← x; x.parent ← y  ▹ y moves up, x moves down to the right</translation>
+    </message>
+    <message>
+        <source>Inserção no heap</source>
+        <translation>Insertion in the heap</translation>
+    </message>
+    <message>
+        <source>InsereHeap(H, k)</source>
+        <translation>HeapInsert(H, k)</translation>
+    </message>
+    <message>
+        <source>  n ← novo nó com a chave k</source>
+        <translation>  n ← new node with the key k</translation>
+    </message>
+    <message>
+        <source>  se H está vazio: H.raiz ← n; fim</source>
+        <translation>  if H is empty: H.root ← n; stop</translation>
+    </message>
+    <message>
+        <source>  liga n na primeira vaga, em ordem de nível</source>
+        <translation>  links n at the first free place, in level order</translation>
+    </message>
+    <message>
+        <source>  Sobe(H, n)</source>
+        <translation>  SiftUp(H, n)</translation>
+    </message>
+    <message>
+        <source>Sobe(H, x)</source>
+        <translation>SiftUp(H, x)</translation>
+    </message>
+    <message>
+        <source>  enquanto x ≠ H.raiz:</source>
+        <translation>  while x ≠ H.root:</translation>
+    </message>
+    <message>
+        <source>    se x.pai.chave ≤ x.chave: fim</source>
+        <translation>    if x.parent.key ≤ x.key: stop</translation>
+    </message>
+    <message>
+        <source>    troca x.chave com x.pai.chave</source>
+        <translation>    swaps x.key with x.parent.key</translation>
+    </message>
+    <message>
+        <source>// A vaga vem do último nó: ao seu lado, ou abaixo do nó mais à esquerda</source>
+        <translation>// The free place follows the last node: beside it, or below the leftmost node</translation>
+    </message>
+    <message>
+        <source>// do nível seguinte. Uma chave igual à do pai para de subir.</source>
+        <translation>// of the next level. A key equal to its parent&apos;s stops moving up.</translation>
+    </message>
+    <message>
+        <source>Busca no heap</source>
+        <translation>Search in the heap</translation>
+    </message>
+    <message>
+        <source>ProcuraHeap(H, k)</source>
+        <translation>HeapFind(H, k)</translation>
+    </message>
+    <message>
+        <source>  fila ← [H.raiz]</source>
+        <translation>  queue ← [H.root]</translation>
+    </message>
+    <message>
+        <source>  enquanto a fila não está vazia:</source>
+        <translation>  while the queue is not empty:</translation>
+    </message>
+    <message>
+        <source>    x ← o primeiro da fila</source>
+        <translation>    x ← the first in the queue</translation>
+    </message>
+    <message>
+        <source>    se x.chave = k: devolve x</source>
+        <translation>    if x.key = k: return x</translation>
+    </message>
+    <message>
+        <source>    põe os filhos de x no fim da fila</source>
+        <translation>    puts the children of x at the end of the queue</translation>
+    </message>
+    <message>
+        <source>  devolve nulo   ▹ k não está no heap</source>
+        <translation>  return nil   ▹ k is not in the heap</translation>
+    </message>
+    <message>
+        <source>// Percorre nível a nível, sem pular a subárvore de uma chave maior:</source>
+        <translation>// Walks level by level, without skipping the subtree of a larger key:</translation>
+    </message>
+    <message>
+        <source>// depois de rotações à mão a ordem do heap pode não valer.</source>
+        <translation>// after rotations by hand the heap order may not hold.</translation>
+    </message>
+    <message>
+        <source>Remoção no heap</source>
+        <translation>Deletion in the heap</translation>
+    </message>
+    <message>
+        <source>DeletaHeap(H, x)     ▹ x = H.raiz: a extração do mínimo</source>
+        <translation>HeapDelete(H, x)     ▹ x = H.root: extracting the minimum</translation>
+    </message>
+    <message>
+        <source>  u ← o último nó, em ordem de nível</source>
+        <translation>  u ← the last node, in level order</translation>
+    </message>
+    <message>
+        <source>  x.chave ← u.chave</source>
+        <translation>  x.key ← u.key</translation>
+    </message>
+    <message>
+        <source>  retira u</source>
+        <translation>  removes u</translation>
+    </message>
+    <message>
+        <source>  se x ≠ H.raiz e x.chave &lt; x.pai.chave: Sobe(H, x)</source>
+        <translation>  if x ≠ H.root and x.key &lt; x.parent.key: SiftUp(H, x)</translation>
+    </message>
+    <message>
+        <source>  senão: Desce(H, x)</source>
+        <translation>  else: SiftDown(H, x)</translation>
+    </message>
+    <message>
+        <source>Desce(H, x)</source>
+        <translation>SiftDown(H, x)</translation>
+    </message>
+    <message>
+        <source>  enquanto x tem filho:</source>
+        <translation>  while x has a child:</translation>
+    </message>
+    <message>
+        <source>    m ← o filho menor de x (o esquerdo, se iguais)</source>
+        <translation>    m ← the smaller child of x (the left one, if equal)</translation>
+    </message>
+    <message>
+        <source>    se x.chave ≤ m.chave: fim</source>
+        <translation>    if x.key ≤ m.key: stop</translation>
+    </message>
+    <message>
+        <source>    troca x.chave com m.chave</source>
+        <translation>    swaps x.key with m.key</translation>
+    </message>
+    <message>
+        <source>    x ← m</source>
+        <translation>    x ← m</translation>
+    </message>
+    <message>
+        <source>// Sobe é a da inserção. Abaixo da raiz, a última chave pode ser menor</source>
+        <translation>// SiftUp is the insertion&apos;s. Below the root, the last key may be smaller</translation>
+    </message>
+    <message>
+        <source>// que o pai de x: então sobe; senão desce.</source>
+        <translation>// than the parent of x: then it moves up; else down.</translation>
+    </message>
+    <message>
+        <source>Montagem do código de prefixo</source>
+        <translation>Building the prefix code</translation>
+    </message>
+    <message>
+        <source>MontaCódigo(texto)</source>
+        <translation>BuildCode(text)</translation>
+    </message>
+    <message>
+        <source>  conta quantas vezes cada caractere aparece</source>
+        <translation>  counts how many times each character appears</translation>
+    </message>
+    <message>
+        <source>  para cada caractere c contado, em ordem de código:</source>
+        <translation>  for each character c counted, in code order:</translation>
+    </message>
+    <message>
+        <source>    Insere(H, folha(c, conta[c]))</source>
+        <translation>    Insert(H, leaf(c, count[c]))</translation>
+    </message>
+    <message>
+        <source>  enquanto H tem mais de uma árvore:</source>
+        <translation>  while H has more than one tree:</translation>
+    </message>
+    <message>
+        <source>    x ← ExtraiMínimo(H)   ▹ vira o filho do bit 0</source>
+        <translation>    x ← ExtractMin(H)     ▹ becomes the child of bit 0</translation>
+    </message>
+    <message>
+        <source>    y ← ExtraiMínimo(H)   ▹ vira o filho do bit 1</source>
+        <translation>    y ← ExtractMin(H)     ▹ becomes the child of bit 1</translation>
+    </message>
+    <message>
+        <source>    z ← nó(x, y) com z.conta ← x.conta + y.conta</source>
+        <translation>    z ← node(x, y) with z.count ← x.count + y.count</translation>
+    </message>
+    <message>
+        <source>    Insere(H, z)</source>
+        <translation>    Insert(H, z)</translation>
+    </message>
+    <message>
+        <source>  raiz ← ExtraiMínimo(H)   ▹ nulo se nada foi contado</source>
+        <translation>  root ← ExtractMin(H)     ▹ nil if nothing was counted</translation>
+    </message>
+    <message>
+        <source>  lê os códigos: 0 à esquerda, 1 à direita</source>
+        <translation>  reads the codes: 0 to the left, 1 to the right</translation>
+    </message>
+    <message>
+        <source>// Contagens iguais: sai antes a que o heap entrega antes (uma chave só</source>
+        <translation>// Equal counts: the one the heap hands out first comes out first (a key only</translation>
+    </message>
+    <message>
+        <source>// sobe se for menor que a do pai e, ao descer, vai ao filho esquerdo</source>
+        <translation>// moves up if smaller than its parent&apos;s and, moving down, goes to the left child</translation>
+    </message>
+    <message>
+        <source>// entre filhos iguais); as folhas entram em ordem de código.</source>
+        <translation>// between equal children); the leaves go in in code order.</translation>
+    </message>
+    <message>
+        <source>Busca de um caractere</source>
+        <translation>Search for a character</translation>
+    </message>
+    <message>
+        <source>ProcuraCaractere(T, c)</source>
+        <translation>FindCharacter(T, c)</translation>
+    </message>
+    <message>
+        <source>  fila ← [T.raiz]</source>
+        <translation>  queue ← [T.root]</translation>
+    </message>
+    <message>
+        <source>    se x é a folha de c: devolve x e o seu código</source>
+        <translation>    if x is the leaf of c: return x and its code</translation>
+    </message>
+    <message>
+        <source>  devolve nulo   ▹ c não está no texto</source>
+        <translation>  return nil   ▹ c is not in the text</translation>
+    </message>
+    <message>
+        <source>// A árvore não é ordenada por caractere: olha nó por nó, nível a nível.</source>
+        <translation>// The tree is not ordered by character: it looks node by node, level by level.</translation>
+    </message>
+    <message>
+        <source>// O código é o caminho da raiz: 0 a cada esquerda, 1 a cada direita.</source>
+        <translation>// The code is the path from the root: 0 for each left, 1 for each right.</translation>
+    </message>
+    <message>
+        <source>Splay: o nó sobe até a raiz</source>
+        <translation>Splay: the node moves up to the root</translation>
+    </message>
+    <message>
+        <source>Splay(T, x, a)        ▹ x sobe até ser filho de a (a raiz, se a = nulo)</source>
+        <translation>Splay(T, x, a)        ▹ x moves up until a child of a (the root, if a = nil)</translation>
+    </message>
+    <message>
+        <source>  enquanto x.pai ≠ a:</source>
+        <translation>  while x.parent ≠ a:</translation>
+    </message>
+    <message>
+        <source>    p ← x.pai; g ← p.pai</source>
+        <translation>    p ← x.parent; g ← p.parent</translation>
+    </message>
+    <message>
+        <source>    se g = a:                              ▹ zig</source>
+        <translation>    if g = a:                              ▹ zig</translation>
+    </message>
+    <message>
+        <source>      rotação em p, que sobe x</source>
+        <translation>      rotation at p, which lifts x</translation>
+    </message>
+    <message>
+        <source>    senão se x e p são filhos do mesmo lado:  ▹ zig-zig</source>
+        <translation>    else if x and p are children on the same side:  ▹ zig-zig</translation>
+    </message>
+    <message>
+        <source>      rotação em g, que sobe p; depois em p, que sobe x</source>
+        <translation>      rotation at g, which lifts p; then at p, which lifts x</translation>
+    </message>
+    <message>
+        <source>    senão:                                 ▹ zig-zag</source>
+        <translation>    else:                                  ▹ zig-zag</translation>
+    </message>
+    <message>
+        <source>      rotação em p, que sobe x; depois em g, que sobe x</source>
+        <translation>      rotation at p, which lifts x; then at g, which lifts x</translation>
+    </message>
+    <message>
+        <source>// A busca leva à raiz o nó que achou, ou o último que viu; a inserção,</source>
+        <translation>// A search brings to the root the node it found, or the last one it saw; an insertion,</translation>
+    </message>
+    <message>
+        <source>// o nó novo; a remoção, o nó que sai.</source>
+        <translation>// the new node; a deletion, the node that leaves.</translation>
+    </message>
+    <message>
+        <source>Remoção na árvore splay</source>
+        <translation>Deletion in the splay tree</translation>
+    </message>
+    <message>
+        <source>DeletaSplay(T, x)      ▹ x ← Busca(T, k)</source>
+        <translation>SplayDelete(T, x)      ▹ x ← Search(T, k)</translation>
+    </message>
+    <message>
+        <source>  Splay(T, x, nulo)     ▹ x vai à raiz</source>
+        <translation>  Splay(T, x, nil)      ▹ x goes to the root</translation>
+    </message>
+    <message>
+        <source>  e ← x.esq; d ← x.dir</source>
+        <translation>  l ← x.left; r ← x.right</translation>
+    </message>
+    <message>
+        <source>  se e = nulo: T.raiz ← d</source>
+        <translation>  if l = nil: T.root ← r</translation>
+    </message>
+    <message>
+        <source>  senão:</source>
+        <translation>  else:</translation>
+    </message>
+    <message>
+        <source>    m ← o maior de e; Splay(T, m, x)  ▹ m, sem filho à direita</source>
+        <translation>    m ← the largest of l; Splay(T, m, x)  ▹ m, with no right child</translation>
+    </message>
+    <message>
+        <source>    m.dir ← d; T.raiz ← m</source>
+        <translation>    m.right ← r; T.root ← m</translation>
+    </message>
+    <message>
+        <source>  libera x</source>
+        <translation>  frees x</translation>
+    </message>
+    <message>
+        <source>// Com k ausente, a busca leva à raiz o último nó que viu, e nada sai.</source>
+        <translation>// With k missing, the search brings to the root the last node it saw, and nothing leaves.</translation>
+    </message>
+    <message>
+        <source>Inserção na treap</source>
+        <translation>Insertion in the treap</translation>
+    </message>
+    <message>
+        <source>InsereTreap(T, k)</source>
+        <translation>TreapInsert(T, k)</translation>
+    </message>
+    <message>
+        <source>  p ← um número sorteado de 0 a 99</source>
+        <translation>  p ← a number drawn at random from 0 to 99</translation>
+    </message>
+    <message>
+        <source>  z ← Insere(T, k) com a prioridade p   ▹ como na árvore de busca</source>
+        <translation>  z ← Insert(T, k) with the priority p   ▹ as in the search tree</translation>
+    </message>
+    <message>
+        <source>  enquanto z.pai ≠ nulo e z.prioridade &gt; z.pai.prioridade:</source>
+        <translation>  while z.parent ≠ nil and z.priority &gt; z.parent.priority:</translation>
+    </message>
+    <message>
+        <source>    se z = z.pai.esq: RotaçãoDireita(T, z.pai)</source>
+        <translation>    if z = z.parent.left: RightRotate(T, z.parent)</translation>
+    </message>
+    <message>
+        <source>    senão: RotaçãoEsquerda(T, z.pai)</source>
+        <translation>    else: LeftRotate(T, z.parent)</translation>
+    </message>
+    <message>
+        <source>// Cada rotação sobe z um nível sem mudar a ordem das chaves; no fim</source>
+        <translation>// Each rotation lifts z one level without changing the order of the keys; at the end</translation>
+    </message>
+    <message>
+        <source>// nenhum pai tem prioridade menor que a de um filho.</source>
+        <translation>// no parent has a lower priority than a child.</translation>
+    </message>
+    <message>
+        <source>Remoção na treap</source>
+        <translation>Deletion in the treap</translation>
+    </message>
+    <message>
+        <source>DeletaTreap(T, z)      ▹ z ← Busca(T, k)</source>
+        <translation>TreapDelete(T, z)      ▹ z ← Search(T, k)</translation>
+    </message>
+    <message>
+        <source>  enquanto z tem filho:</source>
+        <translation>  while z has a child:</translation>
+    </message>
+    <message>
+        <source>    se z.dir = nulo ou</source>
+        <translation>    if z.right = nil or</translation>
+    </message>
+    <message>
+        <source>       (z.esq ≠ nulo e z.esq.prioridade ≥ z.dir.prioridade):</source>
+        <translation>       (z.left ≠ nil and z.left.priority ≥ z.right.priority):</translation>
+    </message>
+    <message>
+        <source>      RotaçãoDireita(T, z)      ▹ z.esq sobe, z desce</source>
+        <translation>      RightRotate(T, z)         ▹ z.left moves up, z moves down</translation>
+    </message>
+    <message>
+        <source>      RotaçãoEsquerda(T, z)     ▹ z.dir sobe, z desce</source>
+        <translation>      LeftRotate(T, z)          ▹ z.right moves up, z moves down</translation>
+    </message>
+    <message>
+        <source>  z é folha: retira z do pai; libera z</source>
+        <translation>  z is a leaf: removes z from its parent; frees z</translation>
+    </message>
+    <message>
+        <source>// Sobe o filho de prioridade maior (o esquerdo no empate): a ordem de</source>
+        <translation>// The child of higher priority moves up (the left one on a tie): the heap</translation>
+    </message>
+    <message>
+        <source>// heap continua valendo em volta do caminho de z.</source>
+        <translation>// order keeps holding around the path of z.</translation>
+    </message>
+    <message>
+        <source>Conserto da inserção verde-amarela</source>
+        <translation>Green-yellow insertion fix-up</translation>
+    </message>
+    <message>
+        <source>ConsertaInserção(T, x)      ▹ x: o nó novo, verde</source>
+        <translation>InsertFixup(T, x)           ▹ x: the new node, green</translation>
+    </message>
+    <message>
+        <source>  enquanto x ≠ T.raiz e x.pai é verde:</source>
+        <translation>  while x ≠ T.root and x.parent is green:</translation>
+    </message>
+    <message>
+        <source>    p ← x.pai</source>
+        <translation>    p ← x.parent</translation>
+    </message>
+    <message>
+        <source>    se p = T.raiz: p.cor ← amarelo; fim</source>
+        <translation>    if p = T.root: p.color ← yellow; stop</translation>
+    </message>
+    <message>
+        <source>    g ← p.pai; t ← o outro filho de g (o tio)</source>
+        <translation>    g ← p.parent; u ← the other child of g (the uncle)</translation>
+    </message>
+    <message>
+        <source>    se t é verde:                          ▹ caso 1</source>
+        <translation>    if u is green:                         ▹ case 1</translation>
+    </message>
+    <message>
+        <source>      p.cor ← amarelo; t.cor ← amarelo; g.cor ← verde</source>
+        <translation>      p.color ← yellow; u.color ← yellow; g.color ← green</translation>
+    </message>
+    <message>
+        <source>      x ← g</source>
+        <translation>      x ← g</translation>
+    </message>
+    <message>
+        <source>    senão:                  ▹ t amarelo (um tio nulo conta como amarelo)</source>
+        <translation>    else:                   ▹ u yellow (a nil uncle counts as yellow)</translation>
+    </message>
+    <message>
+        <source>      se x é filho de dentro de p:         ▹ caso 2</source>
+        <translation>      if x is an inner child of p:         ▹ case 2</translation>
+    </message>
+    <message>
+        <source>        x ← p; rotação em x, para fora</source>
+        <translation>        x ← p; rotation at x, outwards</translation>
+    </message>
+    <message>
+        <source>      x.pai.cor ← amarelo; g.cor ← verde    ▹ caso 3</source>
+        <translation>      x.parent.color ← yellow; g.color ← green    ▹ case 3</translation>
+    </message>
+    <message>
+        <source>      rotação em g, para o lado oposto ao de x</source>
+        <translation>      rotation at g, towards the side opposite to x</translation>
+    </message>
+    <message>
+        <source>  fim: x é a raiz ou o pai de x é amarelo</source>
+        <translation>  stop: x is the root or the parent of x is yellow</translation>
+    </message>
+    <message>
+        <source>// Com p à direita de g, troque esquerda e direita.</source>
+        <translation>// With p to the right of g, swap left and right.</translation>
+    </message>
+    <message>
+        <source>// Diferente do livro: a raiz não é pintada de amarelo ao fim; fica amarela</source>
+        <translation>// Unlike the textbook: the root is not painted yellow at the end; it turns yellow</translation>
+    </message>
+    <message>
+        <source>// só na linha 4, quando um filho verde ficaria pendurado numa raiz verde.</source>
+        <translation>// only on line 4, when a green child would hang from a green root.</translation>
+    </message>
+    <message>
+        <source>Remoção verde-amarela</source>
+        <translation>Green-yellow deletion</translation>
+    </message>
+    <message>
+        <source>DeletaVA(T, z)</source>
+        <translation>GYDelete(T, z)</translation>
+    </message>
+    <message>
+        <source>    z.chave ← y.chave; z ← y          ▹ o nó de cima guarda a sua cor</source>
+        <translation>    z.key ← y.key; z ← y              ▹ the upper node keeps its color</translation>
+    </message>
+    <message>
+        <source>  x ← o filho de z; se não há: x ← um nó nulo, amarelo, provisório</source>
+        <translation>  x ← the child of z; if none: x ← a temporary nil node, yellow</translation>
+    </message>
+    <message>
+        <source>  põe x no lugar de z; libera z</source>
+        <translation>  puts x in the place of z; frees z</translation>
+    </message>
+    <message>
+        <source>  se z era amarelo: ConsertaRemoção(T, x)</source>
+        <translation>  if z was yellow: DeleteFixup(T, x)</translation>
+    </message>
+    <message>
+        <source>  senão: nada a consertar</source>
+        <translation>  else: nothing to fix</translation>
+    </message>
+    <message>
+        <source>  tira o nó nulo provisório, se houver</source>
+        <translation>  takes out the temporary nil node, if any</translation>
+    </message>
+    <message>
+        <source>// O nó nulo não é uma chave: só marca onde falta um amarelo.</source>
+        <translation>// The nil node is not a key: it only marks where a yellow is missing.</translation>
+    </message>
+    <message>
+        <source>Conserto da remoção verde-amarela</source>
+        <translation>Green-yellow deletion fix-up</translation>
+    </message>
+    <message>
+        <source>ConsertaRemoção(T, x)   ▹ falta um amarelo no caminho de x</source>
+        <translation>DeleteFixup(T, x)       ▹ a yellow is missing on the path of x</translation>
+    </message>
+    <message>
+        <source>  enquanto x ≠ T.raiz e x é amarelo:</source>
+        <translation>  while x ≠ T.root and x is yellow:</translation>
+    </message>
+    <message>
+        <source>    p ← x.pai; w ← o outro filho de p (o irmão)</source>
+        <translation>    p ← x.parent; w ← the other child of p (the sibling)</translation>
+    </message>
+    <message>
+        <source>    se w é verde:                                ▹ caso 1</source>
+        <translation>    if w is green:                               ▹ case 1</translation>
+    </message>
+    <message>
+        <source>      w.cor ← amarelo; p.cor ← verde</source>
+        <translation>      w.color ← yellow; p.color ← green</translation>
+    </message>
+    <message>
+        <source>      rotação em p, para o lado de x; volta ao início</source>
+        <translation>      rotation at p, towards the side of x; back to the start</translation>
+    </message>
+    <message>
+        <source>    senão se os dois filhos de w são amarelos:    ▹ caso 2</source>
+        <translation>    else if both children of w are yellow:       ▹ case 2</translation>
+    </message>
+    <message>
+        <source>      w.cor ← verde</source>
+        <translation>      w.color ← green</translation>
+    </message>
+    <message>
+        <source>      x ← p</source>
+        <translation>      x ← p</translation>
+    </message>
+    <message>
+        <source>    senão se o sobrinho de fora é amarelo:       ▹ caso 3</source>
+        <translation>    else if the far nephew is yellow:            ▹ case 3</translation>
+    </message>
+    <message>
+        <source>      sobrinho de dentro.cor ← amarelo; w.cor ← verde</source>
+        <translation>      near nephew.color ← yellow; w.color ← green</translation>
+    </message>
+    <message>
+        <source>      rotação em w, para fora; volta ao início</source>
+        <translation>      rotation at w, outwards; back to the start</translation>
+    </message>
+    <message>
+        <source>    senão:                                       ▹ caso 4</source>
+        <translation>    else:                                        ▹ case 4</translation>
+    </message>
+    <message>
+        <source>      w.cor ← p.cor; p.cor ← amarelo; sobrinho de fora.cor ← amarelo</source>
+        <translation>      w.color ← p.color; p.color ← yellow; far nephew.color ← yellow</translation>
+    </message>
+    <message>
+        <source>      rotação em p, para o lado de x; x ← T.raiz</source>
+        <translation>      rotation at p, towards the side of x; x ← T.root</translation>
+    </message>
+    <message>
+        <source>  x.cor ← amarelo</source>
+        <translation>  x.color ← yellow</translation>
+    </message>
+    <message>
+        <source>// Com x à direita de p, troque esquerda e direita. A linha 16 pinta de</source>
+        <translation>// With x to the right of p, swap left and right. Line 16 paints</translation>
+    </message>
+    <message>
+        <source>// amarelo um x verde e, após o caso 4, a raiz, mesmo quando ela já podia</source>
+        <translation>// a green x yellow and, after case 4, the root, even when it could</translation>
+    </message>
+    <message>
+        <source>// ficar verde. Sem irmão (após rotações à mão) o conserto para ali.</source>
+        <translation>// stay green. Without a sibling (after rotations by hand) the fix-up stops there.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Abrir ...</source>
+        <translation>Open ...</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salvar Como ... </source>
+        <translation>Save As ... </translation>
+    </message>
+    <message>
+        <source>&amp;Exportar Figura ...</source>
+        <translation>&amp;Export Figure ...</translation>
+    </message>
+    <message>
+        <source>Exportar Figura com &amp;Fundo ...</source>
+        <translation>Export Figure with &amp;Background ...</translation>
+    </message>
+    <message>
+        <source>Copiar Figura</source>
+        <translation>Copy Figure</translation>
+    </message>
+    <message>
+        <source>Exportar &amp;Passos ...</source>
+        <translation>Export &amp;Steps ...</translation>
+    </message>
+    <message>
+        <source>Imprimir ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar Impressão</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>A&amp;brir Sessão ...</source>
+        <translation>Open Sess&amp;ion ...</translation>
+    </message>
+    <message>
+        <source>Salvar &amp;Sessão ...</source>
+        <translation>Save Sessi&amp;on ...</translation>
+    </message>
+    <message>
+        <source>Fechar Janela</source>
+        <translation>Close Window</translation>
+    </message>
+    <message>
+        <source>&amp;Tipos</source>
+        <translation>&amp;Trees</translation>
+    </message>
+    <message>
+        <source>Árvore de &amp;Busca Binária</source>
+        <translation>&amp;Binary Search Tree</translation>
+    </message>
+    <message>
+        <source>Árvore &amp;Verde-Amarela</source>
+        <translation>&amp;Green-Yellow (Red-Black) Tree</translation>
+    </message>
+    <message>
+        <source>&amp;Heap</source>
+        <translation>&amp;Heap</translation>
+    </message>
+    <message>
+        <source>&amp;Prefix Code Tree (Huffman&apos;s algorithm)</source>
+        <translation>&amp;Prefix Code Tree (Huffman&apos;s Algorithm)</translation>
+    </message>
+    <message>
+        <source>B-&amp;Tree</source>
+        <translation>B-&amp;Tree</translation>
+    </message>
+    <message>
+        <source>Árvore &amp;AVL</source>
+        <translation>&amp;AVL Tree</translation>
+    </message>
+    <message>
+        <source>Á&amp;rvore B+ ...</source>
+        <translation>B+ T&amp;ree ...</translation>
+    </message>
+    <message>
+        <source>Árvore &amp;Splay</source>
+        <translation>&amp;Splay Tree</translation>
+    </message>
+    <message>
+        <source>Tr&amp;eap</source>
+        <translation>Tr&amp;eap</translation>
+    </message>
+    <message>
+        <source>&amp;Manter as Chaves</source>
+        <translation>&amp;Keep the Keys</translation>
+    </message>
+    <message>
+        <source>&amp;Operações</source>
+        <translation>&amp;Operations</translation>
+    </message>
+    <message>
+        <source>Inserção</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Deleção</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Busca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Sucessor</source>
+        <translation>Successor</translation>
+    </message>
+    <message>
+        <source>Antecessor</source>
+        <translation>Predecessor</translation>
+    </message>
+    <message>
+        <source>&amp;Primeiro</source>
+        <translation>&amp;First</translation>
+    </message>
+    <message>
+        <source>&amp;Ultimo</source>
+        <translation>&amp;Last</translation>
+    </message>
+    <message>
+        <source>Em &amp;Todas as Janelas</source>
+        <translation>In &amp;All Windows</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;Violação</source>
+        <translation>Show &amp;Violation</translation>
+    </message>
+    <message>
+        <source>Tabela de &amp;Códigos</source>
+        <translation>&amp;Code Table</translation>
+    </message>
+    <message>
+        <source>Descrever Árvore</source>
+        <translation>Describe Tree</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Desfazer &amp;Em Todas as Janelas</source>
+        <translation>Undo in All &amp;Windows</translation>
+    </message>
+    <message>
+        <source>Gerar Chaves ...</source>
+        <translation>Generate Keys ...</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Largura Arvore</source>
+        <translation>Tree &amp;Width</translation>
+    </message>
+    <message>
+        <source>Desativa Arvores Tim&amp;bradas</source>
+        <translation>Hide the &amp;Background Picture</translation>
+    </message>
+    <message>
+        <source>A&amp;justar Largura</source>
+        <translation>&amp;Fit Width</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar Passos</source>
+        <translation>Show &amp;Steps</translation>
+    </message>
+    <message>
+        <source>&amp;Cores</source>
+        <translation>&amp;Colors</translation>
+    </message>
+    <message>
+        <source>&amp;Padrão</source>
+        <translation>&amp;Default</translation>
+    </message>
+    <message>
+        <source>&amp;Alto Contraste</source>
+        <translation>&amp;High Contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Tamanho das Chaves</source>
+        <translation>&amp;Key Size</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <source>12&amp;5 %</source>
+        <translation>12&amp;5%</translation>
+    </message>
+    <message>
+        <source>15&amp;0 %</source>
+        <translation>15&amp;0%</translation>
+    </message>
+    <message>
+        <source>&amp;200 %</source>
+        <translation>&amp;200%</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Português</source>
+        <translation>&amp;Português</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Exercícios</source>
+        <translation>&amp;Exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Novo Exercício ...</source>
+        <translation>&amp;New Exercise ...</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;Código ...</source>
+        <translation>Open &amp;Code ...</translation>
+    </message>
+    <message>
+        <source>&amp;Folha para Imprimir ...</source>
+        <translation>Printable &amp;Sheet ...</translation>
+    </message>
+    <message>
+        <source>&amp;Janelas</source>
+        <translation>&amp;Windows</translation>
+    </message>
+    <message>
+        <source>&amp;Lado a Lado</source>
+        <translation>&amp;Tile</translation>
+    </message>
+    <message>
+        <source>Em &amp;Cascata</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>Comparar &amp;Tipos</source>
+        <translation>Compare &amp;Kinds</translation>
+    </message>
+    <message>
+        <source>&amp;Entrada de Dados</source>
+        <translation>&amp;Data Entry</translation>
+    </message>
+    <message>
+        <source>Aj&amp;uda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Conteúdo</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre ...</source>
+        <translation>&amp;About ...</translation>
+    </message>
+    <message>
+        <source>Ativa Arvores Tim&amp;bradas</source>
+        <translation>Show the &amp;Background Picture</translation>
+    </message>
+    <message>
+        <source>Desfazer %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Refazer %1</source>
+        <translation>Redo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Opcoes</name>
+    <message>
+        <source>Grau mínimo da árvore B ou da árvore B+, de 2 a 20 (2 quando omitido).</source>
+        <translation>Minimum degree of the B-tree or the B+ tree, from 2 to 20 (2 when omitted).</translation>
+    </message>
+    <message>
+        <source>Para treap: a semente do gerador das prioridades, de 0 a 4294967295 (1 quando omitida); a mesma semente dá sempre as mesmas prioridades. Com --folha: a semente dos sorteios, de 0 a 999999999; a mesma semente dá a mesma folha.</source>
+        <translation>For treap: the seed of the priorities&apos; generator, from 0 to 4294967295 (1 when omitted); the same seed always gives the same priorities. With --folha: the seed of the draws, from 0 to 999999999; the same seed gives the same sheet.</translation>
+    </message>
+    <message>
+        <source>Chaves inseridas uma a uma, inteiros de -32768 a 32767 separados por espaços; para prefix, o texto cujos caracteres são contados, como na janela.</source>
+        <translation>Keys inserted one by one, integers from -32768 to 32767 separated by spaces; for prefix, the text whose characters are counted, as in the window.</translation>
+    </message>
+    <message>
+        <source>Grava a figura da árvore em ARQUIVO, no formato dado pela extensão: .png, .svg, .pdf ou .tex (TikZ); com .quelvo, grava uma sessão de uma janela com a árvore exata, para comparar como texto.</source>
+        <translation>Writes the tree&apos;s figure to ARQUIVO, in the format its extension gives: .png, .svg, .pdf or .tex (TikZ); with .quelvo, writes a session of one window with the exact tree, to compare as text.</translation>
+    </message>
+    <message>
+        <source>Chaves deletadas depois das inserções, separadas por espaços.</source>
+        <translation>Keys deleted after the insertions, separated by spaces.</translation>
+    </message>
+    <message>
+        <source>Desenha marcado o nó que contém a chave K.</source>
+        <translation>Draws the node holding the key K marked.</translation>
+    </message>
+    <message>
+        <source>Fator de largura: a largura do desenho é a da janela vezes F (1 quando omitido).</source>
+        <translation>Width factor: the drawing is the window&apos;s width times F (1 when omitted).</translation>
+    </message>
+    <message>
+        <source>Tamanho em pixels da área da janela que o desenho usa, largura x altura (800x600 quando omitido).</source>
+        <translation>Size in pixels of the window area the drawing uses, width x height (800x600 when omitted).</translation>
+    </message>
+    <message>
+        <source>Mantém o fundo da janela (a cor de fundo e a figura &quot;Fundo&quot;); sem ela, o fundo é branco.</source>
+        <translation>Keeps the window&apos;s background (the background color and the &quot;Fundo&quot; picture); without it, the background is white.</translation>
+    </message>
+    <message>
+        <source>Mantém toda a área da janela (--tamanho), com a árvore centrada nela; sem ela, a figura é recortada ao desenho, com margem de 10 pixels.</source>
+        <translation>Keeps the whole window area (--tamanho), with the tree centered in it; without it, the figure is cropped to the drawing, with a 10-pixel margin.</translation>
+    </message>
+    <message>
+        <source>Só para SVG: cada chave vira o contorno das letras (e fica como título, para a busca), em vez de texto na fonte embutida.</source>
+        <translation>SVG only: each key becomes the outline of its letters (and stays as a title, for searching), instead of text in the embedded font.</translation>
+    </message>
+    <message>
+        <source>Só para PNG: 1 (os pixels da janela, quando omitido) ou 2 (o dobro, para impressão).</source>
+        <translation>PNG only: 1 (the window&apos;s pixels, when omitted) or 2 (twice as many, for print).</translation>
+    </message>
+    <message>
+        <source>As cores da figura: padrao (as da tela, quando omitido) ou alto-contraste (chaves a 7:1 sobre as caixas, arestas e rótulos pretos sobre fundo branco, sem a figura &quot;Fundo&quot;).</source>
+        <translation>The figure&apos;s colors: padrao (the screen&apos;s, when omitted) or alto-contraste (keys at 7:1 on their boxes, black edges and labels on a white background, without the &quot;Fundo&quot; picture).</translation>
+    </message>
+    <message>
+        <source>O tamanho das caixas e das chaves em porcento: 100 (quando omitido), 125, 150 ou 200.</source>
+        <translation>The size of the boxes and keys in percent: 100 (when omitted), 125, 150 or 200.</translation>
+    </message>
+    <message>
+        <source>Monta a árvore, executa o COMANDO (inserir K, deletar K, buscar K, rotacionar-esq K ou rotacionar-dir K; na árvore B+, buscar K1 K2 busca o intervalo) e imprime os passos, um por linha.</source>
+        <translation>Builds the tree, runs the COMANDO (inserir K, deletar K, buscar K, rotacionar-esq K or rotacionar-dir K; in the B+ tree, buscar K1 K2 searches the range) and prints the steps, one a line.</translation>
+    </message>
+    <message>
+        <source>Com --passos e --exportar .pdf: passos por página do folheto, 1 (quando omitido), 2, 4 ou 6.</source>
+        <translation>With --passos and --exportar .pdf: steps per page of the handout, 1 (when omitted), 2, 4 or 6.</translation>
+    </message>
+    <message>
+        <source>Papel do folheto: a4 (quando omitido) ou carta.</source>
+        <translation>Paper of the handout: a4 (when omitted) or carta (letter).</translation>
+    </message>
+    <message>
+        <source>Orientação do folheto: retrato (quando omitida) ou paisagem.</source>
+        <translation>Orientation of the handout: retrato (portrait, when omitted) or paisagem (landscape).</translation>
+    </message>
+    <message>
+        <source>Com --passos e --exportar .pdf: um passo por página de 16:9, para projetar, em vez do folheto.</source>
+        <translation>With --passos and --exportar .pdf: one step per 16:9 page, for projecting, instead of the handout.</translation>
+    </message>
+    <message>
+        <source>Com --passos e --exportar PASTA/: o formato das imagens, uma por passo, svg (quando omitido) ou png.</source>
+        <translation>With --passos and --exportar FOLDER/: the format of the images, one per step, svg (when omitted) or png.</translation>
+    </message>
+    <message>
+        <source>Largura em pixels da animação .gif ou .webp, de 100 a 3840 (800 quando omitida).</source>
+        <translation>Width in pixels of the .gif or .webp animation, from 100 to 3840 (800 when omitted).</translation>
+    </message>
+    <message>
+        <source>Passos por segundo da animação, de 0.25 a 4 (1 quando omitida); cada movimento leva um terço do passo.</source>
+        <translation>Steps per second of the animation, from 0.25 to 4 (1 when omitted); each movement takes a third of the step.</translation>
+    </message>
+    <message>
+        <source>A animação sem a legenda de cada passo abaixo da árvore.</source>
+        <translation>The animation without each step&apos;s caption below the tree.</translation>
+    </message>
+    <message>
+        <source>Com --passos: acrescenta a cada passo uma quarta coluna, a linha do pseudocódigo que ele executou.</source>
+        <translation>With --passos: adds to each step a fourth column, the pseudo-code line it ran.</translation>
+    </message>
+    <message>
+        <source>Imprime o pseudocódigo da OPERACAO (inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir) no tipo dado por --tipo, com a identificação de cada linha.</source>
+        <translation>Prints the pseudo-code of the OPERACAO (inserir, deletar, buscar, rotacionar-esq or rotacionar-dir) in the kind given by --tipo, with each line&apos;s id.</translation>
+    </message>
+    <message>
+        <source>Grava uma folha de exercícios em ARQUIVO.pdf e o gabarito em ARQUIVO-gabarito.pdf (A4), ou, com a extensão .json, os exercícios e as respostas como dados. Com --folha, --tipo aceita vários tipos separados por vírgulas.</source>
+        <translation>Writes an exercise sheet to ARQUIVO.pdf and its answer key to ARQUIVO-gabarito.pdf (A4), or, with the .json extension, the exercises and answers as data. With --folha, --tipo takes several kinds separated by commas.</translation>
+    </message>
+    <message>
+        <source>Com --folha: os exercícios, separados por vírgulas: pinte (Pinte a árvore), onde (Onde entra?), percurso, proximo (Qual o próximo passo?) e sobe (Qual chave sobe?); todos os que se aplicam, quando omitido.</source>
+        <translation>With --folha: the exercises, separated by commas: pinte (Color the tree), onde (Where does it go?), percurso (traversal), proximo (What is the next step?) and sobe (Which key moves up?); every one that applies, when omitted.</translation>
+    </message>
+    <message>
+        <source>Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido).</source>
+        <translation>With --folha: how many exercises, from 1 to 30 (8 when omitted).</translation>
+    </message>
+    <message>
+        <source>Com --folha: facil (até 7 nós), medio (até 15, quando omitido) ou dificil (até 31).</source>
+        <translation>With --folha: facil (easy, up to 7 nodes), medio (medium, up to 15, when omitted) or dificil (hard, up to 31).</translation>
+    </message>
+    <message>
+        <source>Com --folha: o título da folha (&quot;Exercícios&quot; quando omitido).</source>
+        <translation>With --folha: the sheet&apos;s title (&quot;Exercícios&quot; when omitted).</translation>
+    </message>
+    <message>
+        <source>Abre o programa com o exercício do CODIGO (por exemplo VA-PINTE-2-81734); com --folha, grava a folha desse exercício, sem abrir janela.</source>
+        <translation>Opens the program with the exercise of the CODIGO (for example VA-PINTE-2-81734); with --folha, writes the sheet of that exercise, without opening a window.</translation>
+    </message>
+    <message>
+        <source>O idioma da interface e das mensagens: pt (quando omitido) ou en.</source>
+        <translation>The language of the interface and messages: pt (when omitted) or en.</translation>
+    </message>
+    <message>
+        <source>Mostra esta ajuda e termina.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Uso: quelvo [opções]
+
+Sem opções, abre o Quelvo de Árvores com suas janelas. Com --exportar ou --passos, monta a árvore
+do tipo dado com as chaves dadas, faz o pedido e termina, sem abrir janela nenhuma e sem precisar
+de tela.
+
+Exemplo: quelvo --tipo va --chaves &quot;1 2 3 4 5 6 7 8 9 10&quot; --exportar arvore.svg
+
+Opções:
+</source>
+        <translation>Usage: quelvo [options]
+
+Without options, opens Quelvo Trees with its windows. With --exportar or --passos, builds the tree
+of the kind given with the keys given, does what was asked and exits, without opening any window
+and without needing a display.
+
+Example: quelvo --tipo va --chaves &quot;1 2 3 4 5 6 7 8 9 10&quot; --exportar tree.svg
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Saída: 0 quando tudo deu certo, 1 quando a figura ou a folha não pôde ser gravada, 2 quando os argumentos estão errados.
+</source>
+        <translation>
+Exit status: 0 when all went well, 1 when the figure or the sheet could not be written, 2 when the arguments are wrong.
+</translation>
+    </message>
+    <message>
+        <source>
+Exemplo de folha: quelvo --folha prova.pdf --tipo va,bst --exercicios pinte,onde --quantidade 8
+  --dificuldade medio --semente 42 --titulo &quot;Prova 1&quot;
+Com --folha prova.json, o arquivo é um objeto JSON {&quot;formato&quot;: &quot;quelvo-exercicios&quot;, &quot;versao&quot;: 1,
+  &quot;titulo&quot;, &quot;exercicios&quot;: [...]}; cada exercício traz numero, codigo, arvore, exercicio,
+  dificuldade, enunciado, chaves (na ordem de inserção), grau (árvore B), niveis (a árvore nível
+  a nível, null num lugar vazio), parametros (chave, ordem), resposta (impossivel e cores por
+  chave; no e lado; ordem) e resposta_em_texto. O formato completo está na ajuda do programa.
+</source>
+        <translation>
+Sheet example: quelvo --folha test.pdf --tipo va,bst --exercicios pinte,onde --quantidade 8
+  --dificuldade medio --semente 42 --titulo &quot;Test 1&quot;
+With --folha test.json, the file is a JSON object {&quot;formato&quot;: &quot;quelvo-exercicios&quot;, &quot;versao&quot;: 1,
+  &quot;titulo&quot;, &quot;exercicios&quot;: [...]}; each exercise holds numero, codigo, arvore, exercicio,
+  dificuldade, enunciado, chaves (in insertion order), grau (B-tree), niveis (the tree level
+  by level, null in an empty place), parametros (chave, ordem), resposta (impossivel and cores by
+  key; no and lado; ordem) and resposta_em_texto. The full format is in the program&apos;s help.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Painel</name>
+    <message>
+        <source>Sem pseudocódigo</source>
+        <translation>No pseudo-code</translation>
+    </message>
+    <message>
+        <source>pt_BR</source>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>Passo a Passo</source>
+        <translation>Step by Step</translation>
+    </message>
+    <message>
+        <source>Primeiro passo (Home)</source>
+        <translation>First step (Home)</translation>
+    </message>
+    <message>
+        <source>Chave anterior (Page Up)</source>
+        <translation>Previous key (Page Up)</translation>
+    </message>
+    <message>
+        <source>Passo anterior (←)</source>
+        <translation>Previous step (←)</translation>
+    </message>
+    <message>
+        <source>Reproduz / pausa (Espaço)</source>
+        <translation>Play / pause (Space)</translation>
+    </message>
+    <message>
+        <source>Próximo passo (→)</source>
+        <translation>Next step (→)</translation>
+    </message>
+    <message>
+        <source>Próxima chave (Page Down)</source>
+        <translation>Next key (Page Down)</translation>
+    </message>
+    <message>
+        <source>Último passo (End)</source>
+        <translation>Last step (End)</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Mostra ou esconde o pseudocódigo do passo</source>
+        <translation>Shows or hides the step&apos;s pseudo-code</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Passos por segundo</source>
+        <translation>Steps per second</translation>
+    </message>
+    <message>
+        <source>Nenhum passo</source>
+        <translation>No steps</translation>
+    </message>
+    <message>
+        <source>Os passos do próximo comando da janela aparecem aqui.</source>
+        <translation>The steps of the window&apos;s next command appear here.</translation>
+    </message>
+    <message>
+        <source>Passo %1 de %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sessoes</name>
+    <message>
+        <source>Sessões do Quelvo (*.quelvo)</source>
+        <translation>Quelvo sessions (*.quelvo)</translation>
+    </message>
+    <message>
+        <source>Salvar Sessão</source>
+        <translation>Save Session</translation>
+    </message>
+    <message>
+        <source>Abrir Sessão</source>
+        <translation>Open Session</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir &quot;%1&quot;: %2.</source>
+        <translation>Could not open &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma sessão que esta versão possa abrir: %2</source>
+        <translation>&quot;%1&quot; is not a session this version can open: %2</translation>
+    </message>
+    <message>
+        <source>Salvar as árvores antes de sair?</source>
+        <translation>Save the trees before quitting?</translation>
+    </message>
+</context>
+<context>
+    <name>Tipos</name>
+    <message>
+        <source>Arvore de Busca Binaria (%i) </source>
+        <translation>Binary Search Tree (%i) </translation>
+    </message>
+    <message>
+        <source>Arvore Verde-Amarela (%i) </source>
+        <translation>Green-Yellow Tree (%i) </translation>
+    </message>
+    <message>
+        <source>Heap (%i) </source>
+        <translation>Heap (%i) </translation>
+    </message>
+    <message>
+        <source>Prefix Code Tree (%i) </source>
+        <translation>Prefix Code Tree (%i) </translation>
+    </message>
+    <message>
+        <source>B-Tree GM=%i (%i)</source>
+        <translation>B-Tree t=%i (%i)</translation>
+    </message>
+    <message>
+        <source>Árvore AVL (%i)</source>
+        <translation>AVL Tree (%i)</translation>
+    </message>
+    <message>
+        <source>Árvore B+ GM=%i (%i)</source>
+        <translation>B+ Tree t=%i (%i)</translation>
+    </message>
+    <message>
+        <source>Árvore Splay (%i)</source>
+        <translation>Splay Tree (%i)</translation>
+    </message>
+    <message>
+        <source>Treap (%i)</source>
+        <translation>Treap (%i)</translation>
+    </message>
+</context>
+</TS>
