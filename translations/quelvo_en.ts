@@ -1265,6 +1265,30 @@
         <source>Árvore após o comando (%1 passos não foram guardados: a reprodução desta janela se limita a %2 MiB de memória)</source>
         <translation>The tree after the command (%1 steps were not kept: this window&apos;s playback is limited to %2 MiB of memory)</translation>
     </message>
+    <message>
+        <source>Árvore após o comando (%1 passo não foi guardado: a gravação de um comando desenha no máximo %2 nós)</source>
+        <translation>The tree after the command (%1 step was not kept: the recording of one command draws at most %2 nodes)</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando (%1 passos não foram guardados: a gravação de um comando desenha no máximo %2 nós)</source>
+        <translation>The tree after the command (%1 steps were not kept: the recording of one command draws at most %2 nodes)</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando (%1 passo não foi guardado: a gravação de um comando desenha no máximo %2 milhão de nós)</source>
+        <translation>The tree after the command (%1 step was not kept: the recording of one command draws at most %2 million nodes)</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando (%1 passos não foram guardados: a gravação de um comando desenha no máximo %2 milhão de nós)</source>
+        <translation>The tree after the command (%1 steps were not kept: the recording of one command draws at most %2 million nodes)</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando (%1 passo não foi guardado: a gravação de um comando desenha no máximo %2 milhões de nós)</source>
+        <translation>The tree after the command (%1 step was not kept: the recording of one command draws at most %2 million nodes)</translation>
+    </message>
+    <message>
+        <source>Árvore após o comando (%1 passos não foram guardados: a gravação de um comando desenha no máximo %2 milhões de nós)</source>
+        <translation>The tree after the command (%1 steps were not kept: the recording of one command draws at most %2 million nodes)</translation>
+    </message>
 </context>
 <context>
     <name>LinhaDeComando</name>
@@ -2934,10 +2958,6 @@
         <translation>Writes an exercise sheet to ARQUIVO.pdf and its answer key to ARQUIVO-gabarito.pdf (A4), or, with the .json extension, the exercises and answers as data. With --folha, --tipo takes several kinds separated by commas.</translation>
     </message>
     <message>
-        <source>Com --folha: os exercícios, separados por vírgulas: pinte (Pinte a árvore), onde (Onde entra?), percurso, proximo (Qual o próximo passo?) e sobe (Qual chave sobe?); todos os que se aplicam, quando omitido.</source>
-        <translation>With --folha: the exercises, separated by commas: pinte (Color the tree), onde (Where does it go?), percurso (traversal), proximo (What is the next step?) and sobe (Which key moves up?); every one that applies, when omitted.</translation>
-    </message>
-    <message>
         <source>Com --folha: quantos exercícios, de 1 a 30 (8 quando omitido).</source>
         <translation>With --folha: how many exercises, from 1 to 30 (8 when omitted).</translation>
     </message>
@@ -3010,6 +3030,10 @@ With --folha test.json, the file is a JSON object {&quot;formato&quot;: &quot;qu
   by level, null in an empty place), parametros (chave, ordem), resposta (impossivel and cores by
   key; no and lado; ordem) and resposta_em_texto. The full format is in the program&apos;s help.
 </translation>
+    </message>
+    <message>
+        <source>Com --folha: os exercícios, separados por vírgulas: pinte (Pinte a árvore), onde (Onde entra?), percurso, proximo (Qual o próximo passo?), sobe (Qual chave sobe?), conserte (Conserte a árvore), empresta (Empresta ou junta?), una (Una as duas menores), codigo (Qual o código de c?), extraia (Extraia o mínimo) e insira (Insira K); todos os que se aplicam, quando omitido.</source>
+        <translation>With --folha: the exercises, separated by commas: pinte (Colour the tree), onde (Where does it go?), percurso (traversal), proximo (What is the next step?), sobe (Which key moves up?), conserte (Fix the tree), empresta (Borrow or merge?), una (Unite the two smallest), codigo (What is the code of c?), extraia (Extract the minimum) and insira (Insert K); all that apply, when omitted.</translation>
     </message>
 </context>
 <context>
