@@ -16,6 +16,9 @@ namespace {
 std::int16_t W16(long long v) {
     return static_cast<std::int16_t>(v);
 }
+std::int32_t W32(long long v) {
+    return static_cast<std::int32_t>(v);
+}
 
 // A node can stick out of its cell by half its box: a full B-tree node of degree 20 is 1170
 // pixels wide.
@@ -81,9 +84,9 @@ void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
         SPrimitiva p;
         p.Op = r.op;
         p.X1 = W16(r.x1);
-        p.Y1 = W16(r.y1);
+        p.Y1 = r.y1;
         p.X2 = W16(r.x2);
-        p.Y2 = W16(r.y2);
+        p.Y2 = r.y2;
         p.Caneta = r.penColor;
         p.Pincel = r.brushColor;
         p.CorTexto = r.textColor;
@@ -132,14 +135,14 @@ void CGravador::TrocaPorNulo(SQuadro& q, SNoGravado& n) {
     for (SPrimitiva& p : aresta)
         q.Primitivas.push_back(std::move(p));
     const int cx = (n.Caixa.left + n.Caixa.right) / 2, cy = (n.Caixa.top + n.Caixa.bottom) / 2;
-    const RECT caixa{W16(cx - 9), W16(cy - 7), W16(cx + 9), W16(cy + 7)};
+    const RECT caixa{W16(cx - 9), cy - 7, W16(cx + 9), cy + 7};
     auto traco = [&](int l, int t, int r, int b) {
         SPrimitiva p;
         p.Op = DrawOp::Rectangle;
         p.X1 = W16(l);
-        p.Y1 = W16(t);
+        p.Y1 = t;
         p.X2 = W16(r);
-        p.Y2 = W16(b);
+        p.Y2 = b;
         p.EstiloCaneta = PS_NULL;
         p.Pincel = RGB(160, 160, 160); // seen on a dark background and on a light one
         q.Primitivas.push_back(p);
@@ -238,9 +241,9 @@ void CGravador::GravaElos(SQuadro& q, const CArvoreBinaria& arvore) {
             SPrimitiva p;
             p.Op = r.op;
             p.X1 = W16(r.x1);
-            p.Y1 = W16(r.y1);
+            p.Y1 = r.y1;
             p.X2 = W16(r.x2);
-            p.Y2 = W16(r.y2);
+            p.Y2 = r.y2;
             p.Caneta = r.penColor;
             p.EstiloCaneta = static_cast<std::uint8_t>(r.penStyle);
             p.LarguraCaneta = static_cast<std::uint8_t>(std::clamp(r.penWidth, 0, 255));
@@ -272,11 +275,11 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
             if (raiz == nullptr)
                 continue;
             raiz->SetaCoord(W16(r.left + largura * i / k), W16(r.left + largura * (i + 1) / k),
-                            W16(r.top + 25));
+                            W32(r.top + 25LL));
             GravaSubarvore(q, raiz, -1);
         }
     } else if (arvore.Raiz != nullptr) {
-        arvore.Raiz->SetaCoord(r.left, r.right, W16(r.top + 25));
+        arvore.Raiz->SetaCoord(r.left, r.right, W32(r.top + 25LL));
         GravaSubarvore(q, arvore.Raiz, -1);
     }
     SetRecording(Gravacao, false);
@@ -447,10 +450,10 @@ constexpr int AlcanceContorno = 8;
 RECT AreaDaFigura(const SNoGravado& n) {
     RECT a = n.Extensao;
     if (n.Destaque || n.Secundario) {
-        a.left = std::min<std::int16_t>(a.left, W16(n.Caixa.left - AlcanceContorno));
-        a.top = std::min<std::int16_t>(a.top, W16(n.Caixa.top - AlcanceContorno));
-        a.right = std::max<std::int16_t>(a.right, W16(n.Caixa.right + AlcanceContorno + 4));
-        a.bottom = std::max<std::int16_t>(a.bottom, W16(n.Caixa.bottom + AlcanceContorno + 4));
+        a.left = std::min<LONG>(a.left, W16(n.Caixa.left - AlcanceContorno));
+        a.top = std::min(a.top, n.Caixa.top - AlcanceContorno);
+        a.right = std::max<LONG>(a.right, W16(n.Caixa.right + AlcanceContorno + 4));
+        a.bottom = std::max(a.bottom, n.Caixa.bottom + AlcanceContorno + 4);
     }
     return a;
 }
@@ -525,7 +528,7 @@ void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
             SetTextColor(DC, Cor(p.CorTexto, m));
             SetBkMode(DC, p.ModoFundo);
             if (p.Op == DrawOp::DrawText) {
-                RECT r{W16(p.X1 + dx), W16(p.Y1 + dy), W16(p.X2 + dx), W16(p.Y2 + dy)};
+                RECT r{W16(p.X1 + dx), W32(p.Y1 + 1LL * dy), W16(p.X2 + dx), W32(p.Y2 + 1LL * dy)};
                 DrawText(DC, p.Texto.c_str(), static_cast<int>(p.Texto.size()), &r, p.Formato);
             } else {
                 TextOut(DC, p.X1 + dx, p.Y1 + dy, p.Texto.c_str(),
@@ -608,13 +611,13 @@ void CDesenho::Tracejado(RECT c, const SModo& m) {
 
 RECT Alcance(const SQuadro& q, const SNoGravado& n, const SModo& m) {
     // The box with shadow and outline, the edge, and the prefix-code tree's bits beside it.
-    RECT a{W16(n.Caixa.left + m.Proprio.dx - 40), W16(n.Caixa.top + m.Proprio.dy - 20),
-           W16(n.Caixa.right + m.Proprio.dx + 40), W16(n.Caixa.bottom + m.Proprio.dy + 40)};
+    RECT a{W16(n.Caixa.left + m.Proprio.dx - 40), W32(n.Caixa.top + 1LL * m.Proprio.dy - 20),
+           W16(n.Caixa.right + m.Proprio.dx + 40), W32(n.Caixa.bottom + 1LL * m.Proprio.dy + 40)};
     if (n.Pai >= 0) {
         const RECT& pc = q.Nos[static_cast<std::size_t>(n.Pai)].Caixa;
-        a.left = std::min<std::int16_t>(a.left, W16(pc.left + m.DoPai.dx));
-        a.right = std::max<std::int16_t>(a.right, W16(pc.right + m.DoPai.dx));
-        a.top = std::min<std::int16_t>(a.top, W16(pc.top + m.DoPai.dy));
+        a.left = std::min<LONG>(a.left, W16(pc.left + m.DoPai.dx));
+        a.right = std::max<LONG>(a.right, W16(pc.right + m.DoPai.dx));
+        a.top = std::min(a.top, W32(pc.top + 1LL * m.DoPai.dy));
     }
     return a;
 }
@@ -648,7 +651,7 @@ void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
         }
         if (y + h > Lado)
             break;
-        Lugares[i] = RECT{W16(x), W16(y), W16(x + w), W16(y + h)};
+        Lugares[i] = RECT{W16(x), y, W16(x + w), y + h};
         x += w;
         alturaPrateleira = std::max(alturaPrateleira, h);
         usado = std::max(usado, y + h);

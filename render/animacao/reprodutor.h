@@ -22,7 +22,8 @@
 // One drawing primitive of a node as the node drew it, in the tree's drawing coordinates.
 struct SPrimitiva {
     DrawOp Op = DrawOp::Rectangle;
-    std::int16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    std::int16_t X1 = 0, X2 = 0; // columns are 16-bit, rows 32-bit: a deep tree never wraps
+    std::int32_t Y1 = 0, Y2 = 0;
     COLORREF Caneta = 0, Pincel = 0, CorTexto = 0;
     std::uint8_t EstiloCaneta = PS_SOLID, LarguraCaneta = 1, ModoFundo = OPAQUE;
     std::uint16_t Formato = 0;

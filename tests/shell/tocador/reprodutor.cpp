@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -980,11 +981,12 @@ TEST_F(Reprodutor, NovoComandoEncerraOAnteriorETocaONovo) {
     Liga();
     Insere("35");
     Tocador().Avanca();
-    const CGravador* primeiro = Tocador().Gravacao();
+    // The first recording is let go (a new one may take its address, so it is not compared).
+    const std::weak_ptr<const char> primeiro = Tocador().Gravacao()->Serie;
     Escreve("40");
     Comando(janela, 103); // a search
     ASSERT_TRUE(Tocador().Ativo());
-    EXPECT_NE(Tocador().Gravacao(), primeiro);
+    EXPECT_TRUE(primeiro.expired());
     EXPECT_EQ(Tocador().Atual(), 0);
     EXPECT_TRUE(Tocador().Tocando());
     // The tree, compara 50, compara 30, encontrado 40, the tree with 40 marked.
