@@ -987,17 +987,17 @@ TEST_F(Reprodutor, UmaCadeiaFundaRoladaAteOFimTocaOndeAJanelaADesenha) {
     Pump();
     const CNo* fundo = janela->ArvoreBinaria->Maximo(janela->ArvoreBinaria->Raiz);
     ASSERT_EQ(fundo->Chave, 2000);
-    const int y =
-        fundo->Coord.Linha - static_cast<int>(janela->Scroller->YPos * janela->Scroller->YUnit);
     ASSERT_GT(fundo->Coord.Linha, 32767);
-    ASSERT_GT(y, 40);
-    ASSERT_LT(y, Altura);
     Liga();
     Escreve("0");
     Comando(janela, 103); // absent: the search stops at the root
     ASSERT_TRUE(Tocador().Ativo());
     Tocador().Fim();
     Pump();
+    const int y =
+        fundo->Coord.Linha - static_cast<int>(janela->Scroller->YPos * janela->Scroller->YUnit);
+    ASSERT_GT(y, 40);
+    ASSERT_LT(y, Altura);
     for (const CNo* no : {fundo, static_cast<const CNo*>(fundo->Pai)}) {
         const int dy = fundo->Coord.Linha - no->Coord.Linha;
         EXPECT_EQ(quelvo_test::Pixel(janela->HWindow, no->Coord.Coluna - 13, y - dy - 8),
