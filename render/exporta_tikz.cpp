@@ -8,9 +8,11 @@
 #include "numero_exato.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <system_error>
 
 namespace {
 
@@ -38,6 +40,15 @@ double PontosPorPixel(const std::vector<DrawRecord>& registros, RECT area) {
 // Written exactly: a drawing thousands of pixels wide keeps its coordinates to the half pixel.
 std::string Num(double v) {
     return NumeroExato(v);
+}
+
+// The unit, 0.75 pt halved k times, has an exact decimal of k + 2 digits: written whole, so that
+// a picture drawn smaller keeps its proportions exactly (0.75, 0.375 and 0.1875 as before).
+std::string Unidade(double pt) {
+    char buffer[64];
+    const auto [fim, erro] =
+        std::to_chars(buffer, buffer + sizeof buffer, pt, std::chars_format::fixed);
+    return erro == std::errc{} ? std::string(buffer, fim) : Num(pt);
 }
 
 std::string NomeDaCor(COLORREF c) {
@@ -322,7 +333,7 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
     out += "% Figura TikZ do Quelvo de Árvores. Para incluí-la: \\usepackage{tikz} no preâmbulo e "
            "\\input{este-arquivo} no documento.\n";
     out += Avisos(pt, comandos);
-    out += "\\begin{tikzpicture}[x=" + Num(pt) + "pt,y=-" + Num(pt) +
+    out += "\\begin{tikzpicture}[x=" + Unidade(pt) + "pt,y=-" + Unidade(pt) +
            "pt,inner sep=0pt,outer sep=0pt]\n";
     for (const auto& [c, nome] : cores)
         out += "\\definecolor{" + nome + "}{RGB}{" + std::to_string(GetRValue(c)) + "," +
