@@ -485,6 +485,10 @@ TEST_F(TreeWindow, TheVerticalRangeAndTheDrawingReachTheDeepestNodeOfADeepChain)
         // Between the two, the background as far right: no node from far up the chain lands there.
         EXPECT_EQ(Pixel(janela->HWindow, fundo->Coord.Coluna + 10, y - 20),
                   Pixel(janela->HWindow, c.right - 10, y - 20));
+        // A click there marks the deepest node: the hit test adds the scroll offset in 32 bits.
+        Clica(janela, fundo->Coord.Coluna + 10, y);
+        ASSERT_NE(Arvore().Marcado, nullptr);
+        EXPECT_EQ(Arvore().Marcado->Chave, 1);
     }
 }
 
