@@ -307,6 +307,10 @@ QImage ImagemDoMomento(const CGravador& g, RECT area, int de, int para, double t
     // fraction the surface's one-pixel lines would come out broken.
     const double razao =
         std::max(1.0, std::ceil(static_cast<double>(std::max(1, largura)) / w - 1e-9));
+    // A deep tree's step is over a million pixels tall: past the images' budget it is not made.
+    if (!ImagemCabe(static_cast<long long>(std::ceil(w * razao)),
+                    static_cast<long long>(std::ceil(h * razao))))
+        return {};
     HDC dc = CreateRasterDC(w, h, razao);
     QImage* pixels = GdiSurfaceImage(dc);
     if (pixels == nullptr || pixels->isNull()) {
