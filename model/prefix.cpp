@@ -37,6 +37,14 @@ std::vector<const CNo*> OrdemDoHeap(const CHeap& Heap) {
     return ordem;
 }
 
+// The blank's leaf label in UTF-8: a blank drawn as itself would leave ":7", so it is the open
+// box "␣" that stands for a blank, which Windows-1252 lacks.
+std::string RotuloDoBranco(const char* Str) {
+    std::string rotulo = "\xE2\x90\xA3:";
+    rotulo += Str != nullptr ? Str : "";
+    return rotulo;
+}
+
 } // namespace
 
 CNoPrefix::CNoPrefix(int Chave) : CNo(Chave) {}
@@ -47,9 +55,14 @@ void CNoPrefix::DesenhaNo(HDC DC, const char* Str, RECT r) {
     if (EFolha()) {
         const COLORREF texto = Marcado ? Ambiente->CorPrefixFolhaF : Ambiente->CorPrefixFolhaT;
         const COLORREF fundo = Marcado ? Ambiente->CorPrefixFolhaT : Ambiente->CorPrefixFolhaF;
+        const int d = Escala(4);
+        if (Satelite.Indice == ' ') {
+            MostraTextoUtf8(DC, RotuloDoBranco(Str), W16(r.left - d), r.top, W16(r.right + d),
+                            r.bottom, texto, Escala(16), 1, fundo);
+            return;
+        }
         char NStr[40];
         Rotulo(Str, NStr);
-        const int d = Escala(4);
         MostraTexto(DC, NStr, W16(r.left - d), r.top, W16(r.right + d), r.bottom, texto, Escala(16),
                     1, fundo);
     } else {
@@ -83,6 +96,8 @@ void CNoPrefix::Rotulo(const char* Str, char (&NStr)[40]) const {
 
 int CNoPrefix::LarguraNecessaria(HDC DC, const char* Str) {
     if (EFolha()) {
+        if (Satelite.Indice == ' ')
+            return LarguraDoTextoUtf8(DC, RotuloDoBranco(Str), Escala(16)) - 2 * Escala(4);
         char NStr[40];
         Rotulo(Str, NStr);
         return LarguraDoTexto(DC, NStr, Escala(16)) - 2 * Escala(4);

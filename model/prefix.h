@@ -23,7 +23,8 @@ public:
     explicit CNoPrefix(int Chave);
     CNoPrefix(int Chave, SSatelite Satelite);
 
-    // A leaf: "%c:" of its character followed by Str, in a box 4 pixels wider on each side, in
+    // A leaf: "%c:" of its character followed by Str (the blank's leaf "␣:", drawn through the
+    // surface's UTF-8 text), in a box 4 pixels wider on each side, in
     // CorPrefixFolhaT on CorPrefixFolhaF. An inner node: Str in a box 2 pixels narrower on each
     // side, in CorPrefixNoT on CorPrefixNoF, then "0" at (r.left - 6, r.bottom) and "1" at
     // (r.right + 2, r.bottom) in the surface's own font and text colour, over a transparent

@@ -165,8 +165,9 @@ bool SombraDe(const DrawRecord& sombra, const DrawRecord& texto) {
            sombra.y2 == texto.y2 + 1 && sombra.format == texto.format;
 }
 
-// The text as the surface shows it, in Windows-1252 (one byte a character): unless DT_NOPREFIX,
-// '&' marks the next character and "&&" shows one '&'.
+// The text as the surface shows it, in Windows-1252 (one byte a character) or, for a text drawn
+// in UTF-8, in UTF-8 ('&' is one byte in both): unless DT_NOPREFIX, '&' marks the next character
+// and "&&" shows one '&'.
 std::string Visivel(const DrawRecord& r) {
     if (r.op != DrawOp::DrawText || (r.format & DT_NOPREFIX) != 0)
         return r.text;
@@ -205,7 +206,7 @@ void Texto(std::string& out, const DrawRecord& r, CFontes& fontes, bool sombread
     }
     if (r.bkMode == OPAQUE) {
         // The recording keeps no background colour: an opaque text cell is the surface's white.
-        const double largura = m.Avanco(texto);
+        const double largura = m.Avanco(texto, r.unicode);
         const double esq = ancora == nullptr ? x : x - (ancora[0] == 'm' ? largura / 2 : largura);
         out += "<rect";
         Atributo(out, "x", esq);
@@ -216,14 +217,14 @@ void Texto(std::string& out, const DrawRecord& r, CFontes& fontes, bool sombread
     }
     if (fontes.Curvas()) {
         // The letters as their outline, the key kept as the path's title for searching.
-        const double largura = m.Avanco(texto);
+        const double largura = m.Avanco(texto, r.unicode);
         const double esq = ancora == nullptr ? x : x - (ancora[0] == 'm' ? largura / 2 : largura);
-        out += "<path d=\"" + m.Contorno(texto, esq, topo + m.Ascendente()) + '"';
+        out += "<path d=\"" + m.Contorno(texto, esq, topo + m.Ascendente(), r.unicode) + '"';
         Cor(out, "fill", r.textColor);
         if (sombreado)
             out += " filter=\"url(#sombra)\"";
         out += "><title>";
-        Escapa(out, Utf8FromCp1252(texto));
+        Escapa(out, r.unicode ? texto : Utf8FromCp1252(texto));
         out += "</title></path>\n";
         return;
     }
@@ -240,7 +241,7 @@ void Texto(std::string& out, const DrawRecord& r, CFontes& fontes, bool sombread
     if (sombreado)
         out += " filter=\"url(#sombra)\"";
     out += '>';
-    Escapa(out, Utf8FromCp1252(texto));
+    Escapa(out, r.unicode ? texto : Utf8FromCp1252(texto));
     out += "</text>\n";
 }
 

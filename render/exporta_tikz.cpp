@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -167,14 +168,27 @@ std::string TexDoCaractere(unsigned char c) {
 std::string TexDoTexto(const DrawRecord& r) {
     const bool prefixo = r.op == DrawOp::DrawText && (r.format & DT_NOPREFIX) == 0;
     std::string out;
-    for (std::size_t i = 0; i < r.text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(r.text[i]);
-        if (prefixo && c == '&') {
-            if (i + 1 >= r.text.size())
-                break;
-            c = static_cast<unsigned char>(r.text[++i]);
+    // A text drawn in UTF-8: its open box is LaTeX's own visible space, the rest as if in
+    // Windows-1252.
+    static constexpr std::string_view Caixa = "\xE2\x90\xA3";
+    std::string_view resto = r.text;
+    std::string pedaco;
+    while (!resto.empty()) {
+        std::size_t fim = r.unicode ? resto.find(Caixa) : std::string_view::npos;
+        pedaco = r.unicode ? Cp1252FromUtf8(resto.substr(0, fim)) : std::string(resto);
+        for (std::size_t i = 0; i < pedaco.size(); ++i) {
+            unsigned char c = static_cast<unsigned char>(pedaco[i]);
+            if (prefixo && c == '&') {
+                if (i + 1 >= pedaco.size())
+                    break;
+                c = static_cast<unsigned char>(pedaco[++i]);
+            }
+            out += TexDoCaractere(c);
         }
-        out += TexDoCaractere(c);
+        if (fim == std::string_view::npos)
+            break;
+        out += "\\textvisiblespace{}";
+        resto.remove_prefix(fim + Caixa.size());
     }
     return out.empty() ? "\\strut" : out;
 }

@@ -15,28 +15,28 @@ HFONT CriaFonteNo(int Altura) {
                       "Lucida Casual");
 }
 
-} // namespace
-
-int LarguraDoTexto(HDC DC, const char* Texto, int Altura) {
-    if (DC == nullptr || Texto == nullptr)
-        return 0;
+// The width of a text in the node font: Windows-1252 when `cp1252` is given, else `utf8`.
+int Largura(HDC DC, std::string_view utf8, int Altura, const char* cp1252) {
     HFONT Fonte = CriaFonteNo(Altura);
     HFONT FonteAntiga = SelectObject(DC, Fonte);
     SIZE Tamanho;
-    GetTextExtentPoint(DC, Texto, -1, &Tamanho);
+    if (cp1252 != nullptr)
+        GetTextExtentPoint(DC, cp1252, -1, &Tamanho);
+    else
+        GetTextExtentPointUtf8(DC, utf8, &Tamanho);
     SelectObject(DC, FonteAntiga);
     DeleteObject(Fonte);
     return static_cast<int>(Tamanho.cx);
 }
 
-void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
-                 int Altura, int Fundo, COLORREF CorFundo) {
+// MostraTexto's box, shadow and text, the text drawn by `texto` into the rectangle given.
+template <class FTexto>
+void DesenhaTexto(HDC DC, int x1, int y1, int x2, int y2, COLORREF Cor, int Altura, int Fundo,
+                  COLORREF CorFundo, FTexto texto) {
     RECT Retang;
     RECT RetangSombra;
     SetRect(&Retang, x1, y1, x2, y2);
     SetRect(&RetangSombra, x1 + 1, y1 + 1, x2 + 1, y2 + 1);
-    if (Texto == nullptr)
-        Texto = "";
 
     if (Fundo == 1) {
         HBRUSH Pincel = CreateSolidBrush(CorFundo);
@@ -54,12 +54,37 @@ void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLO
     HFONT Fonte = CriaFonteNo(Altura);
     HFONT FonteAntiga = SelectObject(DC, Fonte);
     const COLORREF CorAntiga = SetTextColor(DC, RGB(0, 0, 0));
-    DrawText(DC, Texto, -1, &RetangSombra, kFormato);
+    texto(DC, &RetangSombra);
     SetTextColor(DC, Cor);
-    DrawText(DC, Texto, -1, &Retang, kFormato);
+    texto(DC, &Retang);
     SetTextColor(DC, CorAntiga);
     SelectObject(DC, FonteAntiga);
     DeleteObject(Fonte);
+}
+
+} // namespace
+
+int LarguraDoTexto(HDC DC, const char* Texto, int Altura) {
+    if (DC == nullptr || Texto == nullptr)
+        return 0;
+    return Largura(DC, {}, Altura, Texto);
+}
+
+int LarguraDoTextoUtf8(HDC DC, std::string_view Texto, int Altura) {
+    return DC != nullptr ? Largura(DC, Texto, Altura, nullptr) : 0;
+}
+
+void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
+                 int Altura, int Fundo, COLORREF CorFundo) {
+    DesenhaTexto(DC, x1, y1, x2, y2, Cor, Altura, Fundo, CorFundo, [Texto](HDC dc, RECT* r) {
+        DrawText(dc, Texto != nullptr ? Texto : "", -1, r, kFormato);
+    });
+}
+
+void MostraTextoUtf8(HDC DC, std::string_view Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
+                     int Altura, int Fundo, COLORREF CorFundo) {
+    DesenhaTexto(DC, x1, y1, x2, y2, Cor, Altura, Fundo, CorFundo,
+                 [Texto](HDC dc, RECT* r) { DrawTextUtf8(dc, Texto, r, kFormato); });
 }
 
 void MostraTextoMoldura(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,

@@ -8,6 +8,8 @@
 
 #include "gdi.h"
 
+#include <string_view>
+
 // Fundo == 1: black shadow box at +3, box in CorFundo, then the text in Cor over a black copy
 // at +1 (height Altura, bold). Any other Fundo: the text alone.
 void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
@@ -15,6 +17,11 @@ void MostraTexto(HDC DC, const char* Texto, int x1, int y1, int x2, int y2, COLO
 // The width MostraTexto's text takes at height Altura: measured on DC in the font MostraTexto
 // draws with; 0 without a surface.
 int LarguraDoTexto(HDC DC, const char* Texto, int Altura);
+// The same two for a text in UTF-8 (DrawTextUtf8), for a label with a character beyond
+// Windows-1252.
+void MostraTextoUtf8(HDC DC, std::string_view Texto, int x1, int y1, int x2, int y2, COLORREF Cor,
+                     int Altura, int Fundo, COLORREF CorFundo);
+int LarguraDoTextoUtf8(HDC DC, std::string_view Texto, int Altura);
 // MostraTexto's node box inside a second outline: a frame in the surface's pen round the box
 // and its shadow, `Folga` pixels off them, filled with CorFundo, so that the box shows a double
 // border that tells its kind of node without colour. Drawn before the box, which stays the last

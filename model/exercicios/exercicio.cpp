@@ -83,6 +83,12 @@ constexpr SNomeExercicio kExercicios[] = {
     {ETipoExercicio::Percurso, "percurso", "Percurso"},
     {ETipoExercicio::Proximo, "proximo", "Qual o próximo passo?"},
     {ETipoExercicio::Sobe, "sobe", "Qual chave sobe?"},
+    {ETipoExercicio::Conserte, "conserte", "Conserte a árvore"},
+    {ETipoExercicio::Empresta, "empresta", "Empresta ou junta?"},
+    {ETipoExercicio::Una, "una", "Una as duas menores"},
+    {ETipoExercicio::Codigo, "codigo", "Qual o código de c?"},
+    {ETipoExercicio::Extraia, "extraia", "Extraia o mínimo"},
+    {ETipoExercicio::Insira, "insira", "Insira K"},
 };
 
 std::string Minusculas(std::string s) {
@@ -172,9 +178,25 @@ bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t) {
         return arvore == ETipoArvore::VA || arvore == ETipoArvore::Heap ||
                arvore == ETipoArvore::BTree;
     case ETipoExercicio::Sobe:
+    case ETipoExercicio::Empresta:
         return arvore == ETipoArvore::BTree;
+    case ETipoExercicio::Conserte:
+        return arvore == ETipoArvore::VA;
+    case ETipoExercicio::Codigo:
+    case ETipoExercicio::Una:
+        return arvore == ETipoArvore::Prefix;
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        return arvore == ETipoArvore::Heap;
     }
     return false;
+}
+
+std::vector<ETipoExercicio> TodosOsExercicios() {
+    std::vector<ETipoExercicio> tipos;
+    for (const SNomeExercicio& n : kExercicios)
+        tipos.push_back(n.Tipo);
+    return tipos;
 }
 
 std::vector<ETipoExercicio> ExerciciosDoTipo(ETipoArvore arvore) {
@@ -292,6 +314,22 @@ SExercicio GeraExercicio(const SCodigoExercicio& c) {
     case ETipoExercicio::Sobe:
         GeraSobe(s, e);
         break;
+    case ETipoExercicio::Conserte:
+        GeraConserte(s, e);
+        break;
+    case ETipoExercicio::Empresta:
+        GeraEmpresta(s, e);
+        break;
+    case ETipoExercicio::Codigo:
+        GeraCodigo(s, e);
+        break;
+    case ETipoExercicio::Una:
+        GeraUna(s, e);
+        break;
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        GeraTrocas(s, e);
+        break;
     }
     return e;
 }
@@ -320,8 +358,66 @@ SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& cha
     case ETipoExercicio::Sobe:
         MontaSobe(e);
         break;
+    case ETipoExercicio::Conserte:
+        MontaConserte(e);
+        break;
+    case ETipoExercicio::Empresta:
+        MontaEmpresta(e);
+        break;
+    case ETipoExercicio::Codigo:
+        MontaCodigo(e);
+        break;
+    case ETipoExercicio::Una:
+        MontaUna(e);
+        break;
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        MontaTrocas(e);
+        break;
     }
     return e;
+}
+
+SOperacaoDoExercicio OperacaoDoExercicio(const SExercicio& e) {
+    SOperacaoDoExercicio o;
+    o.Chave = e.Chave;
+    switch (e.Codigo.Tipo) {
+    case ETipoExercicio::Pinte:
+    case ETipoExercicio::Percurso:
+    case ETipoExercicio::Codigo:
+        return o;
+    case ETipoExercicio::Onde:
+    case ETipoExercicio::Proximo:
+    case ETipoExercicio::Sobe:
+    case ETipoExercicio::Insira:
+        break;
+    case ETipoExercicio::Una:
+        // The build itself, which the code tree runs on the terminating 0.
+        o.Chave = 0;
+        break;
+    case ETipoExercicio::Conserte:
+        o.Deleta = std::find(e.Chaves.begin(), e.Chaves.end(), e.Chave) != e.Chaves.end();
+        break;
+    case ETipoExercicio::Empresta:
+        o.Deleta = true;
+        break;
+    case ETipoExercicio::Extraia:
+        // The minimum is the root's key: the heap's deletion of that key takes the root.
+        o.Deleta = true;
+        o.Chave = e.Chaves.empty() ? 0 : *std::min_element(e.Chaves.begin(), e.Chaves.end());
+        break;
+    }
+    o.Existe = true;
+    return o;
+}
+
+std::unique_ptr<CArvoreBinaria> ArvoreAntesDaOperacao(const SExercicio& e) {
+    std::unique_ptr<CArvoreBinaria> arvore(NovaArvore(e.Codigo.Arvore, e.Grau));
+    for (const int c : e.Chaves)
+        arvore->Insere(c);
+    if (e.Codigo.Arvore == ETipoArvore::Prefix && e.Codigo.Tipo != ETipoExercicio::Una)
+        arvore->Insere(0);
+    return arvore;
 }
 
 std::unique_ptr<CArvoreBinaria> ArvoreDoExercicio(const SExercicio& e) {
@@ -342,6 +438,17 @@ SCorrecao Corrige(const SExercicio& e, const SResposta& r) {
         return CorrigeProximo(e, r);
     case ETipoExercicio::Sobe:
         return CorrigeSobe(e, r);
+    case ETipoExercicio::Conserte:
+        return CorrigeConserte(e, r);
+    case ETipoExercicio::Empresta:
+        return CorrigeEmpresta(e, r);
+    case ETipoExercicio::Codigo:
+        return CorrigeCodigo(e, r);
+    case ETipoExercicio::Una:
+        return CorrigeUna(e, r);
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        return CorrigeTrocas(e, r);
     }
     return CorrigePercurso(e, r);
 }
@@ -356,7 +463,17 @@ std::string RespostaEmTexto(const SExercicio& e) {
         break;
     case ETipoExercicio::Proximo:
     case ETipoExercicio::Sobe:
+    case ETipoExercicio::Empresta:
         return RespostaProximo(e);
+    case ETipoExercicio::Conserte:
+        return RespostaConserte(e);
+    case ETipoExercicio::Codigo:
+        return e.Modelo.Texto + ".";
+    case ETipoExercicio::Una:
+        return RespostaUna(e);
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        return RespostaTrocas(e);
     }
     return RespostaPercurso(e);
 }

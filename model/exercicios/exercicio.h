@@ -24,6 +24,12 @@ enum class ETipoExercicio {
     Percurso, // "Percurso": the nodes in in-order, pre-order, post-order or level order
     Proximo,  // "Qual o próximo passo?": an insertion paused at a step; choose the next one
     Sobe,     // "Qual chave sobe?": a full B-tree node met by an insertion; which key goes up
+    Conserte, // "Conserte a árvore": a green-yellow tree before its repair; mend it by hand
+    Empresta, // "Empresta ou junta?": a B-tree deletion enters a child with t - 1 keys
+    Codigo,   // "Qual o código de c?": a character's code read off the code tree
+    Una,      // "Una as duas menores": the code tree's build by hand, two subtrees a round
+    Extraia,  // "Extraia o mínimo": the heap's sift down, exchange by exchange
+    Insira,   // "Insira K": the heap's sift up, exchange by exchange
 };
 
 enum class EDificuldade { Facil = 1, Medio = 2, Dificil = 3 };
@@ -54,8 +60,11 @@ bool ArvoreDosExercicios(ETipoArvore arvore);
 // Whether the type applies to the kind: Pinte to the green-yellow tree; Onde to the search,
 // green-yellow, heap and B-tree kinds; Percurso to the search, green-yellow and heap kinds;
 // Proximo to the green-yellow, heap and B-tree kinds (whose insertions have steps to guess);
-// Sobe to the B-tree.
+// Sobe and Empresta to the B-tree; Conserte to the green-yellow tree; Codigo to the code tree;
+// Extraia and Insira to the heap.
 bool ExercicioSeAplica(ETipoArvore arvore, ETipoExercicio t);
+// Every type, in the menu's order.
+std::vector<ETipoExercicio> TodosOsExercicios();
 // The types that apply to the kind, in the menu's order.
 std::vector<ETipoExercicio> ExerciciosDoTipo(ETipoArvore arvore);
 
@@ -76,8 +85,22 @@ const char* TituloDaOrdem(EOrdemPercurso o); // "em ordem", "em pré-ordem", ...
 //   0; or, when K stays in the new last place, that place's parent and side. B-tree: any key of
 //   the leaf that takes K, Lado 0;
 // - Percurso: Ordem, the keys in the order clicked (a prefix may be graded click by click);
-// - Proximo and Sobe: Opcao, the index of the choice in SExercicio::Opcoes (for Sobe, one
-//   split per key of the full node; Modelo.No is also the median's key).
+// - Proximo, Sobe and Empresta: Opcao, the index of the choice in SExercicio::Opcoes (for Sobe,
+//   one split per key of the full node; Modelo.No is also the median's key);
+// - Conserte: Movimentos, the rotations and colour switches in the order made;
+// - Codigo: Texto, the 0s and 1s typed;
+// - Una: Ordem, two subtree ids a round (SSubarvore), in the order joined (a prefix of whole
+//   rounds may be graded round by round);
+// - Extraia and Insira: Ordem, the keys the moving key is exchanged with, in order (a prefix may
+//   be graded click by click).
+struct SMovimento {
+    EPasso Tipo = EPasso::Recolore; // RotacionaEsq, RotacionaDir, or Recolore: a colour switch
+    int Chave = 0;
+    bool operator==(const SMovimento&) const = default;
+};
+// "Rotação à esquerda em 30", "Troca a cor de 12".
+std::string TextoDoMovimento(const SMovimento& m);
+
 struct SResposta {
     bool Impossivel = false;
     std::vector<std::pair<int, int>> Cores;
@@ -85,6 +108,8 @@ struct SResposta {
     int Lado = 0;
     std::vector<int> Ordem;
     int Opcao = -1;
+    std::vector<SMovimento> Movimentos;
+    std::string Texto;
 };
 
 // A choice of "Qual o próximo passo?": a step of the tree's vocabulary (EPasso) on keys, or the
@@ -106,11 +131,15 @@ struct SExercicio {
     SCodigoExercicio Codigo;
     int Grau = 2;            // B-tree's minimum degree
     std::vector<int> Chaves; // inserted in this order into an empty tree, they give the tree
-    // The tree the student sees, in the text of texto_arvore.h. For Pinte every node is VERDE.
+    // The tree the student sees, in the text of texto_arvore.h. For Pinte every node is VERDE;
+    // for Una (which shows the forest of leaves) the program's code tree, for the answer key.
     std::string Arvore;
-    int Chave = 0;                                  // Onde: the key K
+    // Onde's K; Proximo's, Sobe's and Insira's key inserted; Conserte's key inserted (absent from
+    // Chaves) or deleted (one of them); Empresta's key deleted; Codigo's character.
+    int Chave = 0;
     EOrdemPercurso Ordem = EOrdemPercurso::EmOrdem; // Percurso
     std::vector<SOpcaoPasso> Opcoes;                // Proximo: three or four choices
+    std::string Texto;        // Codigo, Una: the text whose counts build the code tree
     std::string UltimoPasso;  // Proximo: the step the playback is paused after, in words
     std::string ProximoPasso; // Proximo: why the real next step comes
     SResposta Modelo;         // the program's answer
@@ -132,6 +161,40 @@ SExercicio GeraExercicio(const SCodigoExercicio& c);
 SExercicio MontaExercicio(const SCodigoExercicio& c, const std::vector<int>& chaves, int chave = 0,
                           EOrdemPercurso ordem = EOrdemPercurso::EmOrdem, int grau = 2,
                           int passo = -1);
+
+// The moves applied in order to a green-yellow tree: rotations about the node of the key and
+// colour switches. Stops at the first move that cannot be made and says why (empty when all
+// were made).
+std::string AplicaMovimentos(CArvoreBinaria& arvore, const std::vector<SMovimento>& movimentos);
+
+// The operation whose playback shows the model answer: the kind's insertion, or deletion, of
+// Chave on the tree of SExercicio::Chaves. None (Existe false) for "Pinte a árvore", "Percurso"
+// and "Qual o código de c?", which ask about a tree as it is.
+struct SOperacaoDoExercicio {
+    bool Existe = false;
+    bool Deleta = false;
+    int Chave = 0;
+};
+SOperacaoDoExercicio OperacaoDoExercicio(const SExercicio& e);
+// The tree that operation starts from: the kind's own tree of Chaves (degree Grau).
+std::unique_ptr<CArvoreBinaria> ArvoreAntesDaOperacao(const SExercicio& e);
+
+// "Una as duas menores": one subtree of the forest. A leaf is named by its character's code; the
+// subtree a round r (from 0) made, by PrimeiraUniao + r. Arvore is a code tree of its own,
+// drawn as the kind draws it.
+constexpr int PrimeiraUniao = 256;
+struct SSubarvore {
+    int Id = 0;
+    int Contagem = 0;
+    std::unique_ptr<CArvoreBinaria> Arvore;
+};
+// The forest after the rounds of `pares` (two ids a round; a round naming a subtree not in the
+// forest, and all after it, are left out): the leaves in the order of their characters, each
+// new subtree in the place of the first of its two, the lesser count on the left (on a tie, the
+// first named).
+std::vector<SSubarvore> FlorestaDoExercicio(const SExercicio& e, const std::vector<int>& pares);
+// "'a' (4)" for a leaf, "a subárvore 7 da rodada 2" for a subtree made by a round.
+std::string NomeDaSubarvore(const SExercicio& e, int id, const std::vector<int>& pares);
 
 // The tree the exercise shows, read back from SExercicio::Arvore.
 std::unique_ptr<CArvoreBinaria> ArvoreDoExercicio(const SExercicio& e);

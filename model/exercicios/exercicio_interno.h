@@ -61,4 +61,31 @@ void GeraSobe(CSorteio& s, SExercicio& e);
 void MontaSobe(SExercicio& e);
 SCorrecao CorrigeSobe(const SExercicio& e, const SResposta& r);
 
+void GeraConserte(CSorteio& s, SExercicio& e);
+void MontaConserte(SExercicio& e);
+SCorrecao CorrigeConserte(const SExercicio& e, const SResposta& r);
+std::string RespostaConserte(const SExercicio& e);
+
+void GeraEmpresta(CSorteio& s, SExercicio& e);
+void MontaEmpresta(SExercicio& e);
+SCorrecao CorrigeEmpresta(const SExercicio& e, const SResposta& r);
+
+// A short text of a few letters, each a few times, in Chaves (its codes) and one of its letters
+// in Chave.
+void SorteiaTexto(CSorteio& s, SExercicio& e);
+void GeraCodigo(CSorteio& s, SExercicio& e);
+void MontaCodigo(SExercicio& e);
+SCorrecao CorrigeCodigo(const SExercicio& e, const SResposta& r);
+
+void GeraUna(CSorteio& s, SExercicio& e);
+void MontaUna(SExercicio& e);
+SCorrecao CorrigeUna(const SExercicio& e, const SResposta& r);
+std::string RespostaUna(const SExercicio& e);
+
+// "Extraia o mínimo" and "Insira K".
+void GeraTrocas(CSorteio& s, SExercicio& e);
+void MontaTrocas(SExercicio& e);
+SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r);
+std::string RespostaTrocas(const SExercicio& e);
+
 } // namespace exercicio

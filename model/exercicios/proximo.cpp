@@ -412,6 +412,8 @@ void MontaSobe(SExercicio& e) {
 
 SCorrecao CorrigeSobe(const SExercicio& e, const SResposta& r) {
     SCorrecao c;
+    if (e.Modelo.Opcao < 0 || e.Modelo.Opcao >= static_cast<int>(e.Opcoes.size()))
+        return c;
     c.Certa = r.Opcao == e.Modelo.Opcao;
     c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": sobe " +
                    std::to_string(e.Modelo.No) + ", pois " + e.ProximoPasso + ".";
@@ -437,6 +439,12 @@ std::string TextoDaOpcao(const SOpcaoPasso& o) {
         return "Divisão de um nó cheio, subindo " + k;
     case EPasso::InsereFolha:
         return k + " entra na folha";
+    case EPasso::EmprestaEsq:
+        return "Empresta do irmão à esquerda";
+    case EPasso::EmprestaDir:
+        return "Empresta do irmão à direita";
+    case EPasso::Junta:
+        return "Junta com um irmão";
     default:
         break;
     }

@@ -104,6 +104,15 @@ std::string Utf8FromCp1252(std::string_view cp1252) {
     return out;
 }
 
+std::string Utf8DoRegistro(const DrawRecord& r) {
+    return r.unicode ? r.text : Utf8FromCp1252(r.text);
+}
+
+QString TextoDoRegistro(const DrawRecord& r) {
+    return r.unicode ? QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size()))
+                     : QStringFromCp1252(r.text);
+}
+
 QString QStringFromCp1252(std::string_view cp1252) {
     QString s(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
     QChar* d = s.data();

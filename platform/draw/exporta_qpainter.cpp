@@ -112,7 +112,7 @@ const SGlifo& Glifo(const DrawRecord& r, const QFont& fonte, const QString& trec
 // picture, which the document holds once and places at every use.
 void SombraComoContorno(QPainter& p, const DrawRecord& r) {
     const QFont fonte = FonteDoRegistro(r);
-    QString texto = QStringFromCp1252(r.text);
+    QString texto = TextoDoRegistro(r);
     if ((r.format & DT_NOPREFIX) == 0 && texto.contains('&')) { // "&x" shows x, "&&" one '&'
         static const QRegularExpression prefixo(QStringLiteral("&(.)"));
         texto.replace(prefixo, QStringLiteral("\\1"));
@@ -168,7 +168,7 @@ void Texto(QPainter& p, const DrawRecord& r) {
     // The recording keeps no background colour: an opaque text cell is the surface's white.
     p.setBackgroundMode(r.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
     p.setBackground(Qt::white);
-    const QString texto = QStringFromCp1252(r.text);
+    const QString texto = TextoDoRegistro(r);
     if (r.op == DrawOp::TextOut) {
         p.drawText(QRect(r.x1, r.y1, 0, 0),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, texto);

@@ -242,6 +242,11 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count);
 // terminator when count is -1) in the font selected into `dc`, taken literally ('&' included),
 // as TextOut lays them out. FALSE, and a zero size, without a surface.
 BOOL GetTextExtentPoint(HDC dc, const char* text, int count, SIZE* size);
+// The same two for a text in UTF-8, for the few characters a drawing needs beyond Windows-1252
+// (the open box "␣" that stands for a blank). The text is recorded with `unicode` set, so
+// that whatever reads the recording reads it as UTF-8.
+int DrawTextUtf8(HDC dc, std::string_view utf8, RECT* rect, UINT format);
+BOOL GetTextExtentPointUtf8(HDC dc, std::string_view utf8, SIZE* size);
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
             DWORD rop);
 // Every stretch mode takes the nearest source pixel (COLORONCOLOR): destination column i of a
@@ -286,7 +291,8 @@ struct DrawRecord {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Rectangle: its corners; Line: from, to;
                                         // DrawText: the rectangle; TextOut: the point;
                                         // blits: destination x, y, width, height
-    std::string text;                   // DrawText and TextOut, Windows-1252
+    std::string text;                   // DrawText and TextOut, Windows-1252 unless `unicode`
+    bool unicode = false;               // `text` is UTF-8 (DrawTextUtf8)
     UINT format = 0;                    // DrawText
     int sourceX = 0, sourceY = 0, sourceW = 0, sourceH = 0; // blits
     int penStyle = PS_SOLID;
@@ -300,6 +306,9 @@ struct DrawRecord {
     int bkMode = OPAQUE;
     int stretchMode = BLACKONWHITE;
 };
+
+// A recorded text in UTF-8, whichever way it was drawn.
+std::string Utf8DoRegistro(const DrawRecord& r);
 
 // A surface over a raster image of its own, width x height logical pixels, white. Its image has
 // `ratio` device pixels per logical pixel (width x ratio by height x ratio device pixels, as a

@@ -60,8 +60,17 @@ double GdiFonteDoRegistro::Altura() const {
 double GdiFonteDoRegistro::Ascendente() const {
     return fonte_->metricas.ascent();
 }
-double GdiFonteDoRegistro::Avanco(std::string_view cp1252) const {
-    return fonte_->metricas.horizontalAdvance(QStringFromCp1252(cp1252));
+namespace {
+
+QString Texto(std::string_view texto, bool utf8) {
+    return utf8 ? QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()))
+                : QStringFromCp1252(texto);
+}
+
+} // namespace
+
+double GdiFonteDoRegistro::Avanco(std::string_view cp1252, bool utf8) const {
+    return fonte_->metricas.horizontalAdvance(Texto(cp1252, utf8));
 }
 
 int GdiCopias::Largura() const {
@@ -90,10 +99,10 @@ const std::string& GdiFonteDoRegistro::ArquivoBase64() const {
     return base64;
 }
 
-std::string GdiFonteDoRegistro::Contorno(std::string_view cp1252, double x,
-                                         double linhaDeBase) const {
+std::string GdiFonteDoRegistro::Contorno(std::string_view cp1252, double x, double linhaDeBase,
+                                         bool utf8) const {
     QPainterPath contorno;
-    contorno.addText(QPointF(x, linhaDeBase), fonte_->fonte, QStringFromCp1252(cp1252));
+    contorno.addText(QPointF(x, linhaDeBase), fonte_->fonte, Texto(cp1252, utf8));
     std::string d;
     char numero[32];
     auto ponto = [&](const QPointF& p) {

@@ -32,15 +32,16 @@ public:
     bool Negrito() const;               // bold or heavier
     double Altura() const;              // ascent plus descent: where a line is placed
     double Ascendente() const;          // from the line's top to its baseline
-    // The advance of one line of Windows-1252 text, in fractional pixels.
-    double Avanco(std::string_view cp1252) const;
+    // The advance of one line of Windows-1252 text (UTF-8 when `utf8`), in fractional pixels.
+    double Avanco(std::string_view cp1252, bool utf8 = false) const;
     // When the face is the one shipped with the program: its file (OpenType) as base64, for a
     // document to carry it, so that every viewer draws the same letters; empty for a face the
     // system has.
     const std::string& ArquivoBase64() const;
-    // The outline of one line of Windows-1252 text whose pen starts at (x, linhaDeBase), as the
-    // data of an SVG path (absolute M, L, C and Z, in pixels).
-    std::string Contorno(std::string_view cp1252, double x, double linhaDeBase) const;
+    // The outline of one line of Windows-1252 text (UTF-8 when `utf8`) whose pen starts at
+    // (x, linhaDeBase), as the data of an SVG path (absolute M, L, C and Z, in pixels).
+    std::string Contorno(std::string_view cp1252, double x, double linhaDeBase,
+                         bool utf8 = false) const;
 
 private:
     const GdiFonteResolvida* fonte_;

@@ -68,7 +68,7 @@ RECT RecordedBounds(const std::vector<DrawRecord>& records, bool* empty) {
             font.weight = r.fontWeight;
             font.face = r.fontFace;
             const QFontMetrics metrics(ResolvedFont(&font));
-            const QString text = QStringFromCp1252(r.text);
+            const QString text = TextoDoRegistro(r);
             one = QRect(r.x1, r.y1, std::max(1, metrics.horizontalAdvance(text)),
                         std::max(1, metrics.height()));
             break;

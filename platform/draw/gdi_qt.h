@@ -67,4 +67,6 @@ QSize GdiTextExtent(HFONT font, std::string_view text);
 
 // Windows-1252 text to and from Qt's strings ('?' for what the 8-bit set cannot represent).
 QString QStringFromCp1252(std::string_view cp1252);
+// A recorded text, Windows-1252 or UTF-8 as its record says.
+QString TextoDoRegistro(const DrawRecord& r);
 std::string Cp1252FromQString(const QString& text);

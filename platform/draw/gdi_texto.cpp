@@ -19,6 +19,26 @@ int TextLength(const char* text, int count) {
     return count < 0 ? static_cast<int>(std::strlen(text)) : count;
 }
 
+// Qt's own drawText of one text in `box` (device coordinates) as `format` places it.
+int DrawQString(HDC dc, QPainter* p, const QRect& box, UINT format, const QString& text) {
+    const bool clip = (format & DT_NOCLIP) == 0;
+    int flags = 0;
+    flags |= (format & DT_CENTER) ? Qt::AlignHCenter
+                                  : ((format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
+    flags |= (format & DT_VCENTER) ? Qt::AlignVCenter
+                                   : ((format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop);
+    if (format & DT_SINGLELINE)
+        flags |= Qt::TextSingleLine;
+    if ((format & DT_NOPREFIX) == 0)
+        flags |= Qt::TextShowMnemonic;
+    if (!clip)
+        flags |= Qt::TextDontClip; // otherwise Qt clips to the box whenever the text overflows it
+    QRect drawn;
+    p->drawText(box, flags, text, &drawn);
+    Damage(dc, clip ? (drawn & box) : drawn);
+    return p->fontMetrics().height();
+}
+
 } // namespace
 
 int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
@@ -104,21 +124,35 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
         Damage(dc, clip ? (drawn & box) : drawn);
         return impl->cellHeight;
     }
-    int flags = 0;
-    flags |= (format & DT_CENTER) ? Qt::AlignHCenter
-                                  : ((format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
-    flags |= (format & DT_VCENTER) ? Qt::AlignVCenter
-                                   : ((format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop);
-    if (format & DT_SINGLELINE)
-        flags |= Qt::TextSingleLine;
-    if ((format & DT_NOPREFIX) == 0)
-        flags |= Qt::TextShowMnemonic;
-    if (!clip)
-        flags |= Qt::TextDontClip; // otherwise Qt clips to the box whenever the text overflows it
-    QRect drawn;
-    p->drawText(box, flags, QStringFromCp1252({text, static_cast<std::size_t>(n)}), &drawn);
-    Damage(dc, clip ? (drawn & box) : drawn);
-    return p->fontMetrics().height();
+    return DrawQString(dc, p, box, format, QStringFromCp1252({text, static_cast<std::size_t>(n)}));
+}
+
+int DrawTextUtf8(HDC dc, std::string_view utf8, RECT* rect, UINT format) {
+    if (dc == nullptr || rect == nullptr || utf8.empty())
+        return 0;
+    if (dc->recording) {
+        DrawRecord& r =
+            Record(dc, DrawOp::DrawText, rect->left, rect->top, rect->right, rect->bottom);
+        r.text.assign(utf8);
+        r.unicode = true;
+        r.format = format;
+    }
+    const QRect box(Dispositivo(rect->left, dc->orgX), DispositivoY(rect->top, dc->orgY),
+                    rect->right - rect->left, rect->bottom - rect->top);
+    const bool clip = (format & DT_NOCLIP) == 0;
+    if (clip && (box.width() <= 0 || box.height() <= 0))
+        return 0;
+    GdiFontImpl* impl = dc->font->impl;
+    if (clip && !TouchesImage(dc, box)) {
+        ResolvedFont(impl);
+        return impl->cellHeight;
+    }
+    QPainter* p = Painter(dc);
+    if (p == nullptr)
+        return 0;
+    ApplyTextState(dc, p);
+    return DrawQString(dc, p, box, format,
+                       QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {

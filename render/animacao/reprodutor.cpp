@@ -99,6 +99,7 @@ void CGravador::GuardaNo(SQuadro& q, CNo* no, std::int32_t pai) {
         if (r.op == DrawOp::DrawText || r.op == DrawOp::TextOut) {
             p.Face = IndiceFace(r.fontFace);
             p.Texto = r.text;
+            p.Unicode = r.unicode;
         }
         if (r.op == DrawOp::Rectangle)
             n.Caixa = RECT{p.X1, p.Y1, p.X2, p.Y2};
@@ -529,7 +530,10 @@ void CDesenho::No(const SQuadro& q, const SNoGravado& n, const SModo& m) {
             SetBkMode(DC, p.ModoFundo);
             if (p.Op == DrawOp::DrawText) {
                 RECT r{W16(p.X1 + dx), W32(p.Y1 + 1LL * dy), W16(p.X2 + dx), W32(p.Y2 + 1LL * dy)};
-                DrawText(DC, p.Texto.c_str(), static_cast<int>(p.Texto.size()), &r, p.Formato);
+                if (p.Unicode)
+                    DrawTextUtf8(DC, p.Texto, &r, p.Formato);
+                else
+                    DrawText(DC, p.Texto.c_str(), static_cast<int>(p.Texto.size()), &r, p.Formato);
             } else {
                 TextOut(DC, p.X1 + dx, p.Y1 + dy, p.Texto.c_str(),
                         static_cast<int>(p.Texto.size()));

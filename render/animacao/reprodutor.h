@@ -26,10 +26,11 @@ struct SPrimitiva {
     std::int32_t Y1 = 0, Y2 = 0;
     COLORREF Caneta = 0, Pincel = 0, CorTexto = 0;
     std::uint8_t EstiloCaneta = PS_SOLID, LarguraCaneta = 1, ModoFundo = OPAQUE;
+    bool Unicode = false; // Texto is UTF-8 (DrawTextUtf8)
     std::uint16_t Formato = 0;
     std::int16_t AlturaFonte = 0, PesoFonte = 0;
     std::uint16_t Face = 0; // index into the faces of the recording
-    std::string Texto;      // Windows-1252
+    std::string Texto;      // Windows-1252 unless Unicode
 };
 
 // One node of one step: its identity (compared, never followed), its box and its primitives,

@@ -5,6 +5,7 @@
 #include "comandos.h"
 #include "descricao.h"
 #include "ferramen.h"
+#include "foco.h"
 #include "gdi.h"
 #include "mdiframe.h"
 #include "mostra_passos.h"
@@ -196,11 +197,14 @@ CAcessibilidade::CAcessibilidade(CMDIFrame& frame)
     frame.RespondTo(CM_FIRST + cm::DescreveArvore, [this](TMessage&) { DescreveArvore(); });
 }
 
-CAcessibilidade::~CAcessibilidade() = default;
+CAcessibilidade::~CAcessibilidade() = default; // the filter goes with Ciclo
 
 void CAcessibilidade::FrameMontado(CMDIFrame& frame) {
     for (CQuelvoArvore* j : frame.JanelasDeArvore())
         Prepara(*j);
+    Ciclo = std::make_unique<CCicloDeFoco>(frame, &SuperficieDe);
+    // Before any widget sees the key: Tab must leave a window, not move inside it.
+    qApp->installEventFilter(Ciclo.get());
 }
 
 void CAcessibilidade::JanelaCriada(CQuelvoArvore& janela) {
@@ -272,6 +276,13 @@ void CAcessibilidade::Anuncia(CQuelvoArvore& janela, const std::string& texto) {
     if (w == nullptr)
         return;
     w->setAccessibleDescription(Q(texto + ". " + Descricao(janela)));
+    Envia(w, QAccessible::DescriptionChanged);
+}
+
+void CAcessibilidade::AnunciaEm(QWidget* w, const std::string& texto) {
+    if (w == nullptr)
+        return;
+    w->setAccessibleDescription(Q(texto));
     Envia(w, QAccessible::DescriptionChanged);
 }
 

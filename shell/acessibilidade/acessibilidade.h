@@ -4,7 +4,8 @@
 // mark, Enter opens the marked node's commands, Esc clears the mark; the focused window and its
 // marked node are framed; the window's accessible name is its caption and its description the
 // tree in a sentence, with the marked node; a change of the mark or a step's caption is sent to
-// the screen reader; "Descrever Árvore" shows the tree as an indented outline.
+// the screen reader; "Descrever Árvore" shows the tree as an indented outline; Tab and Shift+Tab
+// go round the entry field, the tree windows and the panels (foco.h).
 #pragma once
 
 #include "extensao.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class CCicloDeFoco;
 class CNo;
 class QAccessibleEvent;
 class QObject;
@@ -38,6 +40,9 @@ public:
     // A text for the screen reader about the window (a step's caption): the description, then
     // the text, with its event.
     static void Anuncia(CQuelvoArvore& janela, const std::string& texto);
+    // The same for a widget of a feature's own (an exercise's verdict): the text becomes its
+    // description, with its event.
+    static void AnunciaEm(QWidget* w, const std::string& texto);
 
     // Sees every event sent to the reader before Qt does. Qt hands an event to its own update
     // handler only while a platform's accessibility is active, which the offscreen platform
@@ -52,6 +57,8 @@ private:
     CMDIFrame& Frame;
     // What the connections to Qt's signals hang on: they end with the feature.
     std::unique_ptr<QObject> Contexto;
+    // Tab and Shift+Tab across the frame's windows (foco.h), once the frame is set up.
+    std::unique_ptr<CCicloDeFoco> Ciclo;
 };
 
 // The window's surface, which holds the focus and the accessible texts; null before it exists.

@@ -120,6 +120,8 @@ CBarraEstado::CBarraEstado(CMDIFrame& Frame) : frame_(Frame), contexto_(new QObj
     if (janela == nullptr)
         return;
     auto* mensagem = new CMensagem([this] { MarcaViolacao(); });
+    // The name the keyboard's Tab cycle finds it by.
+    mensagem->setObjectName(QStringLiteral("BarraDeRegras"));
     rotulo_ = mensagem;
     // Without stretch: a label taking the whole bar hid the lines the commands write (what was
     // skipped, why nothing turned), which the bar shows left of its permanent widgets.

@@ -8,11 +8,22 @@
 #include "difusao.h"
 #include "ferramen.h"
 #include "geral.h"
+#include "ladrilhos.h"
 #include "mdiframe.h"
+#include "mostra_passos.h"
 #include "prefix.h"
 #include "quelvo.h"
 #include "tabela_codigos.h"
 #include "tipos_arvore.h"
+#include "tocador.h"
+#include "widgets.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <optional>
@@ -98,6 +109,43 @@ void CComparacao::PintaPorCima(CQuelvoArvore& janela, HDC DC) {
     DesenhaResumo(DC, janela);
 }
 
+void CComparacao::ComandoTermina(CQuelvoArvore& janela) {
+    if (!Frame.EmTodas || !janela.Tipo().Texto)
+        return;
+    // Its leaves are many and all on the lowest rows: in a tile a third of the frame wide they
+    // run into each other long before the keys of the other kinds do.
+    const float fator = janela.FatorSemSobreposicao();
+    if (fator <= janela.FatorLargura)
+        return;
+    // Not MudaFator: that would end the playback of the steps this very command recorded.
+    janela.FatorLargura = fator;
+    janela.AdjustScroller();
+    InvalidateRect(janela.HWindow, nullptr, TRUE);
+    // The scroll bar the wider drawing brings shows now, while the command runs: showing it
+    // resizes the window, which ends what the window plays, and later it would end the playback
+    // of this very command's steps, which starts once the command ends.
+    for (QWidget* w = ClientWidgetOf(janela.HWindow); w != nullptr; w = w->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+            QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
+            break;
+        }
+    // The root, at the middle of the wider drawing, in view rather than its left end; once the
+    // window has taken its new size, which scrolls back to the origin.
+    QPointer<QWidget> superficie = ClientWidgetOf(janela.HWindow);
+    CQuelvoArvore* j = &janela;
+    QTimer::singleShot(0, superficie, [superficie, j] {
+        // A playback of this command's steps shows them where they were recorded, at the
+        // narrower width, and follows the nodes acted on by itself.
+        if (!superficie || (TocadorDaJanela(*j) != nullptr && TocadorDaJanela(*j)->Ativo()))
+            return;
+        RECT r;
+        GetClientRect(j->HWindow, &r);
+        const int w = r.right - r.left;
+        const int unidade = std::max<int>(1, j->Scroller->XUnit);
+        j->Scroller->ScrollTo((j->LarguraDesenho(w) - w) / 2 / unidade, 0);
+    });
+}
+
 CBarraEstado* BarraDe(const CMDIFrame& frame) {
     const CComparacao* c = frame.Extensao<CComparacao>();
     return c != nullptr ? c->Barra() : nullptr;
@@ -127,7 +175,7 @@ void CComparacao::ComparaTipos() {
             j->TrocaPorTipo(*t, *grau);
         novas.push_back(j);
     }
-    f.TileChildren();
+    LadrilhaNoLivre(f);
     if (!f.EmTodas) {
         TMessage blank;
         f.TrataEmTodas(blank);

@@ -28,6 +28,10 @@ public:
     void FrameAberto(CMDIFrame& frame) override;
     void DepoisDoComando(CMDIFrame& frame, unsigned id) override;
     void PintaPorCima(CQuelvoArvore& janela, HDC DC) override;
+    // While "Em Todas as Janelas" is on, a code tree whose command left leaves over one another
+    // in its (tiled, narrow) window is drawn wider, as "Ajustar Largura" would: the step taken
+    // keeps the factor from before, so undoing it narrows the window again.
+    void ComandoTermina(CQuelvoArvore& janela) override;
     // The code-tree windows left out of a broadcast of keys, and the broadcast noted so that
     // "Desfazer Em Todas as Janelas" (281) can take it back (difusao.h).
     void DifusaoComeca(CMDIFrame& frame, const char* texto,

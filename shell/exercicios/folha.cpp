@@ -120,7 +120,8 @@ QJsonObject JsonDoExercicio(const SExercicio& e, int numero) {
     case ETipoExercicio::Sobe:
         resposta["no"] = e.Modelo.No;
         [[fallthrough]];
-    case ETipoExercicio::Proximo: {
+    case ETipoExercicio::Proximo:
+    case ETipoExercicio::Empresta: {
         parametros["chave"] = e.Chave;
         parametros["ultimo_passo"] = Q(e.UltimoPasso);
         QJsonArray opcoes;
@@ -138,6 +139,49 @@ QJsonObject JsonDoExercicio(const SExercicio& e, int numero) {
         resposta["opcao"] = e.Modelo.Opcao;
         resposta["passo"] =
             IdentificadorDaOpcao(e.Opcoes[static_cast<std::size_t>(e.Modelo.Opcao)]);
+        break;
+    }
+    case ETipoExercicio::Conserte: {
+        parametros["chave"] = e.Chave;
+        parametros["operacao"] =
+            std::find(e.Chaves.begin(), e.Chaves.end(), e.Chave) != e.Chaves.end() ? "delecao"
+                                                                                   : "insercao";
+        QJsonArray movimentos;
+        for (const SMovimento& m : e.Modelo.Movimentos)
+            movimentos.append(
+                QJsonObject{{"passo", m.Tipo == EPasso::RotacionaEsq   ? "rotaciona-esq"
+                                      : m.Tipo == EPasso::RotacionaDir ? "rotaciona-dir"
+                                                                       : "troca-cor"},
+                            {"chave", m.Chave}});
+        resposta["movimentos"] = movimentos;
+        // The tree the moves leave, as levels: what any right answer's colours are checked
+        // against is the rules, but this one is the algorithm's.
+        const std::unique_ptr<CArvoreBinaria> consertada = ArvoreDoExercicio(e);
+        AplicaMovimentos(*consertada, e.Modelo.Movimentos);
+        resposta["niveis"] = NiveisBinarios(consertada->Raiz, e.Codigo.Arvore);
+        break;
+    }
+    case ETipoExercicio::Una: {
+        parametros["texto"] = Q(e.Texto);
+        QJsonArray ordem;
+        for (const int c : e.Modelo.Ordem)
+            ordem.append(c);
+        resposta["ordem"] = ordem;
+        break;
+    }
+    case ETipoExercicio::Codigo:
+        parametros["chave"] = e.Chave;
+        parametros["texto"] = Q(e.Texto);
+        parametros["caractere"] = QString(QChar(e.Chave));
+        resposta["codigo"] = Q(e.Modelo.Texto);
+        break;
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira: {
+        parametros["chave"] = e.Chave;
+        QJsonArray ordem;
+        for (const int c : e.Modelo.Ordem)
+            ordem.append(c);
+        resposta["ordem"] = ordem;
         break;
     }
     case ETipoExercicio::Percurso: {
@@ -161,8 +205,11 @@ constexpr int kLargura = 794, kAltura = 1123; // A4 at 96 pixels an inch
 constexpr int kMargem = 56;
 constexpr int kPorPagina = 3;
 
-// The tree of the exercise as the key shows it: for "Pinte a árvore", the model colouring.
+// The tree of the exercise as the key shows it: for "Pinte a árvore", the model colouring; for
+// "Conserte a árvore", the repaired tree.
 void MostraResposta(const SExercicio& e, CArvoreBinaria& arvore) {
+    if (e.Codigo.Tipo == ETipoExercicio::Conserte)
+        AplicaMovimentos(arvore, e.Modelo.Movimentos);
     if (e.Codigo.Tipo == ETipoExercicio::Pinte) {
         std::vector<CNo*> pilha{arvore.Raiz};
         while (!pilha.empty()) {
@@ -209,9 +256,11 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
     p.setFont(texto);
     p.drawText(QRectF(caixa.left(), caixa.top(), caixa.width(), 22), Qt::AlignRight,
                QStringLiteral("Código: %1").arg(Q(EscreveCodigo(e.Codigo))));
-    QRectF enunciado(caixa.left(), caixa.top() + 24, caixa.width(), 40);
+    // The question takes the lines it needs (two for most, three for a long text's counts).
+    const QRectF enunciado(caixa.left(), caixa.top() + 24, caixa.width(), 80);
+    const QRectF usado = p.boundingRect(enunciado, Qt::TextWordWrap, Q(e.Enunciado));
     p.drawText(enunciado, Qt::TextWordWrap, Q(e.Enunciado));
-    double topo = 68;
+    double topo = std::max(68.0, 24 + usado.height() + 4);
     // The choices of "Qual o próximo passo?", lettered, two to a line.
     for (std::size_t i = 0; i < e.Opcoes.size(); ++i) {
         const QRectF r(caixa.left() + (i % 2) * caixa.width() / 2,
@@ -229,7 +278,10 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
     const std::unique_ptr<CArvoreBinaria> arvore = ArvoreDoExercicio(e);
     if (gabarito)
         MostraResposta(e, *arvore);
-    DesenhaArvore(p, *arvore, figura);
+    // "Una as duas menores" asks for the tree itself: the sheet gives the counts in words, the
+    // key draws the tree.
+    if (gabarito || e.Codigo.Tipo != ETipoExercicio::Una)
+        DesenhaArvore(p, *arvore, figura);
     const QRectF baixo(caixa.left(), caixa.bottom() - rodape, caixa.width(), rodape);
     if (gabarito) {
         p.drawText(baixo, Qt::TextWordWrap,

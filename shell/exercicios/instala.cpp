@@ -7,6 +7,7 @@
 #include "comandos.h"
 #include "janela_exercicio.h"
 #include "mdiframe.h"
+#include "resposta_tocada.h"
 #include "tipos_arvore.h"
 #include "widgets.h"
 
@@ -30,9 +31,6 @@ namespace {
 
 constexpr ETipoArvore kArvores[] = {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
                                     ETipoArvore::Prefix, ETipoArvore::BTree};
-constexpr ETipoExercicio kTipos[] = {ETipoExercicio::Pinte, ETipoExercicio::Onde,
-                                     ETipoExercicio::Percurso, ETipoExercicio::Proximo,
-                                     ETipoExercicio::Sobe};
 
 const char* TituloDaArvore(ETipoArvore a) {
     switch (a) {
@@ -131,7 +129,7 @@ std::optional<SPedidoFolha> PedeFolha(QWidget* pai) {
     form->addRow(QStringLiteral("Árvores:"), caixaArvores);
     std::vector<std::pair<ETipoExercicio, QCheckBox*>> tipos;
     auto* caixaTipos = new QVBoxLayout;
-    for (const ETipoExercicio t : kTipos) {
+    for (const ETipoExercicio t : TodosOsExercicios()) {
         auto* c = new QCheckBox(QString::fromUtf8(TituloDoExercicio(t)), &dialogo);
         c->setChecked(true);
         caixaTipos->addWidget(c);
@@ -170,6 +168,8 @@ std::optional<SPedidoFolha> PedeFolha(QWidget* pai) {
 
 CJanelaExercicio* AbreExercicio(CMDIFrame& frame, const SCodigoExercicio& codigo) {
     auto* janela = new CJanelaExercicio(codigo, Janela(frame));
+    CMDIFrame* quadro = &frame;
+    janela->AoMostrarResposta = [quadro](const SExercicio& e) { TocaResposta(*quadro, e); };
     janela->show();
     return janela;
 }

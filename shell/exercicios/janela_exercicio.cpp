@@ -5,6 +5,7 @@
 // painted over it.
 #include "janela_exercicio.h"
 
+#include "acessibilidade.h"
 #include "ambiente.h"
 #include "arvoreva.h"
 #include "btree.h"
@@ -13,7 +14,9 @@
 #include "geral.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,6 +47,12 @@ bool Binaria(ETipoArvore t) {
     return t != ETipoArvore::BTree;
 }
 
+// The types answered by clicking keys in order.
+bool PorOrdem(ETipoExercicio t) {
+    return t == ETipoExercicio::Percurso || t == ETipoExercicio::Extraia ||
+           t == ETipoExercicio::Insira;
+}
+
 QRect CaixaDoNo(const CNo* n) {
     const int w = std::max(n->QtdChaves * 15, (n->LarguraTexto + 7) / 2);
     return {n->Coord.Coluna - w, n->Coord.Linha - 10, 2 * w, 20};
@@ -58,9 +67,7 @@ std::map<std::string, SPlacar>& PlacarDaSessao() {
 
 std::string TextoDoPlacar() {
     std::string s;
-    for (const ETipoExercicio t :
-         {ETipoExercicio::Pinte, ETipoExercicio::Onde, ETipoExercicio::Percurso,
-          ETipoExercicio::Proximo, ETipoExercicio::Sobe}) {
+    for (const ETipoExercicio t : TodosOsExercicios()) {
         const auto it = PlacarDaSessao().find(TituloDoExercicio(t));
         if (it == PlacarDaSessao().end())
             continue;
@@ -75,6 +82,8 @@ public:
     explicit CAreaExercicio(CJanelaExercicio& janela) : janela_(janela) {
         setMinimumSize(640, 320);
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(QStringLiteral("Árvore do exercício"));
     }
 
 protected:
@@ -86,6 +95,39 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton)
             janela_.Clica(e->position().toPoint().x(), e->position().toPoint().y());
+    }
+    bool event(QEvent* e) override {
+        // The frame's menu binds Ctrl+Right and Ctrl+Left to its rotations: here they are the
+        // exercise's own, as are the other keys of the drawing.
+        if (e->type() == QEvent::ShortcutOverride) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (Nossa(k->key())) {
+                e->accept();
+                return true;
+            }
+        }
+        return QWidget::event(e);
+    }
+    static bool Nossa(int tecla) {
+        switch (tecla) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Space:
+        case Qt::Key_T:
+            return true;
+        default:
+            break;
+        }
+        return false;
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!Nossa(e->key())) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        janela_.Tecla(e->key(), (e->modifiers() & Qt::ControlModifier) != 0);
     }
 
 private:
@@ -109,6 +151,30 @@ CJanelaExercicio::CJanelaExercicio(const SCodigoExercicio& codigo, QWidget* pai)
     retorno_->setWordWrap(true);
     retorno_->setTextFormat(Qt::PlainText);
     coluna->addWidget(retorno_);
+    // The moves of "Conserte a árvore", named as the tree window's rotations are.
+    auto* movimentos = new QHBoxLayout;
+    sucessor_ = new QPushButton(QStringLiteral("Sucessor"), this);
+    sucessor_->setToolTip(QStringLiteral("Rotação à esquerda no nó escolhido (Ctrl+Direita)"));
+    antecessor_ = new QPushButton(QStringLiteral("Antecessor"), this);
+    antecessor_->setToolTip(QStringLiteral("Rotação à direita no nó escolhido (Ctrl+Esquerda)"));
+    trocaCor_ = new QPushButton(QStringLiteral("Trocar Cor"), this);
+    trocaCor_->setToolTip(QStringLiteral("Troca a cor do nó escolhido (T)"));
+    recomeca_ = new QPushButton(QStringLiteral("Recomeçar"), this);
+    codigo_ = new QLineEdit(this);
+    codigo_->setPlaceholderText(QStringLiteral("0s e 1s, da raiz até a folha"));
+    codigo_->setAccessibleName(QStringLiteral("Código"));
+    movimentos->addWidget(codigo_, 1);
+    for (QPushButton* b : {sucessor_, antecessor_, trocaCor_, recomeca_}) {
+        b->setAutoDefault(false);
+        movimentos->addWidget(b);
+    }
+    movimentos->addStretch();
+    coluna->addLayout(movimentos);
+    connect(sucessor_, &QPushButton::clicked, this, [this] { Move(EPasso::RotacionaEsq); });
+    connect(antecessor_, &QPushButton::clicked, this, [this] { Move(EPasso::RotacionaDir); });
+    connect(trocaCor_, &QPushButton::clicked, this, [this] { Move(EPasso::Recolore); });
+    connect(recomeca_, &QPushButton::clicked, this, [this] { Recomeca(); });
+    connect(codigo_, &QLineEdit::returnPressed, this, [this] { Confere(); });
     auto* botoes = new QHBoxLayout;
     impossivel_ = new QPushButton(QStringLiteral("Impossível"), this);
     conferir_ = new QPushButton(QStringLiteral("Conferir"), this);
@@ -137,6 +203,11 @@ void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
     contada_ = false;
     mostrando_ = false;
     errado_ = 0;
+    escolhido_ = 0;
+    cursor_ = -1;
+    floresta_.clear();
+    if (codigo.Tipo == ETipoExercicio::Una)
+        floresta_ = FlorestaDoExercicio(exercicio_, {});
     const QString codigoTexto = QString::fromStdString(EscreveCodigo(codigo));
     setWindowTitle(QStringLiteral("Exercício %1").arg(codigoTexto));
     enunciado_->setText(QStringLiteral("%1 (%2) — código %3\n%4")
@@ -144,6 +215,14 @@ void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
                                  QString::fromUtf8(TituloDaDificuldade(codigo.Dificuldade)),
                                  codigoTexto, QString::fromStdString(exercicio_.Enunciado)));
     impossivel_->setVisible(codigo.Tipo == ETipoExercicio::Pinte);
+    const bool conserte = codigo.Tipo == ETipoExercicio::Conserte;
+    for (QPushButton* b : {sucessor_, antecessor_, trocaCor_})
+        b->setVisible(conserte);
+    recomeca_->setVisible(conserte || codigo.Tipo == ETipoExercicio::Extraia ||
+                          codigo.Tipo == ETipoExercicio::Insira ||
+                          codigo.Tipo == ETipoExercicio::Una);
+    codigo_->setVisible(codigo.Tipo == ETipoExercicio::Codigo);
+    codigo_->clear();
     for (QPushButton* b : botoesOpcao_)
         delete b;
     botoesOpcao_.clear();
@@ -180,7 +259,29 @@ void CJanelaExercicio::Redesenha() {
     r.top = 0;
     r.right = static_cast<std::int16_t>(std::max(40, w - 25));
     r.bottom = static_cast<std::int16_t>(h);
-    arvore_->Mostra(dc, r);
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una) {
+        // The forest side by side, each subtree as wide as its share of the leaves.
+        const auto folhas = [](CNo* raiz) {
+            int n = 0;
+            for (CNo* no : Nos(raiz))
+                n += no->FilhoEsq == nullptr && no->FilhoDir == nullptr ? 1 : 0;
+            return n;
+        };
+        int total = 0;
+        for (const SSubarvore& s : floresta_)
+            total += folhas(s.Arvore->Raiz);
+        int esquerda = r.left;
+        const int largura = r.right - r.left;
+        for (const SSubarvore& s : floresta_) {
+            RECT parte = r;
+            parte.left = static_cast<std::int16_t>(esquerda);
+            esquerda += largura * folhas(s.Arvore->Raiz) / std::max(1, total);
+            parte.right = static_cast<std::int16_t>(esquerda);
+            s.Arvore->Mostra(dc, parte);
+        }
+    } else {
+        arvore_->Mostra(dc, r);
+    }
     GdiReleaseImage(pixels);
     imagem_ = pixels->copy();
     DeleteDC(dc);
@@ -231,7 +332,15 @@ void CJanelaExercicio::Redesenha() {
             }
         }
     }
-    if (tipo == ETipoExercicio::Percurso) {
+    if (tipo == ETipoExercicio::Conserte && escolhido_ != 0)
+        contorno(escolhido_, Qt::blue);
+    if (tipo == ETipoExercicio::Una && escolhido_ != 0)
+        for (const SSubarvore& s : floresta_)
+            if (s.Id == escolhido_) {
+                p.setPen(QPen(Qt::blue, 3));
+                p.drawRect(CaixaDoNo(s.Arvore->Raiz).adjusted(-3, -3, 3, 3));
+            }
+    if (PorOrdem(tipo)) {
         const std::vector<int>& ordem = mostrando_ ? exercicio_.Modelo.Ordem : resposta_.Ordem;
         p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
         for (std::size_t i = 0; i < ordem.size(); ++i) {
@@ -244,11 +353,134 @@ void CJanelaExercicio::Redesenha() {
                 contorno(ordem[i], Qt::red);
         }
     }
+    // The keyboard's cursor: a dotted frame, so that it is told apart from the answer's marks.
+    const std::vector<std::pair<int, int>> alvos = Alvos();
+    if (cursor_ >= 0 && cursor_ < static_cast<int>(alvos.size())) {
+        const auto [chave, lado] = alvos[static_cast<std::size_t>(cursor_)];
+        p.setPen(QPen(Qt::black, 2, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        if (lado != 0) {
+            const QPoint c = PontoDoLugar(chave, lado);
+            p.drawRect(QRect(c.x() - 12, c.y() - 11, 24, 22));
+        } else {
+            const QPoint c = PontoDoNo(chave);
+            p.drawRect(QRect(c.x() - 24, c.y() - 16, 48, 32));
+        }
+    }
     p.end();
     area_->update();
 }
 
+std::vector<std::pair<int, int>> CJanelaExercicio::Alvos() const {
+    std::vector<std::pair<int, int>> alvos;
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una) {
+        for (const SSubarvore& s : floresta_)
+            alvos.emplace_back(s.Id, 0);
+        return alvos;
+    }
+    if (!Binaria(exercicio_.Codigo.Arvore)) {
+        std::vector<CNoBTree*> pilha{static_cast<CBTree&>(*arvore_).RaizB()};
+        while (!pilha.empty()) {
+            CNoBTree* n = pilha.back();
+            pilha.pop_back();
+            if (n == nullptr || n->QtdChaves == 0)
+                continue;
+            alvos.emplace_back(n->MinimoChave(), 0);
+            if (n->Folha == 0)
+                for (int i = n->QtdChaves; i >= 0; --i)
+                    pilha.push_back(n->Filhos[i]);
+        }
+        return alvos;
+    }
+    const bool lugares = exercicio_.Codigo.Tipo == ETipoExercicio::Onde;
+    for (CNo* n : Nos(arvore_->Raiz)) {
+        if (lugares && n->FilhoEsq == nullptr)
+            alvos.emplace_back(n->Chave, -1);
+        alvos.emplace_back(n->Chave, 0);
+        if (lugares && n->FilhoDir == nullptr)
+            alvos.emplace_back(n->Chave, 1);
+    }
+    return alvos;
+}
+
+QString CJanelaExercicio::Cursor() const {
+    const std::vector<std::pair<int, int>> alvos = Alvos();
+    if (cursor_ < 0 || cursor_ >= static_cast<int>(alvos.size()))
+        return {};
+    const auto [chave, lado] = alvos[static_cast<std::size_t>(cursor_)];
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una)
+        return QStringLiteral("subárvore %1")
+            .arg(QString::fromStdString(NomeDaSubarvore(exercicio_, chave, resposta_.Ordem)));
+    if (lado != 0)
+        return QStringLiteral("lugar vazio à %1 de %2")
+            .arg(lado < 0 ? QStringLiteral("esquerda") : QStringLiteral("direita"))
+            .arg(chave);
+    if (exercicio_.Codigo.Arvore == ETipoArvore::Prefix) {
+        // Counts repeat in a code tree: the leaf is named by its character.
+        for (CNo* n : Nos(arvore_->Raiz))
+            if (n->Chave == chave && n->FilhoEsq == nullptr && n->Satelite.Indice > 0)
+                return QStringLiteral("folha '%1', %2").arg(QChar(n->Satelite.Indice)).arg(chave);
+        return QStringLiteral("nó %1").arg(chave);
+    }
+    QString texto = QStringLiteral("nó %1").arg(chave);
+    if (exercicio_.Codigo.Arvore == ETipoArvore::VA)
+        for (CNo* n : Nos(arvore_->Raiz))
+            if (n->Chave == chave)
+                texto += Cor(static_cast<CNoVA*>(n)) == AMARELO ? QStringLiteral(", amarelo")
+                                                                : QStringLiteral(", verde");
+    return texto;
+}
+
+void CJanelaExercicio::Tecla(int tecla, bool ctrl) {
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Conserte) {
+        if (ctrl && tecla == Qt::Key_Right) {
+            Move(EPasso::RotacionaEsq);
+            return;
+        }
+        if (ctrl && tecla == Qt::Key_Left) {
+            Move(EPasso::RotacionaDir);
+            return;
+        }
+        if (tecla == Qt::Key_T) {
+            Move(EPasso::Recolore);
+            return;
+        }
+    }
+    const std::vector<std::pair<int, int>> alvos = Alvos();
+    if (alvos.empty())
+        return;
+    const int n = static_cast<int>(alvos.size());
+    switch (tecla) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        cursor_ = cursor_ < 0 ? 0 : (cursor_ + 1) % n;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        cursor_ = cursor_ <= 0 ? n - 1 : cursor_ - 1;
+        break;
+    case Qt::Key_Space: {
+        if (cursor_ < 0 || cursor_ >= n)
+            return;
+        const auto [chave, lado] = alvos[static_cast<std::size_t>(cursor_)];
+        const QPoint c = lado != 0 ? PontoDoLugar(chave, lado) : PontoDoNo(chave);
+        Clica(c.x(), c.y());
+        return;
+    }
+    default:
+        return;
+    }
+    Redesenha();
+    CAcessibilidade::AnunciaEm(area_, Cursor().toStdString());
+}
+
 QPoint CJanelaExercicio::PontoDoNo(int chave) const {
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una) {
+        for (const SSubarvore& s : floresta_)
+            if (s.Id == chave)
+                return {s.Arvore->Raiz->Coord.Coluna, s.Arvore->Raiz->Coord.Linha};
+        return {-1, -1};
+    }
     if (!Binaria(exercicio_.Codigo.Arvore)) {
         auto& b = static_cast<CBTree&>(*arvore_);
         if (const CNoBTree* n = b.Busca(b.RaizB(), chave))
@@ -291,11 +523,19 @@ void CJanelaExercicio::Clica(int x, int y) {
                 }
             }
     }
+    if (tipo == ETipoExercicio::Una) {
+        ClicaNaFloresta(x, y);
+        return;
+    }
     CNo* no = arvore_->PreOrderCursorContido(x, y, arvore_->Raiz);
     if (no == nullptr)
         return;
     const int chave = Binaria(exercicio_.Codigo.Arvore) ? no->Chave
                                                         : static_cast<CNoBTree*>(no)->MinimoChave();
+    const std::vector<std::pair<int, int>> alvos = Alvos();
+    for (std::size_t i = 0; i < alvos.size(); ++i)
+        if (alvos[i] == std::pair{chave, 0})
+            cursor_ = static_cast<int>(i);
     switch (tipo) {
     case ETipoExercicio::Pinte: {
         auto* va = static_cast<CNoVA*>(no);
@@ -309,7 +549,20 @@ void CJanelaExercicio::Clica(int x, int y) {
         break;
     case ETipoExercicio::Proximo:
     case ETipoExercicio::Sobe:
+    case ETipoExercicio::Empresta:
+    case ETipoExercicio::Codigo:
+    case ETipoExercicio::Una:
         return;
+    case ETipoExercicio::Conserte:
+        escolhido_ = chave;
+        break;
+    case ETipoExercicio::Extraia:
+    case ETipoExercicio::Insira:
+        // Graded when checked: where the key stops is part of the answer.
+        if (errado_ == 0 && std::find(resposta_.Ordem.begin(), resposta_.Ordem.end(), chave) ==
+                                resposta_.Ordem.end())
+            resposta_.Ordem.push_back(chave);
+        break;
     case ETipoExercicio::Percurso: {
         if (std::find(resposta_.Ordem.begin(), resposta_.Ordem.end(), chave) !=
                 resposta_.Ordem.end() ||
@@ -330,12 +583,91 @@ void CJanelaExercicio::Clica(int x, int y) {
     Redesenha();
 }
 
+void CJanelaExercicio::ClicaNaFloresta(int x, int y) {
+    if (errado_ != 0)
+        return;
+    int id = 0;
+    for (const SSubarvore& s : floresta_)
+        if (s.Arvore->PreOrderCursorContido(x, y, s.Arvore->Raiz) != nullptr)
+            id = s.Id;
+    if (id == 0)
+        return;
+    for (std::size_t i = 0; i < floresta_.size(); ++i)
+        if (floresta_[i].Id == id)
+            cursor_ = static_cast<int>(i);
+    if (escolhido_ == 0 || escolhido_ == id) {
+        // The first of the round, or the same one again to let it go.
+        escolhido_ = escolhido_ == id ? 0 : id;
+        Redesenha();
+        return;
+    }
+    resposta_.Ordem.push_back(escolhido_);
+    resposta_.Ordem.push_back(id);
+    escolhido_ = 0;
+    // Graded round by round: a wrong pair is told at once and stays drawn as it was.
+    const SCorrecao c = Corrige(exercicio_, resposta_);
+    if (!c.Certa && !c.Incompleta) {
+        errado_ = id;
+        resposta_.Ordem.resize(resposta_.Ordem.size() - 2);
+        Diz(c);
+    } else {
+        floresta_ = FlorestaDoExercicio(exercicio_, resposta_.Ordem);
+        if (c.Certa)
+            Diz(c);
+        else
+            Avisa(QString::fromStdString(c.Explicacao));
+        cursor_ = -1;
+    }
+    Redesenha();
+}
+
 void CJanelaExercicio::Diz(const SCorrecao& c) {
     Conta(c.Certa);
-    retorno_->setText(QStringLiteral("%1 %2").arg(
-        c.Certa ? QStringLiteral("✔") : QStringLiteral("✘"), QString::fromStdString(c.Explicacao)));
+    Avisa(QStringLiteral("%1 %2").arg(c.Certa ? QStringLiteral("✔") : QStringLiteral("✘"),
+                                      QString::fromStdString(c.Explicacao)));
     retorno_->setStyleSheet(c.Certa ? QStringLiteral("color: #006400;")
                                     : QStringLiteral("color: #a00000;"));
+}
+
+void CJanelaExercicio::Avisa(const QString& texto) {
+    retorno_->setText(texto);
+    retorno_->setStyleSheet({});
+    CAcessibilidade::AnunciaEm(area_, texto.toStdString());
+}
+
+void CJanelaExercicio::Move(EPasso tipo) {
+    if (mostrando_ || exercicio_.Codigo.Tipo != ETipoExercicio::Conserte)
+        return;
+    if (escolhido_ == 0) {
+        Avisa(QStringLiteral("Escolha um nó primeiro: clique nele, ou leve o cursor com as "
+                             "setas e aperte Espaço."));
+        return;
+    }
+    const SMovimento m{tipo, escolhido_};
+    if (const std::string falha = AplicaMovimentos(*arvore_, {m}); !falha.empty()) {
+        std::string frase = falha;
+        frase[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(frase[0])));
+        Avisa(QString::fromStdString(frase) + '.');
+        return;
+    }
+    resposta_.Movimentos.push_back(m);
+    Avisa(QStringLiteral("%1 (movimento %2).")
+              .arg(QString::fromStdString(TextoDoMovimento(m)))
+              .arg(resposta_.Movimentos.size()));
+    Redesenha();
+}
+
+void CJanelaExercicio::Recomeca() {
+    if (mostrando_)
+        return;
+    arvore_ = ArvoreDoExercicio(exercicio_);
+    resposta_ = {};
+    errado_ = 0;
+    escolhido_ = 0;
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una)
+        floresta_ = FlorestaDoExercicio(exercicio_, {});
+    retorno_->clear();
+    Redesenha();
 }
 
 void CJanelaExercicio::Conta(bool certa) {
@@ -365,9 +697,11 @@ void CJanelaExercicio::Confere() {
         if (resposta_.Opcao >= 0)
             Diz(Corrige(exercicio_, resposta_));
         else
-            retorno_->setText(QStringLiteral("Escolha um dos passos."));
+            Avisa(QStringLiteral("Escolha um dos passos."));
         return;
     }
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Codigo)
+        resposta_.Texto = codigo_->text().toStdString();
     if (exercicio_.Codigo.Tipo == ETipoExercicio::Pinte) {
         resposta_.Cores.clear();
         for (CNo* n : Nos(arvore_->Raiz))
@@ -375,12 +709,11 @@ void CJanelaExercicio::Confere() {
     }
     const SCorrecao c = Corrige(exercicio_, resposta_);
     if (c.Incompleta) {
-        retorno_->setText(QString::fromStdString(c.Explicacao));
-        retorno_->setStyleSheet({});
+        Avisa(QString::fromStdString(c.Explicacao));
         return;
     }
     Diz(c);
-    if (!c.Certa && exercicio_.Codigo.Tipo == ETipoExercicio::Percurso && c.Erro >= 0 &&
+    if (!c.Certa && PorOrdem(exercicio_.Codigo.Tipo) && c.Erro >= 0 &&
         c.Erro < static_cast<int>(resposta_.Ordem.size()))
         errado_ = resposta_.Ordem[static_cast<std::size_t>(c.Erro)];
     Redesenha();
@@ -410,10 +743,20 @@ void CJanelaExercicio::MostraResposta() {
             for (const auto& [chave, cor] : exercicio_.Modelo.Cores)
                 if (chave == n->Chave)
                     static_cast<CNoVA*>(n)->Cor = static_cast<ECor>(cor);
-    retorno_->setText(
-        QStringLiteral("Resposta: %1").arg(QString::fromStdString(RespostaEmTexto(exercicio_))));
-    retorno_->setStyleSheet({});
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Conserte) {
+        // The tree as the algorithm's own repair leaves it.
+        arvore_ = ArvoreDoExercicio(exercicio_);
+        AplicaMovimentos(*arvore_, exercicio_.Modelo.Movimentos);
+        escolhido_ = 0;
+    }
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una) {
+        floresta_ = FlorestaDoExercicio(exercicio_, exercicio_.Modelo.Ordem);
+        escolhido_ = 0;
+    }
+    Avisa(QStringLiteral("Resposta: %1").arg(QString::fromStdString(RespostaEmTexto(exercicio_))));
     Redesenha();
+    if (AoMostrarResposta)
+        AoMostrarResposta(exercicio_);
 }
 
 void CJanelaExercicio::Proximo() {

@@ -2,8 +2,12 @@
 
 // The exercise window: the question in a band above the tree, the tree drawn as a tree window
 // draws it, and "Conferir", "Mostrar Resposta", "Próximo". The student answers with clicks (a
-// node, or a dashed empty place for "Onde entra?") and the button "Impossível" for "Pinte a
-// árvore"; Enter checks. The model grades; the window only presents.
+// node, or a dashed empty place for "Onde entra?"), the button "Impossível" for "Pinte a
+// árvore", the moves "Sucessor", "Antecessor" and "Trocar Cor" on the chosen node for "Conserte
+// a árvore", and the code typed for "Qual o código de c?"; Enter checks. Without a mouse the
+// arrow keys walk the nodes (and the empty places), Space clicks the one under the cursor, and
+// Ctrl+Right, Ctrl+Left and T make the moves. Every verdict is told to the screen reader. The
+// model grades; the window only presents.
 #pragma once
 
 #include "exercicio.h"
@@ -11,12 +15,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -41,8 +47,11 @@ public:
     // "Conferir": grades the answer so far and tells ✔ or ✘ with one sentence.
     void Confere();
     // "Mostrar Resposta": the model answer drawn on the tree (counts as missed when the
-    // exercise had not been checked).
+    // exercise had not been checked), and handed to AoMostrarResposta.
     void MostraResposta();
+    // Plays the model answer where the window cannot (the frame's step player); unset, the
+    // answer is only drawn.
+    std::function<void(const SExercicio&)> AoMostrarResposta;
     // "Próximo": a new exercise of the same kind, type and difficulty, the seed the next of a
     // fixed sequence.
     void Proximo();
@@ -53,6 +62,17 @@ public:
     const std::vector<QPushButton*>& BotoesDeOpcao() const { return botoesOpcao_; }
     // A click at (x, y) of the drawing: a node or an empty place.
     void Clica(int x, int y);
+    // "Conserte a árvore": a rotation (RotacionaEsq "Sucessor", RotacionaDir "Antecessor") or a
+    // colour switch (Recolore) on the chosen node, made at once and kept as a move of the answer.
+    void Move(EPasso tipo);
+    // "Recomeçar": the tree and the answer as the exercise began.
+    void Recomeca();
+    // The keys of the drawing: the cursor over the nodes and the empty places, Space to click,
+    // the moves, as the drawing's own key handler does them.
+    void Tecla(int tecla, bool ctrl);
+    // The node chosen for the moves (0: none), and the key or place under the keyboard's cursor.
+    int Escolhido() const { return escolhido_; }
+    QString Cursor() const;
 
     // Where the node of the key, and the empty place on that side of it (-1, +1), are drawn:
     // for the tests and the monkey. (-1, -1) when there is none.
@@ -68,12 +88,23 @@ public:
     QPushButton* BotaoMostrar() const { return mostrar_; }
     QPushButton* BotaoProximo() const { return proximo_; }
     QPushButton* BotaoImpossivel() const { return impossivel_; }
+    QPushButton* BotaoSucessor() const { return sucessor_; }
+    QPushButton* BotaoAntecessor() const { return antecessor_; }
+    QPushButton* BotaoTrocaCor() const { return trocaCor_; }
+    QPushButton* BotaoRecomecar() const { return recomeca_; }
+    QLineEdit* CampoCodigo() const { return codigo_; }
 
 private:
     friend class CAreaExercicio;
     void Redesenha();
     void Conta(bool certa);
     void Diz(const SCorrecao& c);
+    void ClicaNaFloresta(int x, int y);
+    // A text in the feedback line, told to the screen reader.
+    void Avisa(const QString& texto);
+    // Where the keyboard's cursor can stand: (key, side) of each node (side 0) and, for "Onde
+    // entra?" in a binary tree, of each empty place, in the drawing's pre-order.
+    std::vector<std::pair<int, int>> Alvos() const;
 
     SExercicio exercicio_;
     std::unique_ptr<CArvoreBinaria> arvore_;
@@ -81,6 +112,11 @@ private:
     bool contada_ = false;   // the score took this exercise already
     bool mostrando_ = false; // the model answer is drawn
     int errado_ = 0;         // Percurso: the key of the wrong click, drawn red
+    int escolhido_ = 0;      // Conserte: the node the moves act on
+    int cursor_ = -1;        // the keyboard's place in Alvos(), -1 before the first key
+    // Una: the forest as the rounds so far left it; escolhido_ is then the first subtree of the
+    // round being picked.
+    std::vector<SSubarvore> floresta_;
     QImage imagem_;
     QLabel* enunciado_;
     CAreaExercicio* area_;
@@ -90,6 +126,11 @@ private:
     QPushButton* mostrar_;
     QPushButton* proximo_;
     QPushButton* impossivel_;
+    QPushButton* sucessor_;
+    QPushButton* antecessor_;
+    QPushButton* trocaCor_;
+    QPushButton* recomeca_;
+    QLineEdit* codigo_;
     QVBoxLayout* opcoes_;
     std::vector<QPushButton*> botoesOpcao_;
 };

@@ -139,7 +139,9 @@ struct SOpcoes {
         "exercicios",
         "Com --folha: os exercícios, separados por vírgulas: pinte "
         "(Pinte a árvore), onde (Onde entra?), percurso, proximo "
-        "(Qual o próximo passo?) e sobe (Qual chave sobe?); todos os que se aplicam, quando "
+        "(Qual o próximo passo?), sobe (Qual chave sobe?), conserte (Conserte a árvore), "
+        "empresta (Empresta ou junta?), una (Una as duas menores), codigo (Qual o código de "
+        "c?), extraia (Extraia o mínimo) e insira (Insira K); todos os que se aplicam, quando "
         "omitido.",
         "LISTA"};
     QCommandLineOption Quantidade{
@@ -683,7 +685,8 @@ int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err)
                 ETipoExercicio tipo;
                 if (!ExercicioDoNome(Utf8(nome), tipo))
                     return erro("exercício desconhecido em --exercicios: \"" + Utf8(nome) +
-                                "\" (use pinte, onde, percurso, proximo ou sobe)");
+                                "\" (use pinte, onde, percurso, proximo, sobe, conserte, empresta, "
+                                "una, codigo, extraia ou insira)");
                 pedido.Tipos.push_back(tipo);
             }
             if (pedido.Tipos.empty())

@@ -224,7 +224,9 @@ TEST(DesenhoPrefix, FolhasENosInternos) {
         const Caso casos[] = {
             {"folha", 'a', 0, "a:5", esquema.CorPrefixFolhaT, esquema.CorPrefixFolhaF},
             {"folha_marcada", 'a', 1, "a:5", esquema.CorPrefixFolhaF, esquema.CorPrefixFolhaT},
-            {"folha_espaco", ' ', 0, " :5", esquema.CorPrefixFolhaT, esquema.CorPrefixFolhaF},
+            // The blank as the open box, which only the surface's UTF-8 text can draw.
+            {"folha_espaco", ' ', 0, "\xE2\x90\xA3:5", esquema.CorPrefixFolhaT,
+             esquema.CorPrefixFolhaF},
             {"folha_e_agudo", 233, 0, "\xE9:5", esquema.CorPrefixFolhaT, esquema.CorPrefixFolhaF},
             {"interno", 0, 0, "5", esquema.CorPrefixNoT, esquema.CorPrefixNoF},
             {"interno_marcado", 0, 1, "5", esquema.CorPrefixNoF, esquema.CorPrefixNoT},
@@ -272,6 +274,8 @@ TEST(DesenhoPrefix, FolhasENosInternos) {
             EXPECT_EQ(caixas[1].y2, 40);
             EXPECT_EQ(caixas[1].brushColor, c.fundo);
             EXPECT_EQ(textos[1].text, c.rotulo);
+            EXPECT_EQ(textos[1].unicode, c.codigo == ' '); // every other label Windows-1252
+            EXPECT_EQ(textos[0].text, textos[1].text);     // its shadow
             EXPECT_EQ(textos[1].x1, esquerda);
             EXPECT_EQ(textos[1].x2, direita);
             EXPECT_EQ(textos[1].textColor, c.texto);
@@ -301,7 +305,8 @@ TEST(DesenhoPrefix, FolhasENosInternos) {
     }
 }
 
-// The whole tree of "a a" drawn through the tree: the space's leaf reads " :1".
+// The whole tree of "a a" drawn through the tree: the space's leaf reads "␣:1" (not ":1", as a
+// blank drawn as itself read).
 TEST(DesenhoPrefix, ArvoreComEspaco) {
     CAmbiente esquema(256);
     CAmbiente* anterior = Ambiente;
@@ -321,7 +326,7 @@ TEST(DesenhoPrefix, ArvoreComEspaco) {
             if (d.op == DrawOp::TextOut)
                 bits.push_back(d.text);
         }
-        EXPECT_EQ(rotulos, (std::vector<std::string>{"3", " :1", "a:2"}));
+        EXPECT_EQ(rotulos, (std::vector<std::string>{"3", "\xE2\x90\xA3:1", "a:2"}));
         EXPECT_EQ(bits, (std::vector<std::string>{"0", "1"}));
         DeleteDC(dc);
     }

@@ -2,9 +2,12 @@
 
 // Text on the drawing surface: placement, clipping, background modes, font sizes and the
 // fallback face; and the Windows-1252 conversions.
+#include "exporta_registros.h"
 #include "gdi_qt.h"
 #include "support/gdi_leaks.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -314,6 +317,39 @@ TEST_F(GdiText, AtRatioTwoTextKeepsItsPlaceAndIsSharp) {
             mixed += red != 0 && red != 4;
         }
     EXPECT_GT(mixed, 20);
+}
+
+// A character Windows-1252 lacks (the open box that stands for a blank) drawn through the UTF-8
+// text: ink on the surface, the text kept as UTF-8 in the recording, and the same ink where the
+// figures' painter replays it.
+TEST_F(GdiText, Utf8TextDrawsWhatWindows1252LacksAndIsRecordedSo) {
+    const std::string caixa = "\xE2\x90\xA3";
+    TextCanvas canvas(80, 40);
+    SetRecording(canvas.dc(), true);
+    RECT r{0, 0, 80, 40};
+    DrawTextUtf8(canvas.dc(), caixa, &r, kCentred);
+    const QRect tinta = Ink(canvas.dc(), kRed);
+    EXPECT_FALSE(tinta.isEmpty());
+    SIZE tamanho{};
+    ASSERT_TRUE(GetTextExtentPointUtf8(canvas.dc(), caixa, &tamanho));
+    EXPECT_GT(tamanho.cx, 0);
+    ASSERT_EQ(Recorded(canvas.dc()).size(), 1u);
+    const DrawRecord registro = Recorded(canvas.dc()).front();
+    EXPECT_EQ(registro.text, caixa);
+    EXPECT_TRUE(registro.unicode);
+    EXPECT_EQ(Utf8DoRegistro(registro), caixa);
+    QImage imagem(80, 40, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    {
+        QPainter p(&imagem);
+        ASSERT_TRUE(ReproduzRegistros(p, {registro}));
+    }
+    QRect replay;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            if (imagem.pixel(x, y) == qRgb(255, 0, 0))
+                replay |= QRect(x, y, 1, 1);
+    EXPECT_EQ(replay, tinta);
 }
 
 TEST(Cp1252, PortugueseTextRoundTrips) {

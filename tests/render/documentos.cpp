@@ -137,3 +137,29 @@ TEST_F(Documentos, BoxesAndLinesAtTheDrawingsPlaceAtAnySize) {
 }
 
 } // namespace
+
+// The blank's open box, drawn through the UTF-8 text, in both documents: LaTeX's visible space in
+// the TikZ picture, the character itself in the SVG, as text or as its letters' outline; the
+// labels drawn in Windows-1252 beside it as before.
+TEST_F(Documentos, TheBlanksOpenBoxInBothDocuments) {
+    HDC dc = CreateRasterDC(0, 0);
+    SetRecording(dc, true);
+    MostraTextoUtf8(dc, "\xE2\x90\xA3:7", 0, 0, 40, 21, kGreen, 12, 1, kYellow);
+    MostraTexto(dc, "\xE9:5", 60, 0, 100, 21, kGreen, 12, 1, kYellow);
+    const std::vector<DrawRecord> registros = Recorded(dc);
+    DeleteDC(dc);
+    const RECT area = RecordedBounds(registros);
+    std::string tikz, svg, curvas;
+    ASSERT_TRUE(TikzDosRegistros(registros, area, tikz));
+    ASSERT_TRUE(SvgDosRegistros(registros, area, svg));
+    ASSERT_TRUE(SvgDosRegistros(registros, area, curvas, {}, {}, true));
+    EXPECT_NE(tikz.find("{\\textvisiblespace{}:7}"), std::string::npos) << tikz;
+    EXPECT_NE(tikz.find("{\\'{e}:5}"), std::string::npos) << tikz;
+    EXPECT_NE(svg.find(">\xE2\x90\xA3:7</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">\xC3\xA9:5</text>"), std::string::npos) << svg;
+    const std::size_t titulo = curvas.find("<title>\xE2\x90\xA3:7</title>");
+    ASSERT_NE(titulo, std::string::npos) << curvas;
+    const std::size_t d = curvas.rfind("<path d=\"", titulo);
+    ASSERT_NE(d, std::string::npos);
+    EXPECT_GT(curvas.find('"', d + 9) - (d + 9), 100u) << "the outline of three letters";
+}

@@ -8,9 +8,11 @@
 #include "arvoreva.h"
 #include "btree.h"
 #include "regras.h"
+#include "texto_arvore.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -498,7 +500,318 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Sobe,
                              SCasoSobe{"folha_cheia", {1, 2, 3, 4, 5, 6, 7}, 8, {5, 6, 7}, 6}),
                          [](const auto& info) { return std::string(info.param.Nome); });
 
+// ---- Conserte a árvore -----------------------------------------------------------------------
+
+struct SCasoConserte {
+    const char* Nome;
+    std::vector<int> Chaves; // the green-yellow tree, repaired after each of them
+    int K;                   // inserted without the repair; deleted when among Chaves
+    std::vector<SMovimento> Movimentos;
+    bool Certa;
+    const char* Trecho; // a part of the explanation
+};
+
+SMovimento Troca(int k) {
+    return {EPasso::Recolore, k};
+}
+SMovimento Esq(int k) {
+    return {EPasso::RotacionaEsq, k};
+}
+SMovimento Dir(int k) {
+    return {EPasso::RotacionaDir, k};
+}
+
+class Conserte : public ::testing::TestWithParam<SCasoConserte> {};
+
+TEST_P(Conserte, CorrigidaPelasRegras) {
+    const SCasoConserte& caso = GetParam();
+    const SExercicio e =
+        MontaExercicio(Codigo(ETipoArvore::VA, ETipoExercicio::Conserte), caso.Chaves, caso.K);
+    // The tree shown breaks a rule: the repair was left out.
+    const auto arvore = ArvoreDoExercicio(e);
+    ASSERT_FALSE(VerificaVA(static_cast<CArvoreVA&>(*arvore)).Valida()) << e.Arvore;
+    SResposta r;
+    r.Movimentos = caso.Movimentos;
+    const SCorrecao c = Corrige(e, r);
+    EXPECT_EQ(c.Certa, caso.Certa) << c.Explicacao;
+    EXPECT_NE(c.Explicacao.find(caso.Trecho), std::string::npos) << c.Explicacao;
+    // The algorithm's own repair always passes, and the feedback counts its moves.
+    const SCorrecao m = Corrige(e, e.Modelo);
+    EXPECT_TRUE(m.Certa) << m.Explicacao;
+    EXPECT_NE(m.Explicacao.find("o algoritmo usa " + std::to_string(e.Modelo.Movimentos.size())),
+              std::string::npos)
+        << m.Explicacao;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Conserte,
+    ::testing::Values(
+        // 20 yellow over green 10 and 30; 5 hangs green under 10. The algorithm recolours the
+        // three: 3 moves.
+        SCasoConserte{"insercao_como_o_algoritmo",
+                      {20, 10, 30},
+                      5,
+                      {Troca(20), Troca(10), Troca(30)},
+                      true,
+                      "com 3 movimento(s); o algoritmo usa 3"},
+        // Only 10 and 30 yellow: every rule holds too, in fewer moves.
+        SCasoConserte{"insercao_outra_pintura",
+                      {20, 10, 30},
+                      5,
+                      {Troca(10), Troca(30)},
+                      true,
+                      "com 2 movimento(s); o algoritmo usa 3"},
+        SCasoConserte{"insercao_sem_movimento", {20, 10, 30}, 5, {}, false, "no nó 10"},
+        SCasoConserte{"insercao_so_o_novo_amarelo",
+                      {20, 10, 30},
+                      5,
+                      {Troca(5)},
+                      false,
+                      "AMARELOS por caminho"},
+        SCasoConserte{"rotacao_impossivel",
+                      {20, 10, 30},
+                      5,
+                      {Dir(5)},
+                      false,
+                      "rotação à direita impossível: 5 não tem filho à esquerda"},
+        SCasoConserte{"no_que_nao_existe", {20, 10, 30}, 5, {Troca(99)}, false, "não tem o nó 99"},
+        // Deleting the yellow leaf 1 of the tree of 1..7 leaves 2 one yellow short on the left:
+        // a left rotation about 2 and two switches.
+        SCasoConserte{"delecao_como_o_algoritmo",
+                      {1, 2, 3, 4, 5, 6, 7},
+                      1,
+                      {Esq(2), Troca(4), Troca(3)},
+                      true,
+                      "o algoritmo usa 3"},
+        SCasoConserte{"delecao_so_cores",
+                      {1, 2, 3, 4, 5, 6, 7},
+                      1,
+                      {Troca(4)},
+                      false,
+                      "AMARELOS por caminho"}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
+// ---- Empresta ou junta? -----------------------------------------------------------------------
+
+struct SCasoEmpresta {
+    const char* Nome;
+    std::vector<int> Chaves;  // a B-tree of degree 2
+    int K;                    // deleted
+    int Programa;             // 0 borrow left, 1 borrow right, 2 merge
+    std::vector<bool> Certas; // per choice
+};
+
+class Empresta : public ::testing::TestWithParam<SCasoEmpresta> {};
+
+TEST_P(Empresta, CertaEErrada) {
+    const SCasoEmpresta& caso = GetParam();
+    const SExercicio e = MontaExercicio(Codigo(ETipoArvore::BTree, ETipoExercicio::Empresta),
+                                        caso.Chaves, caso.K, EOrdemPercurso::EmOrdem, 2);
+    ASSERT_EQ(e.Opcoes.size(), 3u) << e.Arvore;
+    EXPECT_EQ(e.Modelo.Opcao, caso.Programa);
+    const std::string feito = TextoDaOpcao(e.Opcoes[static_cast<std::size_t>(caso.Programa)]);
+    for (int i = 0; i < 3; ++i) {
+        SResposta r;
+        r.Opcao = i;
+        const SCorrecao c = Corrige(e, r);
+        EXPECT_EQ(c.Certa, caso.Certas[static_cast<std::size_t>(i)]) << i << ": " << c.Explicacao;
+        // Every verdict names what the program does.
+        EXPECT_NE(c.Explicacao.find(feito), std::string::npos) << c.Explicacao;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Empresta,
+    ::testing::Values(
+        // 2 4 / 1 | 3 | 5 6 7: deleting 3, its left sibling has one key, the right one three.
+        SCasoEmpresta{"da_direita", {1, 2, 3, 4, 5, 6, 7}, 3, 1, {false, true, false}},
+        // 20 / 5 10 15 | 30: deleting 30, only the left sibling, with three keys.
+        SCasoEmpresta{"da_esquerda", {10, 20, 30, 5, 15}, 30, 0, {true, false, false}},
+        // 2 4 / 1 | 3 | 5 6: deleting 1, its only sibling has one key: merge.
+        SCasoEmpresta{"junta", {1, 2, 3, 4, 5, 6}, 1, 2, {false, false, true}},
+        // 20 40 / 5 10 15 | 30 | 50 55: both siblings can lend; the program takes the left one,
+        // the right one counts as well.
+        SCasoEmpresta{
+            "os_dois_podem", {10, 20, 30, 5, 15, 40, 50, 55}, 30, 0, {true, true, false}}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
+// ---- Qual o código de c? ----------------------------------------------------------------------
+
+struct SCasoCodigo {
+    const char* Nome;
+    const char* Digitado;
+    bool Certa;
+    const char* Trecho;
+};
+
+class CodigoDoCaractere : public ::testing::TestWithParam<SCasoCodigo> {};
+
+TEST_P(CodigoDoCaractere, Corrigido) {
+    // "aaaabbc": c (1) and b (2) join first, c on the left; that subtree (3) then joins a (4) on
+    // its left. The codes: a 1, b 01, c 00.
+    std::vector<int> texto;
+    for (const char ch : std::string("aaaabbc"))
+        texto.push_back(ch);
+    const SExercicio e =
+        MontaExercicio(Codigo(ETipoArvore::Prefix, ETipoExercicio::Codigo), texto, 'b');
+    EXPECT_EQ(e.Modelo.Texto, "01");
+    SResposta r;
+    r.Texto = GetParam().Digitado;
+    const SCorrecao c = Corrige(e, r);
+    EXPECT_EQ(c.Certa, GetParam().Certa) << c.Explicacao;
+    EXPECT_NE(c.Explicacao.find(GetParam().Trecho), std::string::npos) << c.Explicacao;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, CodigoDoCaractere,
+    ::testing::Values(SCasoCodigo{"certo", "01", true, "o caminho é 01"},
+                      SCasoCodigo{"com_espaco", " 0 1 ", true, "o caminho é 01"},
+                      SCasoCodigo{"de_outra_letra", "1", false, "esse é o código de 'a'"},
+                      SCasoCodigo{"no_interno", "0", false, "para num nó interno"},
+                      SCasoCodigo{"bits_a_mais", "011", false, "sobram bits"},
+                      SCasoCodigo{"nao_binario", "0x", false, "só tem 0s e 1s"},
+                      SCasoCodigo{"vazio", "", false, "o código de 'b' é 01"}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
+// ---- Una as duas menores ---------------------------------------------------------------------
+
+struct SCasoUna {
+    const char* Nome;
+    const char* Texto;
+    std::vector<int> Pares; // two ids a round: a leaf by its character, round r's by 256 + r
+    bool Certa;
+    bool Incompleta;
+    const char* Trecho;
+};
+
+class Una : public ::testing::TestWithParam<SCasoUna> {};
+
+TEST_P(Una, CorrigidaRodadaPorRodada) {
+    const SCasoUna& caso = GetParam();
+    std::vector<int> texto;
+    for (const char ch : std::string(caso.Texto))
+        texto.push_back(ch);
+    const SExercicio e = MontaExercicio(Codigo(ETipoArvore::Prefix, ETipoExercicio::Una), texto);
+    SResposta r;
+    r.Ordem = caso.Pares;
+    const SCorrecao c = Corrige(e, r);
+    EXPECT_EQ(c.Certa, caso.Certa) << c.Explicacao;
+    EXPECT_EQ(c.Incompleta, caso.Incompleta) << c.Explicacao;
+    EXPECT_NE(c.Explicacao.find(caso.Trecho), std::string::npos) << c.Explicacao;
+    // The student's rounds build a forest of one tree exactly when the answer is whole.
+    if (caso.Certa) {
+        EXPECT_EQ(FlorestaDoExercicio(e, caso.Pares).size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Una,
+    ::testing::Values(
+        // a 4, b 2, c 1: c with b (3), then that with a.
+        SCasoUna{"certa", "aaaabbc", {'c', 'b', 256, 'a'}, true, false, "cada rodada"},
+        SCasoUna{
+            "certa_em_outra_ordem", "aaaabbc", {'b', 'c', 'a', 256}, true, false, "cada rodada"},
+        SCasoUna{"nao_as_menores",
+                 "aaaabbc",
+                 {'a', 'b'},
+                 false,
+                 false,
+                 "as duas menores contagens são 1 e 2"},
+        SCasoUna{"a_mesma_duas_vezes", "aaaabbc", {'c', 'c'}, false, false, "diferentes"},
+        SCasoUna{"falta_uma_rodada", "aaaabbc", {'c', 'b'}, false, true, "falta 1 rodada"},
+        // a 2, b 2, c 1: c joins a or b, both right; the heap takes a, and b is told apart.
+        SCasoUna{
+            "empate_como_o_programa", "aabbc", {'c', 'a', 256, 'b'}, true, false, "cada rodada"},
+        SCasoUna{"empate_pelo_outro",
+                 "aabbc",
+                 {'c', 'b', 256, 'a'},
+                 true,
+                 false,
+                 "pela ordem do seu heap, uniria 'c' (1) com 'a' (2)"}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
+// ---- Heap by hand ------------------------------------------------------------------------------
+
+struct SCasoTrocas {
+    const char* Nome;
+    ETipoExercicio Tipo;
+    std::vector<int> Chaves; // the heap
+    int K;                   // Insira's key
+    std::vector<int> Modelo; // the keys exchanged with
+    std::vector<int> Clicadas;
+    bool Certa;
+    int Erro; // the position of the first wrong click, -1 when none
+};
+
+class Trocas : public ::testing::TestWithParam<SCasoTrocas> {};
+
+TEST_P(Trocas, CorrigidasEmOrdem) {
+    const SCasoTrocas& caso = GetParam();
+    const SExercicio e = MontaExercicio(Codigo(ETipoArvore::Heap, caso.Tipo), caso.Chaves, caso.K);
+    EXPECT_EQ(e.Modelo.Ordem, caso.Modelo);
+    SResposta r;
+    r.Ordem = caso.Clicadas;
+    const SCorrecao c = Corrige(e, r);
+    EXPECT_EQ(c.Certa, caso.Certa) << c.Explicacao;
+    EXPECT_EQ(c.Erro, caso.Erro) << c.Explicacao;
+    // Stopping short is wrong, not pending: the student says when the key stopped.
+    EXPECT_FALSE(c.Incompleta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Trocas,
+    ::testing::Values(
+        // 10 / 20 30 / 40: 5 enters under 20, climbs past 20 and 10.
+        SCasoTrocas{"insira_certo",
+                    ETipoExercicio::Insira,
+                    {10, 20, 30, 40},
+                    5,
+                    {20, 10},
+                    {20, 10},
+                    true,
+                    -1},
+        SCasoTrocas{"insira_parou_cedo",
+                    ETipoExercicio::Insira,
+                    {10, 20, 30, 40},
+                    5,
+                    {20, 10},
+                    {20},
+                    false,
+                    1},
+        SCasoTrocas{"insira_outro_lado",
+                    ETipoExercicio::Insira,
+                    {10, 20, 30, 40},
+                    5,
+                    {20, 10},
+                    {30},
+                    false,
+                    0},
+        SCasoTrocas{
+            "insira_passou", ETipoExercicio::Insira, {10, 20, 30, 40}, 25, {}, {20}, false, 0},
+        // 10 / 20 30 / 40 50: 50 goes to the root, down past 20 (the smaller child) and 40.
+        SCasoTrocas{"extraia_certo",
+                    ETipoExercicio::Extraia,
+                    {10, 20, 30, 40, 50},
+                    0,
+                    {20, 40},
+                    {20, 40},
+                    true,
+                    -1},
+        SCasoTrocas{"extraia_filho_maior",
+                    ETipoExercicio::Extraia,
+                    {10, 20, 30, 40, 50},
+                    0,
+                    {20, 40},
+                    {30},
+                    false,
+                    0}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
 // ---- Generated exercises ---------------------------------------------------------------------
+
+std::size_t CharsDistintos(const std::string& texto) {
+    return std::set<char>(texto.begin(), texto.end()).size();
+}
 
 // The model answer as the student would give it.
 SResposta RespostaModelo(const SExercicio& e) {
@@ -523,7 +836,10 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
                     ASSERT_EQ(e.Enunciado, de_novo.Enunciado) << nome;
                     const auto arvore = ArvoreDoExercicio(e);
                     ASSERT_TRUE(arvore) << nome;
-                    ASSERT_LE(e.Chaves.size(), static_cast<std::size_t>(NosDaDificuldade(d)))
+                    ASSERT_LE(t == ETipoExercicio::Codigo || t == ETipoExercicio::Una
+                                  ? 2 * CharsDistintos(e.Texto) - 1
+                                  : e.Chaves.size(),
+                              static_cast<std::size_t>(NosDaDificuldade(d)))
                         << nome;
                     const SCorrecao correcao = Corrige(e, RespostaModelo(e));
                     ASSERT_TRUE(correcao.Certa) << nome << ": " << correcao.Explicacao;
@@ -552,6 +868,23 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
                         for (std::size_t i = 0; i < e.Opcoes.size(); ++i)
                             for (std::size_t j = i + 1; j < e.Opcoes.size(); ++j)
                                 ASSERT_FALSE(e.Opcoes[i] == e.Opcoes[j]) << nome;
+                    } else if (t == ETipoExercicio::Conserte) {
+                        // Broken on purpose, never in its structure; the grader applied the
+                        // model's moves and found every rule holding.
+                        ASSERT_EQ(Verifica(*arvore).Estrutura, "") << nome;
+                        ASSERT_FALSE(Verifica(*arvore).Valida()) << nome;
+                        ASSERT_FALSE(e.Modelo.Movimentos.empty()) << nome;
+                        // The model's moves make the tree the kind's own operation makes, the
+                        // one "Mostrar Resposta" plays.
+                        const SOperacaoDoExercicio op = OperacaoDoExercicio(e);
+                        ASSERT_TRUE(op.Existe) << nome;
+                        const auto real = ArvoreAntesDaOperacao(e);
+                        if (op.Deleta)
+                            real->Deleta(op.Chave);
+                        else
+                            real->Insere(op.Chave);
+                        ASSERT_EQ(AplicaMovimentos(*arvore, e.Modelo.Movimentos), "") << nome;
+                        ASSERT_EQ(EscreveArvore(*arvore), EscreveArvore(*real)) << nome;
                     } else {
                         ASSERT_TRUE(Verifica(*arvore).Valida()) << nome;
                     }
@@ -559,6 +892,20 @@ TEST(ExerciciosGerados, CadaCodigoRefazOMesmoExercicioEOModeloPassa) {
     // Both answers of "Pinte a árvore" come up.
     EXPECT_GT(impossiveis, 0);
     EXPECT_GT(pintaveis, 0);
+}
+
+// The smallest trees are where a generator most often finds nothing to ask (a B-tree whose
+// children all have keys to spare, a heap where no key climbs): consecutive seeds, all kinds.
+TEST(ExerciciosGerados, ArvoresPequenasSempreTemPergunta) {
+    for (const ETipoArvore a : {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
+                                ETipoArvore::Prefix, ETipoArvore::BTree})
+        for (const ETipoExercicio t : ExerciciosDoTipo(a))
+            for (std::uint32_t semente = 0; semente < 150; ++semente) {
+                const SCodigoExercicio c{a, t, EDificuldade::Facil, semente};
+                const SExercicio e = GeraExercicio(c);
+                const SCorrecao correcao = Corrige(e, RespostaModelo(e));
+                ASSERT_TRUE(correcao.Certa) << EscreveCodigo(c) << ": " << correcao.Explicacao;
+            }
 }
 
 TEST(ExerciciosGerados, SementesDiferentesDaoExerciciosDiferentes) {

@@ -7,17 +7,22 @@
 #include "support/tree_dump.h"
 
 #include "acessibilidade.h"
+#include "barra_regras.h"
 #include "btree.h"
 #include "comandos.h"
 #include "descricao.h"
 #include "mostra_passos.h"
 #include "tocador.h"
+#include "widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,6 +75,7 @@ protected:
     }
 
     QWidget* Arvore() const { return SuperficieDe(*janela); }
+    QWidget* entrada() const { return EditWidgetOf(EntradaWindow()); }
 
     void Foca() const { Foca(Arvore()); }
     static void Foca(QWidget* w) {
@@ -230,6 +236,124 @@ TEST_F(Teclado, FocoVisivelNaJanela) {
     Tecla(Qt::Key_Up);
     EXPECT_EQ(Pixel(janela->HWindow, x, r.top - 4), RGB(0, 0, 0));
     EXPECT_NE(semMarca, RGB(0, 0, 0));
+}
+
+// Tab goes round the entry field, each tree window, the steps panel, its code pane and the rules
+// on the status bar, and Shift+Tab back, though each floating window is a window of its own;
+// each stop shows its focus.
+TEST_F(Teclado, TabPassaPorCampoJanelasEPaineis) {
+    Insere("20 10");
+    CQuelvoArvore* segunda = dynamic_cast<CQuelvoArvore*>(frame->CreateChild());
+    ASSERT_NE(segunda, nullptr);
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    Pump();
+    QWidget* painel = PainelPassos(*frame);
+    ASSERT_NE(painel, nullptr);
+    QMainWindow* principal = MainWindowOf(frame->HWindow);
+    QWidget* regras = principal->findChild<QLabel*>(QStringLiteral("BarraDeRegras"));
+    ASSERT_NE(regras, nullptr);
+    QWidget* entrada = EditWidgetOf(EntradaWindow());
+    const std::vector<QWidget*> ciclo = {
+        Arvore(), SuperficieDe(*segunda),
+        painel,   painel->findChild<QListWidget*>(QStringLiteral("Codigo")),
+        regras,   entrada};
+    for (QWidget* w : ciclo)
+        ASSERT_TRUE(w != nullptr && w->isVisible());
+    auto tab = [](bool paraTras) {
+        QWidget* w = QApplication::focusWidget();
+        EXPECT_NE(w, nullptr);
+        if (w == nullptr)
+            return;
+        QTest::keyClick(w, paraTras ? Qt::Key_Backtab : Qt::Key_Tab,
+                        paraTras ? Qt::ShiftModifier : Qt::NoModifier);
+        Pump();
+    };
+    // The focus frame over the stops that draw none of their own: black at the edge.
+    auto moldura = [](QWidget* w) {
+        const QImage imagem = w->window()->grab().toImage();
+        const QPoint canto = w->mapTo(w->window(), QPoint(w->width() / 2, 1));
+        return imagem.pixelColor(canto) == QColor(Qt::black);
+    };
+    Foca(entrada);
+    EXPECT_TRUE(moldura(entrada));
+    EXPECT_FALSE(moldura(painel));
+    EXPECT_FALSE(moldura(regras));
+    for (QWidget* esperado : ciclo) {
+        tab(false);
+        EXPECT_EQ(QApplication::focusWidget(), esperado) << esperado->objectName().toStdString();
+        if (esperado == painel || esperado == regras || esperado == entrada) {
+            EXPECT_TRUE(moldura(esperado)) << esperado->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(Ativa(), segunda); // Tab made the second window the active one on its way
+    EXPECT_FALSE(moldura(painel));
+    for (auto it = ciclo.rbegin() + 1; it != ciclo.rend(); ++it) {
+        tab(true);
+        EXPECT_EQ(QApplication::focusWidget(), *it) << (*it)->objectName().toStdString();
+    }
+    tab(true);
+    EXPECT_EQ(QApplication::focusWidget(), entrada);
+}
+
+// With the focus on the rules, Enter marks the first node that breaks one, as a click does.
+TEST_F(Teclado, EnterNasRegrasMarcaAPrimeiraViolacao) {
+    // Through the menu, as the user would: the rules are checked again after each command.
+    auto menu = [this](UINT id) {
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id));
+        Pump();
+    };
+    menu(cm::Heap);
+    Escreve("1 2 3");
+    menu(cm::Insere);
+    CNo* um = janela->ArvoreBinaria->Raiz;
+    MarcaNo(*janela, um);
+    menu(cm::Sucessor); // about 1: 3 over 1, a heap no longer
+    CNo* tres = janela->ArvoreBinaria->Raiz;
+    ASSERT_EQ(tres->Chave, 3);
+    MarcaNo(*janela, um);
+    QWidget* regras = MainWindowOf(frame->HWindow)->findChild<QLabel*>("BarraDeRegras");
+    ASSERT_NE(regras, nullptr);
+    Foca(regras);
+    ASSERT_EQ(QApplication::focusWidget(), regras);
+    QTest::keyClick(regras, Qt::Key_Return);
+    Pump();
+    EXPECT_EQ(janela->ArvoreBinaria->Marcado, tres);
+}
+
+// The code pane's current row is the line that ran: an arrow there steps the playback, as on
+// the panel, and never moves the row itself.
+TEST_F(Teclado, SetaNoPseudocodigoAvancaOPasso) {
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    Pump();
+    Insere("20 10 30");
+    CTocador* tocador = TocadorDaJanela(*janela);
+    ASSERT_NE(tocador, nullptr);
+    ASSERT_TRUE(tocador->Ativo());
+    if (tocador->Tocando())
+        tocador->TocaPausa();
+    tocador->Inicio();
+    Pump();
+    auto* codigo = PainelPassos(*frame)->findChild<QListWidget*>(QStringLiteral("Codigo"));
+    ASSERT_NE(codigo, nullptr);
+    Foca(entrada());
+    // Round to the code pane: the window, the panel, then the pane.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Pump();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), codigo);
+    const int antes = tocador->Atual();
+    QTest::keyClick(codigo, Qt::Key_Right);
+    Pump();
+    EXPECT_EQ(tocador->Atual(), antes + 1);
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+    // Down would move a list's row; this one stays on the line that ran.
+    const int linha = codigo->currentRow();
+    QTest::keyClick(codigo, Qt::Key_Down);
+    QTest::keyClick(codigo, Qt::Key_Up);
+    QTest::keyClick(codigo, Qt::Key_Up);
+    Pump();
+    EXPECT_EQ(codigo->currentRow(), linha);
 }
 
 // The name is the caption, the description the tree in a sentence, with the marked node; moving

@@ -18,12 +18,15 @@
 #include "chaves.h"
 #include "comandos.h"
 #include "heap.h"
+#include "ladrilhos.h"
 #include "messagebox.h"
 #include "mostra_passos.h"
 #include "prefix.h"
 #include "splay.h"
 #include "tinputdialog.h"
+#include "tocador.h"
 #include "treap.h"
+#include "widgets.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -191,6 +194,129 @@ TEST_F(Comparacao, ComparaTiposOpensOneTiledWindowPerKindAndTurnsEmTodasOn) {
     for (int a = 0; a < subs.size(); ++a)
         for (int b = a + 1; b < subs.size(); ++b)
             EXPECT_FALSE(subs[a]->geometry().intersects(subs[b]->geometry())) << a << " " << b;
+}
+
+// The tiles start clear of the floating windows that reach into the area, inside it, side by
+// side; floating windows out of the area leave the frame's own tiling as it was.
+TEST_F(Comparacao, ComparaTiposTilesWhatTheFloatingWindowsLeaveFree) {
+    Escolhe(cm::MostraPassos);
+    QWidget* barra = TopWidgetOf(frame->Ferramentas->HWindow);
+    QWidget* painel = PainelPassos(*frame);
+    ASSERT_NE(barra, nullptr);
+    ASSERT_NE(painel, nullptr);
+    QMdiArea* area = MdiAreaOf(frame->HWindow);
+    QWidget* vista = area->viewport();
+    const QRect todo = vista->rect();
+    // The toolbar over the area's top left, the panel over its bottom.
+    barra->move(vista->mapToGlobal(QPoint(20, 10)));
+    painel->move(vista->mapToGlobal(QPoint(todo.width() / 3, todo.height() - painel->height())));
+    Pump();
+    auto naVista = [vista](const QWidget* w) {
+        return QRect(vista->mapFromGlobal(w->frameGeometry().topLeft()), w->frameGeometry().size());
+    };
+    Escolhe(cm::ComparaTipos);
+    const auto subs = area->subWindowList();
+    ASSERT_EQ(subs.size(), 10);
+    for (int a = 0; a < subs.size(); ++a) {
+        const QRect g = subs[a]->geometry();
+        EXPECT_TRUE(todo.contains(g)) << a;
+        EXPECT_GE(2 * g.width(), g.height()) << a; // windows, not slivers
+        EXPECT_FALSE(g.intersects(naVista(barra))) << a;
+        EXPECT_FALSE(g.intersects(naVista(painel))) << a;
+        for (int b = a + 1; b < subs.size(); ++b)
+            EXPECT_FALSE(g.intersects(subs[b]->geometry())) << a << " " << b;
+    }
+    // Both out of the area: the tiles are the frame's own.
+    barra->move(vista->mapToGlobal(QPoint(todo.width() + 50, 0)));
+    painel->move(vista->mapToGlobal(QPoint(0, todo.height() + 50)));
+    Pump();
+    LadrilhaNoLivre(*frame);
+    std::vector<QRect> nossos;
+    for (QMdiSubWindow* sub : subs)
+        nossos.push_back(sub->geometry());
+    area->tileSubWindows();
+    for (int i = 0; i < subs.size(); ++i)
+        EXPECT_EQ(subs[i]->geometry(), nossos[static_cast<std::size_t>(i)]) << i;
+}
+
+// In its tile the code tree's many leaves on the lowest rows ran into each other: the window
+// draws it just wide enough that no two boxes overlap, and undoing the text narrows it again.
+TEST_F(Comparacao, CodeTreeInItsTileIsDrawnWideEnoughForItsLeaves) {
+    Escreve("casa amarela");
+    Escolhe(cm::ComparaTipos);
+    CQuelvoArvore* codigo = nullptr;
+    for (CQuelvoArvore* j : Janelas())
+        if (j->Tipo().Texto)
+            codigo = j;
+    ASSERT_NE(codigo, nullptr);
+    ASSERT_NE(codigo->ArvoreBinaria->Raiz, nullptr);
+    EXPECT_GT(codigo->FatorLargura, 1.0f);
+    EXPECT_EQ(codigo->FatorSemSobreposicao(), codigo->FatorLargura); // no wider than needed
+    EXPECT_GT(codigo->Scroller->XPos, 0); // the root in view, not the drawing's left end
+    TMessage blank;
+    codigo->DispatchAMessage(CM_FIRST + cm::Desfazer, blank);
+    Pump();
+    EXPECT_EQ(codigo->ArvoreBinaria->Raiz, nullptr);
+    EXPECT_EQ(codigo->FatorLargura, 1.0f);
+}
+
+// With "Mostrar Passos" on, the steps were recorded at the narrower width: the view stays where
+// they are drawn while they play, and the player follows the nodes by itself.
+TEST_F(Comparacao, CodeTreeWidenedWhilePlayingKeepsTheViewOnTheSteps) {
+    Escolhe(cm::MostraPassos);
+    Escreve("casa amarela");
+    Escolhe(cm::ComparaTipos);
+    CQuelvoArvore* codigo = nullptr;
+    for (CQuelvoArvore* j : Janelas())
+        if (j->Tipo().Texto)
+            codigo = j;
+    ASSERT_NE(codigo, nullptr);
+    CTocador* tocador = TocadorDaJanela(*codigo);
+    ASSERT_TRUE(tocador != nullptr && tocador->Ativo());
+    EXPECT_GT(codigo->FatorLargura, 1.0f);
+    EXPECT_EQ(codigo->Scroller->XPos, 0);
+}
+
+TEST(AreaLivre, LargestRectangleClearOfTheCoveredOnes) {
+    const RECT area{0, 0, 1000, 600};
+    struct Caso {
+        std::vector<RECT> cobertas;
+        RECT livre;
+    } casos[] = {
+        {{}, area},
+        {{RECT{1100, 0, 1300, 100}}, area},                  // outside
+        {{RECT{-50, -40, 400, 60}}, RECT{0, 60, 1000, 600}}, // a band at the top
+        {{RECT{0, 0, 1000, 60}, RECT{300, 480, 900, 700}}, RECT{0, 60, 1000, 480}},
+        {{RECT{700, 0, 1000, 600}}, RECT{0, 0, 700, 600}}, // the right side
+        {{RECT{0, 0, 1000, 600}}, RECT{0, 0, 0, 0}},       // all covered
+    };
+    for (const Caso& c : casos) {
+        const RECT r = AreaLivre(area, c.cobertas, 4);
+        EXPECT_EQ((std::vector<int>{r.left, r.top, r.right, r.bottom}),
+                  (std::vector<int>{c.livre.left, c.livre.top, c.livre.right, c.livre.bottom}));
+    }
+}
+
+TEST(Ladrilhos, FillTheRectangleWithoutOverlap) {
+    const RECT livre{10, 60, 1010, 480};
+    for (int n : {1, 2, 3, 5, 7, 10}) {
+        SCOPED_TRACE(n);
+        const std::vector<RECT> t = Ladrilhos(livre, n);
+        ASSERT_EQ(static_cast<int>(t.size()), n);
+        long long soma = 0;
+        for (std::size_t a = 0; a < t.size(); ++a) {
+            EXPECT_GE(t[a].left, livre.left);
+            EXPECT_GE(t[a].top, livre.top);
+            EXPECT_LE(t[a].right, livre.right);
+            EXPECT_LE(t[a].bottom, livre.bottom);
+            soma += static_cast<long long>(t[a].right - t[a].left) * (t[a].bottom - t[a].top);
+            for (std::size_t b = a + 1; b < t.size(); ++b)
+                EXPECT_FALSE(t[a].left < t[b].right && t[b].left < t[a].right &&
+                             t[a].top < t[b].bottom && t[b].top < t[a].bottom)
+                    << a << " " << b;
+        }
+        EXPECT_EQ(soma, 1000LL * 420); // no gap either
+    }
 }
 
 TEST_F(Comparacao, CancelOnTheDegreeOpensNothing) {

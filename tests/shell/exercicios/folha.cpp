@@ -132,8 +132,8 @@ TEST_F(FolhaDeExercicios, FolhaEGabaritoComAsQuestoesNumeradas) {
 // The JSON's answers, read back as a course site would, pass the program's own grader, and each
 // code rebuilds the exercise the JSON describes.
 TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
-    const SSaida s = Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,btree", "--quantidade",
-                           "30", "--dificuldade", "dificil", "--semente", "7"});
+    const SSaida s = Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,prefix,btree",
+                           "--quantidade", "30", "--dificuldade", "dificil", "--semente", "7"});
     ASSERT_EQ(s.Status, 0) << s.Err;
     const QJsonObject raiz =
         QJsonDocument::fromJson(QByteArray::fromStdString(Bytes("lista.json"))).object();
@@ -161,8 +161,17 @@ TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
         for (auto it = cores.begin(); it != cores.end(); ++it)
             resposta.Cores.emplace_back(it.key().toInt(), it.value().toString() == "amarelo");
         resposta.No = r["no"].toInt();
+        resposta.Texto = r["codigo"].toString().toStdString();
         resposta.Opcao = r["opcao"].toInt(-1);
-        if (e.Codigo.Tipo == ETipoExercicio::Proximo || e.Codigo.Tipo == ETipoExercicio::Sobe) {
+        for (const QJsonValue& m : r["movimentos"].toArray()) {
+            const QString passo = m.toObject()["passo"].toString();
+            resposta.Movimentos.push_back({passo == "rotaciona-esq"   ? EPasso::RotacionaEsq
+                                           : passo == "rotaciona-dir" ? EPasso::RotacionaDir
+                                                                      : EPasso::Recolore,
+                                           m.toObject()["chave"].toInt()});
+        }
+        if (e.Codigo.Tipo == ETipoExercicio::Proximo || e.Codigo.Tipo == ETipoExercicio::Sobe ||
+            e.Codigo.Tipo == ETipoExercicio::Empresta) {
             const QJsonArray opcoes = o["parametros"].toObject()["opcoes"].toArray();
             ASSERT_EQ(opcoes.size(), static_cast<qsizetype>(e.Opcoes.size()));
             EXPECT_EQ(opcoes[resposta.Opcao].toObject()["passo"].toString(), r["passo"].toString());
@@ -177,11 +186,11 @@ TEST_F(FolhaDeExercicios, RespostasDoJsonConferemComOModelo) {
         EXPECT_EQ(o["parametros"].toObject()["chave"].toInt(), e.Chave);
     }
     // Every applying pair of kind and type is on the sheet.
-    EXPECT_EQ(tipos.size(), 12u);
+    EXPECT_EQ(tipos.size(), 18u);
     // The same seed, the same sheet.
     const std::string antes = Bytes("lista.json");
-    ASSERT_EQ(Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,btree", "--quantidade", "30",
-                    "--dificuldade", "dificil", "--semente", "7"})
+    ASSERT_EQ(Roda({"--folha", "@lista.json", "--tipo", "bst,va,heap,prefix,btree", "--quantidade",
+                    "30", "--dificuldade", "dificil", "--semente", "7"})
                   .Status,
               0);
     EXPECT_EQ(Bytes("lista.json"), antes);

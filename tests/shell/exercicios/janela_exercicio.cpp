@@ -5,13 +5,20 @@
 #include "support/dialogos.h"
 #include "support/quelvo_app.h"
 
+#include "acessibilidade.h"
 #include "arvoreva.h"
 #include "btree.h"
 #include "instala.h"
 #include "janela_exercicio.h"
+#include "mdiframe.h"
+#include "mostra_passos.h"
+#include "quelvo.h"
+#include "texto_arvore.h"
 
+#include <QAccessibleEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -108,8 +115,11 @@ TEST_F(JanelaExercicio, ImpossivelEMostrarResposta) {
     j->BotaoConferir()->click();
     EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
     EXPECT_TRUE(j->Retorno().contains(QStringLiteral("Nenhuma pintura serve")));
+    const std::size_t janelas = frame->JanelasDeArvore().size();
     j->BotaoMostrar()->click();
     EXPECT_TRUE(j->Retorno().contains(QStringLiteral("Impossível")));
+    // No operation to play: no window opens.
+    EXPECT_EQ(frame->JanelasDeArvore().size(), janelas);
     EXPECT_EQ(j->Placar(), QStringLiteral("Pinte a árvore: 0 de 1"));
 }
 
@@ -194,6 +204,209 @@ TEST_F(JanelaExercicio, QualChaveSobeNaArvoreB) {
     EXPECT_EQ(j->Placar(), QStringLiteral("Qual chave sobe?: 1 de 1"));
 }
 
+// What the screen reader is told: each description sent with its event, in order.
+class Leitor {
+public:
+    Leitor() {
+        CAcessibilidade::Observador = [this](QAccessibleEvent* e) {
+            if (e->type() == QAccessible::DescriptionChanged && e->object() != nullptr)
+                if (auto* w = qobject_cast<QWidget*>(e->object()))
+                    Ditos.push_back(w->accessibleDescription());
+        };
+    }
+    ~Leitor() { CAcessibilidade::Observador = nullptr; }
+    QString Ultimo() const { return Ditos.empty() ? QString() : Ditos.back(); }
+    std::vector<QString> Ditos;
+};
+
+// The keyboard's cursor walked with the arrow key until it stands on the node of the key.
+void LevaCursor(CJanelaExercicio* j, int chave) {
+    const QString alvo = QStringLiteral("nó %1").arg(chave);
+    for (int i = 0; i < 80; ++i) {
+        if (j->Cursor() == alvo || j->Cursor().startsWith(alvo + ','))
+            return;
+        QTest::keyClick(j->Area(), Qt::Key_Right);
+    }
+    FAIL() << "o cursor não chegou a " << chave;
+}
+
+TEST_F(JanelaExercicio, ConserteComMovimentosEPeloTeclado) {
+    Leitor leitor;
+    CJanelaExercicio* j = Abre("VA-CONSERTE-1-4");
+    EXPECT_TRUE(j->BotaoSucessor()->isVisible());
+    const std::vector<SMovimento> modelo = j->Exercicio().Modelo.Movimentos;
+    ASSERT_FALSE(modelo.empty());
+    // A move without a chosen node says what to do and changes nothing.
+    j->BotaoTrocaCor()->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("Escolha um nó")))
+        << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Resposta().Movimentos.empty());
+    // The algorithm's moves by mouse and buttons.
+    for (const SMovimento& m : modelo) {
+        Clica(j, j->PontoDoNo(m.Chave));
+        ASSERT_EQ(j->Escolhido(), m.Chave);
+        (m.Tipo == EPasso::RotacionaEsq   ? j->BotaoSucessor()
+         : m.Tipo == EPasso::RotacionaDir ? j->BotaoAntecessor()
+                                          : j->BotaoTrocaCor())
+            ->click();
+    }
+    EXPECT_EQ(j->Resposta().Movimentos, modelo);
+    j->BotaoConferir()->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(QStringLiteral("o algoritmo usa %1").arg(modelo.size())));
+    // The verdict went to the screen reader as it is shown.
+    EXPECT_EQ(leitor.Ultimo(), j->Retorno());
+
+    // The same again without the mouse: the arrows to the node, Space to choose it, the
+    // rotations' keys and T for the colour.
+    j->BotaoRecomecar()->click();
+    EXPECT_TRUE(j->Resposta().Movimentos.empty());
+    j->Area()->setFocus();
+    // Where the cursor stands is told too.
+    QTest::keyClick(j->Area(), Qt::Key_Right);
+    EXPECT_TRUE(leitor.Ultimo().startsWith(QStringLiteral("nó "))) << leitor.Ultimo().toStdString();
+    EXPECT_EQ(leitor.Ultimo(), j->Cursor());
+    for (const SMovimento& m : modelo) {
+        LevaCursor(j, m.Chave);
+        QTest::keyClick(j->Area(), Qt::Key_Space);
+        ASSERT_EQ(j->Escolhido(), m.Chave);
+        if (m.Tipo == EPasso::RotacionaEsq)
+            QTest::keyClick(j->Area(), Qt::Key_Right, Qt::ControlModifier);
+        else if (m.Tipo == EPasso::RotacionaDir)
+            QTest::keyClick(j->Area(), Qt::Key_Left, Qt::ControlModifier);
+        else
+            QTest::keyClick(j->Area(), Qt::Key_T);
+    }
+    EXPECT_EQ(j->Resposta().Movimentos, modelo);
+    j->BotaoConferir()->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Conserte a árvore: 1 de 1"));
+}
+
+TEST_F(JanelaExercicio, ConserteSemMovimentoEMostrarResposta) {
+    Leitor leitor;
+    CJanelaExercicio* j = Abre("VA-CONSERTE-2-9");
+    j->BotaoConferir()->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(QStringLiteral("falha")));
+    EXPECT_EQ(leitor.Ultimo(), j->Retorno());
+    j->BotaoMostrar()->click();
+    EXPECT_TRUE(j->Retorno().contains(
+        QString::fromStdString(TextoDoMovimento(j->Exercicio().Modelo.Movimentos.front()))))
+        << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Conserte a árvore: 0 de 1"));
+}
+
+TEST_F(JanelaExercicio, CodigoDigitado) {
+    CJanelaExercicio* j = Abre("PREFIX-CODIGO-1-3");
+    ASSERT_TRUE(j->CampoCodigo()->isVisible());
+    const QString certo = QString::fromStdString(j->Exercicio().Modelo.Texto);
+    // One bit more than the right code: never a code (the codes are a prefix code).
+    j->CampoCodigo()->setText(certo + '0');
+    QTest::keyClick(j->CampoCodigo(), Qt::Key_Return);
+    Pump();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(certo));
+    j->BotaoProximo()->click();
+    Pump();
+    j->CampoCodigo()->setText(QString::fromStdString(j->Exercicio().Modelo.Texto));
+    QTest::keyClick(j->CampoCodigo(), Qt::Key_Return);
+    Pump();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Qual o código de c?: 1 de 2"));
+}
+
+TEST_F(JanelaExercicio, HeapTrocasCliquadasEmOrdem) {
+    CJanelaExercicio* j = Abre("HEAP-INSIRA-2-5");
+    const std::vector<int> trocas = j->Exercicio().Modelo.Ordem;
+    ASSERT_FALSE(trocas.empty());
+    // Stopping after the first exchange is wrong when the key climbs on; only Conferir says.
+    if (trocas.size() > 1) {
+        Clica(j, j->PontoDoNo(trocas[0]));
+        EXPECT_TRUE(j->Retorno().isEmpty());
+        j->BotaoConferir()->click();
+        EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+        j->BotaoRecomecar()->click();
+    }
+    for (const int chave : trocas)
+        Clica(j, j->PontoDoNo(chave));
+    EXPECT_EQ(j->Resposta().Ordem, trocas);
+    j->BotaoConferir()->click();
+    if (trocas.size() == 1) {
+        EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    }
+    // "Extraia o mínimo" by keyboard: the cursor on each key, Space, then Enter checks.
+    CJanelaExercicio* k = Abre("HEAP-EXTRAIA-2-5");
+    k->Area()->setFocus();
+    for (const int chave : k->Exercicio().Modelo.Ordem) {
+        LevaCursor(k, chave);
+        QTest::keyClick(k->Area(), Qt::Key_Space);
+    }
+    EXPECT_EQ(k->Resposta().Ordem, k->Exercicio().Modelo.Ordem);
+    QTest::keyClick(k->BotaoConferir(), Qt::Key_Return);
+    Pump();
+    EXPECT_TRUE(k->Retorno().startsWith(QStringLiteral("✔"))) << k->Retorno().toStdString();
+}
+
+TEST_F(JanelaExercicio, EmprestaOuJuntaPelosBotoes) {
+    CJanelaExercicio* j = Abre("BTREE-EMPRESTA-1-2");
+    const auto& botoes = j->BotoesDeOpcao();
+    ASSERT_EQ(botoes.size(), 3u);
+    EXPECT_EQ(botoes[2]->text(), QStringLiteral("c) Junta com um irmão"));
+    const int certa = j->Exercicio().Modelo.Opcao;
+    botoes[static_cast<std::size_t>(certa)]->click();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Empresta ou junta?: 1 de 1"));
+}
+
+TEST_F(JanelaExercicio, UnaAsDuasMenoresRodadaPorRodada) {
+    Leitor leitor;
+    CJanelaExercicio* j = Abre("PREFIX-UNA-2-6");
+    const SExercicio& e = j->Exercicio();
+    const std::vector<int> modelo = e.Modelo.Ordem;
+    ASSERT_GE(modelo.size(), 4u);
+    // The forest's two largest counts are no pair to join when a smaller count waits.
+    std::vector<SSubarvore> folhas = FlorestaDoExercicio(e, {});
+    std::sort(folhas.begin(), folhas.end(),
+              [](const SSubarvore& a, const SSubarvore& b) { return a.Contagem > b.Contagem; });
+    ASSERT_GT(folhas[1].Contagem, folhas.back().Contagem);
+    Clica(j, j->PontoDoNo(folhas[0].Id));
+    EXPECT_EQ(j->Escolhido(), folhas[0].Id);
+    Clica(j, j->PontoDoNo(folhas[1].Id));
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    EXPECT_TRUE(j->Retorno().contains(QStringLiteral("as duas menores contagens")));
+    EXPECT_EQ(leitor.Ultimo(), j->Retorno());
+    EXPECT_EQ(j->Placar(), QStringLiteral("Una as duas menores: 0 de 1"));
+
+    // The program's own rounds, clicked: the forest shrinks by one a round, to one tree.
+    j->BotaoProximo()->click();
+    Pump();
+    const std::vector<int> pares = j->Exercicio().Modelo.Ordem;
+    const std::size_t inicio = FlorestaDoExercicio(j->Exercicio(), {}).size();
+    for (std::size_t i = 0; i + 1 < pares.size(); i += 2) {
+        Clica(j, j->PontoDoNo(pares[i]));
+        Clica(j, j->PontoDoNo(pares[i + 1]));
+        EXPECT_EQ(j->Resposta().Ordem.size(), i + 2);
+        if (i + 2 < pares.size()) {
+            EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("Até aqui")))
+                << j->Retorno().toStdString();
+        }
+    }
+    EXPECT_EQ(pares.size(), 2 * (inicio - 1));
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✔"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Una as duas menores: 1 de 2"));
+    // "Mostrar Resposta" plays the program's own build of the code tree.
+    const std::size_t janelas = frame->JanelasDeArvore().size();
+    j->BotaoMostrar()->click();
+    Pump();
+    ASSERT_EQ(frame->JanelasDeArvore().size(), janelas + 1);
+    CTocador* tocador = TocadorDaJanela(*frame->JanelasDeArvore().back());
+    ASSERT_NE(tocador, nullptr);
+    EXPECT_GE(tocador->Total(), static_cast<int>(pares.size() / 2));
+    EXPECT_EQ(EscreveArvore(*frame->JanelasDeArvore().back()->ArvoreBinaria),
+              j->Exercicio().Arvore);
+}
+
 TEST_F(JanelaExercicio, MenuNovoExercicioEAbrirCodigo) {
     Dialogos dialogos;
     // "Novo Exercício": the kind "Heap" offers its own types only.
@@ -204,8 +417,10 @@ TEST_F(JanelaExercicio, MenuNovoExercicioEAbrirCodigo) {
         QStringList tipos;
         for (int i = 0; i < caixas[1]->count(); ++i)
             tipos << caixas[1]->itemText(i);
-        EXPECT_EQ(tipos, (QStringList{QStringLiteral("Onde entra?"), QStringLiteral("Percurso"),
-                                      QStringLiteral("Qual o próximo passo?")}));
+        EXPECT_EQ(tipos,
+                  (QStringList{QStringLiteral("Onde entra?"), QStringLiteral("Percurso"),
+                               QStringLiteral("Qual o próximo passo?"),
+                               QStringLiteral("Extraia o mínimo"), QStringLiteral("Insira K")}));
         caixas[1]->setCurrentIndex(1);
         Ok(d);
     });

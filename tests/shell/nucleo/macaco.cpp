@@ -377,9 +377,11 @@ protected:
                 if (auto* exercicio = dynamic_cast<CJanelaExercicio*>(w)) {
                     const int x = static_cast<int>(r() % std::max(1, exercicio->Area()->width()));
                     const int y = static_cast<int>(r() % std::max(1, exercicio->Area()->height()));
-                    QPushButton* botoes[] = {exercicio->BotaoConferir(), exercicio->BotaoMostrar(),
-                                             exercicio->BotaoProximo(),
-                                             exercicio->BotaoImpossivel()};
+                    QPushButton* botoes[] = {
+                        exercicio->BotaoConferir(), exercicio->BotaoMostrar(),
+                        exercicio->BotaoProximo(),  exercicio->BotaoImpossivel(),
+                        exercicio->BotaoSucessor(), exercicio->BotaoAntecessor(),
+                        exercicio->BotaoTrocaCor(), exercicio->BotaoRecomecar()};
                     QPushButton* botao = botoes[r() % std::size(botoes)];
                     o << "; exercício: clica em " << x << ',' << y << " e aperta \""
                       << botao->text().toStdString() << '"';

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Empresta ou junta?": a B-tree deletion whose descent is about to enter a child with only
+// t - 1 keys, before anything in the tree changed. The choices are the three the algorithm
+// knows; a borrowing from the other sibling, when that sibling too can lend, also counts.
+#include "exercicio_interno.h"
+
+#include "btree.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace exercicio {
+namespace {
+
+std::string ChavesDoNo(const CNoBTree* b) {
+    std::string texto;
+    for (int i = 0; b != nullptr && i < b->QtdChaves; ++i)
+        texto += (i == 0 ? "" : " | ") + std::to_string(b->ChaveAt(i));
+    return "[" + texto + "]";
+}
+
+// The first child with t - 1 keys the descent meets, its siblings' key counts, and what the
+// tree did about it; Achou false when the descent met none, or changed the tree before it.
+struct CPoucas : CObservadorPassos {
+    bool Achou = false, Mudou = false, Decidido = false;
+    std::string Filho, Esquerdo, Direito;
+    int ChavesEsq = -1, ChavesDir = -1; // -1: no such sibling
+    EPasso Feito = EPasso::Junta;
+    int Desce = 0, Sobe = 0; // the keys of the borrowing or of the merge
+    void Passo(const CArvoreBinaria&, const SPasso& p) override {
+        if (Decidido || Mudou)
+            return;
+        if (!Achou) {
+            if (p.Tipo == EPasso::PoucasChaves) {
+                Achou = true;
+                const auto* filho = static_cast<const CNoBTree*>(p.Nos[0]);
+                const auto* pai = static_cast<const CNoBTree*>(p.Nos[1]);
+                Filho = ChavesDoNo(filho);
+                for (int i = 0; pai != nullptr && i <= pai->QtdChaves; ++i)
+                    if (pai->Filhos[i] == filho) {
+                        if (i > 0) {
+                            ChavesEsq = pai->Filhos[i - 1]->QtdChaves;
+                            Esquerdo = ChavesDoNo(pai->Filhos[i - 1]);
+                        }
+                        if (i < pai->QtdChaves) {
+                            ChavesDir = pai->Filhos[i + 1]->QtdChaves;
+                            Direito = ChavesDoNo(pai->Filhos[i + 1]);
+                        }
+                    }
+            } else if (p.Tipo != EPasso::Compara) {
+                Mudou = true;
+            }
+            return;
+        }
+        if (p.Tipo == EPasso::EmprestaEsq || p.Tipo == EPasso::EmprestaDir ||
+            p.Tipo == EPasso::Junta) {
+            Decidido = true;
+            Feito = p.Tipo;
+            Desce = p.Valor;
+            Sobe = p.Valor2;
+        }
+    }
+};
+
+} // namespace
+
+void GeraEmpresta(CSorteio& s, SExercicio& e) {
+    const int n = NosDoExercicio(s, e.Codigo.Dificuldade);
+    e.Grau = e.Codigo.Dificuldade == EDificuldade::Dificil ? 3 : 2;
+    // K: the first key, in the order drawn, whose deletion meets such a child at once; when no
+    // key of the tree does (every child on the way has keys to spare), other keys.
+    for (int tentativa = 0; tentativa < 50; ++tentativa) {
+        e.Chaves = s.Chaves(n);
+        std::vector<int> candidatas = e.Chaves;
+        for (int i = static_cast<int>(candidatas.size()) - 1; i > 0; --i)
+            std::swap(candidatas[static_cast<std::size_t>(i)],
+                      candidatas[static_cast<std::size_t>(s.Ate(i + 1))]);
+        for (const int k : candidatas) {
+            e.Chave = k;
+            MontaEmpresta(e);
+            if (!e.Opcoes.empty())
+                return;
+        }
+    }
+}
+
+void MontaEmpresta(SExercicio& e) {
+    std::unique_ptr<CArvoreBinaria> arvore(NovaArvore(ETipoArvore::BTree, e.Grau));
+    for (const int c : e.Chaves)
+        arvore->Insere(c);
+    e.Arvore = EscreveArvore(*arvore);
+    e.Opcoes.clear();
+    CPoucas poucas;
+    arvore->Observador = &poucas;
+    arvore->Deleta(e.Chave);
+    arvore->Observador = nullptr;
+    if (!poucas.Achou || poucas.Mudou || !poucas.Decidido)
+        return;
+    for (const EPasso t : {EPasso::EmprestaEsq, EPasso::EmprestaDir, EPasso::Junta})
+        e.Opcoes.push_back({false, t, 0, 0});
+    e.Modelo.Opcao = poucas.Feito == EPasso::EmprestaEsq   ? 0
+                     : poucas.Feito == EPasso::EmprestaDir ? 1
+                                                           : 2;
+    // Modelo.No and Lado keep the siblings' key counts for the grader (-1: no such sibling).
+    e.Modelo.No = poucas.ChavesEsq;
+    e.Modelo.Lado = poucas.ChavesDir;
+    const std::string t1 = std::to_string(e.Grau - 1);
+    e.Enunciado = "Deletando a chave " + std::to_string(e.Chave) +
+                  ", a descida vai entrar no filho " + poucas.Filho + ", que tem só t − 1 = " + t1 +
+                  " chave(s). O que se faz antes de descer: empresta do irmão à esquerda, "
+                  "empresta do irmão à direita, ou junta?";
+    const auto irmao = [&](int chaves, const std::string& no, const char* lado) {
+        return chaves < 0 ? std::string("não há irmão à ") + lado
+                          : std::string("o irmão à ") + lado + " " + no + " tem " +
+                                std::to_string(chaves) + " chave(s)";
+    };
+    const std::string irmaos = irmao(poucas.ChavesEsq, poucas.Esquerdo, "esquerda") + " e " +
+                               irmao(poucas.ChavesDir, poucas.Direito, "direita");
+    switch (poucas.Feito) {
+    case EPasso::EmprestaEsq:
+    case EPasso::EmprestaDir:
+        e.ProximoPasso = irmaos + ": " + std::to_string(poucas.Desce) + " desce do pai e " +
+                         std::to_string(poucas.Sobe) + " sobe do irmão";
+        break;
+    default:
+        e.ProximoPasso = irmaos + ", nenhum pode emprestar: o filho, a chave " +
+                         std::to_string(poucas.Desce) + " do pai e um irmão viram um só nó";
+        break;
+    }
+}
+
+SCorrecao CorrigeEmpresta(const SExercicio& e, const SResposta& r) {
+    SCorrecao c;
+    if (e.Modelo.Opcao < 0 || e.Modelo.Opcao >= static_cast<int>(e.Opcoes.size()))
+        return c;
+    const int t = e.Grau;
+    // A sibling with t keys or more can lend; the program asks the left one first.
+    const bool podeEsq = e.Modelo.No >= t, podeDir = e.Modelo.Lado >= t;
+    const bool outra = (r.Opcao == 0 && podeEsq) || (r.Opcao == 1 && podeDir);
+    c.Certa = r.Opcao == e.Modelo.Opcao || outra;
+    const std::string certa = e.Modelo.Opcao >= 0 &&
+                                      e.Modelo.Opcao < static_cast<int>(e.Opcoes.size())
+                                  ? TextoDaOpcao(e.Opcoes[static_cast<std::size_t>(e.Modelo.Opcao)])
+                                  : std::string();
+    if (c.Certa && r.Opcao != e.Modelo.Opcao)
+        c.Explicacao = "Certo: esse irmão também pode emprestar; o programa faz \"" + certa +
+                       "\" (" + e.ProximoPasso + ").";
+    else
+        c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": \"" + certa + "\", pois " +
+                       e.ProximoPasso + ".";
+    return c;
+}
+
+} // namespace exercicio
