@@ -16,16 +16,17 @@
 
 namespace {
 
-// XPos * XUnit and YPos * YUnit of a scroller, each taken as a 16-bit value. The product is
-// formed in 64 bits so that a large position cannot overflow before the truncation.
+// XPos * XUnit of a scroller taken as a 16-bit value, as columns are; YPos * YUnit as a 32-bit
+// one, as rows are. The products are formed in 64 bits so that a large position cannot
+// overflow before the truncation.
 std::int16_t DeslocX(const TScroller* s) {
     return W16(static_cast<long long>(s->XPos) * s->XUnit);
 }
-std::int16_t DeslocY(const TScroller* s) {
-    return W16(static_cast<long long>(s->YPos) * s->YUnit);
+int DeslocY(const TScroller* s) {
+    return W32(static_cast<long long>(s->YPos) * s->YUnit);
 }
 
-// A coordinate held within 16 bits.
+// A column held within 16 bits.
 std::int16_t Faixa(int v) {
     return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
 }
@@ -34,15 +35,14 @@ std::int16_t Faixa(int v) {
 // off, widen it by a few pixels and write labels a text line below it; 32 pixels hold all that.
 RECT Alcance(const RECT& r) {
     const int margem = Escala(32);
-    return RECT{Faixa(r.left - margem), Faixa(r.top - margem), Faixa(r.right + margem),
-                Faixa(r.bottom + margem)};
+    return RECT{Faixa(r.left - margem), r.top - margem, Faixa(r.right + margem), r.bottom + margem};
 }
 
 // The rectangle holding a line's two ends.
 RECT Entre(POINT a, POINT b) {
     auto limita = [](int v) { return static_cast<std::int16_t>(std::min(v, 32767)); };
     return RECT{std::min(a.x, b.x), std::min(a.y, b.y), limita(std::max(a.x, b.x) + 1),
-                limita(std::max(a.y, b.y) + 1)};
+                std::max(a.y, b.y) + 1};
 }
 
 // The node under which a new key k hangs, from the non-null o down: a key less than a node's
@@ -67,7 +67,7 @@ CNo* PaiDaInsercao(CNo* o, std::int16_t k) {
 void CNo::SetaCoord(int ColEsq, int ColDir, int Linha) {
     Coord.ColEsq = W16(ColEsq);
     Coord.ColDir = W16(ColDir);
-    Coord.Linha = W16(Linha);
+    Coord.Linha = Linha;
 }
 
 void CNo::Coordenadas(RECT& r) {
@@ -85,15 +85,15 @@ void CNo::Coordenadas(RECT& r) {
         w = W16(std::min((LarguraTexto + 2 * FolgaTexto + 1) / 2, MeiaLarguraMaxima));
     r.left = W16(col - w);
     r.right = W16(col + w);
-    r.top = W16(Coord.Linha - Escala(10));
-    r.bottom = W16(Coord.Linha + Escala(10));
+    r.top = Coord.Linha - Escala(10);
+    r.bottom = Coord.Linha + Escala(10);
 }
 
 void CNo::AjustaCoordFilhos() {
     if (FilhoEsq != nullptr)
-        FilhoEsq->SetaCoord(Coord.ColEsq, Coord.Coluna, W16(Coord.Linha + Escala(40)));
+        FilhoEsq->SetaCoord(Coord.ColEsq, Coord.Coluna, Coord.Linha + Escala(40));
     if (FilhoDir != nullptr)
-        FilhoDir->SetaCoord(Coord.Coluna, Coord.ColDir, W16(Coord.Linha + Escala(40)));
+        FilhoDir->SetaCoord(Coord.Coluna, Coord.ColDir, Coord.Linha + Escala(40));
 }
 
 int CNo::LarguraNecessaria(HDC DC, const char* Str) {
@@ -115,11 +115,11 @@ void CNo::MedeTexto(HDC DC) {
 
 void CNo::AjustaDevidoScroller(RECT& r, TScroller* Scroller) {
     const std::int16_t dx = DeslocX(Scroller);
-    const std::int16_t dy = DeslocY(Scroller);
+    const int dy = DeslocY(Scroller);
     r.left = W16(r.left - dx);
     r.right = W16(r.right - dx);
-    r.top = W16(r.top - dy);
-    r.bottom = W16(r.bottom - dy);
+    r.top = W32(static_cast<long long>(r.top) - dy);
+    r.bottom = W32(static_cast<long long>(r.bottom) - dy);
 }
 
 void CNo::DesenhaNo(HDC DC, const char* Str, RECT r) {
@@ -132,7 +132,7 @@ void CNo::Mostra(HDC DC, TScroller* Scroller) {
     RECT r;
     Coordenadas(r); // the column, and the box as the last measure made it
     std::int16_t dx = 0;
-    std::int16_t dy = 0;
+    int dy = 0;
     if (Scroller != nullptr) {
         dx = DeslocX(Scroller);
         dy = DeslocY(Scroller);
@@ -142,8 +142,8 @@ void CNo::Mostra(HDC DC, TScroller* Scroller) {
     // even written), and keeps its last measure. The reach covers what every kind draws around
     // its box (shadow, widened boxes, the "0"/"1" labels).
     const RECT maior =
-        Alcance(RECT{Faixa(Coord.Coluna - MeiaLarguraMaxima - dx), Faixa(r.top - dy),
-                     Faixa(Coord.Coluna + MeiaLarguraMaxima - dx), Faixa(r.bottom - dy)});
+        Alcance(RECT{Faixa(Coord.Coluna - MeiaLarguraMaxima - dx), W32(r.top - 1LL * dy),
+                     Faixa(Coord.Coluna + MeiaLarguraMaxima - dx), W32(r.bottom - 1LL * dy)});
     if (RectVisible(DC, &maior)) {
         MedeTexto(DC);
         Coordenadas(r);
@@ -161,8 +161,10 @@ void CNo::Mostra(HDC DC, TScroller* Scroller) {
         // From the bottom centre of the parent's box, where its last drawing put it, to the top
         // centre of this box, with whatever pen the surface holds.
         const int meia = Escala(10);
-        const POINT de{W16(W16(Pai->Coord.Coluna) - dx), W16(W16(Pai->Coord.Linha + meia) - dy)};
-        const POINT ate{W16(W16(Coord.Coluna) - dx), W16(W16(Coord.Linha - meia) - dy)};
+        const POINT de{W16(W16(Pai->Coord.Coluna) - dx),
+                       W32(static_cast<long long>(Pai->Coord.Linha) + meia - dy)};
+        const POINT ate{W16(W16(Coord.Coluna) - dx),
+                        W32(static_cast<long long>(Coord.Linha) - meia - dy)};
         const RECT aresta = Entre(de, ate);
         if (RectVisible(DC, &aresta)) {
             const CCanetaAresta caneta(DC);
@@ -176,7 +178,7 @@ void CNo::Mostra(HDC DC, TScroller* Scroller) {
 int CNo::CursorContido(int x, int y) {
     RECT r;
     Coordenadas(r);
-    return PtInRect(&r, POINT{W16(x), W16(y)}) ? 1 : 0;
+    return PtInRect(&r, POINT{W16(x), y}) ? 1 : 0;
 }
 
 int CNo::EFolha() const {
@@ -479,7 +481,7 @@ void CArvoreBinaria::MarcaApontado(HDC DC, int x, int y, TScroller* Scroller) {
     // Client coordinates to drawing coordinates.
     const int dx = Scroller != nullptr ? DeslocX(Scroller) : 0;
     const int dy = Scroller != nullptr ? DeslocY(Scroller) : 0;
-    CNo* No = PreOrderCursorContido(W16(x + dx), W16(y + dy), Raiz);
+    CNo* No = PreOrderCursorContido(W16(x + dx), W32(static_cast<long long>(y) + dy), Raiz);
     if (No == nullptr)
         return;
     if (Marcado != nullptr)
@@ -492,7 +494,7 @@ void CArvoreBinaria::MarcaApontado(HDC DC, int x, int y, TScroller* Scroller) {
 void CArvoreBinaria::Mostra(HDC DC, RECT r) {
     if (Raiz == nullptr)
         return;
-    Raiz->SetaCoord(r.left, r.right, W16(r.top + Escala(25)));
+    Raiz->SetaCoord(r.left, r.right, W32(static_cast<long long>(r.top) + Escala(25)));
     PreOrderMostra(DC, Raiz);
 }
 

@@ -4,7 +4,8 @@
 // operations are the interface through which a tree window holds every kind.
 //
 // Keys are 16-bit signed; an int handed in as a key is taken as a 16-bit value (wrapping).
-// Layout arithmetic is 16-bit signed with division truncating toward zero.
+// Column arithmetic is 16-bit signed with division truncating toward zero. Rows are 32-bit: a
+// chain of 32,767 keys is over a million pixels tall, and a row never wraps.
 //
 // Every walk whose depth follows the tree's height (search, insertion, deletion, drawing, hit
 // test, release) uses bounded stack: a tree built from ascending keys is a chain as tall as it
@@ -42,7 +43,7 @@ constexpr int LarguraMaximaDesenho = 32767 - MargemDesenho;
 struct SCoord {
     std::int16_t ColEsq = 0; // left end of the interval given to the node's subtree
     std::int16_t ColDir = 0; // right end of that interval
-    std::int16_t Linha = 0;  // y of the centre of the node's box
+    std::int32_t Linha = 0;  // y of the centre of the node's box; rows are 32-bit
     std::int16_t Coluna = 0; // x of the centre of the box, written by Coordenadas
 };
 
@@ -72,8 +73,8 @@ public:
     void Coordenadas(RECT& r);
     // Measures the key's text on DC into LarguraTexto; a null DC keeps the last measure.
     void MedeTexto(HDC DC);
-    // Moves r by the scroll offset (-XPos * XUnit, -YPos * YUnit), each product taken as a
-    // 16-bit value.
+    // Moves r by the scroll offset (-XPos * XUnit, -YPos * YUnit), the first product taken as a
+    // 16-bit value, the second as a 32-bit one.
     void AjustaDevidoScroller(RECT& r, TScroller* Scroller);
     // Draws the box, then the edge from the parent's bottom centre to this box's top centre
     // (surface's current pen), then lays out the children. Scroller may be null.

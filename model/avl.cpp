@@ -44,7 +44,7 @@ void CNoAVL::DesenhaNo(HDC DC, const char* Str, RECT r) {
     CNo::DesenhaNo(DC, Str, r);
     const std::string fator = TextoFator(FatorDeBalanco(this));
     // With the font, text colour and background mode the box's drawing leaves behind.
-    TextOut(DC, W16(r.right + 4), W16(r.top - 2), fator.c_str(), static_cast<int>(fator.size()));
+    TextOut(DC, W16(r.right + 4), r.top - 2, fator.c_str(), static_cast<int>(fator.size()));
 }
 
 CNo* CArvoreAVL::CriaNo(int Chave) {

@@ -98,7 +98,7 @@ void CNoBMais::AjustaCoordFilhos() {
     for (int i = 0; i <= n; ++i) {
         // Every second child a little lower, as in the B-tree, so that wide neighbours stand
         // apart.
-        const std::int16_t linha = W16(Coord.Linha + Escala((n > 2 && i % 2 == 1) ? 55 : 40));
+        const int linha = Coord.Linha + Escala((n > 2 && i % 2 == 1) ? 55 : 40);
         Filhos[i]->CNo::SetaCoord(iCol, W16(iCol + Size), linha);
         iCol = W16(iCol + Size);
     }

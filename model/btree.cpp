@@ -215,7 +215,7 @@ void CNoBTree::AjustaCoordFilhos() {
     for (int i = 0; i <= n; ++i) {
         // With three or more keys every second child sits 15 pixels lower, so that neighbouring
         // boxes, 30 pixels wide per key, stand apart.
-        const std::int16_t linha = W16(Coord.Linha + Escala((n > 2 && i % 2 == 1) ? 55 : 40));
+        const int linha = Coord.Linha + Escala((n > 2 && i % 2 == 1) ? 55 : 40);
         Filhos[i]->CNo::SetaCoord(iCol, W16(iCol + Size), linha);
         iCol = W16(iCol + Size);
     }

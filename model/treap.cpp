@@ -19,8 +19,7 @@ int Prioridade(const CNo* No) {
 // above the children's boxes, 20 pixels lower (all at 100 %; the key size scales them).
 RECT LinhaDaPrioridade(const RECT& r) {
     const int meio = r.left + (r.right - r.left) / 2;
-    return RECT{W16(r.left - Escala(8)), W16(r.bottom + Escala(3)), W16(meio),
-                W16(r.bottom + Escala(16))};
+    return RECT{W16(r.left - Escala(8)), r.bottom + Escala(3), W16(meio), r.bottom + Escala(16)};
 }
 
 } // namespace

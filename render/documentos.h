@@ -22,10 +22,11 @@ bool SvgDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::s
 
 // The recording as a tikzpicture that needs only the tikz package: coordinates in the drawing's
 // pixels, written exactly as the drawing has them, x to the right and y down as on screen, one
-// pixel 0.75 pt (half that when the drawing reaches past 21,333 pixels, beyond which TeX's
-// dimensions overflow); every rectangle that carries a text (a node box) one \node holding that
-// text, other rectangles filled paths, lines \draw, texts outside boxes placed nodes, the colours
-// \definecolor; blits are left out. `area` is the picture's bounding box. Returns false, with
-// `tikz` unchanged, when `continua` stopped.
+// pixel 0.75 pt (halved as often as it takes when the drawing reaches past 21,333 pixels, beyond
+// which TeX's dimensions overflow, and said so in a comment); every rectangle that carries a text
+// (a node box) one \node holding that text, other rectangles filled paths, lines \draw, texts
+// outside boxes placed nodes, the colours \definecolor; blits are left out. A picture too large
+// for pdflatex's default memory says so and names lualatex. `area` is the picture's bounding
+// box. Returns false, with `tikz` unchanged, when `continua` stopped.
 bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::string& tikz,
                       const GdiContinua& continua = {});

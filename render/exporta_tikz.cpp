@@ -8,10 +8,12 @@
 #include "numero_exato.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -39,6 +41,15 @@ double PontosPorPixel(const std::vector<DrawRecord>& registros, RECT area) {
 // Written exactly: a drawing thousands of pixels wide keeps its coordinates to the half pixel.
 std::string Num(double v) {
     return NumeroExato(v);
+}
+
+// The unit, 0.75 pt halved k times, has an exact decimal of k + 2 digits: written whole, so that
+// a picture drawn smaller keeps its proportions exactly (0.75, 0.375 and 0.1875 as before).
+std::string Unidade(double pt) {
+    char buffer[64];
+    const auto [fim, erro] =
+        std::to_chars(buffer, buffer + sizeof buffer, pt, std::chars_format::fixed);
+    return erro == std::errc{} ? std::string(buffer, fim) : Num(pt);
 }
 
 std::string NomeDaCor(COLORREF c) {
@@ -222,6 +233,25 @@ std::size_t TextoDaCaixa(const std::vector<DrawRecord>& rs, std::size_t i, std::
 
 constexpr std::size_t kPasso = 512;
 
+// pdflatex holds a whole picture in its main memory, five million words by default: a chain of
+// 6,000 nodes (18,000 drawing commands) runs out near its 5,200th node. Past this many commands
+// the file says so and points to lualatex, whose memory grows as it needs.
+constexpr std::size_t kComandosDoPdflatex = 12000;
+
+// What the file says before the picture when it is larger than TeX takes as it is.
+std::string Avisos(double pt, std::size_t comandos) {
+    std::string out;
+    if (pt < kPt) {
+        out += "% Desenhada a 1/" + std::to_string(static_cast<long long>(kPt / pt + 0.5)) +
+               " do tamanho da tela: o TeX não representa dimensões acima de 16383,99 pt.\n";
+    }
+    if (comandos > kComandosDoPdflatex)
+        out += "% Esta figura tem " + std::to_string(comandos) +
+               " comandos de desenho, mais do que a memória padrão do pdflatex comporta: "
+               "compile-a com lualatex.\n";
+    return out;
+}
+
 } // namespace
 
 bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::string& tikz,
@@ -311,11 +341,13 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
         }
     }
 
+    const auto comandos = static_cast<std::size_t>(std::count(corpo.begin(), corpo.end(), '\n'));
     std::string out;
     out.reserve(corpo.size() + 1024);
     out += "% Figura TikZ do Quelvo de Árvores. Para incluí-la: \\usepackage{tikz} no preâmbulo e "
            "\\input{este-arquivo} no documento.\n";
-    out += "\\begin{tikzpicture}[x=" + Num(pt) + "pt,y=-" + Num(pt) +
+    out += Avisos(pt, comandos);
+    out += "\\begin{tikzpicture}[x=" + Unidade(pt) + "pt,y=-" + Unidade(pt) +
            "pt,inner sep=0pt,outer sep=0pt]\n";
     for (const auto& [c, nome] : cores)
         out += "\\definecolor{" + nome + "}{RGB}{" + std::to_string(GetRValue(c)) + "," +

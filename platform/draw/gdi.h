@@ -46,16 +46,18 @@ constexpr int GetBValue(COLORREF c) {
     return static_cast<int>((c >> 16) & 0xFF);
 }
 
-// Coordinates are 16-bit signed pixels.
+// Coordinates are 32-bit signed pixels. Columns hold 16-bit values (the trees lay them out in
+// 16-bit arithmetic and the surface places them so); rows use the whole width, so that a tree
+// over a million pixels tall draws without wrapping.
 struct RECT {
-    std::int16_t left = 0;
-    std::int16_t top = 0;
-    std::int16_t right = 0;
-    std::int16_t bottom = 0;
+    LONG left = 0;
+    LONG top = 0;
+    LONG right = 0;
+    LONG bottom = 0;
 };
 struct POINT {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
+    LONG x = 0;
+    LONG y = 0;
 };
 struct SIZE {
     LONG cx = 0;
@@ -216,8 +218,9 @@ COLORREF GetTextColor(HDC dc);
 int SetStretchBltMode(HDC dc, int mode);
 int GetStretchBltMode(HDC dc);
 // The viewport origin: logical (0, 0) lands on device (x, y). Returns the previous origin.
-// Device coordinates are 16-bit, as the model's are: a logical point plus the origin wraps
-// there, so a point the model wrapped lands where the unwrapped one would.
+// Device columns are 16-bit, as the model's are: a logical x plus the origin wraps there, so a
+// column the model wrapped lands where the unwrapped one would. Rows are 32-bit and never wrap:
+// a row far outside the image stays outside it.
 POINT SetViewportOrg(HDC dc, int x, int y);
 POINT GetViewportOrg(HDC dc);
 

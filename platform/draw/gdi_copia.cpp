@@ -215,8 +215,8 @@ BOOL BlitImage(DrawOp op, HDC dest, int x, int y, int width, int height, const Q
         r.sourceW = sourceWidth;
         r.sourceH = sourceHeight;
     }
-    const QRect to(Dispositivo(x, dest->orgX), Dispositivo(y, dest->orgY), width, height);
-    const QRect from(Dispositivo(sourceX, originX), Dispositivo(sourceY, originY), sourceWidth,
+    const QRect to(Dispositivo(x, dest->orgX), DispositivoY(y, dest->orgY), width, height);
+    const QRect from(Dispositivo(sourceX, originX), DispositivoY(sourceY, originY), sourceWidth,
                      sourceHeight);
     if (!TouchesImage(dest, to))
         return TRUE;

@@ -89,9 +89,9 @@ RECT RecordedBounds(const std::vector<DrawRecord>& records, bool* empty) {
             return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
         };
         out.left = clamp16(all.left());
-        out.top = clamp16(all.top());
+        out.top = all.top();
         out.right = clamp16(all.right() + 1);
-        out.bottom = clamp16(all.bottom() + 1);
+        out.bottom = all.bottom() + 1;
     }
     return out;
 }

@@ -26,6 +26,7 @@
 #include <QRect>
 #include <QStaticText>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -250,12 +251,18 @@ inline void Damage(DeviceContext* dc, const QRect& logical) {
         dc->damaged(r);
 }
 
-// A logical point moved by the origin, taken as a 16-bit device coordinate: the model computes
-// every coordinate in 16 bits and so must the surface, or a value the model wrapped and one the
-// surface did not would land 65,536 pixels apart.
+// A logical x moved by the origin, taken as a 16-bit device column: the model computes every
+// column in 16 bits and so must the surface, or a value the model wrapped and one the surface
+// did not would land 65,536 pixels apart.
 inline int Dispositivo(int logico, int origem) {
     return static_cast<std::int16_t>(
         static_cast<std::uint16_t>(static_cast<unsigned>(logico) + static_cast<unsigned>(origem)));
+}
+// A logical y moved by the origin, never wrapped. It is held within a quarter of the int range,
+// far beyond any image, so that the sizes and device pixels made from it cannot overflow.
+inline int DispositivoY(int logico, int origem) {
+    constexpr long long limite = 1LL << 29;
+    return static_cast<int>(std::clamp(static_cast<long long>(logico) + origem, -limite, limite));
 }
 
 // ---- Recording (gdi_gravacao.cpp) -------------------------------------------------------------

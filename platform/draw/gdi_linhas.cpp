@@ -103,7 +103,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     const HPEN pen = dc->pen;
     const bool outlined = pen->style != PS_NULL;
     const int x = Dispositivo(left, dc->orgX);
-    const int y = Dispositivo(top, dc->orgY);
+    const int y = DispositivoY(top, dc->orgY);
     // Without an outline the platform fills one pixel less in each direction.
     const int w = right - left - (outlined ? 0 : 1);
     const int h = bottom - top - (outlined ? 0 : 1);
@@ -161,7 +161,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
 POINT MoveTo(HDC dc, int x, int y) {
     if (dc == nullptr)
         return {};
-    const POINT previous{static_cast<std::int16_t>(dc->curX), static_cast<std::int16_t>(dc->curY)};
+    const POINT previous{static_cast<std::int16_t>(dc->curX), dc->curY};
     dc->curX = x;
     dc->curY = y;
     return previous;
@@ -173,9 +173,9 @@ BOOL LineTo(HDC dc, int x, int y) {
     if (dc->recording)
         Record(dc, DrawOp::Line, dc->curX, dc->curY, x, y);
     const int x0 = Dispositivo(dc->curX, dc->orgX);
-    const int y0 = Dispositivo(dc->curY, dc->orgY);
+    const int y0 = DispositivoY(dc->curY, dc->orgY);
     const int x1 = Dispositivo(x, dc->orgX);
-    const int y1 = Dispositivo(y, dc->orgY);
+    const int y1 = DispositivoY(y, dc->orgY);
     dc->curX = x;
     dc->curY = y;
     const HPEN pen = dc->pen;

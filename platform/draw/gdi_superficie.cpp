@@ -219,13 +219,13 @@ POINT SetViewportOrg(HDC dc, int x, int y) {
         return {};
     const POINT previous = GetViewportOrg(dc);
     dc->orgX = static_cast<std::int16_t>(x);
-    dc->orgY = static_cast<std::int16_t>(y);
+    dc->orgY = y;
     return previous;
 }
 POINT GetViewportOrg(HDC dc) {
     if (dc == nullptr)
         return {};
-    return {static_cast<std::int16_t>(dc->orgX), static_cast<std::int16_t>(dc->orgY)};
+    return {static_cast<std::int16_t>(dc->orgX), dc->orgY};
 }
 
 BOOL RectVisible(HDC dc, const RECT* rect) {
@@ -233,11 +233,12 @@ BOOL RectVisible(HDC dc, const RECT* rect) {
         return FALSE;
     if (dc->recording)
         return TRUE; // a recording holds the whole picture the code asks for
-    // Placed as Rectangle places it: the near corner in 16-bit device coordinates.
+    // Placed as Rectangle places it: the near corner's column in 16-bit device coordinates.
     const int l = std::min(rect->left, rect->right), t = std::min(rect->top, rect->bottom);
-    const int x = Dispositivo(l, dc->orgX), y = Dispositivo(t, dc->orgY);
+    const int x = Dispositivo(l, dc->orgX), y = DispositivoY(t, dc->orgY);
+    const long long alto = static_cast<long long>(std::max(rect->top, rect->bottom)) - t;
     const QRect r(QPoint(x, y), QPoint(x + std::max(rect->left, rect->right) - l - 1,
-                                       y + std::max(rect->top, rect->bottom) - t - 1));
+                                       static_cast<int>(std::min(y + alto, 1LL << 30) - 1)));
     return TouchesImage(dc, r) ? TRUE : FALSE;
 }
 
@@ -254,9 +255,9 @@ BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
     if (rect == nullptr)
         return FALSE;
     rect->left = static_cast<std::int16_t>(left);
-    rect->top = static_cast<std::int16_t>(top);
+    rect->top = top;
     rect->right = static_cast<std::int16_t>(right);
-    rect->bottom = static_cast<std::int16_t>(bottom);
+    rect->bottom = bottom;
     return TRUE;
 }
 

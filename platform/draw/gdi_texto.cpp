@@ -51,7 +51,7 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
         r.text.assign(text, static_cast<std::size_t>(n));
         r.format = format;
     }
-    const QRect box(Dispositivo(rect->left, dc->orgX), Dispositivo(rect->top, dc->orgY),
+    const QRect box(Dispositivo(rect->left, dc->orgX), DispositivoY(rect->top, dc->orgY),
                     rect->right - rect->left, rect->bottom - rect->top);
     const bool clip = (format & DT_NOCLIP) == 0;
     if (clip && (box.width() <= 0 || box.height() <= 0))
@@ -137,7 +137,7 @@ int DrawTextUtf8(HDC dc, std::string_view utf8, RECT* rect, UINT format) {
         r.unicode = true;
         r.format = format;
     }
-    const QRect box(Dispositivo(rect->left, dc->orgX), Dispositivo(rect->top, dc->orgY),
+    const QRect box(Dispositivo(rect->left, dc->orgX), DispositivoY(rect->top, dc->orgY),
                     rect->right - rect->left, rect->bottom - rect->top);
     const bool clip = (format & DT_NOCLIP) == 0;
     if (clip && (box.width() <= 0 || box.height() <= 0))
@@ -170,7 +170,7 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
         return TRUE;
     ApplyTextState(dc, p);
     QRect drawn;
-    p->drawText(QRect(Dispositivo(x, dc->orgX), Dispositivo(y, dc->orgY), 0, 0),
+    p->drawText(QRect(Dispositivo(x, dc->orgX), DispositivoY(y, dc->orgY), 0, 0),
                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                 QStringFromCp1252({text, static_cast<std::size_t>(n)}), &drawn);
     Damage(dc, drawn);

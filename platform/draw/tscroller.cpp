@@ -64,11 +64,12 @@ void TScroller::ScrollBy(long dx, long dy) {
 }
 
 void TScroller::BeginView(HDC dc) {
-    // The offset is the 16-bit product of position and unit, as the nodes compute it.
+    // The offset is the product of position and unit as the nodes compute it: 16-bit across,
+    // 32-bit down.
     savedOrigin_ = GetViewportOrg(dc);
     // Formed in 64 bits first, so that a huge position cannot overflow before the truncation.
     const auto dx = static_cast<std::int16_t>(static_cast<std::int64_t>(XPos) * XUnit);
-    const auto dy = static_cast<std::int16_t>(static_cast<std::int64_t>(YPos) * YUnit);
+    const auto dy = static_cast<std::int32_t>(static_cast<std::int64_t>(YPos) * YUnit);
     SetViewportOrg(dc, savedOrigin_.x - dx, savedOrigin_.y - dy);
 }
 

@@ -17,6 +17,9 @@ namespace {
 std::int16_t W16(long long v) {
     return static_cast<std::int16_t>(v);
 }
+std::int32_t W32(long long v) {
+    return static_cast<std::int32_t>(v);
+}
 
 // A node can stick out of its cell by half its box: a full B-tree node of degree 20 is 1170
 // pixels wide.
@@ -206,8 +209,8 @@ std::vector<SPrimitiva> CGravador::PrimitivasDe(const SNoGravado& n) const {
 
 RECT CGravador::Extensao(const SNoGravado& n) const {
     const SCorrida& c = Corridas[n.Corrida];
-    return RECT{W16(c.Esquerda + n.Caixa.left), W16(c.Topo + n.Caixa.top),
-                W16(c.Direita + n.Caixa.left), W16(c.Base + n.Caixa.top)};
+    return RECT{W16(c.Esquerda + n.Caixa.left), W32(c.Topo + 1LL * n.Caixa.top),
+                W16(c.Direita + n.Caixa.left), W32(c.Base + 1LL * n.Caixa.top)};
 }
 
 void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
@@ -232,9 +235,9 @@ void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
         SPrimitiva& p = Rascunho.emplace_back();
         p.Op = r.op;
         p.X1 = W16(r.x1);
-        p.Y1 = W16(r.y1);
+        p.Y1 = r.y1;
         p.X2 = W16(r.x2);
-        p.Y2 = W16(r.y2);
+        p.Y2 = r.y2;
         p.Caneta = r.penColor;
         p.Pincel = r.brushColor;
         p.CorTexto = r.textColor;
@@ -250,7 +253,7 @@ void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
             p.Unicode = r.unicode;
         }
         if (r.op == DrawOp::Rectangle)
-            n.Caixa = RECT{W16(p.X1), W16(p.Y1), W16(p.X2), W16(p.Y2)};
+            n.Caixa = RECT{W16(p.X1), p.Y1, W16(p.X2), p.Y2};
         Origens.push_back(&r);
     }
     const bool nulo = no == Provisorio;
@@ -266,8 +269,8 @@ void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
         }
     if (linhas == 1 && (linha == 0 || linha + 1 == Rascunho.size())) {
         const SPrimitiva& p = Rascunho[linha];
-        n.Aresta = SAresta{W16(p.X1),       W16(p.Y1), W16(p.X2),
-                           W16(p.Y2),       p.Caneta,  p.EstiloCaneta,
+        n.Aresta = SAresta{W16(p.X1),       p.Y1, W16(p.X2),
+                           p.Y2,       p.Caneta,  p.EstiloCaneta,
                            p.LarguraCaneta, true,      linha == 0 && Rascunho.size() > 1};
         Rascunho.erase(Rascunho.begin() + static_cast<std::ptrdiff_t>(linha));
         if (linha < Origens.size())
@@ -321,7 +324,7 @@ std::uint32_t CGravador::Corrida(int x, int y, bool nulo, const RECT* extensao,
                 continue;
             const RECT u = p.Op == DrawOp::TextOut && i < Origens.size()
                                ? RecordedBounds({*Origens[i]})
-                               : RECT{W16(p.X1 + x), W16(p.Y1 + y), W16(p.X2 + x), W16(p.Y2 + y)};
+                               : RECT{W16(p.X1 + x), W32(p.Y1 + 1LL * y), W16(p.X2 + x), W32(p.Y2 + 1LL * y)};
             if (!tem) {
                 e = u;
                 tem = true;
@@ -358,14 +361,14 @@ void CGravador::TrocaPorNulo(SNoGravado& n) {
     Rascunho = std::move(aresta);
     Origens.clear();
     const int cx = (n.Caixa.left + n.Caixa.right) / 2, cy = (n.Caixa.top + n.Caixa.bottom) / 2;
-    const RECT caixa{W16(cx - 9), W16(cy - 7), W16(cx + 9), W16(cy + 7)};
+    const RECT caixa{W16(cx - 9), cy - 7, W16(cx + 9), cy + 7};
     auto traco = [&](int l, int t, int r, int b) {
         SPrimitiva p;
         p.Op = DrawOp::Rectangle;
         p.X1 = W16(l);
-        p.Y1 = W16(t);
+        p.Y1 = t;
         p.X2 = W16(r);
-        p.Y2 = W16(b);
+        p.Y2 = b;
         p.EstiloCaneta = PS_NULL;
         p.Pincel = RGB(160, 160, 160); // seen on a dark background and on a light one
         Rascunho.push_back(p);
@@ -460,9 +463,9 @@ void CGravador::GravaElos(SDesenhoDoPasso& d, const CArvoreBinaria& arvore) {
             SPrimitiva& p = Rascunho.emplace_back();
             p.Op = r.op;
             p.X1 = W16(r.x1);
-            p.Y1 = W16(r.y1);
+            p.Y1 = r.y1;
             p.X2 = W16(r.x2);
-            p.Y2 = W16(r.y2);
+            p.Y2 = r.y2;
             p.Caneta = r.penColor;
             p.EstiloCaneta = static_cast<std::uint8_t>(r.penStyle);
             p.LarguraCaneta = static_cast<std::uint8_t>(std::clamp(r.penWidth, 0, 255));
@@ -494,11 +497,11 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
             if (raiz == nullptr)
                 continue;
             raiz->SetaCoord(W16(r.left + largura * i / k), W16(r.left + largura * (i + 1) / k),
-                            W16(r.top + 25));
+                            W32(r.top + 25LL));
             GravaSubarvore(*d, raiz, -1);
         }
     } else if (arvore.Raiz != nullptr) {
-        arvore.Raiz->SetaCoord(r.left, r.right, W16(r.top + 25));
+        arvore.Raiz->SetaCoord(r.left, r.right, W32(r.top + 25LL));
         GravaSubarvore(*d, arvore.Raiz, -1);
     }
     SetRecording(Gravacao, false);
@@ -746,10 +749,10 @@ RECT AreaDaFigura(const CGravador& g, const SQuadro& q, std::size_t i) {
     const SNoGravado& n = q.Nos()[i];
     RECT a = g.Extensao(n);
     if (q.Destaque(i) || q.Secundario(i)) {
-        a.left = std::min<std::int16_t>(a.left, W16(n.Caixa.left - AlcanceContorno));
-        a.top = std::min<std::int16_t>(a.top, W16(n.Caixa.top - AlcanceContorno));
-        a.right = std::max<std::int16_t>(a.right, W16(n.Caixa.right + AlcanceContorno + 4));
-        a.bottom = std::max<std::int16_t>(a.bottom, W16(n.Caixa.bottom + AlcanceContorno + 4));
+        a.left = std::min<LONG>(a.left, W16(n.Caixa.left - AlcanceContorno));
+        a.top = std::min(a.top, n.Caixa.top - AlcanceContorno);
+        a.right = std::max<LONG>(a.right, W16(n.Caixa.right + AlcanceContorno + 4));
+        a.bottom = std::max(a.bottom, n.Caixa.bottom + AlcanceContorno + 4);
     }
     return a;
 }
@@ -840,7 +843,7 @@ void CDesenho::No(const SNoGravado& n, const SModo& m) {
             SetTextColor(DC, Cor(p.CorTexto, m));
             SetBkMode(DC, p.ModoFundo);
             if (p.Op == DrawOp::DrawText) {
-                RECT r{W16(p.X1 + dx), W16(p.Y1 + dy), W16(p.X2 + dx), W16(p.Y2 + dy)};
+                RECT r{W16(p.X1 + dx), W32(p.Y1 + 1LL * dy), W16(p.X2 + dx), W32(p.Y2 + 1LL * dy)};
                 if (p.Unicode)
                     DrawTextUtf8(DC, p.Texto, &r, p.Formato);
                 else
@@ -929,13 +932,13 @@ void CDesenho::Tracejado(RECT c, const SModo& m) {
 
 RECT Alcance(const SQuadro& q, const SNoGravado& n, const SModo& m) {
     // The box with shadow and outline, the edge, and the prefix-code tree's bits beside it.
-    RECT a{W16(n.Caixa.left + m.Proprio.dx - 40), W16(n.Caixa.top + m.Proprio.dy - 20),
-           W16(n.Caixa.right + m.Proprio.dx + 40), W16(n.Caixa.bottom + m.Proprio.dy + 40)};
+    RECT a{W16(n.Caixa.left + m.Proprio.dx - 40), W32(n.Caixa.top + 1LL * m.Proprio.dy - 20),
+           W16(n.Caixa.right + m.Proprio.dx + 40), W32(n.Caixa.bottom + 1LL * m.Proprio.dy + 40)};
     if (n.Pai >= 0) {
         const RECT& pc = q.Nos()[static_cast<std::size_t>(n.Pai)].Caixa;
-        a.left = std::min<std::int16_t>(a.left, W16(pc.left + m.DoPai.dx));
-        a.right = std::max<std::int16_t>(a.right, W16(pc.right + m.DoPai.dx));
-        a.top = std::min<std::int16_t>(a.top, W16(pc.top + m.DoPai.dy));
+        a.left = std::min<LONG>(a.left, W16(pc.left + m.DoPai.dx));
+        a.right = std::max<LONG>(a.right, W16(pc.right + m.DoPai.dx));
+        a.top = std::min(a.top, W32(pc.top + 1LL * m.DoPai.dy));
     }
     return a;
 }
@@ -970,7 +973,7 @@ void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
         }
         if (y + h > Lado)
             break;
-        Lugares[i] = RECT{W16(x), W16(y), W16(x + w), W16(y + h)};
+        Lugares[i] = RECT{W16(x), y, W16(x + w), y + h};
         x += w;
         alturaPrateleira = std::max(alturaPrateleira, h);
         usado = std::max(usado, y + h);

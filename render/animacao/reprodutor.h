@@ -47,7 +47,11 @@ struct SCorrida {
 
 // The edge from a node up to its parent, in drawing coordinates, and the pen it was drawn with.
 struct SAresta {
-    std::int16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    // Columns are 16-bit, rows 32-bit: a deep tree never wraps.
+    std::int16_t X1 = 0;
+    std::int32_t Y1 = 0;
+    std::int16_t X2 = 0;
+    std::int32_t Y2 = 0;
     COLORREF Cor = 0;
     std::uint8_t Estilo = PS_SOLID, Largura = 1;
     bool Tem = false;

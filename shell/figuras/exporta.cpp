@@ -33,7 +33,7 @@ RECT RetanguloDaArvore(const SOpcoesFigura& o) {
     r.top = 0;
     r.right =
         static_cast<std::int16_t>(o.MargensDaJanela ? o.LarguraDesenho - 25 : o.LarguraDesenho);
-    r.bottom = static_cast<std::int16_t>(o.AlturaCliente);
+    r.bottom = o.AlturaCliente;
     return r;
 }
 
@@ -145,13 +145,13 @@ SFiguraArvore GravaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o) {
     const RECT limites = RecordedBounds(daArvore, &vazia);
     RECT area;
     area.right = static_cast<std::int16_t>(std::max(1, o.LarguraDesenho));
-    area.bottom = static_cast<std::int16_t>(std::max(1, o.AlturaCliente));
+    area.bottom = std::max(1, o.AlturaCliente);
     if (!vazia && o.Recorte) {
         const int m = std::max(0, o.Margem);
         area.left = Dentro16(limites.left - m);
-        area.top = Dentro16(limites.top - m);
+        area.top = limites.top - m;
         area.right = Dentro16(limites.right + m);
-        area.bottom = Dentro16(limites.bottom + m);
+        area.bottom = limites.bottom + m;
     } else if (!vazia) {
         area.left = std::min(area.left, limites.left);
         area.top = std::min(area.top, limites.top);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,9 @@ QString Q(const std::string& utf8) {
 
 std::int16_t Dentro16(long v) {
     return static_cast<std::int16_t>(std::clamp<long>(v, -32768, 32767));
+}
+std::int32_t Dentro32(long v) {
+    return static_cast<std::int32_t>(std::clamp<long>(v, INT32_MIN, INT32_MAX));
 }
 
 SResultadoFigura Falha(const std::string& caminho, const QString& motivo) {
@@ -262,7 +266,8 @@ std::optional<EFormatoPassos> FormatoDosPassos(std::string_view nome) {
 std::vector<SFiguraArvore> FigurasDosPassos(const CGravador& g, int margem) {
     std::vector<SFiguraArvore> figuras;
     CPinceis pinceis;
-    const RECT tudo{-32768, -32768, 32767, 32767};
+    // Columns are 16-bit; rows reach as deep as any tree.
+    const RECT tudo{-32768, -(1 << 30), 32767, 1 << 30};
     long esq = 0, topo = 0, dir = 0, baixo = 0;
     bool algum = false;
     for (std::size_t i = 0; i < g.Quadros.size(); ++i) {
@@ -288,7 +293,7 @@ std::vector<SFiguraArvore> FigurasDosPassos(const CGravador& g, int margem) {
     RECT area{0, 0, static_cast<std::int16_t>(std::max(1, 2 * m)),
               static_cast<std::int16_t>(std::max(1, 2 * m))};
     if (algum)
-        area = RECT{Dentro16(esq - m), Dentro16(topo - m), Dentro16(dir + m), Dentro16(baixo + m)};
+        area = RECT{Dentro16(esq - m), Dentro32(topo - m), Dentro16(dir + m), Dentro32(baixo + m)};
     for (SFiguraArvore& f : figuras)
         f.Area = area;
     return figuras;
@@ -302,6 +307,10 @@ QImage ImagemDoMomento(const CGravador& g, RECT area, int de, int para, double t
     // fraction the surface's one-pixel lines would come out broken.
     const double razao =
         std::max(1.0, std::ceil(static_cast<double>(std::max(1, largura)) / w - 1e-9));
+    // A deep tree's step is over a million pixels tall: past the images' budget it is not made.
+    if (!ImagemCabe(static_cast<long long>(std::ceil(w * razao)),
+                    static_cast<long long>(std::ceil(h * razao))))
+        return {};
     HDC dc = CreateRasterDC(w, h, razao);
     QImage* pixels = GdiSurfaceImage(dc);
     if (pixels == nullptr || pixels->isNull()) {

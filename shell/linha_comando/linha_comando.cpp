@@ -689,7 +689,7 @@ int ExportaOsPassos(const QCommandLineParser& parser, const SOpcoes& o, const SO
     SVista vista;
     vista.Desenho =
         RECT{0, 0, static_cast<std::int16_t>(desenho), static_cast<std::int16_t>(altura)};
-    vista.Visivel = RECT{-32768, -32768, 32767, 32767};
+    vista.Visivel = RECT{-32768, -(1 << 30), 32767, 1 << 30};
     CGravador gravador(vista);
     const int status = RodaComando(
         arvore, comando, gravador, err, [&](const CArvoreBinaria& a) { gravador.Comeca(a); },

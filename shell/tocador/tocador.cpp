@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -336,10 +337,12 @@ bool CTocador::Desenha(HDC DC) {
     const TScroller* s = Janela.Scroller;
     const long x = s != nullptr ? static_cast<long>(s->XPos) * s->XUnit : 0;
     const long y = s != nullptr ? static_cast<long>(s->YPos) * s->YUnit : 0;
-    const RECT visivel{static_cast<std::int16_t>(std::clamp(x, -32768L, 32767L)),
-                       static_cast<std::int16_t>(std::clamp(y, -32768L, 32767L)),
-                       static_cast<std::int16_t>(std::clamp(x + c.right, -32768L, 32767L)),
-                       static_cast<std::int16_t>(std::clamp(y + c.bottom, -32768L, 32767L))};
+    // Columns are 16-bit, rows 32-bit: a view scrolled down a deep tree stays where it is.
+    const RECT visivel{
+        static_cast<std::int16_t>(std::clamp(x, -32768L, 32767L)),
+        static_cast<std::int32_t>(std::clamp<long>(y, INT32_MIN, INT32_MAX)),
+        static_cast<std::int16_t>(std::clamp(x + c.right, -32768L, 32767L)),
+        static_cast<std::int32_t>(std::clamp<long>(y + c.bottom, INT32_MIN, INT32_MAX))};
     DesenhaMomento(DC, *Passos, t < 1.0 ? De : -1, Indice, t, Ambiente->CorFundo, visivel, Pinceis);
     return true;
 }
@@ -363,8 +366,9 @@ SVista VistaDaJanela(CQuelvoArvore& janela) {
     const TScroller* s = janela.Scroller;
     const long alcanceY = s != nullptr ? static_cast<long>(s->YRange) * s->YUnit : 0;
     const int largura = janela.LarguraDesenho(c.right - c.left);
-    v.Visivel = RECT{static_cast<std::int16_t>(std::min(0, largura)), 0,
-                     static_cast<std::int16_t>(std::max<int>(c.right, largura)),
-                     static_cast<std::int16_t>(std::clamp(c.bottom + alcanceY, 0L, 32767L))};
+    v.Visivel =
+        RECT{static_cast<std::int16_t>(std::min(0, largura)), 0,
+             static_cast<std::int16_t>(std::max<int>(c.right, largura)),
+             static_cast<std::int32_t>(std::clamp<long>(c.bottom + alcanceY, 0, INT32_MAX))};
     return v;
 }

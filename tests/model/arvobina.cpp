@@ -95,7 +95,7 @@ void AddEdge(std::vector<std::string>& out, int x1, int y1, int x2, int y2) {
 }
 
 RECT Rect(int l, int t, int r, int b) {
-    return RECT{W16(l), W16(t), W16(r), W16(b)};
+    return RECT{W16(l), t, W16(r), b}; // columns are 16-bit, rows 32-bit
 }
 
 // ---- Fixture ----------------------------------------------------------------------------------
@@ -180,12 +180,12 @@ TEST_P(LayoutTest, CellGivesColumnBoxAndChildCells) {
     if (p.left) {
         EXPECT_EQ(l.Coord.ColEsq, p.esq);
         EXPECT_EQ(l.Coord.ColDir, p.coluna);
-        EXPECT_EQ(l.Coord.Linha, W16(p.linha + 40));
+        EXPECT_EQ(l.Coord.Linha, p.linha + 40);
     }
     if (p.right) {
         EXPECT_EQ(r.Coord.ColEsq, p.coluna);
         EXPECT_EQ(r.Coord.ColDir, p.dir);
-        EXPECT_EQ(r.Coord.Linha, W16(p.linha + 40));
+        EXPECT_EQ(r.Coord.Linha, p.linha + 40);
     }
 }
 
@@ -213,9 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 30000 - (-30000) wraps to -5536: -30000 - 2768 = -32768; the box's left end wraps.
         LayoutRow{"interval_difference_wraps_16bit", -30000, 30000, 25, false, false, 1, -32768,
                   Rect(32753, 15, -32753, 35)},
-        // A deep row wraps too: 32760 + 10 is -32766.
-        LayoutRow{"row_wraps_16bit", 0, 100, 32760, false, false, 1, 50,
-                  Rect(35, 32750, 65, -32766)},
+        // Rows are 32-bit: a row past 16 bits does not wrap, nor do its children's.
+        LayoutRow{"row_past_16bit_does_not_wrap", 0, 100, 32760, true, true, 1, 50,
+                  Rect(35, 32750, 65, 32770)},
         LayoutRow{"three_keys_box_90_wide", 10, 210, 25, false, false, 3, 110,
                   Rect(65, 15, 155, 35)},
         LayoutRow{"two_keys_box_60_wide", 10, 210, 25, false, false, 2, 110,

@@ -674,11 +674,16 @@ TEST_F(Exporta, TikzCompilesWithPdflatex) {
     }
     struct SCaso {
         const char* tipo;
-        const char* chaves;
+        std::string chaves;
     };
+    // A chain 2,000 levels deep reaches past TeX's largest dimension at a pixel to 0.75 pt.
+    std::string cadeia;
+    for (int k = 1; k <= 2000; ++k)
+        cadeia += std::to_string(k) + ' ';
     const SCaso casos[] = {{"va", "1 2 3 4 5 6 7 8 9 10"},
                            {"prefix", "a#b$c%d&e_f{g}h^i~j\\k aaa Ação"},
-                           {"btree", "5 1 9 3 7 2 8 4 6"}};
+                           {"btree", "5 1 9 3 7 2 8 4 6"},
+                           {"splay", cadeia}};
     for (const SCaso& c : casos) {
         SCOPED_TRACE(c.tipo);
         auto arvore = Arvore(c.tipo, c.chaves);
@@ -812,6 +817,170 @@ TEST_F(Exporta, AnImagePastTheBudgetIsRefusedPointingToSvgOrPdf) {
               EResultadoFigura::Gravado);
     EXPECT_TRUE(ImagemCabe(8192, 8192));
     EXPECT_FALSE(ImagemCabe(8192, 8193));
+}
+
+namespace {
+
+// The keys 1 .. n in a chain n levels deep, each node the left child of the next: the splay tree
+// makes it from ascending keys in linear time.
+std::unique_ptr<CArvoreBinaria> Cadeia(int n) {
+    std::string chaves;
+    for (int k = 1; k <= n; ++k)
+        chaves += std::to_string(k) + ' ';
+    return Arvore("splay", chaves);
+}
+
+// Each key of the tree found once among `linhas` (a text and its row, downward), no row
+// negative, each child lower than its parent, and no text but the keys.
+void CadaChaveUmaVezAbaixoDoPai(const CArvoreBinaria& arvore,
+                                const std::multimap<std::string, double>& linhas) {
+    std::vector<const CNo*> pilha{arvore.Raiz};
+    std::size_t nos = 0, erros = 0;
+    while (!pilha.empty() && erros < 5) {
+        const CNo* x = pilha.back();
+        pilha.pop_back();
+        ++nos;
+        for (const CNo* f : {x->FilhoEsq, x->FilhoDir})
+            if (f != nullptr)
+                pilha.push_back(f);
+        const std::string k = std::to_string(x->Chave);
+        const std::size_t vezes = linhas.count(k);
+        if (vezes != 1) {
+            ADD_FAILURE() << "key " << k << " drawn " << vezes << " times";
+            ++erros;
+            continue;
+        }
+        const double y = linhas.find(k)->second;
+        if (y < 0) {
+            ADD_FAILURE() << "key " << k << " at row " << y;
+            ++erros;
+        }
+        if (x->Pai != nullptr) {
+            const auto pai = linhas.find(std::to_string(x->Pai->Chave));
+            if (pai != linhas.end() && !(y > pai->second)) {
+                ADD_FAILURE() << k << " at " << y << ", not below its parent at " << pai->second;
+                ++erros;
+            }
+        }
+    }
+    EXPECT_EQ(erros, 0u);
+    EXPECT_EQ(linhas.size(), nos);
+}
+
+} // namespace
+
+// A chain as deep as the model allows, and one past the 16-bit rows of old, is whole in the
+// vector formats: every key once, each child below its parent, no row wrapped to a negative.
+// The TikZ picture is scaled to TeX's largest dimension and says so; too large for pdflatex's
+// memory, it says that too.
+TEST_F(Exporta, DeepChainsAreWholeInSvgPdfAndTikz) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    static const QRegularExpression unidade(
+        QStringLiteral("\\\\begin\\{tikzpicture\\}\\[x=([0-9.]+)pt,y=-([0-9.]+)pt"));
+    static const QRegularExpression no(
+        QStringLiteral("^\\\\node\\[[^\\]]*\\] at \\(([-0-9.]+),([-0-9.]+)\\) \\{(.*)\\};$"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression palavra(
+        QStringLiteral("<word xMin=\"[-0-9.]+\" yMin=\"([-0-9.]+)\" xMax=\"[-0-9.]+\" "
+                       "yMax=\"[-0-9.]+\">([^<]*)<"));
+    for (const int n : {2000, 32767}) {
+        SCOPED_TRACE(n);
+        auto arvore = Cadeia(n);
+        ASSERT_NE(arvore, nullptr);
+        SOpcoesFigura o = Opcoes(800, 600);
+        o.Recorte = true;
+        ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Svg, Em("a.svg")).Resultado,
+                  EResultadoFigura::Gravado);
+        // The deepest node lies 40 pixels a level below the root.
+        const CNo* fundo = arvore->Minimo(arvore->Raiz);
+        ASSERT_EQ(fundo->Chave, 1);
+        EXPECT_EQ(fundo->Coord.Linha - arvore->Raiz->Coord.Linha, 40 * (n - 1));
+        {
+            std::multimap<std::string, double> linhas;
+            QFile arquivo(QString::fromStdString(Em("a.svg")));
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&arquivo);
+            while (!xml.atEnd()) {
+                if (!xml.readNext() || !xml.isStartElement() || xml.name() != u"text")
+                    continue;
+                const double y = xml.attributes().value("y").toDouble();
+                linhas.emplace(xml.readElementText().toStdString(), y);
+            }
+            ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+            SCOPED_TRACE("svg");
+            CadaChaveUmaVezAbaixoDoPai(*arvore, linhas);
+        }
+        ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Tikz, Em("a.tex")).Resultado,
+                  EResultadoFigura::Gravado);
+        {
+            const QString tikz = QString::fromUtf8(Bytes(Em("a.tex")));
+            const auto u = unidade.match(tikz);
+            ASSERT_TRUE(u.hasMatch());
+            const double pt = u.captured(1).toDouble();
+            EXPECT_TRUE(tikz.contains(QStringLiteral("% Desenhada a 1/")));
+            EXPECT_EQ(tikz.contains(QStringLiteral("compile-a com lualatex")), n > 4000);
+            std::multimap<std::string, double> linhas;
+            double maior = 0;
+            for (const auto& m : no.globalMatch(tikz)) {
+                const double y = m.captured(2).toDouble();
+                maior = std::max(maior, y);
+                linhas.emplace(m.captured(3).toStdString(), y);
+            }
+            EXPECT_LT(maior * pt, 16383.99) << "TeX's largest dimension";
+            EXPECT_GT(maior * pt, 8000) << "scaled no more than it had to be";
+            SCOPED_TRACE("tikz");
+            CadaChaveUmaVezAbaixoDoPai(*arvore, linhas);
+        }
+        if (pdftotext.isEmpty())
+            continue; // the PDF's texts need poppler-utils to be read back
+        ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Pdf, Em("a.pdf")).Resultado,
+                  EResultadoFigura::Gravado);
+        QProcess p;
+        // In the content's order (-raw): poppler's own reading order takes a minute here.
+        p.start(pdftotext, {QStringLiteral("-raw"), QStringLiteral("-bbox"),
+                            QString::fromStdString(Em("a.pdf")), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        std::multimap<std::string, double> linhas;
+        for (const auto& m : palavra.globalMatch(html))
+            linhas.emplace(m.captured(2).toStdString(), m.captured(1).toDouble());
+        SCOPED_TRACE("pdf");
+        CadaChaveUmaVezAbaixoDoPai(*arvore, linhas);
+    }
+}
+
+// A deep chain's PNG, where it fits in the budget, has every node's box where the layout put
+// it, the deepest too; a chain too tall for the budget is refused pointing to SVG or PDF.
+TEST_F(Exporta, DeepChainPngIsWholeWhereItFitsAndRefusedBeyond) {
+    auto arvore = Cadeia(2000);
+    ASSERT_NE(arvore, nullptr);
+    SOpcoesFigura o = Opcoes(200, 600);
+    o.Recorte = true;
+    const SFiguraArvore figura = GravaFigura(*arvore, o);
+    ASSERT_GT(figura.Altura(), 40 * 1999);
+    ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Png, Em("a.png")).Resultado,
+              EResultadoFigura::Gravado);
+    const QImage png(QString::fromStdString(Em("a.png")));
+    ASSERT_EQ(png.height(), figura.Altura());
+    std::size_t erros = 0;
+    for (const CNo* x = arvore->Raiz; x != nullptr && erros < 5; x = x->FilhoEsq) {
+        const int px = x->Coord.Coluna - 13 - figura.Area.left;
+        const int py = x->Coord.Linha - 8 - figura.Area.top;
+        const QRgb c = png.pixel(px, py);
+        if (RGB(qRed(c), qGreen(c), qBlue(c)) != Ambiente->CorBinariaF) {
+            ADD_FAILURE() << "no box for " << x->Chave << " at (" << px << ", " << py << ")";
+            ++erros;
+        }
+    }
+    EXPECT_EQ(erros, 0u);
+
+    auto funda = Cadeia(32767);
+    const std::string png2 = Em("funda.png");
+    const SResultadoFigura r = ExportaFigura(*funda, o, EFormatoFigura::Png, png2);
+    EXPECT_EQ(r.Resultado, EResultadoFigura::Falhou);
+    EXPECT_NE(r.Mensagem.find("exporte a figura em SVG ou PDF"), std::string::npos) << r.Mensagem;
+    EXPECT_FALSE(fs::exists(png2));
+    EXPECT_TRUE(ImagemDaFigura(*funda, o).isNull());
 }
 
 TEST(FormatoDoNome, FollowsTheExtensionInAnyCase) {

@@ -23,8 +23,10 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -181,6 +183,45 @@ TEST_F(ExportaJanela, ExportWritesWhatTheDialogAnswered) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
     EXPECT_TRUE(usuario.mensagens.empty());
+}
+
+// A chain 2,000 levels below the window's tree, past the 16-bit rows of old: the window's SVG
+// holds every key once, each lower than its parent; its PNG at 2x is past the budget and the
+// message points to SVG or PDF.
+TEST_F(ExportaJanela, ADeepChainExportsWholeAndItsTooLargePngIsRefused) {
+    for (int k = 100; k < 2100; ++k)
+        janela->ArvoreBinaria->Insere(k);
+    InvalidateRect(janela->HWindow, nullptr, TRUE);
+    Pump();
+    Responde("SVG (*.svg)", false, Em("funda.svg"), true);
+    Comando(janela, cm::ExportaFigura);
+    QFile svg(QString::fromStdString(Em("funda.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    std::map<std::string, double> linhas;
+    std::size_t textos = 0;
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement() || xml.name() != u"text")
+            continue;
+        const double y = xml.attributes().value("y").toDouble();
+        linhas[xml.readElementText().toStdString()] = y;
+        ++textos;
+    }
+    ASSERT_FALSE(xml.hasError());
+    EXPECT_EQ(textos, 2007u);
+    ASSERT_EQ(linhas.size(), 2007u);
+    for (int k = 100; k < 2100; ++k) {
+        const std::string pai = std::to_string(k == 100 ? 80 : k - 1);
+        ASSERT_GT(linhas[std::to_string(k)], linhas[pai]) << k;
+    }
+    EXPECT_GT(linhas["2099"], 32767 + 40000);
+
+    Responde("PNG (*.png)", true, Em("funda.png"), true);
+    Comando(janela, cm::ExportaFigura);
+    EXPECT_FALSE(fs::exists(Em("funda.png")));
+    ASSERT_EQ(usuario.mensagens.size(), 1u);
+    EXPECT_NE(usuario.mensagens[0].texto.find("SVG ou PDF"), std::string::npos)
+        << usuario.mensagens[0].texto;
 }
 
 TEST_F(ExportaJanela, AFailedExportSaysSoNamingTheFile) {

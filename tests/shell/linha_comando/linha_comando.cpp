@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,37 @@ TEST_F(LinhaDeComando, WritesTheFigureTheArgumentsDescribe) {
         for (int y : {0, 9, recortada.height() - 10, recortada.height() - 1})
             EXPECT_EQ(Pixel(recortada, x, y), RGB(255, 255, 255)) << x << "," << y;
     EXPECT_NE(Pixel(recortada, recortada.width() / 2, 12), RGB(255, 255, 255));
+}
+
+// "1 2 ... 2000" is a chain 2,000 levels deep, past the 16-bit rows of old: the figure starts at
+// its root and holds every key once, each one lower than the one before; its PNG at 2x is past
+// the budget and refused, pointing to SVG or PDF.
+TEST_F(LinhaDeComando, ADeepChainIsWholeInTheFigure) {
+    std::string chaves;
+    for (int k = 1; k <= 2000; ++k)
+        chaves += std::to_string(k) + (k < 2000 ? " " : "");
+    ASSERT_EQ(Roda({"--chaves", chaves, "--exportar", "@funda.svg"}).Status, 0);
+    std::vector<std::pair<std::string, double>> textos;
+    const std::string svg = Bytes("funda.svg");
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement() || xml.name() != u"text")
+            continue;
+        const double y = xml.attributes().value("y").toDouble();
+        textos.emplace_back(xml.readElementText().toStdString(), y);
+    }
+    ASSERT_FALSE(xml.hasError());
+    ASSERT_EQ(textos.size(), 2000u);
+    for (int k = 1; k <= 2000; ++k) {
+        const auto& [texto, y] = textos[static_cast<std::size_t>(k - 1)];
+        ASSERT_EQ(texto, std::to_string(k));
+        ASSERT_GT(y, k == 1 ? 0.0 : textos[static_cast<std::size_t>(k - 2)].second) << k;
+    }
+
+    const SSaida png = Roda({"--chaves", chaves, "--escala", "2", "--exportar", "@funda.png"});
+    EXPECT_NE(png.Status, 0);
+    EXPECT_NE(png.Err.find("exporte a figura em SVG ou PDF"), std::string::npos) << png.Err;
+    EXPECT_FALSE(fs::exists(Em("funda.png")));
 }
 
 // --deletar, --marcar and --fundo change the drawing; the text of the prefix-code tree is

@@ -451,6 +451,47 @@ TEST_F(TreeWindow, TheVerticalRangeReachesTheDeepestNodeOfTheLastLayout) {
     EXPECT_EQ(janela->Scroller->YPos, 0);
 }
 
+// Past the 16-bit rows of old too: chains 2,000 and 32,767 levels deep (the splay tree makes
+// them from ascending keys) scroll down to their deepest node, and the window draws it there.
+TEST_F(TreeWindow, TheVerticalRangeAndTheDrawingReachTheDeepestNodeOfADeepChain) {
+    for (const int n : {2000, 32767}) {
+        SCOPED_TRACE(n);
+        Comando(janela, cm::Splay);
+        for (int k = 1; k <= n; ++k)
+            Arvore().Insere(k);
+        InvalidateRect(janela->HWindow, nullptr, TRUE);
+        Pump();
+        const CNo* fundo = Arvore().Minimo(Arvore().Raiz);
+        ASSERT_EQ(fundo->Chave, 1);
+        const int baixo = fundo->Coord.Linha + 10 + 3; // the box, then its shadow
+        ASSERT_EQ(baixo, 25 + 40 * (n - 1) + 13);
+        RECT c;
+        GetClientRect(janela->HWindow, &c);
+        const long unidade = janela->Scroller->YUnit;
+        const long alcance = janela->Scroller->YRange * unidade;
+        EXPECT_GE(c.bottom + alcance, baixo);
+        EXPECT_LT(c.bottom + alcance - unidade, baixo);
+
+        janela->Scroller->ScrollTo(0, janela->Scroller->YRange);
+        Pump();
+        const int y = fundo->Coord.Linha - static_cast<int>(janela->Scroller->YPos * unidade);
+        ASSERT_GT(y, 0);
+        ASSERT_LT(y, c.bottom);
+        // Inside the box, right of its text (the chain hugs the left edge, the box's left end
+        // lies past it), and likewise its parent's box one row up.
+        EXPECT_EQ(Pixel(janela->HWindow, fundo->Coord.Coluna + 10, y - 8), Ambiente->CorBinariaF);
+        EXPECT_EQ(Pixel(janela->HWindow, fundo->Pai->Coord.Coluna + 10, y - 48),
+                  Ambiente->CorBinariaF);
+        // Between the two, the background as far right: no node from far up the chain lands there.
+        EXPECT_EQ(Pixel(janela->HWindow, fundo->Coord.Coluna + 10, y - 20),
+                  Pixel(janela->HWindow, c.right - 10, y - 20));
+        // A click there marks the deepest node: the hit test adds the scroll offset in 32 bits.
+        Clica(janela, fundo->Coord.Coluna + 10, y);
+        ASSERT_NE(Arvore().Marcado, nullptr);
+        EXPECT_EQ(Arvore().Marcado->Chave, 1);
+    }
+}
+
 namespace {
 
 // Every node of a B-tree with the box its last layout drew.

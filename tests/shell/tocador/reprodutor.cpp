@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -1190,6 +1191,36 @@ TEST_F(Reprodutor, OPainelEscolheAVelocidade) {
     // A new playback keeps the speed chosen.
     Insere("36");
     EXPECT_DOUBLE_EQ(Tocador().Velocidade(), CTocador::VelocidadeMax);
+}
+
+// A chain 2,000 levels deep, scrolled to its end: the last step of a search is drawn where the
+// window draws the tree, on the rows past 16 bits too.
+TEST_F(Reprodutor, UmaCadeiaFundaRoladaAteOFimTocaOndeAJanelaADesenha) {
+    for (int k = 1; k <= 2000; ++k)
+        janela->ArvoreBinaria->Insere(k);
+    InvalidateRect(janela->HWindow, nullptr, TRUE);
+    Pump();
+    janela->Scroller->ScrollTo(0, janela->Scroller->YRange);
+    Pump();
+    const CNo* fundo = janela->ArvoreBinaria->Maximo(janela->ArvoreBinaria->Raiz);
+    ASSERT_EQ(fundo->Chave, 2000);
+    ASSERT_GT(fundo->Coord.Linha, 32767);
+    Liga();
+    Escreve("0");
+    Comando(janela, 103); // absent: the search stops at the root
+    ASSERT_TRUE(Tocador().Ativo());
+    Tocador().Fim();
+    Pump();
+    const int y =
+        fundo->Coord.Linha - static_cast<int>(janela->Scroller->YPos * janela->Scroller->YUnit);
+    ASSERT_GT(y, 40);
+    ASSERT_LT(y, Altura);
+    for (const CNo* no : {fundo, static_cast<const CNo*>(fundo->Pai)}) {
+        const int dy = fundo->Coord.Linha - no->Coord.Linha;
+        EXPECT_EQ(quelvo_test::Pixel(janela->HWindow, no->Coord.Coluna - 13, y - dy - 8),
+                  Ambiente->CorBinariaF)
+            << no->Chave;
+    }
 }
 
 TEST_F(Reprodutor, NovoComandoEncerraOAnteriorETocaONovo) {
