@@ -269,9 +269,15 @@ void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
         }
     if (linhas == 1 && (linha == 0 || linha + 1 == Rascunho.size())) {
         const SPrimitiva& p = Rascunho[linha];
-        n.Aresta = SAresta{W16(p.X1),       p.Y1, W16(p.X2),
-                           p.Y2,       p.Caneta,  p.EstiloCaneta,
-                           p.LarguraCaneta, true,      linha == 0 && Rascunho.size() > 1};
+        n.Aresta = SAresta{W16(p.X1),
+                           p.Y1,
+                           W16(p.X2),
+                           p.Y2,
+                           p.Caneta,
+                           p.EstiloCaneta,
+                           p.LarguraCaneta,
+                           true,
+                           linha == 0 && Rascunho.size() > 1};
         Rascunho.erase(Rascunho.begin() + static_cast<std::ptrdiff_t>(linha));
         if (linha < Origens.size())
             Origens.erase(Origens.begin() + static_cast<std::ptrdiff_t>(linha));
@@ -322,9 +328,10 @@ std::uint32_t CGravador::Corrida(int x, int y, bool nulo, const RECT* extensao,
             const SPrimitiva& p = Rascunho[i];
             if (p.Op == DrawOp::Line)
                 continue;
-            const RECT u = p.Op == DrawOp::TextOut && i < Origens.size()
-                               ? RecordedBounds({*Origens[i]})
-                               : RECT{W16(p.X1 + x), W32(p.Y1 + 1LL * y), W16(p.X2 + x), W32(p.Y2 + 1LL * y)};
+            const RECT u =
+                p.Op == DrawOp::TextOut && i < Origens.size()
+                    ? RecordedBounds({*Origens[i]})
+                    : RECT{W16(p.X1 + x), W32(p.Y1 + 1LL * y), W16(p.X2 + x), W32(p.Y2 + 1LL * y)};
             if (!tem) {
                 e = u;
                 tem = true;
