@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "zoom.h"
+
+#include "exporta_registros.h"
+#include "gdi_qt.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_set>
+
+namespace {
+
+// The steps of Ctrl++ and Ctrl+-, as image viewers offer them.
+constexpr double Degraus[] = {0.10, 0.15, 0.20, 0.25, 0.33, 0.50, 0.67, 0.75, 0.90,
+                              1.00, 1.10, 1.25, 1.50, 1.75, 2.00, 2.50, 3.00, 4.00};
+
+QRgb Rgb(COLORREF c) {
+    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// Straight onto the image's pixels: the boxes and edges of a zoomed-out tree are many and
+// small, and a painter call each would cost more than the pixels.
+class CPixels {
+public:
+    CPixels(QImage& imagem, QRect tela) : Imagem(imagem), Tela(tela & imagem.rect()) {}
+
+    void Preenche(QRect r, QRgb cor) {
+        r &= Tela;
+        if (r.isEmpty())
+            return;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* linha = reinterpret_cast<QRgb*>(Imagem.scanLine(y));
+            std::fill(linha + r.left(), linha + r.right() + 1, cor);
+        }
+    }
+
+    // One pixel wide, through the pixel centres, the end point left out as the surface does.
+    void Linha(double x0, double y0, double x1, double y1, QRgb cor) {
+        if (!Recorta(x0, y0, x1, y1))
+            return;
+        int ax = static_cast<int>(std::floor(x0)), ay = static_cast<int>(std::floor(y0));
+        const int bx = static_cast<int>(std::floor(x1)), by = static_cast<int>(std::floor(y1));
+        const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
+        const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
+        int err = dx + dy;
+        while (ax != bx || ay != by) {
+            if (Tela.contains(ax, ay))
+                reinterpret_cast<QRgb*>(Imagem.scanLine(ay))[ax] = cor;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                ax += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                ay += sy;
+            }
+        }
+    }
+
+private:
+    // Liang-Barsky: the part of the segment within the screen (one pixel of margin), so that a
+    // long edge crossing the view costs only the pixels it shows.
+    bool Recorta(double& x0, double& y0, double& x1, double& y1) const {
+        const double l = Tela.left() - 1, t = Tela.top() - 1, r = Tela.right() + 2,
+                     b = Tela.bottom() + 2;
+        double u0 = 0, u1 = 1;
+        const double dx = x1 - x0, dy = y1 - y0;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x0 - l, r - x0, y0 - t, b - y0};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0) {
+                if (q[i] < 0)
+                    return false;
+                continue;
+            }
+            const double u = q[i] / p[i];
+            if (p[i] < 0)
+                u0 = std::max(u0, u);
+            else
+                u1 = std::min(u1, u);
+            if (u0 > u1)
+                return false;
+        }
+        const double nx0 = x0 + u0 * dx, ny0 = y0 + u0 * dy;
+        x1 = x0 + u1 * dx;
+        y1 = y0 + u1 * dy;
+        x0 = nx0;
+        y0 = ny0;
+        return true;
+    }
+
+    QImage& Imagem;
+    QRect Tela;
+};
+
+int Alinhamento(const DrawRecord& r) {
+    int flags = (r.format & DT_CENTER) ? Qt::AlignHCenter
+                                       : ((r.format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
+    flags |= (r.format & DT_VCENTER) ? Qt::AlignVCenter
+                                     : ((r.format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop);
+    if (r.format & DT_SINGLELINE)
+        flags |= Qt::TextSingleLine;
+    if ((r.format & DT_NOPREFIX) == 0)
+        flags |= Qt::TextShowMnemonic;
+    if (r.format & DT_NOCLIP)
+        flags |= Qt::TextDontClip;
+    return flags;
+}
+
+} // namespace
+
+double LimitaZoom(double z) {
+    if (!std::isfinite(z))
+        return 1.0;
+    return std::clamp(z, ZoomMinimo, ZoomMaximo);
+}
+
+double ZoomSeguinte(double z, int sentido) {
+    z = LimitaZoom(z);
+    constexpr double folga = 1e-6;
+    if (sentido > 0) {
+        for (const double d : Degraus)
+            if (d > z + folga)
+                return d;
+        return ZoomMaximo;
+    }
+    for (auto it = std::rbegin(Degraus); it != std::rend(Degraus); ++it)
+        if (*it < z - folga)
+            return *it;
+    return ZoomMinimo;
+}
+
+int PercentualDoZoom(double z) {
+    return static_cast<int>(std::lround(z * 100.0));
+}
+
+std::int64_t SVistaZoom::DesenhoX(int tela) const {
+    return static_cast<std::int64_t>(std::floor((static_cast<double>(tela) + X) / Zoom));
+}
+
+std::int64_t SVistaZoom::DesenhoY(int tela) const {
+    return static_cast<std::int64_t>(std::floor((static_cast<double>(tela) + Y) / Zoom));
+}
+
+std::int64_t SVistaZoom::Tela(std::int64_t desenho) const {
+    return std::llround(static_cast<double>(desenho) * Zoom);
+}
+
+SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, const SVistaZoom& vista,
+                          int largura, int altura) {
+    SPinturaZoom feito;
+    QImage* imagem = GdiSurfaceImage(dc);
+    if (imagem == nullptr || imagem->isNull() || largura <= 0 || altura <= 0)
+        return feito;
+    GdiReleaseImage(imagem);
+    const double z = vista.Zoom;
+    const double razao = imagem->devicePixelRatio();
+    // Device pixels: a drawing coordinate v lands on v * s - o.
+    const double s = z * razao;
+    const double ox = static_cast<double>(vista.X) * razao;
+    const double oy = static_cast<double>(vista.Y) * razao;
+    const QRect tela(0, 0, static_cast<int>(std::ceil(largura * razao)),
+                     static_cast<int>(std::ceil(altura * razao)));
+    // The view in drawing coordinates, a pixel wider each way.
+    const double vx0 = (static_cast<double>(vista.X) - 1) / z;
+    const double vy0 = (static_cast<double>(vista.Y) - 1) / z;
+    const double vx1 = (static_cast<double>(vista.X) + largura + 1) / z;
+    const double vy1 = (static_cast<double>(vista.Y) + altura + 1) / z;
+    const auto fora = [&](double l, double t, double r, double b) {
+        return r < vx0 || l > vx1 || b < vy0 || t > vy1;
+    };
+    const auto px = [&](double v) { return static_cast<int>(std::lround(v * s - ox)); };
+    const auto py = [&](double v) { return static_cast<int>(std::lround(v * s - oy)); };
+
+    const bool direto = imagem->depth() == 32;
+    CPixels pixels(*imagem, tela);
+    QPainter p(imagem);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    const QTransform desenho(z, 0, 0, z, -static_cast<double>(vista.X),
+                             -static_cast<double>(vista.Y));
+    // Zoomed out, many edges land on the same pixels: each is drawn once.
+    std::unordered_set<std::uint64_t> arestas;
+    const bool funde = z < 1.0;
+    const auto preenche = [&](const QRect& r, QRgb cor) {
+        if (direto) {
+            pixels.Preenche(r, cor);
+        } else {
+            p.resetTransform();
+            p.scale(1 / razao, 1 / razao);
+            p.fillRect(r, QColor(cor));
+        }
+    };
+
+    for (const DrawRecord& r : registros) {
+        switch (r.op) {
+        case DrawOp::Rectangle: {
+            const int esq = std::min(r.x1, r.x2), topo = std::min(r.y1, r.y2);
+            int dir = std::max(r.x1, r.x2), base = std::max(r.y1, r.y2);
+            const bool contorno = r.penStyle != PS_NULL;
+            // Without an outline the surface fills one pixel less in each direction.
+            if (!contorno) {
+                --dir;
+                --base;
+            }
+            if (dir <= esq || base <= topo)
+                break;
+            if (fora(esq, topo, dir, base)) {
+                ++feito.Fora;
+                break;
+            }
+            const int l = px(esq), t = py(topo);
+            const int w = std::max(1, px(dir) - l), h = std::max(1, py(base) - t);
+            const QRect caixa(l, t, w, h);
+            ++feito.Caixas;
+            if (!contorno) {
+                preenche(caixa, Rgb(r.brushColor));
+                break;
+            }
+            const int e = std::max(1, static_cast<int>(std::lround(std::max(1, r.penWidth) * s)));
+            preenche(caixa, Rgb(r.penColor));
+            if (w > 2 * e && h > 2 * e)
+                preenche(caixa.adjusted(e, e, -e, -e), Rgb(r.brushColor));
+            break;
+        }
+        case DrawOp::Line: {
+            if (r.penStyle == PS_NULL || (r.x1 == r.x2 && r.y1 == r.y2))
+                break;
+            if (fora(std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.x1, r.x2) + 1,
+                     std::max(r.y1, r.y2) + 1)) {
+                ++feito.Fora;
+                break;
+            }
+            // Through the pixel centres, as the surface draws.
+            const double x0 = (r.x1 + 0.5) * s - ox, y0 = (r.y1 + 0.5) * s - oy;
+            const double x1 = (r.x2 + 0.5) * s - ox, y1 = (r.y2 + 0.5) * s - oy;
+            const int e = std::max(1, static_cast<int>(std::lround(std::max(1, r.penWidth) * s)));
+            if (funde) {
+                const auto c = [](double v) {
+                    return static_cast<std::uint64_t>(
+                        static_cast<std::uint16_t>(static_cast<int>(std::floor(v))));
+                };
+                const std::uint64_t chave = c(x0) | c(y0) << 16 | c(x1) << 32 | c(y1) << 48;
+                // The colour and the width too, folded in: two edges of one place and look.
+                const std::uint64_t mistura =
+                    chave ^ (static_cast<std::uint64_t>(r.penColor) * 0x9E3779B97F4A7C15ull) ^
+                    static_cast<std::uint64_t>(e) << 59;
+                if (!arestas.insert(mistura).second) {
+                    ++feito.Fundidas;
+                    break;
+                }
+            }
+            ++feito.Linhas;
+            if (e == 1 && direto) {
+                pixels.Linha(x0, y0, x1, y1, Rgb(r.penColor));
+            } else {
+                p.resetTransform();
+                p.scale(1 / razao, 1 / razao);
+                p.setPen(QPen(QColor(Rgb(r.penColor)), e, Qt::SolidLine, Qt::FlatCap));
+                p.drawLine(QPointF(x0, y0), QPointF(x1, y1));
+            }
+            break;
+        }
+        case DrawOp::DrawText:
+        case DrawOp::TextOut: {
+            const int altura_fonte = r.fontHeight > 0 ? r.fontHeight : 16;
+            const double l = r.x1, t = r.y1;
+            const double dir = r.op == DrawOp::DrawText ? r.x2 : r.x1 + altura_fonte * 6.0;
+            const double base = r.op == DrawOp::DrawText ? r.y2 : r.y1 + altura_fonte * 2.0;
+            if (fora(std::min(l, dir) - altura_fonte, std::min(t, base),
+                     std::max(l, dir) + altura_fonte, std::max(t, base))) {
+                ++feito.Fora;
+                break;
+            }
+            if (altura_fonte * z < AlturaLegivel) {
+                ++feito.Ilegiveis;
+                break;
+            }
+            ++feito.Textos;
+            p.setTransform(desenho);
+            p.setFont(FonteDoRegistro(r));
+            p.setPen(QColor(Rgb(r.textColor)));
+            p.setBackgroundMode(r.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+            p.setBackground(Qt::white);
+            const QString texto = QStringFromCp1252(r.text);
+            if (r.op == DrawOp::TextOut) {
+                p.drawText(QRectF(r.x1, r.y1, 0, 0),
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                           texto);
+            } else {
+                const QRectF caixa(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
+                if ((r.format & DT_NOCLIP) == 0 && (caixa.width() <= 0 || caixa.height() <= 0))
+                    break;
+                p.drawText(caixa, Alinhamento(r), texto);
+            }
+            break;
+        }
+        case DrawOp::BitBlt:
+        case DrawOp::StretchBlt:
+            break;
+        }
+    }
+    p.end();
+    return feito;
+}
