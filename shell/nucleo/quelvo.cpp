@@ -214,6 +214,7 @@ RECT CQuelvoArvore::RetanguloDaArvore() const {
 }
 
 void CQuelvoArvore::Interrompe() {
+    EsqueceGravacao();
     if (CDonoDasJanelas* frame = Dono())
         for (const auto& e : frame->Extensoes())
             e->Interrompe(*this);
@@ -226,6 +227,7 @@ CComandoDaJanela::CComandoDaJanela(CQuelvoArvore& janela) : Janela(janela) {
 }
 
 CComandoDaJanela::~CComandoDaJanela() {
+    Janela.EsqueceGravacao();
     if (auto* frame = dynamic_cast<CDonoDasJanelas*>(Janela.Parent))
         for (const auto& e : frame->Extensoes())
             e->ComandoTermina(Janela);

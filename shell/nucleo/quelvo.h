@@ -79,6 +79,8 @@ public:
     // LiberaDCDeMarca repaints the window so that the mark shows at the zoom.
     HDC DCDeMarca();
     void LiberaDCDeMarca(HDC DC);
+    // Forgets the recording of the tree a zoomed paint keeps: the tree or its drawing changed.
+    void EsqueceGravacao();
 
     // Messages.
     void WMSize(TMessage& Msg);
@@ -149,6 +151,13 @@ public:
     // got (in units): while the view stays there, the next zoom starts from the former.
     double ZoomDesejado[2] = {0, 0};
     long ZoomPosicao[2] = {-1, -1};
+    // What a zoomed paint recorded of the tree, kept for the next paints (a scroll, another
+    // zoom) while the tree and its drawing stay as they were: the recording costs more than
+    // painting it again. Impressao tells a changed tree even where nobody said so.
+    std::vector<DrawRecord> GravacaoZoom;
+    std::uint64_t ImpressaoGravada = 0;
+    bool GravacaoValida = false;
+    std::uint64_t ImpressaoDaArvore() const;
     float FatorLargura;
     std::int16_t Timbrado;
     // The bottom edge of what the last paint drew of the tree, drawing coordinates.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 SVistaZoom CQuelvoArvore::Vista() const {
     SVistaZoom v;
@@ -39,6 +40,8 @@ void CQuelvoArvore::MudaZoom(double zoom, int x, int y) {
         const double dx = (x + vx) / Zoom;
         const double dy = (y + vy) / Zoom;
         Zoom = zoom;
+        if (zoom == 1.0)
+            EsqueceGravacao(); // 100 % draws as it always did, without it
         AjustaAlcance();
         const double ux = std::max<int>(1, Scroller->XUnit), uy = std::max<int>(1, Scroller->YUnit);
         ZoomDesejado[0] = dx * zoom - x;
@@ -146,7 +149,18 @@ void CQuelvoArvore::LiberaDCDeMarca(HDC DC) {
         return;
     }
     DeleteDC(DC);
+    EsqueceGravacao();
     InvalidateRect(HWindow, nullptr, FALSE);
+}
+
+void CQuelvoArvore::EsqueceGravacao() {
+    GravacaoValida = false;
+    GravacaoZoom.clear();
+    GravacaoZoom.shrink_to_fit();
+}
+
+std::uint64_t CQuelvoArvore::ImpressaoDaArvore() const {
+    return ImpressaoDoDesenho(ArvoreBinaria, RetanguloDaArvore());
 }
 
 void CQuelvoArvore::PintaComZoomAtual(HDC DC) {
@@ -161,7 +175,7 @@ void CQuelvoArvore::PintaComZoomAtual(HDC DC) {
     SetViewportOrg(DC, origem.x, origem.y);
 
     // What the window would draw at 100 %, in drawing coordinates, on a surface that shows
-    // nothing, then painted at the zoom.
+    // nothing, then painted at the zoom. The tree's recording is kept for the next paints.
     HDC gravacao = CreateRasterDC(1, 1);
     SetRecording(gravacao, true);
     CDonoDasJanelas* frame = Dono();
@@ -172,16 +186,28 @@ void CQuelvoArvore::PintaComZoomAtual(HDC DC) {
                 noLugar = true;
                 break;
             }
-    if (!noLugar && ArvoreBinaria != nullptr)
-        ArvoreBinaria->Mostra(gravacao, RetanguloDaArvore());
-    PintaComZoom(DC, Recorded(gravacao), Vista(), w, h);
-    bool vazio = true;
-    const RECT limites = RecordedBounds(Recorded(gravacao), &vazio);
+    bool mudou = false;
+    if (noLugar) {
+        PintaComZoom(DC, Recorded(gravacao), Vista(), w, h);
+    } else {
+        const std::uint64_t impressao = ImpressaoDaArvore();
+        if (!GravacaoValida || impressao != ImpressaoGravada) {
+            if (ArvoreBinaria != nullptr)
+                ArvoreBinaria->Mostra(gravacao, RetanguloDaArvore());
+            GravacaoZoom = Recorded(gravacao);
+            ImpressaoGravada = impressao;
+            GravacaoValida = true;
+            bool vazio = true;
+            const RECT limites = RecordedBounds(GravacaoZoom, &vazio);
+            mudou = GuardaExtensao(vazio ? std::nullopt : std::optional<RECT>(limites));
+        }
+        PintaComZoom(DC, GravacaoZoom, Vista(), w, h);
+    }
     SetRecording(gravacao, false);
     DeleteDC(gravacao);
     if (frame != nullptr)
         for (const auto& e : frame->Extensoes())
             e->PintaPorCima(*this, DC);
-    if (!noLugar && GuardaExtensao(vazio ? std::nullopt : std::optional<RECT>(limites)))
+    if (mudou)
         AjustaAlcance();
 }

@@ -2,6 +2,8 @@
 
 #include "zoom.h"
 
+#include "ambiente.h"
+#include "arvobina.h"
 #include "exporta_registros.h"
 #include "gdi_qt.h"
 
@@ -187,7 +189,7 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
     const QTransform desenho(z, 0, 0, z, -static_cast<double>(vista.X),
                              -static_cast<double>(vista.Y));
     // Zoomed out, many edges land on the same pixels: each is drawn once.
-    std::unordered_set<std::uint64_t> arestas;
+    std::unordered_set<std::uint64_t> arestas, caixas;
     const bool funde = z < 1.0;
     const auto preenche = [&](const QRect& r, QRgb cor) {
         if (direto) {
@@ -199,7 +201,35 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
         }
     };
 
-    for (const DrawRecord& r : registros) {
+    // A text laid mostly over one drawn before cannot be read (a crowded row of boxes, zoomed
+    // out): where a text is drawn is kept, in cells of a few pixels, and a text whose place is
+    // more than half taken is left out, its box still drawn. Two boxes that only overlap a
+    // little keep both their texts, as at 100 %.
+    constexpr int Celula = 4;
+    const int colunas = tela.width() / Celula + 1, linhas = tela.height() / Celula + 1;
+    std::vector<std::uint8_t> ocupado(static_cast<std::size_t>(colunas) * linhas, 0);
+    const auto Livre = [&](QRect d) {
+        // A pixel of slack each side: neighbouring keys of one box touch without overlapping.
+        d = d.adjusted(1, 1, -1, -1) & tela;
+        if (d.isEmpty())
+            return true;
+        const int c0 = d.left() / Celula, c1 = d.right() / Celula;
+        const int l0 = d.top() / Celula, l1 = d.bottom() / Celula;
+        int tomadas = 0;
+        for (int y = l0; y <= l1; ++y)
+            for (int x = c0; x <= c1; ++x)
+                tomadas += ocupado[static_cast<std::size_t>(y) * colunas + x];
+        if (2 * tomadas > (c1 - c0 + 1) * (l1 - l0 + 1))
+            return false;
+        for (int y = l0; y <= l1; ++y)
+            std::fill_n(ocupado.begin() + static_cast<std::ptrdiff_t>(y) * colunas + c0,
+                        c1 - c0 + 1, std::uint8_t{1});
+        return true;
+    };
+    bool pulaTexto = false;
+    const DrawRecord* fonte = nullptr;
+    for (std::size_t i = 0; i < registros.size(); ++i) {
+        const DrawRecord& r = registros[i];
         switch (r.op) {
         case DrawOp::Rectangle: {
             const int esq = std::min(r.x1, r.x2), topo = std::min(r.y1, r.y2);
@@ -219,15 +249,38 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
             const int l = px(esq), t = py(topo);
             const int w = std::max(1, px(dir) - l), h = std::max(1, py(base) - t);
             const QRect caixa(l, t, w, h);
+            if (funde) {
+                // Zoomed out, the boxes of a crowded row land on the pixels of one drawn a
+                // moment before: each place and look is painted once.
+                const std::uint64_t chave =
+                    (static_cast<std::uint64_t>(static_cast<std::uint16_t>(l)) |
+                     static_cast<std::uint64_t>(static_cast<std::uint16_t>(t)) << 16 |
+                     static_cast<std::uint64_t>(static_cast<std::uint16_t>(w)) << 32 |
+                     static_cast<std::uint64_t>(static_cast<std::uint16_t>(h)) << 48) ^
+                    ((static_cast<std::uint64_t>(r.brushColor) << 24 ^ r.penColor ^
+                      (contorno ? 1ull << 63 : 0)) *
+                     0x9E3779B97F4A7C15ull);
+                if (!caixas.insert(chave).second) {
+                    ++feito.CaixasFundidas;
+                    break;
+                }
+            }
             ++feito.Caixas;
             if (!contorno) {
                 preenche(caixa, Rgb(r.brushColor));
                 break;
             }
             const int e = std::max(1, static_cast<int>(std::lround(std::max(1, r.penWidth) * s)));
-            preenche(caixa, Rgb(r.penColor));
-            if (w > 2 * e && h > 2 * e)
-                preenche(caixa.adjusted(e, e, -e, -e), Rgb(r.brushColor));
+            if (w <= 2 * e || h <= 2 * e) {
+                preenche(caixa, Rgb(r.penColor));
+                break;
+            }
+            // The outline inside the box, each pixel painted once.
+            preenche(QRect(l, t, w, e), Rgb(r.penColor));
+            preenche(QRect(l, t + h - e, w, e), Rgb(r.penColor));
+            preenche(QRect(l, t + e, e, h - 2 * e), Rgb(r.penColor));
+            preenche(QRect(l + w - e, t + e, e, h - 2 * e), Rgb(r.penColor));
+            preenche(caixa.adjusted(e, e, -e, -e), Rgb(r.brushColor));
             break;
         }
         case DrawOp::Line: {
@@ -270,6 +323,12 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
         }
         case DrawOp::DrawText:
         case DrawOp::TextOut: {
+            if (pulaTexto) {
+                // The shadow's text, decided with its shadow.
+                pulaTexto = false;
+                ++feito.Ilegiveis;
+                break;
+            }
             const int altura_fonte = r.fontHeight > 0 ? r.fontHeight : 16;
             const double l = r.x1, t = r.y1;
             const double dir = r.op == DrawOp::DrawText ? r.x2 : r.x1 + altura_fonte * 6.0;
@@ -279,26 +338,44 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
                 ++feito.Fora;
                 break;
             }
-            if (altura_fonte * z < AlturaLegivel) {
+            // MostraTexto's black copy one pixel lower right comes just before its text: the
+            // two are drawn or left out together, as the text's place decides.
+            const DrawRecord* texto = &r;
+            const bool sombra = i + 1 < registros.size() && registros[i + 1].op == r.op &&
+                                registros[i + 1].text == r.text &&
+                                registros[i + 1].x1 + 1 == r.x1 && registros[i + 1].y1 + 1 == r.y1;
+            if (sombra)
+                texto = &registros[i + 1];
+            const bool legivel =
+                altura_fonte * z >= AlturaLegivel &&
+                Livre(QRect(px(std::min(texto->x1, static_cast<int>(dir))),
+                            py(std::min(texto->y1, static_cast<int>(base))),
+                            std::abs(px(dir) - px(l)) + 1, std::abs(py(base) - py(t)) + 1));
+            if (!legivel) {
                 ++feito.Ilegiveis;
+                pulaTexto = sombra;
                 break;
             }
             ++feito.Textos;
             p.setTransform(desenho);
-            p.setFont(FonteDoRegistro(r));
+            if (!fonte || fonte->fontHeight != r.fontHeight || fonte->fontWeight != r.fontWeight ||
+                fonte->fontFace != r.fontFace) {
+                fonte = &r;
+                p.setFont(FonteDoRegistro(r));
+            }
             p.setPen(QColor(Rgb(r.textColor)));
             p.setBackgroundMode(r.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
             p.setBackground(Qt::white);
-            const QString texto = QStringFromCp1252(r.text);
+            const QString cadeia = QStringFromCp1252(r.text);
             if (r.op == DrawOp::TextOut) {
                 p.drawText(QRectF(r.x1, r.y1, 0, 0),
                            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                           texto);
+                           cadeia);
             } else {
                 const QRectF caixa(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
                 if ((r.format & DT_NOCLIP) == 0 && (caixa.width() <= 0 || caixa.height() <= 0))
                     break;
-                p.drawText(caixa, Alinhamento(r), texto);
+                p.drawText(caixa, Alinhamento(r), cadeia);
             }
             break;
         }
@@ -309,4 +386,48 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
     }
     p.end();
     return feito;
+}
+
+std::uint64_t ImpressaoDoDesenho(const CArvoreBinaria* arvore, RECT r) {
+    // FNV-1a over what every kind's drawing reads of its nodes, the rectangle the tree is laid
+    // out in and the scheme it is drawn in.
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mistura = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    mistura(static_cast<std::uint16_t>(r.left) |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(r.right)) << 16);
+    if (Ambiente == nullptr)
+        return h;
+    mistura(static_cast<std::uint64_t>(Ambiente->Tamanho) << 32 |
+            static_cast<std::uint64_t>(Ambiente->Esquema));
+    for (const COLORREF c :
+         {Ambiente->CorBinariaF, Ambiente->CorBinariaT, Ambiente->CorVF, Ambiente->CorVT,
+          Ambiente->CorAF, Ambiente->CorAT, Ambiente->CorPrefixFolhaF, Ambiente->CorPrefixNoF,
+          Ambiente->CorBTreeF, Ambiente->CorBTreeT, Ambiente->CorFundo, Ambiente->CorAresta})
+        mistura(c);
+    mistura(reinterpret_cast<std::uintptr_t>(arvore));
+    if (arvore == nullptr)
+        return h;
+    mistura(reinterpret_cast<std::uintptr_t>(arvore->Marcado));
+    std::vector<const CNo*> pilha;
+    if (arvore->Raiz != nullptr)
+        pilha.push_back(arvore->Raiz);
+    while (!pilha.empty()) {
+        const CNo* n = pilha.back();
+        pilha.pop_back();
+        mistura(reinterpret_cast<std::uintptr_t>(n));
+        mistura(static_cast<std::uint16_t>(n->Chave) |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->QtdChaves)) << 16 |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Marcado)) << 32 |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Satelite.Indice)) << 48);
+        mistura(reinterpret_cast<std::uintptr_t>(n->Satelite.Ponteiro));
+        if (n->FilhoDir != nullptr)
+            pilha.push_back(n->FilhoDir);
+        if (n->FilhoEsq != nullptr)
+            pilha.push_back(n->FilhoEsq);
+        mistura(pilha.size());
+    }
+    return h;
 }

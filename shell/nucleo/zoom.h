@@ -9,6 +9,8 @@
 
 #include "gdi.h"
 
+class CArvoreBinaria;
+
 #include <cstdint>
 #include <vector>
 
@@ -40,12 +42,13 @@ struct SVistaZoom {
 
 // What the last PintaComZoom did, for the tests and the measures.
 struct SPinturaZoom {
-    std::size_t Caixas = 0;    // rectangles painted
-    std::size_t Linhas = 0;    // lines painted
-    std::size_t Fundidas = 0;  // lines left out because one before landed on the same pixels
-    std::size_t Textos = 0;    // texts painted
-    std::size_t Ilegiveis = 0; // texts left out as too small to read
-    std::size_t Fora = 0;      // primitives off the view
+    std::size_t Caixas = 0;         // rectangles painted
+    std::size_t CaixasFundidas = 0; // left out: one before landed on the same pixels, alike
+    std::size_t Linhas = 0;         // lines painted
+    std::size_t Fundidas = 0;       // lines left out because one before landed on the same pixels
+    std::size_t Textos = 0;         // texts painted
+    std::size_t Ilegiveis = 0;      // texts left out as too small to read
+    std::size_t Fora = 0;           // primitives off the view
 };
 
 // Paints `registros` (drawing coordinates, as a surface recorded them) onto the image of `dc`
@@ -56,3 +59,9 @@ struct SPinturaZoom {
 // what lies off the view costs nothing but the test. Blits are left out.
 SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, const SVistaZoom& vista,
                           int largura, int altura);
+
+// A fingerprint of what the drawing of `arvore` in the rectangle `desenho` depends on: every
+// node's place in the tree, key, key count, mark and satellite, the rectangle, and the scheme's
+// colours and key size. A recording of the drawing stays good while this stays the same (and
+// no command ran: a kind's own fields, a colour of the green-yellow tree, are not read here).
+std::uint64_t ImpressaoDoDesenho(const CArvoreBinaria* arvore, RECT desenho);
