@@ -151,6 +151,8 @@ public:
     // got (in units): while the view stays there, the next zoom starts from the former.
     double ZoomDesejado[2] = {0, 0};
     long ZoomPosicao[2] = {-1, -1};
+    // Eighths of a degree the wheel turned with Ctrl short of a notch.
+    int RestoDaRoda = 0;
     // What a zoomed paint recorded of the tree, kept for the next paints (a scroll, another
     // zoom) while the tree and its drawing stay as they were: the recording costs more than
     // painting it again. Impressao tells a changed tree even where nobody said so.

@@ -64,11 +64,10 @@ void CQuelvoArvore::MudaZoom(double zoom) {
 
 void CQuelvoArvore::RodaZoom(int delta, int x, int y) {
     // One step a notch (120 eighths of a degree); a fine wheel adds up to a notch first.
-    static int resto = 0;
-    resto += delta;
-    while (resto >= 120 || resto <= -120) {
-        const int sentido = resto > 0 ? 1 : -1;
-        resto -= sentido * 120;
+    RestoDaRoda += delta;
+    while (RestoDaRoda >= 120 || RestoDaRoda <= -120) {
+        const int sentido = RestoDaRoda > 0 ? 1 : -1;
+        RestoDaRoda -= sentido * 120;
         MudaZoom(ZoomSeguinte(Zoom, sentido), x, y);
     }
 }
@@ -102,6 +101,8 @@ void CQuelvoArvore::TrataAjustaJanela(TMessage& /*Msg*/) {
         LimitaZoom(std::min(std::max(1, w - ux) / largura, std::max(1, h - uy) / altura));
     if (zoom != Zoom) {
         Zoom = zoom;
+        if (zoom == 1.0)
+            EsqueceGravacao();
         InvalidateRect(HWindow, nullptr, TRUE);
     }
     AjustaAlcance();

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -100,6 +100,47 @@ private:
 
     QImage& Imagem;
     QRect Tela;
+};
+
+// The places already painted: open addressing over a table that only grows, for the hundred
+// thousand boxes and edges of one paint (a node-based set costs more than the pixels it saves).
+class CJaPintados {
+public:
+    // False when `chave` was there already; else it is now.
+    bool Insere(std::uint64_t chave) {
+        if (chave == 0) // 0 marks an empty slot
+            chave = 0x9E3779B97F4A7C15ull;
+        if (2 * (Usados + 1) > Tabela.size())
+            Cresce();
+        const std::size_t mascara = Tabela.size() - 1;
+        for (std::size_t i = Espalha(chave) & mascara;; i = (i + 1) & mascara) {
+            if (Tabela[i] == chave)
+                return false;
+            if (Tabela[i] == 0) {
+                Tabela[i] = chave;
+                ++Usados;
+                return true;
+            }
+        }
+    }
+
+private:
+    static std::size_t Espalha(std::uint64_t v) {
+        v ^= v >> 33;
+        v *= 0xff51afd7ed558ccdull;
+        v ^= v >> 33;
+        return static_cast<std::size_t>(v);
+    }
+    void Cresce() {
+        std::vector<std::uint64_t> antiga(std::max<std::size_t>(1024, Tabela.size() * 2), 0);
+        antiga.swap(Tabela);
+        Usados = 0;
+        for (const std::uint64_t v : antiga)
+            if (v != 0)
+                Insere(v);
+    }
+    std::vector<std::uint64_t> Tabela;
+    std::size_t Usados = 0;
 };
 
 int Alinhamento(const DrawRecord& r) {
@@ -189,7 +230,7 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
     const QTransform desenho(z, 0, 0, z, -static_cast<double>(vista.X),
                              -static_cast<double>(vista.Y));
     // Zoomed out, many edges land on the same pixels: each is drawn once.
-    std::unordered_set<std::uint64_t> arestas, caixas;
+    CJaPintados arestas, caixas;
     const bool funde = z < 1.0;
     const auto preenche = [&](const QRect& r, QRgb cor) {
         if (direto) {
@@ -251,16 +292,17 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
             const QRect caixa(l, t, w, h);
             if (funde) {
                 // Zoomed out, the boxes of a crowded row land on the pixels of one drawn a
-                // moment before: each place and look is painted once.
+                // moment before, or a pixel beside them: each place and look is painted once,
+                // places told apart by two pixels across.
                 const std::uint64_t chave =
-                    (static_cast<std::uint64_t>(static_cast<std::uint16_t>(l)) |
+                    (static_cast<std::uint64_t>(static_cast<std::uint16_t>(l >> 1)) |
                      static_cast<std::uint64_t>(static_cast<std::uint16_t>(t)) << 16 |
                      static_cast<std::uint64_t>(static_cast<std::uint16_t>(w)) << 32 |
                      static_cast<std::uint64_t>(static_cast<std::uint16_t>(h)) << 48) ^
                     ((static_cast<std::uint64_t>(r.brushColor) << 24 ^ r.penColor ^
                       (contorno ? 1ull << 63 : 0)) *
                      0x9E3779B97F4A7C15ull);
-                if (!caixas.insert(chave).second) {
+                if (!caixas.Insere(chave)) {
                     ++feito.CaixasFundidas;
                     break;
                 }
@@ -305,7 +347,7 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
                 const std::uint64_t mistura =
                     chave ^ (static_cast<std::uint64_t>(r.penColor) * 0x9E3779B97F4A7C15ull) ^
                     static_cast<std::uint64_t>(e) << 59;
-                if (!arestas.insert(mistura).second) {
+                if (!arestas.Insere(mistura)) {
                     ++feito.Fundidas;
                     break;
                 }
@@ -346,11 +388,15 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
                                 registros[i + 1].x1 + 1 == r.x1 && registros[i + 1].y1 + 1 == r.y1;
             if (sombra)
                 texto = &registros[i + 1];
+            // Its place on screen: the text's rectangle (for a line, its cell as estimated
+            // above), taken from the text rather than from its shadow.
+            const int tl = std::min(texto->x1, texto->x1 + static_cast<int>(dir - l));
+            const int tt = std::min(texto->y1, texto->y1 + static_cast<int>(base - t));
+            const int tr = std::max(texto->x1, texto->x1 + static_cast<int>(dir - l));
+            const int tb = std::max(texto->y1, texto->y1 + static_cast<int>(base - t));
             const bool legivel =
                 altura_fonte * z >= AlturaLegivel &&
-                Livre(QRect(px(std::min(texto->x1, static_cast<int>(dir))),
-                            py(std::min(texto->y1, static_cast<int>(base))),
-                            std::abs(px(dir) - px(l)) + 1, std::abs(py(base) - py(t)) + 1));
+                Livre(QRect(QPoint(px(tl), py(tt)), QPoint(px(tr) - 1, py(tb) - 1)));
             if (!legivel) {
                 ++feito.Ilegiveis;
                 pulaTexto = sombra;
@@ -402,6 +448,9 @@ std::uint64_t ImpressaoDoDesenho(const CArvoreBinaria* arvore, RECT r) {
         return h;
     mistura(static_cast<std::uint64_t>(Ambiente->Tamanho) << 32 |
             static_cast<std::uint64_t>(Ambiente->Esquema));
+    mistura(static_cast<std::uint64_t>(static_cast<std::uint16_t>(Ambiente->LarguraAresta)) |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(Ambiente->AlturaRotulo)) << 16 |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(Ambiente->AlturaBTree)) << 32);
     for (const COLORREF c :
          {Ambiente->CorBinariaF, Ambiente->CorBinariaT, Ambiente->CorVF, Ambiente->CorVT,
           Ambiente->CorAF, Ambiente->CorAT, Ambiente->CorPrefixFolhaF, Ambiente->CorPrefixNoF,
