@@ -30,20 +30,25 @@ QRgb Rgb(COLORREF c) {
 // small, and a painter call each would cost more than the pixels.
 class CPixels {
 public:
-    CPixels(QImage& imagem, QRect tela) : Imagem(imagem), Tela(tela & imagem.rect()) {}
+    // The pixels are reached once: asking the image for each row would check for a shared
+    // copy every time.
+    CPixels(QImage& imagem, QRect tela)
+        : Bits(imagem.bits()), PorLinha(imagem.bytesPerLine()), Tela(tela & imagem.rect()) {}
+
+    QRgb* Linha(int y) const { return reinterpret_cast<QRgb*>(Bits + y * PorLinha); }
 
     void Preenche(QRect r, QRgb cor) {
         r &= Tela;
         if (r.isEmpty())
             return;
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            auto* linha = reinterpret_cast<QRgb*>(Imagem.scanLine(y));
+            QRgb* linha = Linha(y);
             std::fill(linha + r.left(), linha + r.right() + 1, cor);
         }
     }
 
     // One pixel wide, through the pixel centres, the end point left out as the surface does.
-    void Linha(double x0, double y0, double x1, double y1, QRgb cor) {
+    void Traco(double x0, double y0, double x1, double y1, QRgb cor) {
         if (!Recorta(x0, y0, x1, y1))
             return;
         int ax = static_cast<int>(std::floor(x0)), ay = static_cast<int>(std::floor(y0));
@@ -53,7 +58,7 @@ public:
         int err = dx + dy;
         while (ax != bx || ay != by) {
             if (Tela.contains(ax, ay))
-                reinterpret_cast<QRgb*>(Imagem.scanLine(ay))[ax] = cor;
+                Linha(ay)[ax] = cor;
             const int e2 = 2 * err;
             if (e2 >= dy) {
                 err += dy;
@@ -98,7 +103,8 @@ private:
         return true;
     }
 
-    QImage& Imagem;
+    uchar* Bits;
+    qsizetype PorLinha;
     QRect Tela;
 };
 
@@ -219,8 +225,8 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
     const auto fora = [&](double l, double t, double r, double b) {
         return r < vx0 || l > vx1 || b < vy0 || t > vy1;
     };
-    const auto px = [&](double v) { return static_cast<int>(std::lround(v * s - ox)); };
-    const auto py = [&](double v) { return static_cast<int>(std::lround(v * s - oy)); };
+    const auto px = [&](double v) { return static_cast<int>(std::floor(v * s - ox + 0.5)); };
+    const auto py = [&](double v) { return static_cast<int>(std::floor(v * s - oy + 0.5)); };
 
     const bool direto = imagem->depth() == 32;
     CPixels pixels(*imagem, tela);
@@ -354,7 +360,7 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
             }
             ++feito.Linhas;
             if (e == 1 && direto) {
-                pixels.Linha(x0, y0, x1, y1, Rgb(r.penColor));
+                pixels.Traco(x0, y0, x1, y1, Rgb(r.penColor));
             } else {
                 p.resetTransform();
                 p.scale(1 / razao, 1 / razao);
