@@ -1012,7 +1012,7 @@ void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
 }
 
 void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
-                    RECT visivel, CPinceis& pinceis) {
+                    RECT visivel, CPinceis& pinceis, bool Figuras) {
     const int n = static_cast<int>(g.Quadros.size());
     if (para < 0 || para >= n)
         return;
@@ -1021,7 +1021,7 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
     const SQuadro* a = transicao ? &g.Quadros[static_cast<std::size_t>(de)] : nullptr;
     // Slow at both ends, as a hand would move it.
     const double e = transicao ? t * t * (3.0 - 2.0 * t) : 1.0;
-    if (transicao)
+    if (transicao && Figuras)
         pinceis.Prepara(g, para, fundo);
     CDesenho d(DC, g, fundo, pinceis);
 
@@ -1077,7 +1077,7 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
             m.Opacidade = e;
         if (!Cruza(Alcance(b, nb, m), visivel))
             continue;
-        if (transicao && !novo && i < pinceis.Lugares.size() &&
+        if (transicao && Figuras && !novo && i < pinceis.Lugares.size() &&
             pinceis.Lugares[i].right > pinceis.Lugares[i].left)
             d.Figura(nb, m, AreaDaFigura(g, b, i), pinceis.Lugares[i]);
         else

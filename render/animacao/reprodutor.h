@@ -262,6 +262,8 @@ private:
 // nodes it looks at a dashed one in CorSecundaria. Only what meets `visivel` (drawing coordinates)
 // is drawn. A still step draws every primitive as recorded; during a move the nodes that travel are
 // copied from their pictures (pinceis.Prepara), which differ from drawing only in the background
-// seen through the corners of a box and its shadow.
+// seen through the corners of a box and its shadow. Without Figuras every node is drawn
+// primitive by primitive during a move too, for a surface that is painted again at another
+// scale.
 void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
-                    RECT visivel, CPinceis& pinceis);
+                    RECT visivel, CPinceis& pinceis, bool Figuras = true);

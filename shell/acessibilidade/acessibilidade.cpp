@@ -324,7 +324,7 @@ void CAcessibilidade::PintaPorCima(CQuelvoArvore& janela, HDC DC) {
         // The box of the layout just drawn: Coordenadas gives it again from the same interval.
         RECT r;
         no->Coordenadas(r);
-        r = no->CaixaVisivel(r);
+        r = janela.NaTela(no->CaixaVisivel(r));
         moldura(r.left - 4, r.top - 4, r.right + 4, r.bottom + 4);
     }
     SelectObject(DC, antiga);

@@ -193,10 +193,10 @@ void MarcaNo(CQuelvoArvore& Janela, CNo* No) {
     CArvoreBinaria* arvore = Janela.ArvoreBinaria;
     if (arvore == nullptr || No == nullptr)
         return;
-    HDC DC = GetDC(Janela.HWindow);
+    HDC DC = Janela.DCDeMarca();
     arvore->Desmarca(DC, Janela.Scroller);
     No->Marcado = 1;
     arvore->Marcado = No;
     No->Mostra(DC, Janela.Scroller);
-    ReleaseDC(Janela.HWindow, DC);
+    Janela.LiberaDCDeMarca(DC);
 }

@@ -19,6 +19,12 @@
 #include "tinputdialog.h"
 #include "tipos_arvore.h"
 #include "traducao.h"
+#include "widgets.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QWheelEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <cctype>
@@ -88,6 +94,29 @@ float ProdutoLargura(int largura, float fator) {
     return std::clamp(produto, LarguraMinima, LarguraMaxima);
 }
 
+// Ctrl+wheel over a tree window's client area: the zoom about the pointer. The wheel without
+// Ctrl goes on to the scroll bars.
+class CRodaZoom : public QObject {
+public:
+    CRodaZoom(CQuelvoArvore& janela, QObject* pai) : QObject(pai), Janela(janela) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::Wheel)
+            return QObject::eventFilter(objeto, evento);
+        auto* roda = static_cast<QWheelEvent*>(evento);
+        if ((roda->modifiers() & Qt::ControlModifier) == 0 || roda->angleDelta().y() == 0)
+            return false;
+        const QPoint p = roda->position().toPoint();
+        Janela.RodaZoom(roda->angleDelta().y(), p.x(), p.y());
+        roda->accept();
+        return true;
+    }
+
+private:
+    CQuelvoArvore& Janela;
+};
+
 } // namespace
 
 CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PEntrada)
@@ -122,6 +151,10 @@ CQuelvoArvore::CQuelvoArvore(TWindowsObject* AParent, int ChildNum, CEntrada* PE
             tipo.Comando, [this, &tipo](TMessage&) { TrataTipo(tipo); }, &CQuelvoArvore::NomeTipo);
     ComDesfazer(cm::FatorLargura, &CQuelvoArvore::TrataFatorLargura, &CQuelvoArvore::NomeLargura);
     ComDesfazer(cm::AjustaLargura, &CQuelvoArvore::TrataAjustaLargura, &CQuelvoArvore::NomeLargura);
+    RespondTo(CM_FIRST + cm::AumentaZoom, &CQuelvoArvore::TrataAumentaZoom);
+    RespondTo(CM_FIRST + cm::DiminuiZoom, &CQuelvoArvore::TrataDiminuiZoom);
+    RespondTo(CM_FIRST + cm::Zoom100, &CQuelvoArvore::TrataZoom100);
+    RespondTo(CM_FIRST + cm::AjustaJanela, &CQuelvoArvore::TrataAjustaJanela);
     RespondTo(CM_FIRST + cm::Desfazer, &CQuelvoArvore::TrataDesfazer);
     RespondTo(CM_FIRST + cm::Refazer, &CQuelvoArvore::TrataRefazer);
     RespondTo(CM_FIRST + cm::FechaJanela, &CQuelvoArvore::TrataFechaJanela);
@@ -153,6 +186,12 @@ void CQuelvoArvore::Avisa(const Ignorados& ignorados) {
     Avisa(AvisoIgnorados(ignorados));
 }
 
+void CQuelvoArvore::SetupWindow() {
+    TWindow::SetupWindow();
+    if (QWidget* cliente = ClientWidgetOf(HWindow))
+        cliente->installEventFilter(new CRodaZoom(*this, cliente));
+}
+
 void CQuelvoArvore::GetWindowClass(WNDCLASS& AWndClass) {
     TWindow::GetWindowClass(AWndClass);
     AWndClass.style = CS_HREDRAW | CS_VREDRAW;
@@ -176,6 +215,7 @@ RECT CQuelvoArvore::RetanguloDaArvore() const {
 }
 
 void CQuelvoArvore::Interrompe() {
+    EsqueceGravacao();
     if (CDonoDasJanelas* frame = Dono())
         for (const auto& e : frame->Extensoes())
             e->Interrompe(*this);
@@ -188,6 +228,7 @@ CComandoDaJanela::CComandoDaJanela(CQuelvoArvore& janela) : Janela(janela) {
 }
 
 CComandoDaJanela::~CComandoDaJanela() {
+    Janela.EsqueceGravacao();
     if (auto* frame = dynamic_cast<CDonoDasJanelas*>(Janela.Parent))
         for (const auto& e : frame->Extensoes())
             e->ComandoTermina(Janela);
@@ -196,6 +237,10 @@ CComandoDaJanela::~CComandoDaJanela() {
 void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     if (Ambiente == nullptr)
         CriaAmbiente(HWindow);
+    if (Zoom != 1.0) {
+        PintaComZoomAtual(DC);
+        return;
+    }
     RECT r;
     GetClientRect(HWindow, &r);
     const int h = r.bottom - r.top;
@@ -211,8 +256,20 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
                              : r.left + w2;
     Retangulo(DC, fundoEsq, r.top, fundoDir, r.bottom + 400, Ambiente->CorFundo,
               Ambiente->CorFundo);
-    if (Timbrado == 1 && Ambiente->PermiteTimbrado == 1 && FiguraDeFundo() != nullptr)
-        MostraBitMapS(DC, FiguraDeFundo(), r.left, r.top, w2, h, 0, 0);
+    // The picture over the drawing's width; a drawing wider than the window has it side by
+    // side, each copy the window's size, rather than one copy stretched into bands across the
+    // whole width. Only the copies the view meets are drawn.
+    if (Timbrado == 1 && Ambiente->PermiteTimbrado == 1 && FiguraDeFundo() != nullptr) {
+        if (w2 <= w || w <= 0) {
+            MostraBitMapS(DC, FiguraDeFundo(), r.left, r.top, w2, h, 0, 0);
+        } else {
+            const long primeira = std::max(0L, (vistaX - r.left) / w);
+            const long ultima = std::min<long>((w2 - 1) / w, (vistaX - r.left + w) / w);
+            for (long k = primeira; k <= ultima; ++k)
+                MostraBitMapS(DC, FiguraDeFundo(), static_cast<int>(r.left + k * w), r.top, w, h, 0,
+                              0);
+        }
+    }
     if (CDonoDasJanelas* frame = Dono())
         for (const auto& e : frame->Extensoes())
             if (e->PintaNoLugar(*this, DC)) {
@@ -234,18 +291,23 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     if (CDonoDasJanelas* frame = Dono())
         for (const auto& e : frame->Extensoes())
             e->PintaPorCima(*this, DC);
-    const int fundo = vazio ? 0 : limites.bottom;
-    const int esquerda = vazio ? 0 : limites.left;
-    const int direita = vazio ? -1 : limites.right;
-    const int topo = vazio ? 0 : limites.top;
-    if (fundo != FundoDesenhado || esquerda != EsquerdaDesenhada || direita != DireitaDesenhada ||
-        topo != TopoDesenhado) {
-        FundoDesenhado = fundo;
-        EsquerdaDesenhada = esquerda;
-        DireitaDesenhada = direita;
-        TopoDesenhado = topo;
+    if (GuardaExtensao(vazio ? std::nullopt : std::optional<RECT>(limites)))
         AjustaAlcance();
-    }
+}
+
+bool CQuelvoArvore::GuardaExtensao(const std::optional<RECT>& limites) {
+    const int fundo = limites ? limites->bottom : 0;
+    const int esquerda = limites ? limites->left : 0;
+    const int direita = limites ? limites->right : -1;
+    const int topo = limites ? limites->top : 0;
+    if (fundo == FundoDesenhado && esquerda == EsquerdaDesenhada && direita == DireitaDesenhada &&
+        topo == TopoDesenhado)
+        return false;
+    FundoDesenhado = fundo;
+    EsquerdaDesenhada = esquerda;
+    DireitaDesenhada = direita;
+    TopoDesenhado = topo;
+    return true;
 }
 
 void CQuelvoArvore::AdjustScroller() {
@@ -260,17 +322,26 @@ void CQuelvoArvore::AjustaAlcance() {
     const int h = r.bottom - r.top;
     // Whole units, rounded up, so that the view scrolled to the end shows the drawing's last
     // column and row too.
-    auto unidades = [](long alem, int unidade) {
+    auto unidades = [](long long alem, int unidade) {
         unidade = std::max(1, unidade);
-        return alem > 0 ? (alem + unidade - 1) / unidade : 0L;
+        return static_cast<long>(alem > 0 ? (alem + unidade - 1) / unidade : 0LL);
+    };
+    // Zoomed, the drawing's extent in screen pixels, outwards to whole ones; at 100 % the
+    // drawing coordinates themselves.
+    const double z = Zoom;
+    auto abaixo = [z](long long v) {
+        return z == 1.0 ? v : static_cast<long long>(std::floor(static_cast<double>(v) * z));
+    };
+    auto acima = [z](long long v) {
+        return z == 1.0 ? v : static_cast<long long>(std::ceil(static_cast<double>(v) * z));
     };
     // Left of 0 and above it, as far as the drawing reaches; to the right, the drawing width
     // or the drawing's right edge, whichever lies further.
-    const long direita = std::max<long>(LarguraDesenho(w), DireitaDesenhada + 1L);
-    Scroller->SetRange(-unidades(-static_cast<long>(EsquerdaDesenhada), Scroller->XUnit),
+    const long long direita = acima(std::max<long long>(LarguraDesenho(w), DireitaDesenhada + 1LL));
+    Scroller->SetRange(-unidades(-abaixo(EsquerdaDesenhada), Scroller->XUnit),
                        unidades(direita - w, Scroller->XUnit),
-                       -unidades(-static_cast<long>(TopoDesenhado), Scroller->YUnit),
-                       unidades(FundoDesenhado + 1L - h, Scroller->YUnit));
+                       -unidades(-abaixo(TopoDesenhado), Scroller->YUnit),
+                       unidades(acima(FundoDesenhado + 1LL) - h, Scroller->YUnit));
 }
 
 void CQuelvoArvore::AjustaMenu(int PArvoreSelecionada) {
@@ -298,6 +369,19 @@ void CQuelvoArvore::LeEntrada(char (&texto)[1000]) const {
 }
 
 void CQuelvoArvore::WMSize(TMessage& Msg) {
+    RECT c;
+    GetClientRect(HWindow, &c);
+    const int largura = c.right - c.left;
+    // Zoomed, a scroll bar that comes or goes with the zoom changes the height alone, which the
+    // layout does not depend on: the view and a playback stay.
+    const bool soAltura = Zoom != 1.0 && largura == LarguraDoCliente;
+    LarguraDoCliente = largura;
+    if (soAltura) {
+        TWindow::WMSize(Msg);
+        AjustaAlcance();
+        InvalidateRect(HWindow, nullptr, TRUE);
+        return;
+    }
     Interrompe();
     TWindow::WMSize(Msg);
     AdjustScroller();
@@ -309,6 +393,18 @@ void CQuelvoArvore::WMLButtonDown(TMessage& Msg) {
         return;
     // A mark is drawn straight onto the window: over the tree it shows, not over a step.
     Interrompe();
+    if (Zoom != 1.0) {
+        // The point in drawing coordinates, where the boxes of the last layout lie.
+        const SVistaZoom v = Vista();
+        const auto x = static_cast<int>(std::clamp<std::int64_t>(
+            v.DesenhoX(static_cast<std::int16_t>(Msg.LoLParam())), -32768, 32767));
+        const auto y = static_cast<int>(std::clamp<std::int64_t>(
+            v.DesenhoY(static_cast<std::int16_t>(Msg.HiLParam())), -32768, 32767));
+        HDC DC = DCDeMarca();
+        ArvoreBinaria->MarcaApontado(DC, x, y, nullptr);
+        LiberaDCDeMarca(DC);
+        return;
+    }
     HDC DC = GetDC(HWindow);
     ArvoreBinaria->MarcaApontado(DC, static_cast<std::int16_t>(Msg.LoLParam()),
                                  static_cast<std::int16_t>(Msg.HiLParam()), Scroller);
@@ -414,7 +510,7 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
             SeparaChaves(texto, [&chaves](std::int16_t k) { chaves.push_back(k); });
         if (chaves.size() >= 2) {
             Avisa(ignorados);
-            HDC DC = GetDC(HWindow);
+            HDC DC = DCDeMarca();
             bmais->Desmarca(DC, Scroller);
             std::vector<std::int16_t> achadas;
             CNoBMais* primeira = nullptr;
@@ -436,7 +532,7 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
                 resposta += " " + std::to_string(achadas[i]);
             if (Entrada != nullptr)
                 SetWindowText(Entrada->HWindow, Cp1252FromUtf8(resposta).c_str());
-            ReleaseDC(HWindow, DC);
+            LiberaDCDeMarca(DC);
             return;
         }
     }
@@ -457,7 +553,7 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
         chave = *lida;
         Avisa(ignorados);
     }
-    HDC DC = GetDC(HWindow);
+    HDC DC = DCDeMarca();
     ArvoreBinaria->Desmarca(DC, Scroller);
     char resposta[64];
     if (Tipo().Texto) {
@@ -481,7 +577,7 @@ void CQuelvoArvore::TrataBusca(TMessage& /*Msg*/) {
     }
     if (Entrada != nullptr)
         SetWindowText(Entrada->HWindow, resposta);
-    ReleaseDC(HWindow, DC);
+    LiberaDCDeMarca(DC);
 }
 
 void CQuelvoArvore::TrataHelp(TMessage& /*Msg*/) {
@@ -570,4 +666,6 @@ float CQuelvoArvore::FatorSemSobreposicao() {
 
 void CQuelvoArvore::TrataAjustaLargura(TMessage& /*Msg*/) {
     MudaFator(FatorSemSobreposicao());
+    // The drawing may now be many windows wide: the root stays in view, in the middle.
+    Scroller->ScrollTo(PosicaoDaRaiz(), 0);
 }

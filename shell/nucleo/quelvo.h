@@ -8,6 +8,7 @@
 #include "arvobina.h"
 #include "desfazer.h"
 #include "twindow.h"
+#include "zoom.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,8 @@ public:
     // Destroys the tree with all its nodes.
     ~CQuelvoArvore() override;
 
+    // Ctrl+wheel over the client area zooms (RodaZoom) instead of scrolling.
+    void SetupWindow() override;
     void GetWindowClass(WNDCLASS& AWndClass) override;
     const char* GetClassName() override;
     // Background in CorFundo, the picture where allowed, then the tree laid out over the
@@ -52,6 +55,32 @@ public:
     RECT RetanguloDaArvore() const;
     // Ends what a feature draws in place of the tree (a playback of steps), if anything.
     void Interrompe();
+
+    // The zoom (1 is 100 %) and the view's scroll offset in screen pixels.
+    SVistaZoom Vista() const;
+    // A new zoom, brought into range, with the drawing point under the client point (x, y)
+    // kept there as far as the scroll units allow; the status bar tells the zoom.
+    void MudaZoom(double zoom, int x, int y);
+    // The same about the middle of the client area.
+    void MudaZoom(double zoom);
+    // Ctrl+wheel: a step up (delta > 0) or down per notch, about the pointer.
+    void RodaZoom(int delta, int x, int y);
+    // Ctrl++, Ctrl+-, Ctrl+0, and Ajustar à Janela (the zoom at which the whole tree drawn
+    // last fits in the client area, the view scrolled to it).
+    void TrataAumentaZoom(TMessage& Msg);
+    void TrataDiminuiZoom(TMessage& Msg);
+    void TrataZoom100(TMessage& Msg);
+    void TrataAjustaJanela(TMessage& Msg);
+    // A rectangle of drawing coordinates where the window shows it, on the surface features
+    // paint over the tree with (PintaPorCima): itself at 100 %.
+    RECT NaTela(RECT desenho) const;
+    // The surface for drawing a mark straight onto the window (Marca, Desmarca, Mostra of one
+    // node): the window's own at 100 %; at any other zoom one that shows nothing, and
+    // LiberaDCDeMarca repaints the window so that the mark shows at the zoom.
+    HDC DCDeMarca();
+    void LiberaDCDeMarca(HDC DC);
+    // Forgets the recording of the tree a zoomed paint keeps: the tree or its drawing changed.
+    void EsqueceGravacao();
 
     // Messages.
     void WMSize(TMessage& Msg);
@@ -114,6 +143,23 @@ public:
     std::string TituloDaArvore() const;
 
     CHistorico Historico;
+    // The zoom the drawing is shown at, ZoomMinimo .. ZoomMaximo; 1 draws as at 100 % always.
+    double Zoom = 1.0;
+    // The client width of the last WM_SIZE.
+    int LarguraDoCliente = -1;
+    // The view's offset in screen pixels the last zoom asked for, and the scroll position it
+    // got (in units): while the view stays there, the next zoom starts from the former.
+    double ZoomDesejado[2] = {0, 0};
+    long ZoomPosicao[2] = {-1, -1};
+    // Eighths of a degree the wheel turned with Ctrl short of a notch.
+    int RestoDaRoda = 0;
+    // What a zoomed paint recorded of the tree, kept for the next paints (a scroll, another
+    // zoom) while the tree and its drawing stay as they were: the recording costs more than
+    // painting it again. Impressao tells a changed tree even where nobody said so.
+    std::vector<DrawRecord> GravacaoZoom;
+    std::uint64_t ImpressaoGravada = 0;
+    bool GravacaoValida = false;
+    std::uint64_t ImpressaoDaArvore() const;
     float FatorLargura;
     std::int16_t Timbrado;
     // The bottom edge of what the last paint drew of the tree, drawing coordinates.
@@ -161,6 +207,15 @@ private:
     // skipped, or why it did nothing.
     void Avisa(const std::string& linha);
     void Avisa(const Ignorados& ignorados);
+    // Paint at a zoom other than 1: the background over the client area, the tree (or what a
+    // feature draws in its place) recorded and painted again at the zoom.
+    void PintaComZoomAtual(HDC DC);
+    // The extent of what a paint drew of the tree (none: nothing) into FundoDesenhado and the
+    // others; true when it moved.
+    bool GuardaExtensao(const std::optional<RECT>& limites);
+    // The horizontal scroll position, in units, that puts the root's column in the middle of
+    // the client area at the current width factor and zoom.
+    long PosicaoDaRaiz();
     // Why the rotation to that side cannot turn the tree about its marked node (Windows-1252);
     // empty when it can.
     std::string PorQueNaoGira(bool direita) const;

@@ -57,12 +57,12 @@ void CQuelvoArvore::MarcaExtremo(bool ultimo) {
         Avisa(Vazia);
         return;
     }
-    HDC DC = GetDC(HWindow);
+    HDC DC = DCDeMarca();
     ArvoreBinaria->Desmarca(DC, Scroller);
     no->Marcado = 1;
     ArvoreBinaria->Marcado = no;
     no->Mostra(DC, Scroller);
-    ReleaseDC(HWindow, DC);
+    LiberaDCDeMarca(DC);
     Avisa(Descreve(*this, no, ultimo));
 }
 

@@ -45,6 +45,11 @@
     X(Timbrado, 209)                                                                               \
     X(AjustaLargura, 210)                                                                          \
     X(MostraPassos, 211)                                                                           \
+    /* Configurações: the tree window's zoom. */                                                 \
+    X(AjustaJanela, 360) /* the whole tree in the window */                                        \
+    X(AumentaZoom, 361)                                                                            \
+    X(DiminuiZoom, 362)                                                                            \
+    X(Zoom100, 363)                                                                                \
     /* Configurações → Cores, → Tamanho das Chaves. */                                       \
     X(CoresPadrao, 340)                                                                            \
     X(CoresAltoContraste, 341)                                                                     \
@@ -106,6 +111,8 @@ inline constexpr UINT DeArvore[] = {Insere,        Deleta,
                                     ExportaFigura, ExportaFiguraComFundo,
                                     CopiaFigura,   ExportaPassos,
                                     Imprime,       VisualizaImpressao,
-                                    FechaJanela,   DescreveArvore};
+                                    FechaJanela,   DescreveArvore,
+                                    AjustaJanela,  AumentaZoom,
+                                    DiminuiZoom,   Zoom100};
 
 } // namespace cm

@@ -313,6 +313,8 @@ void CTocador::Acompanha() {
             return pos;
         return ((de + ate) / 2 - tela / 2) / unidade;
     };
+    // On screen the nodes lie at the zoom.
+    alvo = Janela.NaTela(alvo);
     const long tx = eixo(s->XPos, ux, c.right - c.left, alvo.left, alvo.right);
     const long ty = eixo(s->YPos, uy, c.bottom - c.top, alvo.top, alvo.bottom);
     // Smoothly: a quarter of the way at every frame, at least one unit.
@@ -334,16 +336,21 @@ bool CTocador::Desenha(HDC DC) {
                        1.0);
     RECT c;
     GetClientRect(Janela.HWindow, &c);
-    const TScroller* s = Janela.Scroller;
-    const long x = s != nullptr ? static_cast<long>(s->XPos) * s->XUnit : 0;
-    const long y = s != nullptr ? static_cast<long>(s->YPos) * s->YUnit : 0;
-    // Columns are 16-bit, rows 32-bit: a view scrolled down a deep tree stays where it is.
-    const RECT visivel{
-        static_cast<std::int16_t>(std::clamp(x, -32768L, 32767L)),
-        static_cast<std::int32_t>(std::clamp<long>(y, INT32_MIN, INT32_MAX)),
-        static_cast<std::int16_t>(std::clamp(x + c.right, -32768L, 32767L)),
-        static_cast<std::int32_t>(std::clamp<long>(y + c.bottom, INT32_MIN, INT32_MAX))};
-    DesenhaMomento(DC, *Passos, t < 1.0 ? De : -1, Indice, t, Ambiente->CorFundo, visivel, Pinceis);
+    // The view in drawing coordinates; zoomed, the window paints what is drawn here again at
+    // its zoom, so that the nodes are drawn, not their pictures copied. Columns are 16-bit, rows
+    // 32-bit: a view scrolled down a deep tree stays where it is.
+    const SVistaZoom v = Janela.Vista();
+    const auto coluna = [](std::int64_t e) {
+        return static_cast<std::int16_t>(std::clamp<std::int64_t>(e, -32768, 32767));
+    };
+    const auto linha = [](std::int64_t e) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(e, INT32_MIN, INT32_MAX));
+    };
+    const int sobra = v.Zoom == 1.0 ? 0 : 1; // the pixel a zoomed edge may round into
+    const RECT visivel{coluna(v.DesenhoX(0)), linha(v.DesenhoY(0)),
+                       coluna(v.DesenhoX(c.right) + sobra), linha(v.DesenhoY(c.bottom) + sobra)};
+    DesenhaMomento(DC, *Passos, t < 1.0 ? De : -1, Indice, t, Ambiente->CorFundo, visivel, Pinceis,
+                   v.Zoom == 1.0);
     return true;
 }
 
@@ -366,9 +373,15 @@ SVista VistaDaJanela(CQuelvoArvore& janela) {
     const TScroller* s = janela.Scroller;
     const long alcanceY = s != nullptr ? static_cast<long>(s->YRange) * s->YUnit : 0;
     const int largura = janela.LarguraDesenho(c.right - c.left);
-    v.Visivel =
-        RECT{static_cast<std::int16_t>(std::min(0, largura)), 0,
-             static_cast<std::int16_t>(std::max<int>(c.right, largura)),
-             static_cast<std::int32_t>(std::clamp<long>(c.bottom + alcanceY, 0, INT32_MAX))};
+    // Zoomed out, a client area shows more of the drawing; the scroll range is in screen pixels.
+    const double z = janela.Zoom;
+    const auto desenho = [z](long tela) {
+        return z == 1.0 ? tela : static_cast<long>(std::ceil(static_cast<double>(tela) / z));
+    };
+    v.Visivel = RECT{
+        static_cast<std::int16_t>(std::min(0, largura)), 0,
+        static_cast<std::int16_t>(
+            std::clamp(std::max<long>(desenho(c.right), largura), 0L, 32767L)),
+        static_cast<std::int32_t>(std::clamp<long>(desenho(c.bottom + alcanceY), 0, INT32_MAX))};
     return v;
 }

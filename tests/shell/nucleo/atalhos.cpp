@@ -41,6 +41,10 @@ const Atalho Atalhos[] = {
     {"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, cm::Refazer, true},
     {"CtrlY", Qt::Key_Y, Qt::ControlModifier, cm::Refazer, true},
     {"CtrlG", Qt::Key_G, Qt::ControlModifier, cm::GeraChaves, true},
+    {"CtrlMais", Qt::Key_Plus, Qt::ControlModifier, cm::AumentaZoom, true},
+    {"CtrlIgual", Qt::Key_Equal, Qt::ControlModifier, cm::AumentaZoom, true},
+    {"CtrlMenos", Qt::Key_Minus, Qt::ControlModifier, cm::DiminuiZoom, true},
+    {"Ctrl0", Qt::Key_0, Qt::ControlModifier, cm::Zoom100, true},
 };
 
 class Atalhos_ : public QuelvoApp, public ::testing::WithParamInterface<Atalho> {

@@ -250,6 +250,24 @@ TEST_F(Largura, AScrolledViewShowsTheSameDrawingMovedWithThePictureOn) {
     }
 }
 
+TEST_F(Largura, AWideDrawingHasThePictureWholeWhereverTheViewIs) {
+    ASSERT_EQ(janela->Timbrado, 1);
+    ASSERT_EQ(Ambiente->PermiteTimbrado, 1);
+    // No tree: what shows is the background alone.
+    Fator({"3"});
+    const QImage inicio = quelvo_test::Image(janela->HWindow);
+    const int janelaEmUnidades = Cliente / janela->Scroller->XUnit;
+    for (const int ux : {janelaEmUnidades, 2 * janelaEmUnidades}) {
+        SCOPED_TRACE(ux);
+        janela->Scroller->ScrollTo(ux, 0);
+        Pump();
+        ASSERT_EQ(janela->Scroller->XPos, ux);
+        // A copy of the picture the window's size at each window's width, not one copy
+        // stretched into bands three windows wide.
+        EXPECT_EQ(quelvo_test::Image(janela->HWindow), inicio);
+    }
+}
+
 // Lays the window's tree out at drawing width w2 as Paint does and tells whether boxes overlap.
 bool SobrepoeEm(CArvoreBinaria& arvore, int w2) {
     HDC dc = CreateRasterDC(1, 1);
@@ -297,7 +315,16 @@ TEST_F(Largura, AjustarLarguraGivesTheNarrowestWidthWithoutOverlap) {
         Fator({c.antes});
         Comando(janela, cm::AjustaLargura);
         EXPECT_GE(janela->FatorLargura, 1.0f);
-        EXPECT_EQ(janela->Scroller->XPos, 0);
+        // However wide the drawing grew, the root stays in view.
+        if (Arvore().Raiz != nullptr) {
+            Pump();
+            const int x =
+                Arvore().Raiz->Coord.Coluna - janela->Scroller->XPos * janela->Scroller->XUnit;
+            EXPECT_GE(x, 0);
+            EXPECT_LT(x, Cliente);
+        } else {
+            EXPECT_EQ(janela->Scroller->XPos, 0);
+        }
         const int w2 = LarguraDesenho();
         if (c.limite) {
             EXPECT_EQ(w2, LarguraMaximaDesenho);

@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The largest trees zoomed out: a 30,000-node tree of each kind that takes keys, fitted to a
+// 1280 x 1024 window ("Ajustar à Janela"), repainted as the window paints at a zoom (the tree
+// recorded, then painted again at the zoom in less detail where it cannot be read); a playback
+// frame of a move between two steps of that tree, at 100 % and fitted; and the recording of the
+// steps of one insertion into it. Each against the window's normal paint of the same tree at
+// 100 % in alternating rounds (bench_support.h), and each as an absolute time against its goal:
+// 16 ms for a repaint or a frame (60 a second), 10 ms for a recording.
+#include "ambiente.h"
+#include "arvoreva.h"
+#include "btree.h"
+#include "geral.h"
+#include "heap.h"
+#include "reprodutor.h"
+#include "zoom.h"
+
+#include "bench_support.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+using namespace bench_support;
+
+constexpr int kNos = 30000;
+constexpr int kLargura = 1280;
+constexpr int kAltura = 1024;
+// What the window hands the tree at width factor 1.
+constexpr RECT kDesenho{10, 0, kLargura - 25, kAltura};
+
+std::shared_ptr<CArvoreBinaria> Cria(int tipo) {
+    std::shared_ptr<CArvoreBinaria> t;
+    switch (tipo) {
+    case 1:
+        t = std::make_shared<CArvoreVA>();
+        break;
+    case 2:
+        t = std::make_shared<CHeap>();
+        break;
+    case 3:
+        t = std::make_shared<CBTree>(2);
+        break;
+    default:
+        t = std::make_shared<CArvoreBinaria>();
+        break;
+    }
+    for (std::int16_t k : RandomKeys(kNos)) {
+        if (tipo == 3)
+            static_cast<CBTree*>(t.get())->Insere(k);
+        else
+            t->Insere(k);
+    }
+    return t;
+}
+
+const char* const NomeDoTipo[] = {"binary search", "green-yellow", "heap", "B-tree t = 2"};
+
+using Superficie = std::shared_ptr<std::remove_pointer_t<HDC>>;
+
+Superficie NovaSuperficie(int w, int h) {
+    return Superficie(CreateRasterDC(w, h), [](HDC d) { DeleteDC(d); });
+}
+
+void Fundo(HDC dc) {
+    Retangulo(dc, 0, 0, kLargura, kAltura, Ambiente->CorFundo, Ambiente->CorFundo);
+}
+
+// The zoom "Ajustar à Janela" gives the extent `r` (a scroll unit of room each way), and the
+// view scrolled to it.
+SVistaZoom Ajusta(const RECT& r) {
+    SVistaZoom v;
+    v.Zoom = LimitaZoom(std::min((kLargura - 20.0) / std::max(1, r.right - r.left),
+                                 (kAltura - 20.0) / std::max(1, r.bottom - r.top)));
+    v.X = static_cast<std::int64_t>(r.left * v.Zoom / 20) * 20;
+    v.Y = static_cast<std::int64_t>(r.top * v.Zoom / 20) * 20;
+    return v;
+}
+
+// The extent of the tree's drawing, as the window's paint records it.
+RECT Extensao(CArvoreBinaria& arvore) {
+    Superficie g = NovaSuperficie(1, 1);
+    SetRecording(g.get(), true);
+    arvore.Mostra(g.get(), kDesenho);
+    const RECT r = RecordedBounds(Recorded(g.get()));
+    SetRecording(g.get(), false);
+    return r;
+}
+
+// The reference: the window's paint at 100 %, the tree recorded as it draws for the extent.
+FazLado LadoPintura100(int tipo) {
+    return [=] {
+        std::shared_ptr<CArvoreBinaria> arvore = Cria(tipo);
+        Superficie dc = NovaSuperficie(kLargura, kAltura);
+        return Lado([arvore, dc] {
+            return Cronometra([&] {
+                Fundo(dc.get());
+                SetRecording(dc.get(), true);
+                arvore->Mostra(dc.get(), kDesenho);
+                benchmark::DoNotOptimize(RecordedBounds(Recorded(dc.get())));
+                SetRecording(dc.get(), false);
+                benchmark::DoNotOptimize(GetDevicePixel(dc.get(), 0, 0));
+            });
+        });
+    };
+}
+
+// The window's paint at the fitted zoom: background, the tree's recording painted at the zoom.
+// A repaint (Recorda false) finds the recording kept from the paint before, as a scroll or a
+// change of zoom does, and pays only for the fingerprint that tells it is still good; the first
+// paint after a command (Recorda true) records the tree first.
+FazLado LadoAjustada(int tipo, bool Recorda) {
+    return [=] {
+        std::shared_ptr<CArvoreBinaria> arvore = Cria(tipo);
+        Superficie dc = NovaSuperficie(kLargura, kAltura);
+        Superficie g = NovaSuperficie(1, 1);
+        const SVistaZoom v = Ajusta(Extensao(*arvore));
+        SetRecording(g.get(), true);
+        arvore->Mostra(g.get(), kDesenho);
+        auto guardada = std::make_shared<std::vector<DrawRecord>>(Recorded(g.get()));
+        return Lado([arvore, dc, g, v, guardada, Recorda] {
+            return Cronometra([&] {
+                Fundo(dc.get());
+                if (Recorda) {
+                    SetRecording(g.get(), true);
+                    arvore->Mostra(g.get(), kDesenho);
+                    *guardada = Recorded(g.get());
+                    benchmark::DoNotOptimize(RecordedBounds(*guardada));
+                }
+                benchmark::DoNotOptimize(ImpressaoDoDesenho(arvore.get(), kDesenho));
+                PintaComZoom(dc.get(), *guardada, v, kLargura, kAltura);
+                benchmark::DoNotOptimize(GetDevicePixel(dc.get(), 0, 0));
+            });
+        });
+    };
+}
+
+// Two steps of a binary search tree: the tree, and the tree after a rotation at its root, which
+// moves every node; recorded over `visivel`.
+struct SDoisPassos {
+    std::shared_ptr<CArvoreBinaria> Arvore = Cria(0);
+    std::unique_ptr<CGravador> G;
+    CPinceis Pinceis;
+    explicit SDoisPassos(RECT visivel) {
+        SVista vista;
+        vista.Desenho = kDesenho;
+        vista.Visivel = visivel;
+        G = std::make_unique<CGravador>(vista);
+        G->Termina(*Arvore);
+        Arvore->RightRotate(Arvore->Raiz);
+        G->Termina(*Arvore);
+    }
+};
+
+// What the window's view shows of the drawing at 100 %: the client area over the root, and
+// what scrolling down reaches.
+RECT Vista100(const CArvoreBinaria& arvore) {
+    const int x = arvore.Raiz != nullptr ? arvore.Raiz->Coord.Coluna - kLargura / 2 : 0;
+    return RECT{static_cast<std::int16_t>(std::max(0, x)), 0,
+                static_cast<std::int16_t>(std::max(0, x) + kLargura), kAltura};
+}
+
+// A frame half way through the move, at 100 % (the nodes' pictures copied) or fitted (every node
+// drawn onto a recording, then painted at the zoom).
+FazLado LadoQuadro(bool ajustado) {
+    return [=] {
+        auto passos = std::make_shared<SDoisPassos>(RECT{-32768, -32768, 32767, 32767});
+        Superficie dc = NovaSuperficie(kLargura, kAltura);
+        Superficie g = NovaSuperficie(1, 1);
+        const SVistaZoom v = Ajusta(Extensao(*passos->Arvore));
+        const RECT visivel100 = Vista100(*passos->Arvore);
+        return Lado([=] {
+            return Cronometra([&] {
+                Fundo(dc.get());
+                if (!ajustado) {
+                    SetViewportOrg(dc.get(), -visivel100.left, 0);
+                    DesenhaMomento(dc.get(), *passos->G, 0, 1, 0.5, Ambiente->CorFundo, visivel100,
+                                   passos->Pinceis);
+                    SetViewportOrg(dc.get(), 0, 0);
+                } else {
+                    SetRecording(g.get(), true);
+                    const RECT visivel{-32768, -32768, 32767, 32767};
+                    DesenhaMomento(g.get(), *passos->G, 0, 1, 0.5, Ambiente->CorFundo, visivel,
+                                   passos->Pinceis, false);
+                    PintaComZoom(dc.get(), Recorded(g.get()), v, kLargura, kAltura);
+                    SetRecording(g.get(), false);
+                }
+                benchmark::DoNotOptimize(GetDevicePixel(dc.get(), 0, 0));
+            });
+        });
+    };
+}
+
+// Recording every step of one insertion into the tree, the view at 100 % or the whole tree (a
+// fitted window shows every node). The insertion is undone afterwards, not timed.
+FazLado LadoGravaInsercao(bool ajustado) {
+    return [=] {
+        std::shared_ptr<CArvoreBinaria> arvore = Cria(0);
+        Extensao(*arvore); // laid out, as the window's paint leaves it
+        auto chave = std::make_shared<int>(0);
+        SVista vista;
+        vista.Desenho = kDesenho;
+        vista.Visivel = ajustado ? RECT{-32768, -32768, 32767, 32767} : Vista100(*arvore);
+        return Lado([arvore, chave, vista] {
+            CNo* no = nullptr;
+            const double s = Cronometra([&] {
+                CGravador g(vista);
+                arvore->Observador = &g;
+                no = arvore->Insere(++*chave % 30000);
+                arvore->Observador = nullptr;
+                g.Termina(*arvore);
+                benchmark::DoNotOptimize(g.Bytes);
+            });
+            arvore->Deleta(no);
+            return s;
+        });
+    };
+}
+
+struct SMeta {
+    std::string Nome;
+    double Ms;
+};
+std::vector<SMeta>& Metas() {
+    static std::vector<SMeta> m;
+    return m;
+}
+
+void Registra() {
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        const std::string nome = std::string("fitted repaint, ") + NomeDoTipo[tipo];
+        Compara(nome, 0, LadoAjustada(tipo, false), LadoPintura100(tipo), 11);
+        Metas().push_back({nome, 16});
+    }
+    for (int tipo = 0; tipo < 4; ++tipo)
+        Compara(std::string("fitted, first paint after a command, ") + NomeDoTipo[tipo], 0,
+                LadoAjustada(tipo, true), LadoPintura100(tipo), 11);
+    Compara("frame while moving at 100 %", 0, LadoQuadro(false), LadoPintura100(0), 11);
+    Metas().push_back({"frame while moving at 100 %", 16});
+    Compara("frame while moving, fitted", 0, LadoQuadro(true), LadoPintura100(0), 11);
+    Metas().push_back({"frame while moving, fitted", 16});
+    Compara("recording an insertion at 100 %", 0, LadoGravaInsercao(false), LadoPintura100(0), 11);
+    Metas().push_back({"recording an insertion at 100 %", 10});
+    Compara("recording an insertion, fitted", 0, LadoGravaInsercao(true), LadoPintura100(0), 11);
+    Metas().push_back({"recording an insertion, fitted", 10});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    Ambiente = new CAmbiente(-1);
+    Registra();
+    return RodaComparacoes(
+        argc, argv, "30,000 nodes fitted to a 1280 x 1024 window, against the paint at 100 %:", [] {
+            std::printf("\nAbsolute times (median of the rounds):\n");
+            for (const SMeta& m : Metas())
+                if (const SComparacao* c = Comparacao(m.Nome)) {
+                    const double ms = Quantil(c->Nosso, 0.5) * 1e3;
+                    std::printf("  %-44s %7.2f ms [<= %.0f ms] %s\n", m.Nome.c_str(), ms, m.Ms,
+                                ms <= m.Ms ? "ok" : "OVER");
+                }
+        });
+}
