@@ -590,6 +590,10 @@
         <source>Quelvo de Árvores</source>
         <translation>Quelvo Trees</translation>
     </message>
+    <message>
+        <source>Zoom: %1 %</source>
+        <translation>Zoom: %1%</translation>
+    </message>
 </context>
 <context>
     <name>Legendas</name>
@@ -2849,6 +2853,22 @@
     <message>
         <source>Refazer %1</source>
         <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>Aumentar Zoom</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Diminuir Zoom</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Zoom 100 %</source>
+        <translation>Zoom 100%</translation>
+    </message>
+    <message>
+        <source>Ajustar à Ja&amp;nela</source>
+        <translation>Fit &amp;to Window</translation>
     </message>
 </context>
 <context>

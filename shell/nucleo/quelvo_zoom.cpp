@@ -10,12 +10,26 @@
 #include "extensao.h"
 #include "geral.h"
 #include "imagens.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The status bar's "Zoom: 62 %", in the language chosen.
+std::string TextoDoZoom(int percentual) {
+    std::string texto = Traduz("Janela", "Zoom: %1 %");
+    const std::size_t lugar = texto.find("%1");
+    if (lugar != std::string::npos)
+        texto.replace(lugar, 2, std::to_string(percentual));
+    return texto;
+}
+
+} // namespace
 
 SVistaZoom CQuelvoArvore::Vista() const {
     SVistaZoom v;
@@ -52,8 +66,7 @@ void CQuelvoArvore::MudaZoom(double zoom, int x, int y) {
         InvalidateRect(HWindow, nullptr, TRUE);
     }
     if (CDonoDasJanelas* frame = Dono())
-        MostraMensagemEstado(frame->JanelaDoMenu(),
-                             "Zoom: " + std::to_string(PercentualDoZoom(Zoom)) + " %");
+        MostraMensagemEstado(frame->JanelaDoMenu(), TextoDoZoom(PercentualDoZoom(Zoom)));
 }
 
 void CQuelvoArvore::MudaZoom(double zoom) {
@@ -109,8 +122,7 @@ void CQuelvoArvore::TrataAjustaJanela(TMessage& /*Msg*/) {
     Scroller->ScrollTo(static_cast<long>(std::floor(EsquerdaDesenhada * zoom / ux)),
                        static_cast<long>(std::floor(TopoDesenhado * zoom / uy)));
     if (CDonoDasJanelas* frame = Dono())
-        MostraMensagemEstado(frame->JanelaDoMenu(),
-                             "Zoom: " + std::to_string(PercentualDoZoom(Zoom)) + " %");
+        MostraMensagemEstado(frame->JanelaDoMenu(), TextoDoZoom(PercentualDoZoom(Zoom)));
 }
 
 long CQuelvoArvore::PosicaoDaRaiz() {

@@ -79,7 +79,7 @@ const std::vector<Popup> MenuEsperado = {
       {"A&justar Largura", 210},
       {"&Mostrar Passos", 211},
       {"", 0, MF_SEPARATOR},
-      {"Ajustar à Janela", 360},
+      {"Ajustar à Ja&nela", 360},
       {"Aumentar Zoom\tCtrl++; Ctrl+=", 361},
       {"Diminuir Zoom\tCtrl+-", 362},
       {"Zoom 100 %\tCtrl+0", 363},
