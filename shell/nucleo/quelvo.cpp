@@ -399,7 +399,7 @@ void CQuelvoArvore::WMLButtonDown(TMessage& Msg) {
         const auto x = static_cast<int>(std::clamp<std::int64_t>(
             v.DesenhoX(static_cast<std::int16_t>(Msg.LoLParam())), -32768, 32767));
         const auto y = static_cast<int>(std::clamp<std::int64_t>(
-            v.DesenhoY(static_cast<std::int16_t>(Msg.HiLParam())), -32768, 32767));
+            v.DesenhoY(static_cast<std::int16_t>(Msg.HiLParam())), INT32_MIN, INT32_MAX));
         HDC DC = DCDeMarca();
         ArvoreBinaria->MarcaApontado(DC, x, y, nullptr);
         LiberaDCDeMarca(DC);

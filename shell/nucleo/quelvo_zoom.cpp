@@ -143,11 +143,15 @@ long CQuelvoArvore::PosicaoDaRaiz() {
 RECT CQuelvoArvore::NaTela(RECT d) const {
     if (Zoom == 1.0)
         return d;
-    const auto faixa = [](double v) {
+    // Columns are 16-bit, rows 32-bit: a deep tree's rows never wrap.
+    const auto coluna = [](double v) {
         return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0));
     };
-    return RECT{faixa(std::floor(d.left * Zoom)), faixa(std::floor(d.top * Zoom)),
-                faixa(std::ceil(d.right * Zoom)), faixa(std::ceil(d.bottom * Zoom))};
+    const auto linha = [](double v) {
+        return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+    };
+    return RECT{coluna(std::floor(d.left * Zoom)), linha(std::floor(d.top * Zoom)),
+                coluna(std::ceil(d.right * Zoom)), linha(std::ceil(d.bottom * Zoom))};
 }
 
 HDC CQuelvoArvore::DCDeMarca() {

@@ -186,6 +186,31 @@ TEST_F(Zoom, AClickMarksTheNodeUnderThePointerAtAnyZoom) {
     }
 }
 
+TEST_F(Zoom, AClickOnTheDeepestNodeOfADeepChainHitsItZoomed) {
+    // 2,000 levels: the deepest rows lie past 16 bits, zoomed in or out.
+    Comando(janela, cm::Splay);
+    for (int k = 1; k <= 2000; ++k)
+        Arvore().Insere(k);
+    const CNo* fundo = Arvore().Minimo(Arvore().Raiz);
+    ASSERT_EQ(fundo->Chave, 1);
+    for (const double z : {2.0, 0.5}) {
+        SCOPED_TRACE(z);
+        janela->MudaZoom(z, 0, 0);
+        InvalidateRect(janela->HWindow, nullptr, TRUE);
+        Pump();
+        ASSERT_GT(fundo->Coord.Linha * z, 32767.0);
+        const double x = fundo->Coord.Coluna + 10, y = fundo->Coord.Linha - 5;
+        janela->Scroller->ScrollTo(std::lround((x * z - Largura / 2.0) / 20),
+                                   std::lround((y * z - Altura / 2.0) / 20));
+        Pump();
+        const QPoint p = NaTela(x, y);
+        ASSERT_TRUE(QRect(0, 0, Largura, Altura).contains(p));
+        Clica(janela, p.x(), p.y());
+        ASSERT_NE(Arvore().Marcado, nullptr);
+        EXPECT_EQ(Arvore().Marcado->Chave, 1);
+    }
+}
+
 TEST_F(Zoom, At100PercentAfterZoomingTheDrawingIsTheSame) {
     Escreve("50 30 70 20 40 60 80 10 25 35 45");
     Comando(janela, cm::Insere);
