@@ -219,7 +219,7 @@ void BM_Gif30(benchmark::State& state) {
 
 void BM_Referencia_Png30(benchmark::State& state) {
     auto g = Passos(30);
-    const RECT area = FigurasDosPassos(*g).front().Area;
+    const RECT area = AreaDosPassos(*g).value();
     CPinceis pinceis;
     std::vector<QImage> quadros;
     for (int i = 0; i < static_cast<int>(g->Quadros.size()); ++i)
