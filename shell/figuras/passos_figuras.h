@@ -131,6 +131,10 @@ bool TemPassosGravados(const CQuelvoArvore& janela);
 // "Arquivo → Exportar Passos ..." on while the active window shows a playback; nothing when
 // `janela` is not the active one.
 void AtualizaMenuDosPassos(CQuelvoArvore& janela);
+// What the progress dialog says of an export of `passos` steps to `formato`: a long one is told
+// that it is written a step at a time (its memory stays small, its time and file grow with the
+// steps) and that cancelling leaves no half-written file.
+std::string TextoDoAndamento(std::size_t passos, EFormatoPassos formato);
 // The export of the window's recorded steps with the progress dialog; what happened.
 SResultadoFigura ExportaPassosDaJanela(CQuelvoArvore& janela, const SOpcoesPassos& o,
                                        const std::string& caminho);

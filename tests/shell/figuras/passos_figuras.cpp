@@ -457,3 +457,14 @@ TEST(PassosLongos, ExportacaoFicaNumLimiteDeMemoria) {
     ASSERT_EQ(r.Resultado, EResultadoFigura::Gravado);
     EXPECT_LT(pico - antes, kLimite) << "all the drawings take " << todos / (1 << 20) << " MiB";
 }
+
+// The progress dialog of a long export says that it goes a step at a time and what cancelling
+// leaves; a short one keeps its one line.
+TEST(PassosLongos, AndamentoDizOQueAconteceNumaExportacaoLonga) {
+    EXPECT_EQ(TextoDoAndamento(40, EFormatoPassos::Folheto), "Exportando os passos ...");
+    const std::string longo = TextoDoAndamento(17010, EFormatoPassos::Webp);
+    for (const char* parte : {"Exportando 17.010 passos, um de cada vez", "não cresce",
+                              "O WebP guarda os quadros", "Cancelar não deixa arquivo"})
+        EXPECT_NE(longo.find(parte), std::string::npos) << parte;
+    EXPECT_EQ(TextoDoAndamento(17010, EFormatoPassos::Folheto).find("WebP"), std::string::npos);
+}
