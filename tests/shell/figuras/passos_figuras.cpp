@@ -331,27 +331,31 @@ TEST_F(Passos, FailedOrCancelledExportLeavesTheOldFileWhole) {
     EXPECT_NE(r.Mensagem.find("Não foi possível gravar \"" + ruim + "\""), std::string::npos)
         << r.Mensagem;
 
-    for (const EFormatoPassos f :
-         {EFormatoPassos::Folheto, EFormatoPassos::Beamer, EFormatoPassos::Gif}) {
-        SCOPED_TRACE(static_cast<int>(f));
-        const std::string caminho = Em("velho");
-        {
-            std::ofstream velho(caminho);
-            velho << "velho";
+    // Cancelled while the steps are measured, and once they are being written.
+    const int n = static_cast<int>(g->Quadros.size());
+    for (const EFormatoPassos f : {EFormatoPassos::Folheto, EFormatoPassos::Beamer,
+                                   EFormatoPassos::Gif, EFormatoPassos::Webp})
+        for (const int ate : {3, n + 3}) {
+            SCOPED_TRACE(static_cast<int>(f));
+            SCOPED_TRACE(ate);
+            const std::string caminho = Em("velho");
+            {
+                std::ofstream velho(caminho);
+                velho << "velho";
+            }
+            o.Formato = f;
+            int chamadas = 0;
+            const SResultadoFigura c = ExportaPassos(
+                *g, o, caminho, [&](std::size_t, std::size_t) { return ++chamadas < ate; });
+            EXPECT_EQ(c.Resultado, EResultadoFigura::Cancelado);
+            std::ifstream in(caminho);
+            std::string conteudo;
+            in >> conteudo;
+            EXPECT_EQ(conteudo, "velho");
+            EXPECT_EQ(std::distance(fs::directory_iterator(pasta.path().toStdString()),
+                                    fs::directory_iterator{}),
+                      1);
         }
-        o.Formato = f;
-        int chamadas = 0;
-        const SResultadoFigura c =
-            ExportaPassos(*g, o, caminho, [&](std::size_t, std::size_t) { return ++chamadas < 3; });
-        EXPECT_EQ(c.Resultado, EResultadoFigura::Cancelado);
-        std::ifstream in(caminho);
-        std::string conteudo;
-        in >> conteudo;
-        EXPECT_EQ(conteudo, "velho");
-        EXPECT_EQ(std::distance(fs::directory_iterator(pasta.path().toStdString()),
-                                fs::directory_iterator{}),
-                  1);
-    }
 }
 
 TEST(FormatoDosPassos, FollowsTheExtensionOrTheTrailingSlash) {
