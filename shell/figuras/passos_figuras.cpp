@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The steps of a playback as handout, slides, deck and images. Each step is drawn once, still,
-// onto a recording surface by the player's own DesenhaMomento; the records go to the figure's
-// writers (the QPainter replay for PDF, render/'s SVG and TikZ writers), all over one frame.
+// The steps of a playback as handout, slides, deck and images. Each step is drawn, still, onto a
+// recording surface by the player's own DesenhaMomento, once to measure the frame all share and
+// once more when its turn comes; the records go to the figure's writers (the QPainter replay for
+// PDF, render/'s SVG and TikZ writers) and are let go, so that a recording of any length is
+// written in the memory of one step.
 #include "passos_figuras.h"
 
 #include "documentos.h"

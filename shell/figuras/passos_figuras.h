@@ -65,14 +65,16 @@ QImage ImagemDoMomento(const CGravador& g, RECT area, int de, int para, double t
 
 // The handout drawn on a paged device already set to its page size (a PDF writer, a printer):
 // `porPagina` steps a page, each with "Passo k de N", its caption, its code line when there is
-// one, and its figure fitted to its cell; the title on top of each page. False when `progresso`
-// cancelled it.
+// one, and its figure fitted to its cell; the title on top of each page. The steps are measured
+// first, then each drawn when its cell comes and let go: the device can write each page as it
+// ends. `progresso` hears of every step measured and every step drawn; false when it cancelled.
 bool DesenhaFolheto(QPagedPaintDevice& dispositivo, QPainter& p, const CGravador& g,
                     const SOpcoesPassos& o, const FProgressoFigura& progresso = {});
 
 // Writes the steps to `caminho` (UTF-8): one file through a temporary one that replaces an older
 // file only when complete, or for the images one file a step ("passo-01.svg", ...) in the folder,
-// made when missing. A failure names the file and the reason in Portuguese.
+// made when missing. One step's drawing (or an animation's frame) at a time is in memory, written
+// before the next is made. A failure names the file and the reason in Portuguese.
 SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
                                const std::string& caminho, const FProgressoFigura& progresso = {});
 
