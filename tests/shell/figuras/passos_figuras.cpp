@@ -20,6 +20,10 @@
 #include <webp/demux.h>
 
 #include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime counts what its allocator holds.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <gtest/gtest.h>
 
@@ -432,12 +436,17 @@ TEST(PassosLongos, ExportacaoFicaNumLimiteDeMemoria) {
         chaves += " " + std::to_string(k);
     auto g = Grava("va", "", ("inserir" + chaves).c_str());
     ASSERT_GT(g->Quadros.size(), 2000u);
-    auto emUso = [] {
+    // What the heap holds now: glibc's count, or the address sanitizer's allocator's.
+    auto emUso = []() -> std::size_t {
+#if defined(__SANITIZE_ADDRESS__)
+        return __sanitizer_get_current_allocated_bytes();
+#else
         const struct mallinfo2 m = mallinfo2();
         return m.uordblks + m.hblkhd;
+#endif
     };
     if (emUso() == 0)
-        GTEST_SKIP() << "the allocator keeps no count here (a sanitizer's)";
+        GTEST_SKIP() << "the allocator keeps no count here";
     std::size_t todos = 0;
     {
         const RECT area = AreaDosPassos(*g).value();
