@@ -516,6 +516,26 @@
         <source>Não há passos gravados para exportar.</source>
         <translation>There are no recorded steps to export.</translation>
     </message>
+    <message>
+        <source>Exportando os passos ...</source>
+        <translation>Exporting the steps…</translation>
+    </message>
+    <message>
+        <source>Exportando %1 passos, um de cada vez: a memória usada não cresce com o número de passos, mas o tempo e o tamanho do arquivo crescem. Os passos são medidos primeiro e depois desenhados e gravados.</source>
+        <translation>Exporting %1 steps, one at a time: the memory used does not grow with the number of steps, but the time and the file&apos;s size do. The steps are measured first, then drawn and written.</translation>
+    </message>
+    <message>
+        <source>A animação tem vários quadros por passo e pode levar muitos minutos.</source>
+        <translation>The animation has several frames per step and may take many minutes.</translation>
+    </message>
+    <message>
+        <source>O WebP guarda os quadros comprimidos até o fim e só então grava o arquivo.</source>
+        <translation>WebP keeps the compressed frames until the end and only then writes the file.</translation>
+    </message>
+    <message>
+        <source>Cancelar não deixa arquivo pela metade: um arquivo anterior fica como estava.</source>
+        <translation>Cancelling leaves no half-written file: an earlier file stays as it was.</translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>

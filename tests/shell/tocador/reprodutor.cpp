@@ -515,13 +515,15 @@ TEST(Gravador, CompartilharNaoMudaNenhumQuadroNemOQueSeExporta) {
         CTodasAsGravacoes todas(g);
         passos_casos::Executa(caso, *arvore, todas);
         ASSERT_EQ(g.Quadros.size(), todas.Sos.size());
-        const std::vector<SFiguraArvore> figuras = FigurasDosPassos(g);
+        const RECT area = AreaDosPassos(g).value();
+        CPinceis pinceis;
         std::string onde;
         for (std::size_t i = 0; i < g.Quadros.size(); ++i) {
             const int k = static_cast<int>(i);
             const std::vector<DrawRecord> so = Registros(*todas.Sos[i], 0, 0, 1.0);
             EXPECT_TRUE(MesmosRegistros(Registros(g, k, k, 1.0), so, onde)) << i << ": " << onde;
-            EXPECT_TRUE(MesmosRegistros(figuras[i].Registros, so, onde)) << i << ": " << onde;
+            EXPECT_TRUE(MesmosRegistros(FiguraDoPasso(g, k, area, pinceis).Registros, so, onde))
+                << i << ": " << onde;
             if (i > 0) {
                 for (double t : {0.25, 0.5})
                     EXPECT_TRUE(MesmosRegistros(Registros(g, k - 1, k, t),
