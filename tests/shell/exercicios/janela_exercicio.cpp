@@ -348,6 +348,17 @@ TEST_F(JanelaExercicio, HeapTrocasCliquadasEmOrdem) {
     EXPECT_TRUE(k->Retorno().startsWith(QStringLiteral("✔"))) << k->Retorno().toStdString();
 }
 
+// Enter pressed where the student works, on the drawing after clicking its nodes, checks: the
+// window is no dialog, so its default button alone would not see the key.
+TEST_F(JanelaExercicio, EnterNoDesenhoConfere) {
+    CJanelaExercicio* j = Abre("VA-PINTE-1-" + std::to_string(SementePinte(false)));
+    j->Area()->setFocus();
+    QTest::keyClick(j->Area(), Qt::Key_Return);
+    Pump();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Pinte a árvore: 0 de 1"));
+}
+
 TEST_F(JanelaExercicio, EmprestaOuJuntaPelosBotoes) {
     CJanelaExercicio* j = Abre("BTREE-EMPRESTA-1-2");
     const auto& botoes = j->BotoesDeOpcao();
