@@ -83,6 +83,10 @@ void MontaCodigo(SExercicio& e) {
     e.Enunciado = "A árvore de códigos do texto \"" + e.Texto + "\". Qual o código de '" + c +
                   "'? Digite 0 para cada passo à esquerda e 1 para cada passo à direita, a partir "
                   "da raiz.";
+    e.EnunciadoImpresso = "A árvore de códigos do texto \"" + e.Texto + "\". Qual o código de '" +
+                          c +
+                          "'? Escreva 0 para cada passo à esquerda e 1 para cada passo à direita, "
+                          "a partir da raiz.";
 }
 
 SCorrecao CorrigeCodigo(const SExercicio& e, const SResposta& r) {

@@ -113,6 +113,10 @@ const char* NomeDoExercicio(ETipoExercicio t) {
     return "";
 }
 
+const std::string& EnunciadoNoPapel(const SExercicio& e) {
+    return e.EnunciadoImpresso.empty() ? e.Enunciado : e.EnunciadoImpresso;
+}
+
 const char* TituloDoExercicio(ETipoExercicio t) {
     for (const SNomeExercicio& n : kExercicios)
         if (n.Tipo == t)

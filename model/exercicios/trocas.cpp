@@ -81,6 +81,14 @@ void MontaTrocas(SExercicio& e) {
                                ": a chave entra no último lugar. Clique, em ordem, nas chaves "
                                "com que " +
                                k + " troca de lugar ao subir (Conferir quando ela parar).";
+    e.EnunciadoImpresso = extrai ? "Extraia o mínimo: a raiz sai e a última chave, " + k +
+                                       ", vai para o lugar dela. Escreva, em ordem, as chaves com "
+                                       "que " +
+                                       k + " troca de lugar ao descer."
+                                 : "Insira " + k +
+                                       ": a chave entra no último lugar. Escreva, em ordem, as "
+                                       "chaves com que " +
+                                       k + " troca de lugar ao subir.";
 }
 
 SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r) {

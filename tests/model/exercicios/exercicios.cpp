@@ -908,6 +908,25 @@ TEST(ExerciciosGerados, ArvoresPequenasSempreTemPergunta) {
             }
 }
 
+// A printed sheet cannot be clicked nor typed into: its questions ask for written or drawn
+// answers, while the window's keep their clicks.
+TEST(ExerciciosGerados, OEnunciadoNoPapelNaoPedeCliques) {
+    int diferentes = 0;
+    for (const ETipoArvore a : {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
+                                ETipoArvore::Prefix, ETipoArvore::BTree})
+        for (const ETipoExercicio t : ExerciciosDoTipo(a)) {
+            const SCodigoExercicio c{a, t, EDificuldade::Medio, 3};
+            const SExercicio e = GeraExercicio(c);
+            const std::string& papel = EnunciadoNoPapel(e);
+            EXPECT_FALSE(papel.empty()) << EscreveCodigo(c);
+            for (const char* palavra : {"Clique", "clique", "Digite", "Conferir"})
+                EXPECT_EQ(papel.find(palavra), std::string::npos)
+                    << EscreveCodigo(c) << ": " << papel;
+            diferentes += papel != e.Enunciado;
+        }
+    EXPECT_GT(diferentes, 0);
+}
+
 TEST(ExerciciosGerados, SementesDiferentesDaoExerciciosDiferentes) {
     const SExercicio a =
         GeraExercicio({ETipoArvore::Binaria, ETipoExercicio::Onde, EDificuldade::Medio, 1});
