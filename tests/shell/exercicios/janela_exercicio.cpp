@@ -7,7 +7,9 @@
 
 #include "acessibilidade.h"
 #include "arvoreva.h"
+#include "barra_regras.h"
 #include "btree.h"
+#include "comparacao.h"
 #include "instala.h"
 #include "janela_exercicio.h"
 #include "mdiframe.h"
@@ -416,6 +418,11 @@ TEST_F(JanelaExercicio, UnaAsDuasMenoresRodadaPorRodada) {
     EXPECT_GE(tocador->Total(), static_cast<int>(pares.size() / 2));
     EXPECT_EQ(EscreveArvore(*frame->JanelasDeArvore().back()->ArvoreBinaria),
               j->Exercicio().Arvore);
+    // The status bar tells the built tree the window holds, not the counts before the build
+    // (once shown as "0 nós ... ✘ estrutura: count of code ... pending after the build").
+    const CArvoreBinaria& construida = *frame->JanelasDeArvore().back()->ArvoreBinaria;
+    ASSERT_NE(BarraDe(*frame), nullptr);
+    EXPECT_EQ(BarraDe(*frame)->Texto(), TextoDaBarra(construida, Verifica(construida)));
 }
 
 TEST_F(JanelaExercicio, MenuNovoExercicioEAbrirCodigo) {
