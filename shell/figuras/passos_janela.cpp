@@ -24,6 +24,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -94,6 +95,8 @@ bool Pergunta(QWidget* pai, double velocidade, SOpcoesPassos& o, std::string& ca
     ritmo->setSingleStep(0.25);
     ritmo->setValue(velocidade);
     ritmo->setSuffix(QStringLiteral(" passos por segundo"));
+    // "1,50" as the program writes every number, whatever the system's locale.
+    ritmo->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     auto* legenda = new QCheckBox(QStringLiteral("Legenda abaixo da árvore"));
     legenda->setObjectName(QStringLiteral("legenda"));
     legenda->setChecked(true);
