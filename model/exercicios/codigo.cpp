@@ -35,7 +35,7 @@ std::string Destino(const CNo* raiz, const std::string& codigo) {
         if (n->FilhoEsq == nullptr && n->FilhoDir == nullptr)
             return "esse caminho chega à folha '" +
                    std::string(1, static_cast<char>(n->Satelite.Indice)) + "' com " +
-                   std::to_string(i) + " bit(s) e sobram bits";
+                   Quantos(static_cast<long long>(i), "bit", "bits") + " e sobram bits";
         n = codigo[i] == '0' ? n->FilhoEsq : n->FilhoDir;
         if (n == nullptr)
             return "esse caminho sai da árvore";

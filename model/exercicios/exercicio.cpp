@@ -62,6 +62,10 @@ std::string Lista(const std::vector<int>& chaves) {
     return s;
 }
 
+std::string Quantos(long long n, const char* um, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
+
 } // namespace exercicio
 
 using namespace exercicio;

@@ -99,9 +99,9 @@ SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r) {
     for (std::size_t i = 0; i < r.Ordem.size(); ++i) {
         if (i >= m.size()) {
             c.Erro = static_cast<int>(i);
-            c.Explicacao =
-                "Errado: " + k + " para depois de " + std::to_string(m.size()) +
-                " troca(s): " + (extrai ? "nenhum filho é menor que ela." : "o pai já é menor.");
+            c.Explicacao = "Errado: " + k + " para depois de " +
+                           Quantos(static_cast<long long>(m.size()), "troca", "trocas") + ": " +
+                           (extrai ? "nenhum filho é menor que ela." : "o pai já é menor.");
             return c;
         }
         if (r.Ordem[i] != m[i]) {
@@ -115,9 +115,11 @@ SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r) {
     }
     if (r.Ordem.size() < m.size()) {
         c.Erro = static_cast<int>(r.Ordem.size());
-        c.Explicacao = "Errado: " + k + " ainda não parou; " +
-                       (extrai ? "um filho é menor que ela." : "o pai é maior que ela.") +
-                       " Faltam " + std::to_string(m.size() - r.Ordem.size()) + " troca(s).";
+        c.Explicacao =
+            "Errado: " + k + " ainda não parou; " +
+            (extrai ? "um filho é menor que ela." : "o pai é maior que ela.") +
+            (m.size() - r.Ordem.size() == 1 ? " Falta " : " Faltam ") +
+            Quantos(static_cast<long long>(m.size() - r.Ordem.size()), "troca", "trocas") + ".";
         return c;
     }
     c.Certa = true;
