@@ -196,6 +196,17 @@ CJanelaExercicio::CJanelaExercicio(const SCodigoExercicio& codigo, QWidget* pai)
 
 CJanelaExercicio::~CJanelaExercicio() = default;
 
+void CJanelaExercicio::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    // The code's field checks on its own returnPressed.
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        focusWidget() != codigo_ && conferir_->isVisible() && conferir_->isEnabled()) {
+        Confere();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
     exercicio_ = GeraExercicio(codigo);
     arvore_ = ArvoreDoExercicio(exercicio_);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -93,6 +94,11 @@ public:
     QPushButton* BotaoTrocaCor() const { return trocaCor_; }
     QPushButton* BotaoRecomecar() const { return recomeca_; }
     QLineEdit* CampoCodigo() const { return codigo_; }
+
+protected:
+    // Enter checks wherever the focus is in the window (the drawing, a move's button): a plain
+    // window has no default button to take it.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     friend class CAreaExercicio;

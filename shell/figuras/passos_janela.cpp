@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -102,6 +103,10 @@ bool Pergunta(QWidget* pai, double velocidade, SOpcoesPassos& o, std::string& ca
     ritmo->setSingleStep(0.25);
     ritmo->setValue(velocidade);
     ritmo->setSuffix(QCoreApplication::translate("Figuras", " passos por segundo"));
+    // "1,50" or "1.50" as the language chosen writes numbers, whatever the system's locale.
+    ritmo->setLocale(IdiomaInstalado() == EIdioma::Ingles
+                         ? QLocale(QLocale::English, QLocale::UnitedStates)
+                         : QLocale(QLocale::Portuguese, QLocale::Brazil));
     auto* legenda =
         new QCheckBox(QCoreApplication::translate("Figuras", "Legenda abaixo da árvore"));
     legenda->setObjectName(QStringLiteral("legenda"));
