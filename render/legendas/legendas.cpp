@@ -74,9 +74,21 @@ std::string Frase(const char* modelo, std::initializer_list<std::string_view> pa
 }
 
 CLegenda::CLegenda(const char* Modelo, std::initializer_list<CParte> Partes) : Modelo(Modelo) {
-    for (const CParte& parte : Partes)
-        if (Quantas < 3)
-            this->Partes[Quantas++] = parte;
+    for (const CParte& parte : Partes) {
+        if (Quantas == 3)
+            break;
+        if (parte.Palavra != nullptr) {
+            Lugares[Quantas].Palavra = parte.Palavra;
+            Palavras = static_cast<std::uint8_t>(Palavras | (1u << Quantas));
+        } else {
+            Lugares[Quantas].Numero = parte.Numero;
+        }
+        ++Quantas;
+    }
+}
+
+std::size_t CLegenda::BytesAMais() const {
+    return Pronta.size() > 15 ? Pronta.capacity() + 1 : 0;
 }
 
 std::string CLegenda::Texto() const {
@@ -86,11 +98,10 @@ std::string CLegenda::Texto() const {
     char numeros[3][12];
     std::string_view v[3];
     for (std::uint8_t i = 0; i < Quantas; ++i) {
-        const CParte& parte = Partes[i];
-        if (parte.Palavra != nullptr) {
-            v[i] = parte.Palavra;
+        if ((Palavras & (1u << i)) != 0) {
+            v[i] = Lugares[i].Palavra;
         } else {
-            const auto fim = std::to_chars(numeros[i], numeros[i] + 12, parte.Numero).ptr;
+            const auto fim = std::to_chars(numeros[i], numeros[i] + 12, Lugares[i].Numero).ptr;
             v[i] = std::string_view(numeros[i], static_cast<std::size_t>(fim - numeros[i]));
         }
     }

@@ -9,6 +9,7 @@
 #include "arvobina.h"
 #include "passos.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -43,13 +44,21 @@ public:
     // The sentence Modelo (a literal, as for Frase) and at most three places.
     CLegenda(const char* Modelo, std::initializer_list<CParte> Partes);
 
-    // The words, as LegendaDoPasso gives them.
+    // The words, as LegendaDoPasso gives them, in the language installed now: a caption kept
+    // as data is worded anew after the language changes; one kept worded stays as it was.
     std::string Texto() const;
+    // What it takes in memory beyond its own size (a worded caption too long for the string).
+    std::size_t BytesAMais() const;
 
 private:
     const char* Modelo = nullptr;
-    CParte Partes[3] = {0, 0, 0};
-    std::uint8_t Quantas = 0;
+    // Each place a word or a number, as bit i of Palavras says: kept in one word each, so that
+    // a recording of thousands of steps keeps its captions small.
+    union ULugar {
+        const char* Palavra;
+        int Numero;
+    } Lugares[3] = {{nullptr}, {nullptr}, {nullptr}};
+    std::uint8_t Quantas = 0, Palavras = 0;
     std::string Pronta;
 };
 

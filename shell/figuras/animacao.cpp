@@ -65,7 +65,8 @@ std::vector<SQuadroAnimado> QuadrosDaAnimacao(const CGravador& g, const SOpcoesP
     const int duracaoMov = static_cast<int>(std::lround(movimento / nMov));
     CPinceis pinceis;
     auto legenda = [&](int i) {
-        return o.LegendaNaAnimacao ? g.Quadros[static_cast<std::size_t>(i)].Legenda : std::string();
+        return o.LegendaNaAnimacao ? g.Quadros[static_cast<std::size_t>(i)].Legenda.Texto()
+                                   : std::string();
     };
     for (int i = 0; i < n; ++i) {
         if (i > 0) {
