@@ -44,14 +44,21 @@ public:
     // The sentence Modelo (a literal, as for Frase) and at most three places.
     CLegenda(const char* Modelo, std::initializer_list<CParte> Partes);
 
+    // The sentence Modelo with the places after the first, set as the last place of Moldura
+    // ("Caso %1 — %2"), whose first place is the first one.
+    static CLegenda Emoldurada(const char* Moldura, const char* Modelo,
+                               std::initializer_list<CParte> Partes);
+
     // The words, as LegendaDoPasso gives them, in the language installed now: a caption kept
     // as data is worded anew after the language changes; one kept worded stays as it was.
-    std::string Texto() const;
+    std::string Texto() const&;
+    std::string Texto() &&; // a worded caption given up, not copied
     // What it takes in memory beyond its own size (a worded caption too long for the string).
     std::size_t BytesAMais() const;
 
 private:
     const char* Modelo = nullptr;
+    const char* Moldura = nullptr;
     // Each place a word or a number, as bit i of Palavras says: kept in one word each, so that
     // a recording of thousands of steps keeps its captions small.
     union ULugar {
