@@ -114,15 +114,18 @@ std::string CLegenda::Texto() const& {
         return Pronta;
     // Each number written on the stack, each word in the language installed now, the sentence
     // put together by Frase.
+    // (A translated word is kept in `palavras`, reserved so that the views stay where they are.)
     char numeros[3][12];
-    std::string palavras[3];
+    std::vector<std::string> palavras;
     std::string_view v[3];
-    const bool traduz = HaTraducao();
+    const bool traduz = Palavras != 0 && HaTraducao();
+    if (traduz)
+        palavras.reserve(3);
     for (std::uint8_t i = 0; i < Quantas; ++i) {
         if ((Palavras & (1u << i)) != 0) {
             if (traduz) {
-                palavras[i] = Traduzida("Legendas", Lugares[i].Palavra);
-                v[i] = palavras[i];
+                palavras.push_back(Traduzida("Legendas", Lugares[i].Palavra));
+                v[i] = palavras.back();
             } else {
                 v[i] = Lugares[i].Palavra;
             }
@@ -204,17 +207,27 @@ CLegenda L(const char* modelo, std::initializer_list<CArg> partes) {
             return CLegenda(modelo, {Parte(p[0]), Parte(p[1]), Parte(p[2])});
         }
     }
-    std::string textos[9];
+    // Worded now, as Texto() would: numbers on the stack, words in the language installed.
+    char numeros[9][12];
+    std::vector<std::string> palavras;
     std::string_view v[9];
+    const bool traduz = HaTraducao();
     std::size_t n = 0;
     for (const CArg& a : partes) {
         if (n == 9)
             break;
         if (a.Pronto) {
             v[n] = a.Texto;
+        } else if (a.Palavra == nullptr) {
+            const auto fim = std::to_chars(numeros[n], numeros[n] + 12, a.Numero).ptr;
+            v[n] = std::string_view(numeros[n], static_cast<std::size_t>(fim - numeros[n]));
+        } else if (traduz) {
+            if (palavras.empty())
+                palavras.reserve(9);
+            palavras.push_back(T(a.Palavra));
+            v[n] = palavras.back();
         } else {
-            textos[n] = a.Palavra != nullptr ? T(a.Palavra) : std::to_string(a.Numero);
-            v[n] = textos[n];
+            v[n] = a.Palavra;
         }
         ++n;
     }

@@ -22,11 +22,13 @@ std::string LegendaDoPasso(const CArvoreBinaria& arvore, const SPasso& passo);
 
 // A caption whose words are chosen and not yet put together: its sentence and the numbers and
 // fixed words of its places, read from the tree while the step is told. A recording that shows
-// its captions later keeps them this way without making a string for every step; a caption
-// with other parts (a B-tree node's keys, a list of nodes) is kept worded.
+// its captions later keeps them this way without making a string for every step, and shows them
+// in the language chosen when they are shown; a caption with other parts (a B-tree node's keys,
+// a list of nodes, a character) or with more than three places is kept worded.
 class CLegenda {
 public:
-    // One place: a fixed word (a literal, which lives as long as the program) or a number.
+    // One place: a fixed word (a literal, which lives as long as the program, put in the
+    // language installed when worded) or a number.
     class CParte {
     public:
         CParte(int Numero) : Numero(Numero) {}
