@@ -192,7 +192,7 @@ void BM_Referencia_Folheto100Direto(benchmark::State& state) {
                 pdf.newPage();
             const SQuadro& q = g->Quadros[i];
             p.setFont(QFont());
-            p.drawText(QPointF(200, 200), QString::fromStdString(q.Legenda));
+            p.drawText(QPointF(200, 200), QString::fromStdString(q.Legenda.Texto()));
             p.save();
             p.translate(200, 600);
             p.scale(4, 4);
@@ -230,8 +230,9 @@ void BM_Referencia_Png30(benchmark::State& state) {
     CPinceis pinceis;
     std::vector<QImage> quadros;
     for (int i = 0; i < static_cast<int>(g->Quadros.size()); ++i)
-        quadros.push_back(ImagemDoMomento(
-            *g, area, i, i, 1.0, 800, g->Quadros[static_cast<std::size_t>(i)].Legenda, pinceis));
+        quadros.push_back(ImagemDoMomento(*g, area, i, i, 1.0, 800,
+                                          g->Quadros[static_cast<std::size_t>(i)].Legenda.Texto(),
+                                          pinceis));
     for (auto _ : state) {
         for (const QImage& q : quadros) {
             QByteArray bytes;

@@ -79,8 +79,9 @@ bool CQuadrosDaAnimacao::Parado(std::size_t j) const {
 
 SQuadroAnimado CQuadrosDaAnimacao::Quadro(std::size_t j) {
     const int i = PassoDoQuadro(j);
-    const std::string legenda = O.LegendaNaAnimacao ? G.Quadros[static_cast<std::size_t>(i)].Legenda
-                                                    : std::string();
+    const std::string legenda = O.LegendaNaAnimacao
+                                    ? G.Quadros[static_cast<std::size_t>(i)].Legenda.Texto()
+                                    : std::string();
     SQuadroAnimado q;
     if (!Parado(j)) {
         const int k = 1 + static_cast<int>((j - 1) % static_cast<std::size_t>(NMov));

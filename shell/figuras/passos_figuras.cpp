@@ -255,7 +255,7 @@ bool Beamer(QSaveFile& arquivo, const CGravador& g, const SOpcoesPassos& o, RECT
                                               : "\\resizebox{!}{0.66\\textheight}{%\n";
         const std::string k = std::to_string(i + 1);
         out = "\\only<" + k + ">{%\n" + caixa + tikz + "}\\par\\medskip\n";
-        out += "{\\small\\textbf{" + Numero(i + 1, n) + "}: " + Tex(q.Legenda);
+        out += "{\\small\\textbf{" + Numero(i + 1, n) + "}: " + Tex(q.Legenda.Texto());
         const std::string linha = Linha(o, q);
         if (!linha.empty())
             out += "\\\\\\texttt{" + Tex(linha) + "}";
@@ -459,11 +459,11 @@ bool DesenhaFolheto(QPagedPaintDevice& d, QPainter& p, const CGravador& g, const
                        Qt::AlignLeft | Qt::AlignTop, Q(Numero(i + 1, n)));
             double y = celula.top() + mn.lineSpacing() * 1.15;
             p.setFont(legenda);
-            const QRectF caixaLegenda =
-                p.boundingRect(QRectF(celula.left(), y, celula.width(), celula.height() / 3),
-                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(q.Legenda));
+            const QRectF caixaLegenda = p.boundingRect(
+                QRectF(celula.left(), y, celula.width(), celula.height() / 3),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(q.Legenda.Texto()));
             p.drawText(QRectF(celula.left(), y, celula.width(), caixaLegenda.height()),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(q.Legenda));
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(q.Legenda.Texto()));
             y += caixaLegenda.height() + 4 * pt;
             const std::string linha = Linha(o, q);
             if (!linha.empty()) {

@@ -149,9 +149,9 @@ TEST_F(Passos, HandoutHasItsStepsPerPageWithTheirCaptions) {
                 const QString numero = QStringLiteral("Passo %1 de %2").arg(i + 1).arg(n);
                 EXPECT_EQ(texto.contains(numero), aqui) << numero.toStdString() << " p. " << pg;
                 if (aqui) {
-                    EXPECT_TRUE(texto.contains(
-                        QString::fromStdString(g->Quadros[static_cast<std::size_t>(i)].Legenda)))
-                        << g->Quadros[static_cast<std::size_t>(i)].Legenda;
+                    EXPECT_TRUE(texto.contains(QString::fromStdString(
+                        g->Quadros[static_cast<std::size_t>(i)].Legenda.Texto())))
+                        << g->Quadros[static_cast<std::size_t>(i)].Legenda.Texto();
                 }
             }
         }
@@ -227,9 +227,9 @@ TEST_F(Passos, GifAndWebpDecodeToThePlaybacksFrames) {
     EXPECT_EQ(quadros.size(), static_cast<std::size_t>(1 + 2 * (n - 1)));
     CPinceis pinceis;
     const QImage antes =
-        ImagemDoMomento(*g, area, 0, 0, 1.0, 400, g->Quadros.front().Legenda, pinceis);
-    const QImage depois =
-        ImagemDoMomento(*g, area, n - 1, n - 1, 1.0, 400, g->Quadros.back().Legenda, pinceis);
+        ImagemDoMomento(*g, area, 0, 0, 1.0, 400, g->Quadros.front().Legenda.Texto(), pinceis);
+    const QImage depois = ImagemDoMomento(*g, area, n - 1, n - 1, 1.0, 400,
+                                          g->Quadros.back().Legenda.Texto(), pinceis);
     ASSERT_EQ(antes.width(), 400);
     EXPECT_GT(Diferenca(antes, depois), 0.5) << "the tree did not change";
 
