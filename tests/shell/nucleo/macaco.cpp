@@ -57,6 +57,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <random>
@@ -592,10 +593,16 @@ protected:
             bool rodada = conhecidas_[j];
             // A prefix-code tree's nodes are deleted as a search tree's, which breaks the code.
             const bool codigo = dynamic_cast<const CPrefix*>(j->ArvoreBinaria) != nullptr;
+            // A step is named in the language of the moment it was taken: either of the two.
+            const auto comeca = [](const QString& feito, std::initializer_list<const char*> l) {
+                return std::any_of(l.begin(), l.end(), [&feito](const char* inicio) {
+                    return feito.startsWith(QString::fromUtf8(inicio));
+                });
+            };
             for (int i = 0; i < h.index() && !rodada; ++i) {
                 const QString feito = h.command(i)->text();
-                rodada = feito.startsWith(QStringLiteral("Rotação")) ||
-                         (codigo && feito.startsWith(QStringLiteral("Deleção")));
+                rodada = comeca(feito, {"Rotação", "Left rotation", "Right rotation"}) ||
+                         (codigo && comeca(feito, {"Deleção", "Deletion"}));
             }
             if (rodada && h.count() >= LimiteDePassos - 2)
                 conhecidas_[j] = true; // its oldest steps may drop out of the history
