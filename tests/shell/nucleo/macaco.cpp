@@ -5,7 +5,9 @@
 // random session runs in a child copy of this test program, which logs every step before it
 // runs it, so that a crash (a sanitizer aborts on its first report) still leaves the steps
 // behind; the parent then replays ever shorter sequences of them to find the shortest that
-// still fails, and prints it with the starting value.
+// still fails, and prints it with the starting value. A sanitizer's report comes whole from the
+// child's error output, for the first failure and for the shortest (LSAN_OPTIONS=report_objects=1
+// adds the leaked objects' addresses to a leak's stacks).
 //
 // QUELVO_MACACO_SEMENTE   the starting value (1 unless given; "aleatoria": one from the system)
 // QUELVO_MACACO_SEGUNDOS  how long the random session runs (60 under the sanitizers, else 10)
@@ -701,6 +703,8 @@ struct SResultado {
     bool Falhou = false;
     std::string Categoria; // what failed: a check's name, "sanitizer", "queda" or "parado"
     std::string Detalhe;
+    // A sanitizer's whole report (a leak's allocation stacks, say), as the child wrote it.
+    std::string Relatorio;
     std::vector<SGesto> Passos;     // the steps the child began, the failing one last
     std::vector<std::string> Ditos; // what each did, as far as it got
 };
@@ -773,6 +777,9 @@ SResultado RodaFilho(std::uint32_t semente, double segundos, const std::vector<S
         const auto p = erros.find("ERROR:") != std::string::npos ? erros.find("ERROR:")
                                                                  : erros.find("runtime error");
         out.Detalhe += erros.substr(p, erros.find('\n', p) - p);
+        // From the report's first line ("==pid==ERROR: ..." or the runtime error's) to its end.
+        const auto linha = erros.rfind('\n', p);
+        out.Relatorio = erros.substr(linha == std::string::npos ? 0 : linha + 1);
     } else if (filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0) {
         out.Falhou = true;
         out.Categoria = "queda";
@@ -859,8 +866,12 @@ TEST_F(Macaco, RandomUseKeepsEveryRuleOfTheProgram) {
     const std::size_t antes = r.Passos.size();
     std::cout << "macaco: falhou no passo " << antes << ": " << r.Detalhe << "\nmacaco: passos "
               << Codifica(r.Passos) << std::endl;
+    if (!r.Relatorio.empty())
+        std::cout << r.Relatorio << std::endl;
     if (passos.empty() || passos.size() > 1)
         r = Encolhe(semente, r, std::clamp(segundos, 90.0, 600.0));
+    if (r.Passos.size() < antes && !r.Relatorio.empty())
+        std::cout << "macaco: o relatório da sequência mais curta:\n" << r.Relatorio << std::endl;
     std::ostringstream sequencia;
     for (std::size_t i = 0; i < r.Passos.size(); ++i)
         sequencia << "  " << i + 1 << ". "
