@@ -5,7 +5,9 @@
 // random session runs in a child copy of this test program, which logs every step before it
 // runs it, so that a crash (a sanitizer aborts on its first report) still leaves the steps
 // behind; the parent then replays ever shorter sequences of them to find the shortest that
-// still fails, and prints it with the starting value.
+// still fails, and prints it with the starting value. A sanitizer's report comes whole from the
+// child's error output, for the first failure and for the shortest (LSAN_OPTIONS=report_objects=1
+// adds the leaked objects' addresses to a leak's stacks).
 //
 // QUELVO_MACACO_SEMENTE   the starting value (1 unless given; "aleatoria": one from the system)
 // QUELVO_MACACO_SEGUNDOS  how long the random session runs (60 under the sanitizers, else 10)
@@ -57,6 +59,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <random>
@@ -592,10 +595,16 @@ protected:
             bool rodada = conhecidas_[j];
             // A prefix-code tree's nodes are deleted as a search tree's, which breaks the code.
             const bool codigo = dynamic_cast<const CPrefix*>(j->ArvoreBinaria) != nullptr;
+            // A step is named in the language of the moment it was taken: either of the two.
+            const auto comeca = [](const QString& feito, std::initializer_list<const char*> l) {
+                return std::any_of(l.begin(), l.end(), [&feito](const char* inicio) {
+                    return feito.startsWith(QString::fromUtf8(inicio));
+                });
+            };
             for (int i = 0; i < h.index() && !rodada; ++i) {
                 const QString feito = h.command(i)->text();
-                rodada = feito.startsWith(QStringLiteral("Rotação")) ||
-                         (codigo && feito.startsWith(QStringLiteral("Deleção")));
+                rodada = comeca(feito, {"Rotação", "Left rotation", "Right rotation"}) ||
+                         (codigo && comeca(feito, {"Deleção", "Deletion"}));
             }
             if (rodada && h.count() >= LimiteDePassos - 2)
                 conhecidas_[j] = true; // its oldest steps may drop out of the history
@@ -694,6 +703,8 @@ struct SResultado {
     bool Falhou = false;
     std::string Categoria; // what failed: a check's name, "sanitizer", "queda" or "parado"
     std::string Detalhe;
+    // A sanitizer's whole report (a leak's allocation stacks, say), as the child wrote it.
+    std::string Relatorio;
     std::vector<SGesto> Passos;     // the steps the child began, the failing one last
     std::vector<std::string> Ditos; // what each did, as far as it got
 };
@@ -766,6 +777,9 @@ SResultado RodaFilho(std::uint32_t semente, double segundos, const std::vector<S
         const auto p = erros.find("ERROR:") != std::string::npos ? erros.find("ERROR:")
                                                                  : erros.find("runtime error");
         out.Detalhe += erros.substr(p, erros.find('\n', p) - p);
+        // From the report's first line ("==pid==ERROR: ..." or the runtime error's) to its end.
+        const auto linha = erros.rfind('\n', p);
+        out.Relatorio = erros.substr(linha == std::string::npos ? 0 : linha + 1);
     } else if (filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0) {
         out.Falhou = true;
         out.Categoria = "queda";
@@ -852,8 +866,12 @@ TEST_F(Macaco, RandomUseKeepsEveryRuleOfTheProgram) {
     const std::size_t antes = r.Passos.size();
     std::cout << "macaco: falhou no passo " << antes << ": " << r.Detalhe << "\nmacaco: passos "
               << Codifica(r.Passos) << std::endl;
+    if (!r.Relatorio.empty())
+        std::cout << r.Relatorio << std::endl;
     if (passos.empty() || passos.size() > 1)
         r = Encolhe(semente, r, std::clamp(segundos, 90.0, 600.0));
+    if (r.Passos.size() < antes && !r.Relatorio.empty())
+        std::cout << "macaco: o relatório da sequência mais curta:\n" << r.Relatorio << std::endl;
     std::ostringstream sequencia;
     for (std::size_t i = 0; i < r.Passos.size(); ++i)
         sequencia << "  " << i + 1 << ". "
