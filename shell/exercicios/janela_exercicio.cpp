@@ -312,8 +312,7 @@ void CJanelaExercicio::PoeArvore(std::unique_ptr<CArvoreBinaria> arvore) {
     janela_->Interrompe();
     delete janela_->ArvoreBinaria;
     janela_->ArvoreBinaria = arvore.release();
-    janela_->ArvoreSelecionada =
-        static_cast<std::int16_t>(TipoDe(*janela_->ArvoreBinaria).Comando);
+    janela_->ArvoreSelecionada = static_cast<std::int16_t>(TipoDe(*janela_->ArvoreBinaria).Comando);
     janela_->OrdemDeInsercao.clear();
     if (exercicio_.Codigo.Arvore != ETipoArvore::Prefix)
         for (const int c : exercicio_.Chaves)
@@ -358,9 +357,9 @@ void CJanelaExercicio::PintaNaJanela(HDC DC) {
     SPincel pincel;
     pincel.Caixa = [this, DC, cor](const QRect& q, const QColor& c, int largura,
                                    Qt::PenStyle estilo, const QColor* fundo) {
-        const RECT t = janela_->NaTela(RECT{static_cast<std::int16_t>(q.left()), q.top(),
-                                            static_cast<std::int16_t>(q.right() + 1),
-                                            q.bottom() + 1});
+        const RECT t =
+            janela_->NaTela(RECT{static_cast<std::int16_t>(q.left()), q.top(),
+                                 static_cast<std::int16_t>(q.right() + 1), q.bottom() + 1});
         if (fundo != nullptr)
             Retangulo(DC, t.left, t.top, t.right, t.bottom, cor(*fundo), cor(*fundo));
         HPEN caneta = CreatePen(PS_SOLID, largura, cor(c));
@@ -376,8 +375,10 @@ void CJanelaExercicio::PintaNaJanela(HDC DC) {
             const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
             for (int i = 0; i < n; i += 2 * traco) {
                 const int f = std::min(n, i + traco);
-                MoveTo(DC, x1 + (x2 - x1) * i / std::max(1, n), y1 + (y2 - y1) * i / std::max(1, n));
-                LineTo(DC, x1 + (x2 - x1) * f / std::max(1, n), y1 + (y2 - y1) * f / std::max(1, n));
+                MoveTo(DC, x1 + (x2 - x1) * i / std::max(1, n),
+                       y1 + (y2 - y1) * i / std::max(1, n));
+                LineTo(DC, x1 + (x2 - x1) * f / std::max(1, n),
+                       y1 + (y2 - y1) * f / std::max(1, n));
             }
         };
         lado(t.left, t.top, t.right, t.top);
@@ -388,9 +389,9 @@ void CJanelaExercicio::PintaNaJanela(HDC DC) {
         DeleteObject(caneta);
     };
     pincel.Texto = [this, DC, cor](const QRect& q, const QString& texto, const QColor& c) {
-        const RECT t = janela_->NaTela(RECT{static_cast<std::int16_t>(q.left()), q.top(),
-                                            static_cast<std::int16_t>(q.right() + 1),
-                                            q.bottom() + 1});
+        const RECT t =
+            janela_->NaTela(RECT{static_cast<std::int16_t>(q.left()), q.top(),
+                                 static_cast<std::int16_t>(q.right() + 1), q.bottom() + 1});
         const COLORREF antes = SetTextColor(DC, cor(c));
         const int modo = SetBkMode(DC, TRANSPARENT);
         const std::string s = Cp1252FromUtf8(texto.toStdString());
@@ -462,8 +463,7 @@ void CJanelaExercicio::PintaMarcas(const SPincel& pincel) {
                     const bool escolhido = resposta_.No == n->Chave && resposta_.Lado == lado;
                     pincel.Caixa(QRect(c.x() - 8, c.y() - 7, 16, 14),
                                  escolhido ? QColor(Qt::blue) : QColor(Qt::darkGray),
-                                 escolhido ? 2 : 1, Qt::DashLine,
-                                 escolhido ? &azulClaro : &branco);
+                                 escolhido ? 2 : 1, Qt::DashLine, escolhido ? &azulClaro : &branco);
                 }
     }
     const auto contorno = [&pincel, this](int chave, const QColor& cor) {
@@ -515,12 +515,10 @@ void CJanelaExercicio::PintaMarcas(const SPincel& pincel) {
         const auto [chave, lado] = alvos[static_cast<std::size_t>(cursor_)];
         if (lado != 0) {
             const QPoint c = PontoDoLugar(chave, lado);
-            pincel.Caixa(QRect(c.x() - 12, c.y() - 11, 24, 22), Qt::black, 2, Qt::DotLine,
-                         nullptr);
+            pincel.Caixa(QRect(c.x() - 12, c.y() - 11, 24, 22), Qt::black, 2, Qt::DotLine, nullptr);
         } else {
             const QPoint c = PontoDoNo(chave);
-            pincel.Caixa(QRect(c.x() - 24, c.y() - 16, 48, 32), Qt::black, 2, Qt::DotLine,
-                         nullptr);
+            pincel.Caixa(QRect(c.x() - 24, c.y() - 16, 48, 32), Qt::black, 2, Qt::DotLine, nullptr);
         }
     }
 }
