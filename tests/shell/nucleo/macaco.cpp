@@ -13,6 +13,7 @@
 #include "support/quelvo_app.h"
 
 #include "folha.h"
+#include "instala.h"
 #include "janela_exercicio.h"
 #include "mostra_passos.h"
 #include "prefix.h"
@@ -588,14 +589,23 @@ protected:
             vivas.insert(j);
             if (!conhecidas_.count(j))
                 conhecidas_[j] = sessaoComRotacao_ && caminhoDado_;
+            // An exercise's tree breaks the rules on purpose (a colouring or a repair still to
+            // do), and the window keeps it when the exercise ends.
+            for (const auto& e : frame->Extensoes())
+                if (const auto* x = dynamic_cast<const CExercicios*>(e.get());
+                    x != nullptr && x->ExercicioDe(*j) != nullptr)
+                    conhecidas_[j] = true;
             const QUndoStack& h = j->Historico;
             bool rodada = conhecidas_[j];
             // A prefix-code tree's nodes are deleted as a search tree's, which breaks the code.
             const bool codigo = dynamic_cast<const CPrefix*>(j->ArvoreBinaria) != nullptr;
             for (int i = 0; i < h.index() && !rodada; ++i) {
                 const QString feito = h.command(i)->text();
+                // The step is named in the language chosen when it was taken.
                 rodada = feito.startsWith(QStringLiteral("Rotação")) ||
-                         (codigo && feito.startsWith(QStringLiteral("Deleção")));
+                         feito.contains(QStringLiteral("rotation")) ||
+                         (codigo && (feito.startsWith(QStringLiteral("Deleção")) ||
+                                     feito.startsWith(QStringLiteral("Deletion"))));
             }
             if (rodada && h.count() >= LimiteDePassos - 2)
                 conhecidas_[j] = true; // its oldest steps may drop out of the history
