@@ -182,6 +182,12 @@ TEST_F(ModoExercicio, ComandosQueEstragariamSaoRecusados) {
     ASSERT_NE(outra, janela);
     Comando(outra, cm::Insere);
     EXPECT_NE(EscreveArvore(*outra->ArvoreBinaria).find("51"), std::string::npos);
+    // "Em Todas as Janelas" passes the exercise by.
+    Escreve("77");
+    frame->ParaTodas(cm::Insere);
+    Pump();
+    EXPECT_EQ(EscreveArvore(*janela->ArvoreBinaria), arvore);
+    EXPECT_NE(EscreveArvore(*outra->ArvoreBinaria).find("77"), std::string::npos);
 
     // In "Conserte a árvore" the window's rotations are the exercise's moves.
     CJanelaExercicio* c = Abre("VA-CONSERTE-1-4");
