@@ -177,8 +177,7 @@ std::size_t BytesSeparados(const CGravador& g) {
     constexpr std::size_t No = 56, Primitiva = 72, Elo = 24, Quadro = 200;
     std::size_t b = 0;
     for (const SQuadro& q : g.Quadros) {
-        b += Quadro + q.Nos().size() * No + q.Elos().size() * Elo +
-             (q.Legenda.size() > 15 ? q.Legenda.capacity() + 1 : 0);
+        b += Quadro + q.Nos().size() * No + q.Elos().size() * Elo + q.Legenda.BytesAMais();
         for (const SNoGravado& n : q.Nos())
             for (const SPrimitiva& p : g.PrimitivasDe(n))
                 b += Primitiva + (p.Texto.size() > 15 ? p.Texto.capacity() + 1 : 0);

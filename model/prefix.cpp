@@ -141,7 +141,10 @@ CNo* CPrefix::CriaNo(int Chave, SSatelite Satelite) {
 }
 
 void CPrefix::MontaArvore() {
-    LimpaTudo(Raiz);
+    // The steps know a node by its address: the old tree is released only once the new one
+    // stands, or a new node could take the address of an old one and be shown moving from where
+    // that one was, from whichever old node the allocator happened to hand back.
+    CNo* const Velha = Raiz;
     Raiz = nullptr;
     Marcado = nullptr;
 
@@ -229,6 +232,7 @@ void CPrefix::MontaArvore() {
         if (Raiz != nullptr)
             ContaPasso(EPasso::Codigos, "prefixo-monta.11", Raiz);
     }
+    LimpaTudo(Velha);
 }
 
 int CPrefix::EstaContido(int Chave) {

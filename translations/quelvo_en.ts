@@ -535,6 +535,26 @@
         <source>Não há passos gravados para exportar.</source>
         <translation>There are no recorded steps to export.</translation>
     </message>
+    <message>
+        <source>Exportando os passos ...</source>
+        <translation>Exporting the steps…</translation>
+    </message>
+    <message>
+        <source>Exportando %1 passos, um de cada vez: a memória usada não cresce com o número de passos, mas o tempo e o tamanho do arquivo crescem. Os passos são medidos primeiro e depois desenhados e gravados.</source>
+        <translation>Exporting %1 steps, one at a time: the memory used does not grow with the number of steps, but the time and the file&apos;s size do. The steps are measured first, then drawn and written.</translation>
+    </message>
+    <message>
+        <source>A animação tem vários quadros por passo e pode levar muitos minutos.</source>
+        <translation>The animation has several frames per step and may take many minutes.</translation>
+    </message>
+    <message>
+        <source>O WebP guarda os quadros comprimidos até o fim e só então grava o arquivo.</source>
+        <translation>WebP keeps the compressed frames until the end and only then writes the file.</translation>
+    </message>
+    <message>
+        <source>Cancelar não deixa arquivo pela metade: um arquivo anterior fica como estava.</source>
+        <translation>Cancelling leaves no half-written file: an earlier file stays as it was.</translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>
@@ -3044,14 +3064,6 @@ Options:
     </message>
     <message>
         <source>
-Saída: 0 quando tudo deu certo, 1 quando a figura ou a folha não pôde ser gravada, 2 quando os argumentos estão errados.
-</source>
-        <translation>
-Exit status: 0 when all went well, 1 when the figure or the sheet could not be written, 2 when the arguments are wrong.
-</translation>
-    </message>
-    <message>
-        <source>
 Exemplo de folha: quelvo --folha prova.pdf --tipo va,bst --exercicios pinte,onde --quantidade 8
   --dificuldade medio --semente 42 --titulo &quot;Prova 1&quot;
 Com --folha prova.json, o arquivo é um objeto JSON {&quot;formato&quot;: &quot;quelvo-exercicios&quot;, &quot;versao&quot;: 1,
@@ -3073,6 +3085,16 @@ With --folha test.json, the file is a JSON object {&quot;formato&quot;: &quot;qu
     <message>
         <source>Com --folha: os exercícios, separados por vírgulas: pinte (Pinte a árvore), onde (Onde entra?), percurso, proximo (Qual o próximo passo?), sobe (Qual chave sobe?), conserte (Conserte a árvore), empresta (Empresta ou junta?), una (Una as duas menores), codigo (Qual o código de c?), extraia (Extraia o mínimo) e insira (Insira K); todos os que se aplicam, quando omitido.</source>
         <translation>With --folha: the exercises, separated by commas: pinte (Colour the tree), onde (Where does it go?), percurso (traversal), proximo (What is the next step?), sobe (Which key moves up?), conserte (Fix the tree), empresta (Borrow or merge?), una (Unite the two smallest), codigo (What is the code of c?), extraia (Extract the minimum) and insira (Insert K); all that apply, when omitted.</translation>
+    </message>
+    <message>
+        <source>
+Saída: 0 quando tudo deu certo, 1 quando a figura, os passos ou a folha não puderam ser
+  gravados, 2 quando os argumentos estão errados.
+</source>
+        <translation>
+Exit status: 0 when everything went well, 1 when the figure, the steps or the sheet could not
+  be written, 2 when the arguments are wrong.
+</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,7 @@ std::string Destino(const CNo* raiz, const std::string& codigo) {
         if (n->FilhoEsq == nullptr && n->FilhoDir == nullptr)
             return "esse caminho chega à folha '" +
                    std::string(1, static_cast<char>(n->Satelite.Indice)) + "' com " +
-                   std::to_string(i) + " bit(s) e sobram bits";
+                   Quantos(static_cast<long long>(i), "bit", "bits") + " e sobram bits";
         n = codigo[i] == '0' ? n->FilhoEsq : n->FilhoDir;
         if (n == nullptr)
             return "esse caminho sai da árvore";
@@ -83,6 +83,10 @@ void MontaCodigo(SExercicio& e) {
     e.Enunciado = "A árvore de códigos do texto \"" + e.Texto + "\". Qual o código de '" + c +
                   "'? Digite 0 para cada passo à esquerda e 1 para cada passo à direita, a partir "
                   "da raiz.";
+    e.EnunciadoImpresso = "A árvore de códigos do texto \"" + e.Texto + "\". Qual o código de '" +
+                          c +
+                          "'? Escreva 0 para cada passo à esquerda e 1 para cada passo à direita, "
+                          "a partir da raiz.";
 }
 
 SCorrecao CorrigeCodigo(const SExercicio& e, const SResposta& r) {

@@ -95,8 +95,10 @@ SCorrecao CorrigeConserte(const SExercicio& e, const SResposta& r) {
     SCorrecao c;
     std::unique_ptr<CArvoreBinaria> arvore = ArvoreDoExercicio(e);
     const std::string modelo =
-        "o algoritmo usa " + std::to_string(e.Modelo.Movimentos.size()) + " movimento(s)";
-    const std::string usados = std::to_string(r.Movimentos.size()) + " movimento(s)";
+        "o algoritmo usa " +
+        Quantos(static_cast<long long>(e.Modelo.Movimentos.size()), "movimento", "movimentos");
+    const std::string usados =
+        Quantos(static_cast<long long>(r.Movimentos.size()), "movimento", "movimentos");
     if (const std::string falha = AplicaMovimentos(*arvore, r.Movimentos); !falha.empty()) {
         c.Explicacao = "Errado: " + falha + ".";
         return c;
@@ -126,7 +128,9 @@ std::string RespostaConserte(const SExercicio& e) {
     std::string s;
     for (const SMovimento& m : e.Modelo.Movimentos)
         s += (s.empty() ? "" : "; ") + TextoDoMovimento(m);
-    return s + " (" + std::to_string(e.Modelo.Movimentos.size()) + " movimento(s)).";
+    return s + " (" +
+           Quantos(static_cast<long long>(e.Modelo.Movimentos.size()), "movimento", "movimentos") +
+           ").";
 }
 
 } // namespace exercicio

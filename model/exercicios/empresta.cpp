@@ -105,15 +105,15 @@ void MontaEmpresta(SExercicio& e) {
     // Modelo.No and Lado keep the siblings' key counts for the grader (-1: no such sibling).
     e.Modelo.No = poucas.ChavesEsq;
     e.Modelo.Lado = poucas.ChavesDir;
-    const std::string t1 = std::to_string(e.Grau - 1);
     e.Enunciado = "Deletando a chave " + std::to_string(e.Chave) +
-                  ", a descida vai entrar no filho " + poucas.Filho + ", que tem só t − 1 = " + t1 +
-                  " chave(s). O que se faz antes de descer: empresta do irmão à esquerda, "
+                  ", a descida vai entrar no filho " + poucas.Filho +
+                  ", que tem só t − 1 = " + Quantos(e.Grau - 1, "chave", "chaves") +
+                  ". O que se faz antes de descer: empresta do irmão à esquerda, "
                   "empresta do irmão à direita, ou junta?";
     const auto irmao = [&](int chaves, const std::string& no, const char* lado) {
         return chaves < 0 ? std::string("não há irmão à ") + lado
                           : std::string("o irmão à ") + lado + " " + no + " tem " +
-                                std::to_string(chaves) + " chave(s)";
+                                Quantos(chaves, "chave", "chaves");
     };
     const std::string irmaos = irmao(poucas.ChavesEsq, poucas.Esquerdo, "esquerda") + " e " +
                                irmao(poucas.ChavesDir, poucas.Direito, "direita");

@@ -62,6 +62,10 @@ std::string Lista(const std::vector<int>& chaves) {
     return s;
 }
 
+std::string Quantos(long long n, const char* um, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
+
 } // namespace exercicio
 
 using namespace exercicio;
@@ -111,6 +115,10 @@ const char* NomeDoExercicio(ETipoExercicio t) {
         if (n.Tipo == t)
             return n.Nome;
     return "";
+}
+
+const std::string& EnunciadoNoPapel(const SExercicio& e) {
+    return e.EnunciadoImpresso.empty() ? e.Enunciado : e.EnunciadoImpresso;
 }
 
 const char* TituloDoExercicio(ETipoExercicio t) {

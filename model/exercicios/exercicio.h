@@ -144,7 +144,13 @@ struct SExercicio {
     std::string ProximoPasso; // Proximo: why the real next step comes
     SResposta Modelo;         // the program's answer
     std::string Enunciado;    // the question, in Portuguese
+    // The question on a printed sheet, where Enunciado asks for clicks or typing; empty when
+    // the two are the same. EnunciadoNoPapel reads it.
+    std::string EnunciadoImpresso;
 };
+
+// The question as a printed sheet words it: written or drawn answers, no clicks.
+const std::string& EnunciadoNoPapel(const SExercicio& e);
 
 // The exercise of the code: always the same for the same code. The code's type must apply to
 // its kind (LeCodigo makes sure).

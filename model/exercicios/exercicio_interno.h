@@ -36,6 +36,8 @@ CNo* NoDaChave(CNo* raiz, int chave);
 std::vector<CNo*> PreOrdem(CNo* raiz);
 
 std::string Lista(const std::vector<int>& chaves); // "3, 5, 9"
+// "1 movimento", "3 movimentos", "0 movimentos".
+std::string Quantos(long long n, const char* um, const char* varios);
 
 void GeraPinte(CSorteio& s, SExercicio& e);
 void MontaPinte(SExercicio& e);

@@ -92,19 +92,28 @@ void MontaOnde(SExercicio& e) {
     switch (e.Codigo.Arvore) {
     case ETipoArvore::BTree:
         e.Enunciado = "Em que folha entra a chave " + k + "? Clique na folha.";
+        e.EnunciadoImpresso = "Em que folha entra a chave " + k + "? Marque a folha.";
         break;
     case ETipoArvore::Heap:
         e.Enunciado = "Inserida a chave " + k +
                       ", onde ela para depois de subir? Clique no nó onde ela fica, ou no "
                       "lugar vazio se ela não sobe.";
+        e.EnunciadoImpresso = "Inserida a chave " + k +
+                              ", onde ela para depois de subir? Marque o nó onde ela fica, ou "
+                              "desenhe-a no lugar vazio se ela não sobe.";
         break;
     case ETipoArvore::VA:
         e.Enunciado = "Onde entra a chave " + k +
                       ", antes do conserto das cores? Clique no lugar vazio onde ela é "
                       "pendurada.";
+        e.EnunciadoImpresso = "Onde entra a chave " + k +
+                              ", antes do conserto das cores? Desenhe-a no lugar vazio onde ela é "
+                              "pendurada.";
         break;
     default:
         e.Enunciado = "Onde entra a chave " + k + "? Clique no lugar vazio onde ela é pendurada.";
+        e.EnunciadoImpresso =
+            "Onde entra a chave " + k + "? Desenhe-a no lugar vazio onde ela é pendurada.";
         break;
     }
 }

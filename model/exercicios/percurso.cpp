@@ -82,6 +82,7 @@ void MontaPercurso(SExercicio& e) {
     e.Arvore = EscreveArvore(*arvore);
     e.Modelo.Ordem = Ordem(arvore->Raiz, e.Ordem);
     e.Enunciado = "Clique nos nós " + std::string(TituloDaOrdem(e.Ordem)) + ".";
+    e.EnunciadoImpresso = "Escreva as chaves dos nós " + std::string(TituloDaOrdem(e.Ordem)) + ".";
 }
 
 SCorrecao CorrigePercurso(const SExercicio& e, const SResposta& r) {

@@ -181,7 +181,7 @@ SCorrecao CorrigePinte(const SExercicio& e, const SResposta& r) {
     if (v.Valida()) {
         c.Certa = true;
         c.Explicacao = "Certo: nenhum verde tem filho verde e todo caminho passa por " +
-                       std::to_string(v.Amarelos) + " amarelo(s).";
+                       Quantos(v.Amarelos, "amarelo", "amarelos") + ".";
         return c;
     }
     for (const SRegra& regra : v.Regras)

@@ -81,6 +81,14 @@ void MontaTrocas(SExercicio& e) {
                                ": a chave entra no último lugar. Clique, em ordem, nas chaves "
                                "com que " +
                                k + " troca de lugar ao subir (Conferir quando ela parar).";
+    e.EnunciadoImpresso = extrai ? "Extraia o mínimo: a raiz sai e a última chave, " + k +
+                                       ", vai para o lugar dela. Escreva, em ordem, as chaves com "
+                                       "que " +
+                                       k + " troca de lugar ao descer."
+                                 : "Insira " + k +
+                                       ": a chave entra no último lugar. Escreva, em ordem, as "
+                                       "chaves com que " +
+                                       k + " troca de lugar ao subir.";
 }
 
 SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r) {
@@ -91,9 +99,9 @@ SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r) {
     for (std::size_t i = 0; i < r.Ordem.size(); ++i) {
         if (i >= m.size()) {
             c.Erro = static_cast<int>(i);
-            c.Explicacao =
-                "Errado: " + k + " para depois de " + std::to_string(m.size()) +
-                " troca(s): " + (extrai ? "nenhum filho é menor que ela." : "o pai já é menor.");
+            c.Explicacao = "Errado: " + k + " para depois de " +
+                           Quantos(static_cast<long long>(m.size()), "troca", "trocas") + ": " +
+                           (extrai ? "nenhum filho é menor que ela." : "o pai já é menor.");
             return c;
         }
         if (r.Ordem[i] != m[i]) {
@@ -107,9 +115,11 @@ SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r) {
     }
     if (r.Ordem.size() < m.size()) {
         c.Erro = static_cast<int>(r.Ordem.size());
-        c.Explicacao = "Errado: " + k + " ainda não parou; " +
-                       (extrai ? "um filho é menor que ela." : "o pai é maior que ela.") +
-                       " Faltam " + std::to_string(m.size() - r.Ordem.size()) + " troca(s).";
+        c.Explicacao =
+            "Errado: " + k + " ainda não parou; " +
+            (extrai ? "um filho é menor que ela." : "o pai é maior que ela.") +
+            (m.size() - r.Ordem.size() == 1 ? " Falta " : " Faltam ") +
+            Quantos(static_cast<long long>(m.size() - r.Ordem.size()), "troca", "trocas") + ".";
         return c;
     }
     c.Certa = true;

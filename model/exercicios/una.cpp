@@ -84,6 +84,9 @@ void MontaUna(SExercicio& e) {
     e.Enunciado = "As contagens do texto \"" + e.Texto + "\" são " + contagens +
                   ". Monte a árvore de códigos: a cada rodada, clique nas duas subárvores de "
                   "menores contagens, que se unem, até sobrar uma só árvore.";
+    e.EnunciadoImpresso = "As contagens do texto \"" + e.Texto + "\" são " + contagens +
+                          ". Desenhe a árvore de códigos: a cada rodada, unem-se as duas "
+                          "subárvores de menores contagens, até sobrar uma só árvore.";
 }
 
 SCorrecao CorrigeUna(const SExercicio& e, const SResposta& r) {

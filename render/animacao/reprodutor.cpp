@@ -541,7 +541,7 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
             q.Trocados[1] = passo->Nos[1];
         }
         q.Identificador = IdentificadorDoPasso(passo->Tipo);
-        q.Legenda = LegendaDoPasso(arvore, *passo);
+        q.Legenda = LegendaAdiada(arvore, *passo);
         q.Linha = passo->Linha;
         for (int i = 0; i < 3; ++i) {
             // A new node's parent is only where it hangs.
@@ -557,7 +557,7 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
 
 void CGravador::Comeca(const CArvoreBinaria& arvore) {
     SQuadro q = Desenha(arvore, nullptr);
-    q.Legenda = Traduzida("Legendas", LegendaInicial);
+    q.Legenda = CLegenda(LegendaInicial, {});
     Guarda(std::move(q));
 }
 
@@ -585,7 +585,7 @@ void CGravador::NovaChave() {
 std::size_t CGravador::BytesComOPasso(SQuadro& q) const {
     // The step's strings, and the list of steps as it will be with this one: every step takes
     // its place in the list's capacity, which doubles when full.
-    q.Bytes += BytesDe(q.Identificador) + BytesDe(q.Legenda);
+    q.Bytes += BytesDe(q.Identificador) + q.Legenda.BytesAMais();
     const std::size_t capacidade = Quadros.size() < Quadros.capacity() ? Quadros.capacity()
                                                                        : 2 * Quadros.capacity() + 1;
     return BytesDosPassos + q.Bytes + capacidade * sizeof(SQuadro);
@@ -622,7 +622,7 @@ void CGravador::Guarda(SQuadro q) {
 void CGravador::Termina(const CArvoreBinaria& arvore) {
     SQuadro q = Desenha(arvore, nullptr);
     q.Final = true;
-    q.Legenda = LegendaFinal(Omitidos, Orcamento, PeloLimiteDeNos ? LimiteDeNos : 0);
+    q.Legenda = LegendaFinalGuardada(Omitidos, Orcamento, PeloLimiteDeNos ? LimiteDeNos : 0);
     BytesComOPasso(q);
     BytesDosPassos += q.Bytes;
     Anterior = q.Desenho;
@@ -633,8 +633,12 @@ void CGravador::Termina(const CArvoreBinaria& arvore) {
 const char* const LegendaInicial = QT_TRANSLATE_NOOP("Legendas", "Árvore antes do comando");
 
 std::string LegendaFinal(int omitidos, std::size_t orcamento, std::size_t limiteDeNos) {
+    return LegendaFinalGuardada(omitidos, orcamento, limiteDeNos).Texto();
+}
+
+CLegenda LegendaFinalGuardada(int omitidos, std::size_t orcamento, std::size_t limiteDeNos) {
     if (omitidos == 0)
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Árvore após o comando"), {});
+        return CLegenda(QT_TRANSLATE_NOOP("Legendas", "Árvore após o comando"), {});
     const bool um = omitidos == 1;
     if (limiteDeNos > 0) {
         const std::size_t milhoes = limiteDeNos / 1'000'000;
@@ -664,16 +668,15 @@ std::string LegendaFinal(int omitidos, std::size_t orcamento, std::size_t limite
                                           "Árvore após o comando (%1 passos não foram guardados: a "
                                           "gravação de um comando desenha no máximo %2 milhões de "
                                           "nós)"));
-        return Frase(modelo, {std::to_string(omitidos),
-                              std::to_string(milhoes > 0 ? milhoes : limiteDeNos)});
+        return CLegenda(modelo, {omitidos, static_cast<int>(milhoes > 0 ? milhoes : limiteDeNos)});
     }
-    return Frase(um ? QT_TRANSLATE_NOOP("Legendas",
-                                        "Árvore após o comando (%1 passo não foi guardado: a "
-                                        "reprodução desta janela se limita a %2 MiB de memória)")
-                    : QT_TRANSLATE_NOOP("Legendas",
-                                        "Árvore após o comando (%1 passos não foram guardados: a "
-                                        "reprodução desta janela se limita a %2 MiB de memória)"),
-                 {std::to_string(omitidos), std::to_string(orcamento / (1024u * 1024u))});
+    return CLegenda(
+        um ? QT_TRANSLATE_NOOP("Legendas", "Árvore após o comando (%1 passo não foi guardado: a "
+                                           "reprodução desta janela se limita a %2 MiB de memória)")
+           : QT_TRANSLATE_NOOP("Legendas",
+                               "Árvore após o comando (%1 passos não foram guardados: a "
+                               "reprodução desta janela se limita a %2 MiB de memória)"),
+        {omitidos, static_cast<int>(orcamento / (1024u * 1024u))});
 }
 
 COLORREF CorDestaque() {

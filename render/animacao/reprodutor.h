@@ -8,6 +8,7 @@
 
 #include "arvobina.h"
 #include "gdi.h"
+#include "legendas.h"
 #include "passos.h"
 
 #include <cstddef>
@@ -100,8 +101,10 @@ struct SQuadro {
     // A heap exchange: the two nodes whose keys changed places, so that a move into or out of
     // this step carries each key from the other's box.
     const CNo* Trocados[2] = {nullptr, nullptr};
-    std::string Identificador;   // "compara", ...; empty for the final tree
-    std::string Legenda;         // UTF-8
+    std::string Identificador; // "compara", ...; empty for the final tree
+    // Kept as data where it can be, worded (Texto(), UTF-8) when shown: a recording made before
+    // the language changed shows its captions in the new one.
+    CLegenda Legenda;
     const char* Linha = nullptr; // the pseudo-code line the step ran (listagens.h), or null
     bool Final = false;          // the tree after the command, as the window paints it
     std::size_t Bytes = 0;       // what this step added to the recording's memory, near enough
@@ -218,6 +221,8 @@ extern const char* const LegendaInicial;
 // if any, and why: the memory budget, or (when `limiteDeNos` is given) the nodes a recording
 // draws at most.
 std::string LegendaFinal(int omitidos, std::size_t orcamento, std::size_t limiteDeNos = 0);
+// The same caption kept as data, as a recording keeps it.
+CLegenda LegendaFinalGuardada(int omitidos, std::size_t orcamento, std::size_t limiteDeNos = 0);
 
 // The colour of the double outline round the nodes a step acts on, and of the dashed outline
 // round the nodes it only looks at. Besides their colours the two differ in shape (a solid

@@ -21,17 +21,17 @@
 namespace {
 
 // Frase for a sentence longer than Frase's buffer: built in the string itself.
-std::string FraseLonga(const char* modelo, std::initializer_list<std::string_view> partes) {
+std::string FraseLonga(const char* modelo, const std::string_view* partes, std::size_t quantas) {
     std::size_t tamanho = std::char_traits<char>::length(modelo);
-    for (std::string_view parte : partes)
-        tamanho += parte.size();
+    for (std::size_t i = 0; i < quantas; ++i)
+        tamanho += partes[i].size();
     std::string s;
     s.reserve(tamanho);
     for (const char* c = modelo; *c != '\0'; ++c) {
         if (c[0] == '%' && c[1] >= '1' && c[1] <= '9') {
             const auto i = static_cast<std::size_t>(c[1] - '1');
-            if (i < partes.size())
-                s += partes.begin()[i];
+            if (i < quantas)
+                s += partes[i];
             ++c;
         } else {
             s += *c;
@@ -40,9 +40,8 @@ std::string FraseLonga(const char* modelo, std::initializer_list<std::string_vie
     return s;
 }
 
-} // namespace
-
-std::string Frase(const char* modelo, std::initializer_list<std::string_view> partes) {
+// Frase of `quantas` places.
+std::string FraseDe(const char* modelo, const std::string_view* partes, std::size_t quantas) {
     // A caption is worded for every step a tree tells: it is put together in a buffer on the
     // stack, without the string's checks at every character, and copied out once.
     // In the language chosen: the template's places stay numbered, in the translation's order.
@@ -57,42 +56,98 @@ std::string Frase(const char* modelo, std::initializer_list<std::string_view> pa
         if (c[0] == '%' && c[1] >= '1' && c[1] <= '9') {
             const auto i = static_cast<std::size_t>(c[1] - '1');
             ++c;
-            if (i >= partes.size())
+            if (i >= quantas)
                 continue;
-            const std::string_view parte = partes.begin()[i];
+            const std::string_view parte = partes[i];
             if (parte.size() > sizeof texto - n)
-                return FraseLonga(modelo, partes);
+                return FraseLonga(modelo, partes, quantas);
             std::memcpy(texto + n, parte.data(), parte.size());
             n += parte.size();
         } else {
             if (n == sizeof texto)
-                return FraseLonga(modelo, partes);
+                return FraseLonga(modelo, partes, quantas);
             texto[n++] = *c;
         }
     }
     return std::string(texto, n);
 }
 
-CLegenda::CLegenda(const char* Modelo, std::initializer_list<CParte> Partes) : Modelo(Modelo) {
-    for (const CParte& parte : Partes)
-        if (Quantas < 3)
-            this->Partes[Quantas++] = parte;
+} // namespace
+
+std::string Frase(const char* modelo, std::initializer_list<std::string_view> partes) {
+    return FraseDe(modelo, partes.begin(), partes.size());
 }
 
-std::string CLegenda::Texto() const {
+CLegenda::CLegenda(const char* Modelo, std::initializer_list<CParte> Partes) : Modelo(Modelo) {
+    for (const CParte& parte : Partes) {
+        if (Quantas == 3)
+            break;
+        if (parte.Palavra != nullptr) {
+            Lugares[Quantas].Palavra = parte.Palavra;
+            Palavras = static_cast<std::uint8_t>(Palavras | (1u << Quantas));
+        } else {
+            Lugares[Quantas].Numero = parte.Numero;
+        }
+        ++Quantas;
+    }
+}
+
+CLegenda CLegenda::Emoldurada(const char* Moldura, const char* Modelo,
+                              std::initializer_list<CParte> Partes) {
+    CLegenda l(Modelo, Partes);
+    l.Moldura = Moldura;
+    return l;
+}
+
+std::size_t CLegenda::BytesAMais() const {
+    return Pronta.size() > 15 ? Pronta.capacity() + 1 : 0;
+}
+
+std::string CLegenda::Texto() && {
+    if (Modelo == nullptr)
+        return std::move(Pronta);
+    return static_cast<const CLegenda&>(*this).Texto();
+}
+
+std::string CLegenda::Texto() const& {
     if (Modelo == nullptr)
         return Pronta;
-    // Each number written on the stack, the sentence put together by Frase.
+    // Each number written on the stack, each word in the language installed now, the sentence
+    // put together by Frase.
+    // (A translated word is kept in `palavras`, reserved so that the views stay where they are.)
     char numeros[3][12];
+    std::vector<std::string> palavras;
     std::string_view v[3];
+    const bool traduz = Palavras != 0 && HaTraducao();
+    if (traduz)
+        palavras.reserve(3);
     for (std::uint8_t i = 0; i < Quantas; ++i) {
-        const CParte& parte = Partes[i];
-        if (parte.Palavra != nullptr) {
-            v[i] = parte.Palavra;
+        if ((Palavras & (1u << i)) != 0) {
+            if (traduz) {
+                palavras.push_back(Traduzida("Legendas", Lugares[i].Palavra));
+                v[i] = palavras.back();
+            } else {
+                v[i] = Lugares[i].Palavra;
+            }
         } else {
-            const auto fim = std::to_chars(numeros[i], numeros[i] + 12, parte.Numero).ptr;
+            const auto fim = std::to_chars(numeros[i], numeros[i] + 12, Lugares[i].Numero).ptr;
             v[i] = std::string_view(numeros[i], static_cast<std::size_t>(fim - numeros[i]));
         }
+    }
+    if (Moldura != nullptr) {
+        std::string dentro;
+        switch (Quantas) {
+        case 0:
+        case 1:
+            dentro = Frase(Modelo, {});
+            break;
+        case 2:
+            dentro = Frase(Modelo, {v[1]});
+            break;
+        default:
+            dentro = Frase(Modelo, {v[1], v[2]});
+        }
+        return Frase(Moldura, {v[0], dentro});
     }
     switch (Quantas) {
     case 0:
@@ -111,6 +166,72 @@ namespace {
 // A word or phrase of the captions in the language chosen.
 std::string T(const char* texto) {
     return Traduzida("Legendas", texto);
+}
+
+// A place of a caption: a number, a word (a literal, put in the language when worded) or a text
+// already worded (which lives until the caption is made).
+class CArg {
+public:
+    CArg(int Numero) : Numero(Numero) {}
+    CArg(const char* Palavra) : Palavra(Palavra) {}
+    CArg(const std::string& Texto) : Texto(Texto), Pronto(true) {}
+
+    int Numero = 0;
+    const char* Palavra = nullptr;
+    std::string_view Texto;
+    bool Pronto = false;
+};
+
+CLegenda::CParte Parte(const CArg& a) {
+    if (a.Palavra != nullptr)
+        return a.Palavra;
+    return a.Numero;
+}
+
+// The caption `modelo` with its places: kept as data when they are numbers and words, at most
+// three; worded now otherwise, as Frase would.
+CLegenda L(const char* modelo, std::initializer_list<CArg> partes) {
+    bool dados = partes.size() <= 3;
+    for (const CArg& a : partes)
+        dados = dados && !a.Pronto;
+    const CArg* p = partes.begin();
+    if (dados) {
+        switch (partes.size()) {
+        case 0:
+            return CLegenda(modelo, {});
+        case 1:
+            return CLegenda(modelo, {Parte(p[0])});
+        case 2:
+            return CLegenda(modelo, {Parte(p[0]), Parte(p[1])});
+        default:
+            return CLegenda(modelo, {Parte(p[0]), Parte(p[1]), Parte(p[2])});
+        }
+    }
+    // Worded now, as Texto() would: numbers on the stack, words in the language installed.
+    char numeros[9][12];
+    std::vector<std::string> palavras;
+    std::string_view v[9];
+    const bool traduz = HaTraducao();
+    std::size_t n = 0;
+    for (const CArg& a : partes) {
+        if (n == 9)
+            break;
+        if (a.Pronto) {
+            v[n] = a.Texto;
+        } else if (a.Palavra == nullptr) {
+            const auto fim = std::to_chars(numeros[n], numeros[n] + 12, a.Numero).ptr;
+            v[n] = std::string_view(numeros[n], static_cast<std::size_t>(fim - numeros[n]));
+        } else if (traduz) {
+            if (palavras.empty())
+                palavras.reserve(9);
+            palavras.push_back(T(a.Palavra));
+            v[n] = palavras.back();
+        } else {
+            v[n] = a.Palavra;
+        }
+        ++n;
+    }
+    return CLegenda(FraseDe(modelo, v, n));
 }
 
 std::string ListaDe(const std::vector<std::string>& v) {
@@ -158,6 +279,16 @@ std::string Chave(const CArvoreBinaria& a, const CNo* n) {
         va != nullptr && n == va->NoProvisorio())
         return T(QT_TRANSLATE_NOOP("Legendas", "nulo"));
     return N(n->Chave);
+}
+
+// The same as a place of a caption kept as data.
+CArg ParteChave(const CArvoreBinaria& a, const CNo* n) {
+    if (n == nullptr)
+        return QT_TRANSLATE_NOOP("Legendas", "nulo");
+    if (const auto* va = dynamic_cast<const CArvoreVA*>(&a);
+        va != nullptr && n == va->NoProvisorio())
+        return QT_TRANSLATE_NOOP("Legendas", "nulo");
+    return n->Chave;
 }
 
 // "[10 | 20 | 30]", as a B-tree or B+ node shows its keys.
@@ -254,52 +385,50 @@ std::string Tio(const CArvoreBinaria& a, const CNo* tio) {
 
 // A B+ descent: right of a separator equal to the key, but for a range's first key, which
 // stays left of it.
-std::string ComparaBMais(const SPasso& p) {
+CLegenda ComparaBMais(const SPasso& p) {
     const auto* b = static_cast<const CNoBMais*>(p.Nos[0]);
     const int n = b->QtdChaves, pos = p.Valor;
     const bool maior = !Em(p, "bmais-intervalo");
-    const std::string k = N(static_cast<std::int16_t>(p.Chave));
+    const int k = static_cast<std::int16_t>(p.Chave);
     if (n == 0)
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Desce ao único filho de %1"), {TextoDoNo(b)});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Desce ao único filho de %1"), {TextoDoNo(b)});
     if (pos == 0)
-        return Frase(maior ? QT_TRANSLATE_NOOP("Legendas", "%1 < %2: desce à esquerda de %2")
-                           : QT_TRANSLATE_NOOP("Legendas", "%1 ≤ %2: desce à esquerda de %2"),
-                     {k, N(b->ChaveAt(0))});
+        return L(maior ? QT_TRANSLATE_NOOP("Legendas", "%1 < %2: desce à esquerda de %2")
+                       : QT_TRANSLATE_NOOP("Legendas", "%1 ≤ %2: desce à esquerda de %2"),
+                 {k, b->ChaveAt(0)});
     if (pos >= n)
-        return Frase(maior ? QT_TRANSLATE_NOOP("Legendas", "%1 ≥ %2: desce à direita de %2")
-                           : QT_TRANSLATE_NOOP("Legendas", "%1 > %2: desce à direita de %2"),
-                     {k, N(b->ChaveAt(n - 1))});
-    return Frase(maior ? QT_TRANSLATE_NOOP("Legendas", "%2 ≤ %1 < %3: desce entre %2 e %3")
-                       : QT_TRANSLATE_NOOP("Legendas", "%2 < %1 ≤ %3: desce entre %2 e %3"),
-                 {k, N(b->ChaveAt(pos - 1)), N(b->ChaveAt(pos))});
+        return L(maior ? QT_TRANSLATE_NOOP("Legendas", "%1 ≥ %2: desce à direita de %2")
+                       : QT_TRANSLATE_NOOP("Legendas", "%1 > %2: desce à direita de %2"),
+                 {k, b->ChaveAt(n - 1)});
+    return L(maior ? QT_TRANSLATE_NOOP("Legendas", "%2 ≤ %1 < %3: desce entre %2 e %3")
+                   : QT_TRANSLATE_NOOP("Legendas", "%2 < %1 ≤ %3: desce entre %2 e %3"),
+             {k, b->ChaveAt(pos - 1), b->ChaveAt(pos)});
 }
 
 CLegenda Compara(const CArvoreBinaria& a, const SPasso& p) {
     const CNo* x = p.Nos[0];
     if (EBMais(a))
-        return CLegenda(ComparaBMais(p));
+        return ComparaBMais(p);
     if (Em(p, "b-busca") || Em(p, "b-insere") || Em(p, "b-deleta")) {
         const auto* b = static_cast<const CNoBTree*>(x);
         const int n = b->QtdChaves, pos = p.Valor;
-        const std::string k = N(static_cast<std::int16_t>(p.Chave));
+        const int k = static_cast<std::int16_t>(p.Chave);
         if (n == 0)
-            return CLegenda(
-                Frase(QT_TRANSLATE_NOOP("Legendas", "Desce ao único filho de %1"), {TextoDoNo(b)}));
+            return L(QT_TRANSLATE_NOOP("Legendas", "Desce ao único filho de %1"), {TextoDoNo(b)});
         if (pos == 0)
-            return CLegenda(Frase(QT_TRANSLATE_NOOP("Legendas", "%1 ≤ %2: desce à esquerda de %2"),
-                                  {k, N(b->ChaveAt(0))}));
+            return L(QT_TRANSLATE_NOOP("Legendas", "%1 ≤ %2: desce à esquerda de %2"),
+                     {k, b->ChaveAt(0)});
         if (pos >= n)
-            return CLegenda(Frase(QT_TRANSLATE_NOOP("Legendas", "%1 > %2: desce à direita de %2"),
-                                  {k, N(b->ChaveAt(n - 1))}));
-        return CLegenda(Frase(QT_TRANSLATE_NOOP("Legendas", "%2 < %1 ≤ %3: desce entre %2 e %3"),
-                              {k, N(b->ChaveAt(pos - 1)), N(b->ChaveAt(pos))}));
+            return L(QT_TRANSLATE_NOOP("Legendas", "%1 > %2: desce à direita de %2"),
+                     {k, b->ChaveAt(n - 1)});
+        return L(QT_TRANSLATE_NOOP("Legendas", "%2 < %1 ≤ %3: desce entre %2 e %3"),
+                 {k, b->ChaveAt(pos - 1), b->ChaveAt(pos)});
     }
     if (Em(p, "prefixo-busca")) {
         if (x->EFolha())
             return CLegenda(Frase(QT_TRANSLATE_NOOP("Legendas", "%1 não é %2: segue"),
                                   {Rotulo(x), Caractere(p.Chave)}));
-        return CLegenda(
-            Frase(QT_TRANSLATE_NOOP("Legendas", "%1 não é folha: segue"), {N(x->Chave)}));
+        return L(QT_TRANSLATE_NOOP("Legendas", "%1 não é folha: segue"), {x->Chave});
     }
     const int k = static_cast<std::int16_t>(p.Chave);
     if (p.Lado == 0)
@@ -330,79 +459,75 @@ CLegenda Liga(const CArvoreBinaria&, const SPasso& p) {
                     {p.Nos[0]->Chave, p.Nos[1]->Chave});
 }
 
-std::string Recolore(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Recolore(const CArvoreBinaria& a, const SPasso& p) {
     const std::string cores = Recoloridos(a, p);
     if (Em(p, "va-conserta-insercao")) {
         switch (p.Caso) {
         case 0:
-            return Frase(
-                QT_TRANSLATE_NOOP(
-                    "Legendas",
-                    "O pai %1 é a raiz e é verde, com um filho verde: a raiz fica amarela"),
-                {Chave(a, p.Nos[0])});
+            return L(QT_TRANSLATE_NOOP(
+                         "Legendas",
+                         "O pai %1 é a raiz e é verde, com um filho verde: a raiz fica amarela"),
+                     {ParteChave(a, p.Nos[0])});
         case 1:
-            return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — o tio %1 é verde: %2"),
-                         {Chave(a, p.Outros[0]), cores});
+            return L(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — o tio %1 é verde: %2"),
+                     {ParteChave(a, p.Outros[0]), cores});
         default:
-            return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 3 — %1 e %2 é filho de fora: %3"),
-                         {Tio(a, p.Outros[0]), N(p.Valor2), cores});
+            return L(QT_TRANSLATE_NOOP("Legendas", "Caso 3 — %1 e %2 é filho de fora: %3"),
+                     {Tio(a, p.Outros[0]), p.Valor2, cores});
         }
     }
     const std::string irmao = Chave(a, p.Outros[0]);
     switch (p.Caso) {
     case 1:
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — o irmão %1 é verde: %2"),
-                     {irmao, cores});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — o irmão %1 é verde: %2"), {irmao, cores});
     case 2:
-        return Frase(
+        return L(
             QT_TRANSLATE_NOOP("Legendas", "Caso 2 — o irmão %1 e os filhos dele são amarelos: %2"),
             {irmao, cores});
     case 3:
-        return Frase(
-            QT_TRANSLATE_NOOP(
-                "Legendas",
-                "Caso 3 — o irmão %1 é amarelo, o sobrinho de dentro %2 é verde e o de fora "
-                "é amarelo: %3"),
-            {irmao, Chave(a, p.Nos[0]), cores});
+        return L(QT_TRANSLATE_NOOP(
+                     "Legendas",
+                     "Caso 3 — o irmão %1 é amarelo, o sobrinho de dentro %2 é verde e o de fora "
+                     "é amarelo: %3"),
+                 {irmao, ParteChave(a, p.Nos[0]), cores});
     case 4:
-        return Frase(
-            QT_TRANSLATE_NOOP(
-                "Legendas",
-                "Caso 4 — o irmão %1 é amarelo e o sobrinho de fora %2 é verde: o irmão toma "
-                "a cor do pai, o pai e o sobrinho de fora ficam amarelos (%3)"),
-            {irmao, Chave(a, p.Nos[2]), cores});
+        return L(QT_TRANSLATE_NOOP(
+                     "Legendas",
+                     "Caso 4 — o irmão %1 é amarelo e o sobrinho de fora %2 é verde: o irmão toma "
+                     "a cor do pai, o pai e o sobrinho de fora ficam amarelos (%3)"),
+                 {irmao, ParteChave(a, p.Nos[2]), cores});
     default:
         if (p.Nos[0] == a.Raiz)
-            return Frase(QT_TRANSLATE_NOOP("Legendas", "Fim: a raiz %1 fica amarela"),
-                         {Chave(a, p.Nos[0])});
-        return Frase(QT_TRANSLATE_NOOP("Legendas",
-                                       "%1 era verde: recebe o amarelo que faltava e fica amarelo"),
-                     {Chave(a, p.Nos[0])});
+            return L(QT_TRANSLATE_NOOP("Legendas", "Fim: a raiz %1 fica amarela"),
+                     {ParteChave(a, p.Nos[0])});
+        return L(QT_TRANSLATE_NOOP("Legendas",
+                                   "%1 era verde: recebe o amarelo que faltava e fica amarelo"),
+                 {ParteChave(a, p.Nos[0])});
     }
 }
 
-std::string Rotaciona(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Rotaciona(const CArvoreBinaria& a, const SPasso& p) {
     const bool esq = p.Tipo == EPasso::RotacionaEsq;
-    const std::string x = Chave(a, p.Nos[0]);
+    const CArg x = ParteChave(a, p.Nos[0]);
     const std::string rotacao =
         Frase(esq ? QT_TRANSLATE_NOOP("Legendas", "rotação à esquerda em %1")
                   : QT_TRANSLATE_NOOP("Legendas", "rotação à direita em %1"),
-              {x});
+              {Chave(a, p.Nos[0])});
     if (Em(p, "va-conserta-insercao")) {
         if (p.Caso == 2)
-            return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 2 — %1 e %2 é filho de dentro: %3"),
-                         {Tio(a, p.Outros[0]), Chave(a, p.Nos[1]), rotacao});
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 3 — %1: %2 sobe"),
-                     {rotacao, Chave(a, p.Nos[1])});
+            return L(QT_TRANSLATE_NOOP("Legendas", "Caso 2 — %1 e %2 é filho de dentro: %3"),
+                     {Tio(a, p.Outros[0]), ParteChave(a, p.Nos[1]), rotacao});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Caso 3 — %1: %2 sobe"),
+                 {rotacao, ParteChave(a, p.Nos[1])});
     }
     if (Em(p, "avl-rebalanceia")) {
         static const char* const casos[] = {"", QT_TRANSLATE_NOOP("Legendas", "esquerda-esquerda"),
                                             QT_TRANSLATE_NOOP("Legendas", "esquerda-direita"),
                                             QT_TRANSLATE_NOOP("Legendas", "direita-esquerda"),
                                             QT_TRANSLATE_NOOP("Legendas", "direita-direita")};
-        const std::string caso = T(casos[p.Caso <= 4 ? p.Caso : 0]);
+        const char* caso = casos[p.Caso <= 4 ? p.Caso : 0];
         if (p.Caso == CasoEsquerdaEsquerda || p.Caso == CasoDireitaDireita)
-            return Frase(
+            return L(
                 esq ? QT_TRANSLATE_NOOP("Legendas", "desbalanceado à %1: rotação à esquerda em %2")
                     : QT_TRANSLATE_NOOP("Legendas", "desbalanceado à %1: rotação à direita em %2"),
                 {caso, x});
@@ -410,46 +535,42 @@ std::string Rotaciona(const CArvoreBinaria& a, const SPasso& p) {
         const bool primeiro = p.Linha == std::string_view("avl-rebalanceia.6") ||
                               p.Linha == std::string_view("avl-rebalanceia.10");
         if (primeiro)
-            return Frase(esq ? QT_TRANSLATE_NOOP(
-                                   "Legendas",
-                                   "desbalanceado à %1: rotação dupla, primeiro à esquerda em %2")
-                             : QT_TRANSLATE_NOOP(
-                                   "Legendas",
-                                   "desbalanceado à %1: rotação dupla, primeiro à direita em %2"),
-                         {caso, x});
-        return Frase(
-            esq ? QT_TRANSLATE_NOOP("Legendas",
-                                    "desbalanceado à %1: rotação dupla, depois à esquerda em %2")
-                : QT_TRANSLATE_NOOP("Legendas",
-                                    "desbalanceado à %1: rotação dupla, depois à direita em %2"),
-            {caso, x});
+            return L(esq ? QT_TRANSLATE_NOOP(
+                               "Legendas",
+                               "desbalanceado à %1: rotação dupla, primeiro à esquerda em %2")
+                         : QT_TRANSLATE_NOOP(
+                               "Legendas",
+                               "desbalanceado à %1: rotação dupla, primeiro à direita em %2"),
+                     {caso, x});
+        return L(esq ? QT_TRANSLATE_NOOP(
+                           "Legendas", "desbalanceado à %1: rotação dupla, depois à esquerda em %2")
+                     : QT_TRANSLATE_NOOP(
+                           "Legendas", "desbalanceado à %1: rotação dupla, depois à direita em %2"),
+                 {caso, x});
     }
     if (Em(p, "treap-insere"))
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Prioridade %1 de %2 > %3 de %4: %5"),
-                     {Prioridade(p.Nos[1]), Chave(a, p.Nos[1]), Prioridade(p.Nos[0]), x, rotacao});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Prioridade %1 de %2 > %3 de %4: %5"),
+                 {Prioridade(p.Nos[1]), ParteChave(a, p.Nos[1]), Prioridade(p.Nos[0]), x, rotacao});
     if (Em(p, "treap-deleta")) {
         if (p.Outros[0] != nullptr)
-            return Frase(
-                QT_TRANSLATE_NOOP("Legendas", "%1 desce: %2 tem a prioridade maior, %3: %4"),
-                {x, Chave(a, p.Nos[1]), Prioridade(p.Nos[1]), rotacao});
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 desce: %2 é o seu único filho: %3"),
-                     {x, Chave(a, p.Nos[1]), rotacao});
+            return L(QT_TRANSLATE_NOOP("Legendas", "%1 desce: %2 tem a prioridade maior, %3: %4"),
+                     {x, ParteChave(a, p.Nos[1]), Prioridade(p.Nos[1]), rotacao});
+        return L(QT_TRANSLATE_NOOP("Legendas", "%1 desce: %2 é o seu único filho: %3"),
+                 {x, ParteChave(a, p.Nos[1]), rotacao});
     }
     if (Em(p, "va-conserta-delecao")) {
         if (p.Caso == 4)
-            return Frase(
+            return L(
                 QT_TRANSLATE_NOOP("Legendas", "Caso 4 — %1: o amarelo que faltava está reposto"),
                 {rotacao});
         if (p.Caso == 3)
-            return Frase(
-                QT_TRANSLATE_NOOP("Legendas", "Caso 3 — %1: o sobrinho de fora fica verde"),
-                {rotacao});
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — %1: o novo irmão é amarelo"),
+            return L(QT_TRANSLATE_NOOP("Legendas", "Caso 3 — %1: o sobrinho de fora fica verde"),
                      {rotacao});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — %1: o novo irmão é amarelo"), {rotacao});
     }
-    return Frase(esq ? QT_TRANSLATE_NOOP("Legendas", "Rotação à esquerda em %1")
-                     : QT_TRANSLATE_NOOP("Legendas", "Rotação à direita em %1"),
-                 {x});
+    return L(esq ? QT_TRANSLATE_NOOP("Legendas", "Rotação à esquerda em %1")
+                 : QT_TRANSLATE_NOOP("Legendas", "Rotação à direita em %1"),
+             {x});
 }
 
 CLegenda Troca(const CArvoreBinaria&, const SPasso& p) {
@@ -495,139 +616,135 @@ CLegenda Para(const CArvoreBinaria&, const SPasso& p) {
                     {x, p.Nos[1]->Chave});
 }
 
-std::string Substitui(const CArvoreBinaria& a, const SPasso& p) {
-    const std::string antiga = N(static_cast<std::int16_t>(p.Chave)), nova = N(p.Valor);
+CLegenda Substitui(const CArvoreBinaria& a, const SPasso& p) {
+    const int antiga = static_cast<std::int16_t>(p.Chave), nova = p.Valor;
     if (EBMais(a))
-        return Frase(QT_TRANSLATE_NOOP("Legendas",
-                                       "O separador %1 passa a %2, a primeira chave à sua direita"),
-                     {antiga, nova});
+        return L(QT_TRANSLATE_NOOP("Legendas",
+                                   "O separador %1 passa a %2, a primeira chave à sua direita"),
+                 {antiga, nova});
     if (dynamic_cast<const CBTree*>(&a) != nullptr)
-        return Frase(
-            p.Lado < 0
-                ? QT_TRANSLATE_NOOP("Legendas",
-                                    "Caso 2a — o filho esquerdo %3 tem chaves sobrando: %1 dá "
-                                    "lugar ao antecessor, %2")
-                : QT_TRANSLATE_NOOP("Legendas",
-                                    "Caso 2b — o filho direito %3 tem chaves sobrando: %1 dá "
-                                    "lugar ao sucessor, %2"),
-            {antiga, nova, TextoDoNo(p.Nos[1])});
-    return ComCaso(p, Frase(QT_TRANSLATE_NOOP("Legendas",
-                                              "%1 tem dois filhos: recebe a chave do sucessor, %2"),
-                            {antiga, nova}));
+        return L(p.Lado < 0
+                     ? QT_TRANSLATE_NOOP("Legendas",
+                                         "Caso 2a — o filho esquerdo %3 tem chaves sobrando: %1 dá "
+                                         "lugar ao antecessor, %2")
+                     : QT_TRANSLATE_NOOP("Legendas",
+                                         "Caso 2b — o filho direito %3 tem chaves sobrando: %1 dá "
+                                         "lugar ao sucessor, %2"),
+                 {antiga, nova, TextoDoNo(p.Nos[1])});
+    const char* modelo =
+        QT_TRANSLATE_NOOP("Legendas", "%1 tem dois filhos: recebe a chave do sucessor, %2");
+    if (p.Caso == 0)
+        return L(modelo, {antiga, nova});
+    if (p.SubCaso == 0)
+        return CLegenda::Emoldurada(QT_TRANSLATE_NOOP("Legendas", "Caso %1 — %2"), modelo,
+                                    {p.Caso, antiga, nova});
+    return CLegenda(ComCaso(p, Frase(modelo, {N(antiga), N(nova)})));
 }
 
-std::string Remove(const CArvoreBinaria& a, const SPasso& p) {
-    const std::string x = N(static_cast<std::int16_t>(p.Chave));
+CLegenda Remove(const CArvoreBinaria& a, const SPasso& p) {
+    const int x = static_cast<std::int16_t>(p.Chave);
     if (Em(p, "treap-deleta"))
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira a folha %1"), {x});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Retira a folha %1"), {x});
     if (Em(p, "splay-deleta")) {
         // Told once the subtrees are joined: Nos[1] is the new root, and a root that came up
         // from the left took the right subtree.
         const CNo* nova = p.Nos[1];
         if (nova == nullptr)
-            return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira a raiz %1"), {x});
+            return L(QT_TRANSLATE_NOOP("Legendas", "Retira a raiz %1"), {x});
         if (p.Linha == std::string_view("splay-deleta.4"))
-            return Frase(
-                QT_TRANSLATE_NOOP(
-                    "Legendas",
-                    "Retira a raiz %1; sem subárvore esquerda, a direita, %2, fica sendo a "
-                    "árvore"),
-                {x, N(nova->Chave)});
+            return L(QT_TRANSLATE_NOOP(
+                         "Legendas",
+                         "Retira a raiz %1; sem subárvore esquerda, a direita, %2, fica sendo a "
+                         "árvore"),
+                     {x, nova->Chave});
         if (nova->FilhoDir == nullptr)
-            return Frase(
-                QT_TRANSLATE_NOOP("Legendas",
-                                  "Retira a raiz %1; o maior da esquerda, %2, é a nova raiz"),
-                {x, N(nova->Chave)});
-        return Frase(
-            QT_TRANSLATE_NOOP(
-                "Legendas",
-                "Retira a raiz %1; o maior da esquerda, %2, é a nova raiz e recebe à direita "
-                "%3"),
-            {x, N(nova->Chave), N(nova->FilhoDir->Chave)});
+            return L(QT_TRANSLATE_NOOP("Legendas",
+                                       "Retira a raiz %1; o maior da esquerda, %2, é a nova raiz"),
+                     {x, nova->Chave});
+        return L(QT_TRANSLATE_NOOP(
+                     "Legendas",
+                     "Retira a raiz %1; o maior da esquerda, %2, é a nova raiz e recebe à direita "
+                     "%3"),
+                 {x, nova->Chave, nova->FilhoDir->Chave});
     }
     if (dynamic_cast<const CHeap*>(&a) != nullptr) {
         if (p.Nos[1] != nullptr)
-            return Frase(QT_TRANSLATE_NOOP("Legendas",
-                                           "Retira o último nó, com %1; %2 sobe para o seu lugar"),
-                         {x, N(p.Nos[1]->Chave)});
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira o último nó, com %1"), {x});
+            return L(QT_TRANSLATE_NOOP("Legendas",
+                                       "Retira o último nó, com %1; %2 sobe para o seu lugar"),
+                     {x, p.Nos[1]->Chave});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Retira o último nó, com %1"), {x});
     }
     if (p.Caso == 1)
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — %1 é folha: retira o nó"), {x});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — %1 é folha: retira o nó"), {x});
     if (p.Caso == 2)
-        return Frase(
-            QT_TRANSLATE_NOOP("Legendas",
-                              "Caso 2 — %1 tem um filho: retira o nó; %2 sobe para o seu lugar"),
-            {x, N(p.Nos[1]->Chave)});
+        return L(QT_TRANSLATE_NOOP(
+                     "Legendas", "Caso 2 — %1 tem um filho: retira o nó; %2 sobe para o seu lugar"),
+                 {x, p.Nos[1]->Chave});
     if (p.Caso == 3)
         return p.Nos[1] != nullptr
-                   ? Frase(QT_TRANSLATE_NOOP("Legendas",
-                                             "Caso 3 — retira o nó do sucessor, %1; %2 sobe para o "
-                                             "seu lugar"),
-                           {x, N(p.Nos[1]->Chave)})
-                   : Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 3 — retira o nó do sucessor, %1"),
-                           {x});
+                   ? L(QT_TRANSLATE_NOOP("Legendas",
+                                         "Caso 3 — retira o nó do sucessor, %1; %2 sobe para o "
+                                         "seu lugar"),
+                       {x, p.Nos[1]->Chave})
+                   : L(QT_TRANSLATE_NOOP("Legendas", "Caso 3 — retira o nó do sucessor, %1"), {x});
     if (p.Nos[1] != nullptr)
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira o nó %1; %2 sobe para o seu lugar"),
-                     {x, N(p.Nos[1]->Chave)});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Retira o nó %1; %2 sobe para o seu lugar"),
+                 {x, p.Nos[1]->Chave});
     if (dynamic_cast<const CArvoreVA*>(&a) != nullptr)
-        return Frase(QT_TRANSLATE_NOOP("Legendas",
-                                       "Retira o nó %1; um nó nulo provisório fica no seu lugar"),
-                     {x});
-    return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira o nó %1"), {x});
+        return L(QT_TRANSLATE_NOOP("Legendas",
+                                   "Retira o nó %1; um nó nulo provisório fica no seu lugar"),
+                 {x});
+    return L(QT_TRANSLATE_NOOP("Legendas", "Retira o nó %1"), {x});
 }
 
-std::string Encontrado(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Encontrado(const CArvoreBinaria& a, const SPasso& p) {
     if (dynamic_cast<const CPrefix*>(&a) != nullptr) {
         const CNo* n = p.Nos[0];
         const std::string codigo = Codigo(n);
         if (codigo.empty())
-            return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na árvore: %2"),
-                         {Caractere(p.Chave), Vezes(n->Chave)});
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na árvore: %2, código %3"),
-                     {Caractere(p.Chave), Vezes(n->Chave), codigo});
+            return L(QT_TRANSLATE_NOOP("Legendas", "%1 está na árvore: %2"),
+                     {Caractere(p.Chave), Vezes(n->Chave)});
+        return L(QT_TRANSLATE_NOOP("Legendas", "%1 está na árvore: %2, código %3"),
+                 {Caractere(p.Chave), Vezes(n->Chave), codigo});
     }
-    const std::string k = N(static_cast<std::int16_t>(p.Chave));
+    const int k = static_cast<std::int16_t>(p.Chave);
     if (Em(p, "bmais-intervalo"))
-        return Frase(p.Valor == 1 ? QT_TRANSLATE_NOOP("Legendas", "%1 chave de %2 a %3")
-                                  : QT_TRANSLATE_NOOP("Legendas", "%1 chaves de %2 a %3"),
-                     {N(p.Valor), k, N(p.Valor2)});
+        return L(p.Valor == 1 ? QT_TRANSLATE_NOOP("Legendas", "%1 chave de %2 a %3")
+                              : QT_TRANSLATE_NOOP("Legendas", "%1 chaves de %2 a %3"),
+                 {p.Valor, k, p.Valor2});
     if (EBMais(a))
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na folha %2"),
-                     {k, TextoDoNo(p.Nos[0])});
+        return L(QT_TRANSLATE_NOOP("Legendas", "%1 está na folha %2"), {k, TextoDoNo(p.Nos[0])});
     if (dynamic_cast<const CBTree*>(&a) != nullptr)
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está no nó %2"), {k, TextoDoNo(p.Nos[0])});
-    return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na árvore"), {k});
+        return L(QT_TRANSLATE_NOOP("Legendas", "%1 está no nó %2"), {k, TextoDoNo(p.Nos[0])});
+    return L(QT_TRANSLATE_NOOP("Legendas", "%1 está na árvore"), {k});
 }
 
-std::string Ausente(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Ausente(const CArvoreBinaria& a, const SPasso& p) {
     if (dynamic_cast<const CPrefix*>(&a) != nullptr) {
         if (p.Chave <= 0 || p.Chave > 255)
-            return T(QT_TRANSLATE_NOOP("Legendas", "Nenhum caractere para buscar"));
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 não está na árvore"), {Caractere(p.Chave)});
+            return L(QT_TRANSLATE_NOOP("Legendas", "Nenhum caractere para buscar"), {});
+        return L(QT_TRANSLATE_NOOP("Legendas", "%1 não está na árvore"), {Caractere(p.Chave)});
     }
-    const std::string k = N(static_cast<std::int16_t>(p.Chave));
+    const int k = static_cast<std::int16_t>(p.Chave);
     if (Em(p, "bmais-intervalo"))
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Nenhuma chave de %1 a %2"), {k, N(p.Valor2)});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Nenhuma chave de %1 a %2"), {k, p.Valor2});
     if (p.Valor > 0 && p.Valor2 > 0)
-        return Frase(
-            QT_TRANSLATE_NOOP(
-                "Legendas",
-                "%1 não está na árvore; os empréstimos e as junções feitos na descida ficam"),
-            {k});
+        return L(QT_TRANSLATE_NOOP(
+                     "Legendas",
+                     "%1 não está na árvore; os empréstimos e as junções feitos na descida ficam"),
+                 {k});
     if (p.Valor > 0)
-        return Frase(QT_TRANSLATE_NOOP("Legendas",
-                                       "%1 não está na árvore; as junções feitas na descida ficam"),
-                     {k});
+        return L(QT_TRANSLATE_NOOP("Legendas",
+                                   "%1 não está na árvore; as junções feitas na descida ficam"),
+                 {k});
     if (p.Valor2 > 0)
-        return Frase(
-            QT_TRANSLATE_NOOP("Legendas",
-                              "%1 não está na árvore; os empréstimos feitos na descida ficam"),
-            {k});
-    return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 não está na árvore"), {k});
+        return L(QT_TRANSLATE_NOOP("Legendas",
+                                   "%1 não está na árvore; os empréstimos feitos na descida ficam"),
+                 {k});
+    return L(QT_TRANSLATE_NOOP("Legendas", "%1 não está na árvore"), {k});
 }
 
-std::string Divide(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Divide(const CArvoreBinaria& a, const SPasso& p) {
     if (EBMais(a)) {
         // The node as it was, full: a leaf's two halves; an inner node's halves and the median
         // between them.
@@ -642,10 +759,10 @@ std::string Divide(const CArvoreBinaria& a, const SPasso& p) {
         for (int i = 0; i < z->QtdChaves; ++i)
             cheio += " | " + N(z->ChaveAt(i));
         cheio += "]";
-        return Frase(
+        return L(
             folha ? QT_TRANSLATE_NOOP("Legendas", "Folha cheia %1: divide, %2 é copiada para cima")
                   : QT_TRANSLATE_NOOP("Legendas", "Nó cheio %1: divide, %2 sobe"),
-            {cheio, N(p.Valor)});
+            {cheio, p.Valor});
     }
     // The node as it was, full: its lower half, the median and the upper half.
     const auto* y = static_cast<const CNoBTree*>(p.Nos[0]);
@@ -657,67 +774,63 @@ std::string Divide(const CArvoreBinaria& a, const SPasso& p) {
     for (int i = 0; i < z->QtdChaves; ++i)
         cheio += " | " + N(z->ChaveAt(i));
     cheio += "]";
-    return Frase(QT_TRANSLATE_NOOP("Legendas", "Nó cheio %1: divide, %2 sobe"),
-                 {cheio, N(p.Valor)});
+    return L(QT_TRANSLATE_NOOP("Legendas", "Nó cheio %1: divide, %2 sobe"), {cheio, p.Valor});
 }
 
-std::string Junta(const CArvoreBinaria& a, const SPasso& p) {
-    const std::string k = N(p.Valor), fica = TextoDoNo(p.Nos[0]);
+CLegenda Junta(const CArvoreBinaria& a, const SPasso& p) {
+    const int k = p.Valor;
+    const std::string fica = TextoDoNo(p.Nos[0]);
     if (EBMais(a))
-        return Frase(
-            QT_TRANSLATE_NOOP("Legendas", "Nenhum irmão tem chaves sobrando: junta, fica %1"),
-            {fica});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Nenhum irmão tem chaves sobrando: junta, fica %1"),
+                 {fica});
     if (p.Caso == 2)
-        return Frase(
-            QT_TRANSLATE_NOOP(
-                "Legendas",
-                "Caso 2c — os filhos ao lado de %1 têm só t − 1 chaves: %1 desce e os junta, "
-                "fica %2"),
-            {k, fica});
-    return Frase(QT_TRANSLATE_NOOP(
+        return L(QT_TRANSLATE_NOOP(
                      "Legendas",
-                     "Caso 3b — nenhum irmão tem chave sobrando: %1 desce do pai e junta os dois, "
+                     "Caso 2c — os filhos ao lado de %1 têm só t − 1 chaves: %1 desce e os junta, "
                      "fica %2"),
                  {k, fica});
+    return L(QT_TRANSLATE_NOOP(
+                 "Legendas",
+                 "Caso 3b — nenhum irmão tem chave sobrando: %1 desce do pai e junta os dois, "
+                 "fica %2"),
+             {k, fica});
 }
 
-std::string Raiz(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Raiz(const CArvoreBinaria& a, const SPasso& p) {
     if (dynamic_cast<const CPrefix*>(&a) != nullptr) {
         if (p.Nos[0] == nullptr)
-            return T(QT_TRANSLATE_NOOP("Legendas", "Nenhum caractere: a árvore fica vazia"));
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Resta uma árvore só: a raiz é %1"),
-                     {N(p.Nos[0]->Chave)});
+            return L(QT_TRANSLATE_NOOP("Legendas", "Nenhum caractere: a árvore fica vazia"), {});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Resta uma árvore só: a raiz é %1"),
+                 {p.Nos[0]->Chave});
     }
     if (Em(p, "b-insere") || Em(p, "bmais-insere"))
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "A árvore cresce: %1 é a nova raiz"),
-                     {TextoDoNo(p.Nos[0])});
-    return Frase(QT_TRANSLATE_NOOP("Legendas", "A raiz ficou sem chaves: %1 é a nova raiz"),
+        return L(QT_TRANSLATE_NOOP("Legendas", "A árvore cresce: %1 é a nova raiz"),
                  {TextoDoNo(p.Nos[0])});
+    return L(QT_TRANSLATE_NOOP("Legendas", "A raiz ficou sem chaves: %1 é a nova raiz"),
+             {TextoDoNo(p.Nos[0])});
 }
 
-std::string Une(const CArvoreBinaria&, const SPasso& p) {
+CLegenda Une(const CArvoreBinaria&, const SPasso& p) {
     const std::string esq = Rotulo(p.Nos[0]), dir = Rotulo(p.Nos[1]), soma = N(p.Nos[2]->Chave);
     if ((p.Valor & 1) != 0 && p.Outros[0] != nullptr)
-        return Frase(
-            QT_TRANSLATE_NOOP(
-                "Legendas",
-                "Une %1 e %2 em %3: são as duas menores contagens; %4 também conta %5, e no "
-                "empate vale a ordem em que o heap as entrega"),
-            {esq, dir, soma, Rotulo(p.Outros[0]), N(p.Nos[1]->Chave)});
+        return L(QT_TRANSLATE_NOOP(
+                     "Legendas",
+                     "Une %1 e %2 em %3: são as duas menores contagens; %4 também conta %5, e no "
+                     "empate vale a ordem em que o heap as entrega"),
+                 {esq, dir, soma, Rotulo(p.Outros[0]), p.Nos[1]->Chave});
     if ((p.Valor & 2) != 0)
-        return Frase(
-            QT_TRANSLATE_NOOP(
-                "Legendas",
-                "Une %1 e %2 em %3: são as duas menores contagens; com contagens iguais, fica "
-                "à esquerda (bit 0) a que o heap entrega primeiro"),
-            {esq, dir, soma});
-    return Frase(QT_TRANSLATE_NOOP("Legendas", "Une %1 e %2 em %3: são as duas menores contagens"),
+        return L(QT_TRANSLATE_NOOP(
+                     "Legendas",
+                     "Une %1 e %2 em %3: são as duas menores contagens; com contagens iguais, fica "
+                     "à esquerda (bit 0) a que o heap entrega primeiro"),
                  {esq, dir, soma});
+    return L(QT_TRANSLATE_NOOP("Legendas", "Une %1 e %2 em %3: são as duas menores contagens"),
+             {esq, dir, soma});
 }
 
-std::string Codigos(const CArvoreBinaria&, const SPasso& p) {
+CLegenda Codigos(const CArvoreBinaria&, const SPasso& p) {
     if (p.Nos[0]->EFolha())
-        return Frase(
+        return L(
             QT_TRANSLATE_NOOP("Legendas",
                               "Um caractere só: %1, com o código vazio (a raiz é a própria folha)"),
             {Caractere(p.Nos[0]->Satelite.Indice)});
@@ -737,7 +850,7 @@ std::string Codigos(const CArvoreBinaria&, const SPasso& p) {
         if (n->FilhoEsq != nullptr)
             pilha.emplace_back(n->FilhoEsq, codigo + '0');
     }
-    return Frase(
+    return L(
         QT_TRANSLATE_NOOP("Legendas", "Os códigos, lidos da raiz (0 à esquerda, 1 à direita): %1"),
         {ListaDe(codigos)});
 }
@@ -747,71 +860,67 @@ std::string Fator(int fator) {
     return fator > 0 ? "+" + N(fator) : N(fator);
 }
 
-std::string FatorAVL(const SPasso& p) {
+CLegenda FatorAVL(const SPasso& p) {
     const bool desbalanceado = p.Valor < -1 || p.Valor > 1;
-    return Frase(
-        desbalanceado
-            ? QT_TRANSLATE_NOOP("Legendas", "%1: altura %2, fator de balanço %3, desbalanceado")
-            : QT_TRANSLATE_NOOP("Legendas", "%1: altura %2, fator de balanço %3"),
-        {N(p.Nos[0]->Chave), N(p.Chave), Fator(p.Valor)});
+    return L(desbalanceado ? QT_TRANSLATE_NOOP("Legendas",
+                                               "%1: altura %2, fator de balanço %3, desbalanceado")
+                           : QT_TRANSLATE_NOOP("Legendas", "%1: altura %2, fator de balanço %3"),
+             {p.Nos[0]->Chave, p.Chave, Fator(p.Valor)});
 }
 
 // A splay step: the side x hung on, and the rotation that brings a child of that side up.
-std::string LadoDoFilho(bool esquerdo) {
-    return esquerdo ? T(QT_TRANSLATE_NOOP("Legendas", "à esquerda"))
-                    : T(QT_TRANSLATE_NOOP("Legendas", "à direita"));
+const char* LadoDoFilho(bool esquerdo) {
+    return esquerdo ? QT_TRANSLATE_NOOP("Legendas", "à esquerda")
+                    : QT_TRANSLATE_NOOP("Legendas", "à direita");
 }
-std::string RotacaoQueSobe(bool esquerdo) {
+const char* RotacaoQueSobe(bool esquerdo) {
     return LadoDoFilho(!esquerdo);
 }
 
-std::string Splay(const SPasso& p) {
+CLegenda Splay(const SPasso& p) {
     const bool xEsq = p.Lado < 0;
     const std::string x = N(p.Nos[0]->Chave), pai = N(p.Nos[1]->Chave);
     if (p.Tipo == EPasso::Zig)
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "zig: %1 é filho %2 de %3: rotação %4 em %3"),
-                     {x, LadoDoFilho(xEsq), pai, RotacaoQueSobe(xEsq)});
+        return L(QT_TRANSLATE_NOOP("Legendas", "zig: %1 é filho %2 de %3: rotação %4 em %3"),
+                 {x, LadoDoFilho(xEsq), pai, RotacaoQueSobe(xEsq)});
     const std::string avo = N(p.Nos[2]->Chave);
     if (p.Tipo == EPasso::ZigZig)
-        return Frase(
+        return L(
             QT_TRANSLATE_NOOP(
                 "Legendas", "zig-zig: %1 e o pai %2 são filhos %3: rotação %4 em %5, depois em %2"),
             {x, pai, LadoDoFilho(xEsq), RotacaoQueSobe(xEsq), avo});
     // In a zig-zag the parent hangs on the other side.
-    return Frase(
-        QT_TRANSLATE_NOOP(
-            "Legendas",
-            "zig-zag: %1 é filho %2 de %3, que é filho %4 de %5: rotação %6 em %3, depois %7 "
-            "em %5"),
-        {x, LadoDoFilho(xEsq), pai, LadoDoFilho(!xEsq), avo, RotacaoQueSobe(xEsq),
-         RotacaoQueSobe(!xEsq)});
+    return L(QT_TRANSLATE_NOOP(
+                 "Legendas",
+                 "zig-zag: %1 é filho %2 de %3, que é filho %4 de %5: rotação %6 em %3, depois %7 "
+                 "em %5"),
+             {x, LadoDoFilho(xEsq), pai, LadoDoFilho(!xEsq), avo, RotacaoQueSobe(xEsq),
+              RotacaoQueSobe(!xEsq)});
 }
 
-std::string Continua(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Continua(const CArvoreBinaria& a, const SPasso& p) {
     if (p.Caso == 1)
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — continua no avô %1, que ficou verde"),
-                     {Chave(a, p.Nos[0])});
-    return Frase(
-        QT_TRANSLATE_NOOP("Legendas", "Caso 2 — a falta sobe para o pai %1: continua nele"),
-        {Chave(a, p.Nos[0])});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — continua no avô %1, que ficou verde"),
+                 {ParteChave(a, p.Nos[0])});
+    return L(QT_TRANSLATE_NOOP("Legendas", "Caso 2 — a falta sobe para o pai %1: continua nele"),
+             {ParteChave(a, p.Nos[0])});
 }
 
-std::string Termina(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Termina(const CArvoreBinaria& a, const SPasso& p) {
     if (p.Valor == FimRetiradoVerde)
-        return Frase(
-            QT_TRANSLATE_NOOP("Legendas", "O nó retirado, %1, era verde: nada a consertar"),
-            {N(static_cast<std::int16_t>(p.Chave))});
+        return L(QT_TRANSLATE_NOOP("Legendas", "O nó retirado, %1, era verde: nada a consertar"),
+                 {static_cast<std::int16_t>(p.Chave)});
     if (p.Valor == FimPaiAmarelo)
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "O pai %1 é amarelo: nada a consertar"),
-                     {Chave(a, p.Nos[1])});
-    return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 é a raiz: nada a consertar"),
-                 {Chave(a, p.Nos[0])});
+        return L(QT_TRANSLATE_NOOP("Legendas", "O pai %1 é amarelo: nada a consertar"),
+                 {ParteChave(a, p.Nos[1])});
+    return L(QT_TRANSLATE_NOOP("Legendas", "%1 é a raiz: nada a consertar"),
+             {ParteChave(a, p.Nos[0])});
 }
 
-std::string Sucessor(const CArvoreBinaria& a, const SPasso& p) {
-    const std::string y = Chave(a, p.Nos[0]);
+CLegenda Sucessor(const CArvoreBinaria& a, const SPasso& p) {
+    const CArg y = ParteChave(a, p.Nos[0]);
     if (p.Lado > 0)
-        return Frase(
+        return L(
             p.Valor != 0
                 ? QT_TRANSLATE_NOOP("Legendas",
                                     "O sucessor de %1: um passo à direita, %2, que não tem filho "
@@ -819,17 +928,17 @@ std::string Sucessor(const CArvoreBinaria& a, const SPasso& p) {
                 : QT_TRANSLATE_NOOP("Legendas",
                                     "O sucessor de %1: um passo à direita, até %2; depois à "
                                     "esquerda até o fim"),
-            {N(static_cast<std::int16_t>(p.Chave)), y});
-    return Frase(p.Valor != 0
-                     ? QT_TRANSLATE_NOOP(
-                           "Legendas", "Desce à esquerda até %1, que não tem filho à esquerda: é o "
-                                       "sucessor")
-                     : QT_TRANSLATE_NOOP("Legendas", "Desce à esquerda até %1"),
-                 {y});
+            {static_cast<std::int16_t>(p.Chave), y});
+    return L(p.Valor != 0
+                 ? QT_TRANSLATE_NOOP("Legendas",
+                                     "Desce à esquerda até %1, que não tem filho à esquerda: é o "
+                                     "sucessor")
+                 : QT_TRANSLATE_NOOP("Legendas", "Desce à esquerda até %1"),
+             {y});
 }
 
-std::string PoucasChaves(const CArvoreBinaria&, const SPasso& p) {
-    return Frase(
+CLegenda PoucasChaves(const CArvoreBinaria&, const SPasso& p) {
+    return L(
         p.Valor == 1
             ? QT_TRANSLATE_NOOP("Legendas",
                                 "O filho %1 tem só t − 1 = %2 chave: antes de descer, precisa de "
@@ -837,82 +946,78 @@ std::string PoucasChaves(const CArvoreBinaria&, const SPasso& p) {
             : QT_TRANSLATE_NOOP("Legendas",
                                 "O filho %1 tem só t − 1 = %2 chaves: antes de descer, precisa "
                                 "de mais uma"),
-        {TextoDoNo(p.Nos[0]), N(p.Valor)});
+        {TextoDoNo(p.Nos[0]), p.Valor});
 }
 
-std::string Empresta(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Empresta(const CArvoreBinaria& a, const SPasso& p) {
     if (EBMais(a))
-        return Frase(
-            p.Tipo == EPasso::EmprestaEsq
-                ? QT_TRANSLATE_NOOP(
-                      "Legendas",
-                      "Irmão esquerdo tem chaves sobrando: empresta, o separador passa a %1")
-                : QT_TRANSLATE_NOOP(
-                      "Legendas",
-                      "Irmão direito tem chaves sobrando: empresta, o separador passa a %1"),
-            {N(p.Valor)});
-    return Frase(p.Tipo == EPasso::EmprestaEsq
+        return L(p.Tipo == EPasso::EmprestaEsq
                      ? QT_TRANSLATE_NOOP(
                            "Legendas",
-                           "Caso 3a — o irmão esquerdo tem chave sobrando: %1 desce do pai para o "
-                           "filho e %2 sobe do irmão para o pai; fica %3")
+                           "Irmão esquerdo tem chaves sobrando: empresta, o separador passa a %1")
                      : QT_TRANSLATE_NOOP(
                            "Legendas",
-                           "Caso 3a — o irmão direito tem chave sobrando: %1 desce do pai para o "
-                           "filho e %2 sobe do irmão para o pai; fica %3"),
-                 {N(p.Valor), N(p.Valor2), TextoDoNo(p.Nos[0])});
+                           "Irmão direito tem chaves sobrando: empresta, o separador passa a %1"),
+                 {p.Valor});
+    return L(p.Tipo == EPasso::EmprestaEsq
+                 ? QT_TRANSLATE_NOOP(
+                       "Legendas",
+                       "Caso 3a — o irmão esquerdo tem chave sobrando: %1 desce do pai para o "
+                       "filho e %2 sobe do irmão para o pai; fica %3")
+                 : QT_TRANSLATE_NOOP(
+                       "Legendas",
+                       "Caso 3a — o irmão direito tem chave sobrando: %1 desce do pai para o "
+                       "filho e %2 sobe do irmão para o pai; fica %3"),
+             {p.Valor, p.Valor2, TextoDoNo(p.Nos[0])});
 }
 
-std::string Falta(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda Falta(const CArvoreBinaria& a, const SPasso& p) {
     const CNo* x = p.Outros[1];
-    const std::string retirado = N(static_cast<std::int16_t>(p.Chave));
+    const int retirado = static_cast<std::int16_t>(p.Chave);
     if (x != nullptr && p.Nos[0] == nullptr && x->Pai != nullptr)
-        return Frase(QT_TRANSLATE_NOOP(
-                         "Legendas",
-                         "O nó retirado, %1, era amarelo: falta um amarelo em nulo, abaixo de %2"),
-                     {retirado, N(x->Pai->Chave)});
-    return Frase(
+        return L(QT_TRANSLATE_NOOP(
+                     "Legendas",
+                     "O nó retirado, %1, era amarelo: falta um amarelo em nulo, abaixo de %2"),
+                 {retirado, x->Pai->Chave});
+    return L(
         QT_TRANSLATE_NOOP("Legendas", "O nó retirado, %1, era amarelo: falta um amarelo em %2"),
-        {retirado, Chave(a, x)});
+        {retirado, ParteChave(a, x)});
 }
 
-std::string DesceExtremo(const SPasso& p) {
+CLegenda DesceExtremo(const SPasso& p) {
     const CNo* x = p.Nos[0];
     if (x == nullptr)
         return {};
     if (dynamic_cast<const CNoBTree*>(x) != nullptr || dynamic_cast<const CNoBMais*>(x) != nullptr)
-        return p.Lado < 0 ? Frase(QT_TRANSLATE_NOOP("Legendas", "Desce pelo primeiro filho"), {})
-                          : Frase(QT_TRANSLATE_NOOP("Legendas", "Desce pelo último filho"), {});
-    return p.Lado < 0 ? Frase(QT_TRANSLATE_NOOP("Legendas", "%1: desce à esquerda"), {N(x->Chave)})
-                      : Frase(QT_TRANSLATE_NOOP("Legendas", "%1: desce à direita"), {N(x->Chave)});
+        return p.Lado < 0 ? L(QT_TRANSLATE_NOOP("Legendas", "Desce pelo primeiro filho"), {})
+                          : L(QT_TRANSLATE_NOOP("Legendas", "Desce pelo último filho"), {});
+    return p.Lado < 0 ? L(QT_TRANSLATE_NOOP("Legendas", "%1: desce à esquerda"), {x->Chave})
+                      : L(QT_TRANSLATE_NOOP("Legendas", "%1: desce à direita"), {x->Chave});
 }
 
-std::string Extremo(const SPasso& p) {
+CLegenda Extremo(const SPasso& p) {
     const bool maior = p.Lado > 0;
-    const std::string k = N(static_cast<std::int16_t>(p.Chave));
+    const int k = static_cast<std::int16_t>(p.Chave);
     switch (p.Valor) {
     case ExtremoFolha:
-        return maior ? Frase(QT_TRANSLATE_NOOP("Legendas", "Última folha: %1"), {k})
-                     : Frase(QT_TRANSLATE_NOOP("Legendas", "Primeira folha: %1"), {k});
+        return maior ? L(QT_TRANSLATE_NOOP("Legendas", "Última folha: %1"), {k})
+                     : L(QT_TRANSLATE_NOOP("Legendas", "Primeira folha: %1"), {k});
     case ExtremoRaizDoHeap:
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na raiz: é a menor chave"), {k});
+        return L(QT_TRANSLATE_NOOP("Legendas", "%1 está na raiz: é a menor chave"), {k});
     case ExtremoUltimoDoHeap:
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 está na última posição"), {k});
+        return L(QT_TRANSLATE_NOOP("Legendas", "%1 está na última posição"), {k});
     case ExtremoBTree:
-        return maior ? Frase(QT_TRANSLATE_NOOP("Legendas", "%1 é a maior chave"), {k})
-                     : Frase(QT_TRANSLATE_NOOP("Legendas", "%1 é a menor chave"), {k});
+        return maior ? L(QT_TRANSLATE_NOOP("Legendas", "%1 é a maior chave"), {k})
+                     : L(QT_TRANSLATE_NOOP("Legendas", "%1 é a menor chave"), {k});
     case ExtremoBMais:
-        return maior ? Frase(QT_TRANSLATE_NOOP("Legendas", "%1 é a maior chave, na última folha"),
-                             {k})
-                     : Frase(QT_TRANSLATE_NOOP("Legendas", "%1 é a menor chave, na primeira folha"),
-                             {k});
+        return maior
+                   ? L(QT_TRANSLATE_NOOP("Legendas", "%1 é a maior chave, na última folha"), {k})
+                   : L(QT_TRANSLATE_NOOP("Legendas", "%1 é a menor chave, na primeira folha"), {k});
     default:
-        return maior ? Frase(QT_TRANSLATE_NOOP("Legendas",
-                                               "%1: à direita não há nó; é a maior chave"),
-                             {k})
-                     : Frase(QT_TRANSLATE_NOOP("Legendas",
-                                               "%1: à esquerda não há nó; é a menor chave"),
-                             {k});
+        return maior ? L(QT_TRANSLATE_NOOP("Legendas", "%1: à direita não há nó; é a maior chave"),
+                         {k})
+                     : L(QT_TRANSLATE_NOOP("Legendas", "%1: à esquerda não há nó; é a menor chave"),
+                         {k});
     }
 }
 
@@ -922,19 +1027,19 @@ std::string Lista(std::initializer_list<std::string_view> itens) {
     return ListaDe(std::vector<std::string>(itens.begin(), itens.end()));
 }
 
-std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
+CLegenda LegendaAdiada(const CArvoreBinaria& a, const SPasso& p) {
     switch (p.Tipo) {
     case EPasso::Compara:
-        return Compara(a, p).Texto();
+        return Compara(a, p);
     case EPasso::Liga:
-        return Liga(a, p).Texto();
+        return Liga(a, p);
     case EPasso::Recolore:
         return Recolore(a, p);
     case EPasso::RotacionaEsq:
     case EPasso::RotacionaDir:
         return Rotaciona(a, p);
     case EPasso::Troca:
-        return Troca(a, p).Texto();
+        return Troca(a, p);
     case EPasso::Substitui:
         return Substitui(a, p);
     case EPasso::Remove:
@@ -946,14 +1051,14 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
     case EPasso::Divide:
         return Divide(a, p);
     case EPasso::InsereFolha:
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Coloca %1 na folha: %2"),
-                     {N(p.Valor), TextoDoNo(p.Nos[0])});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Coloca %1 na folha: %2"),
+                 {N(p.Valor), TextoDoNo(p.Nos[0])});
     case EPasso::RemoveFolha:
         if (EBMais(a))
-            return Frase(QT_TRANSLATE_NOOP("Legendas", "Retira %1 da folha: %2"),
-                         {N(p.Valor), TextoDoNo(p.Nos[0])});
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — %1 está numa folha: retira, fica %2"),
+            return L(QT_TRANSLATE_NOOP("Legendas", "Retira %1 da folha: %2"),
                      {N(p.Valor), TextoDoNo(p.Nos[0])});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Caso 1 — %1 está numa folha: retira, fica %2"),
+                 {N(p.Valor), TextoDoNo(p.Nos[0])});
     case EPasso::EmprestaEsq:
     case EPasso::EmprestaDir:
         return Empresta(a, p);
@@ -962,8 +1067,8 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
     case EPasso::Raiz:
         return Raiz(a, p);
     case EPasso::Conta:
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "%1 aparece %2"),
-                     {Caractere(p.Valor), Vezes(p.Chave)});
+        return L(QT_TRANSLATE_NOOP("Legendas", "%1 aparece %2"),
+                 {Caractere(p.Valor), Vezes(p.Chave)});
     case EPasso::Une:
         return Une(a, p);
     case EPasso::Fator:
@@ -973,8 +1078,8 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
     case EPasso::ZigZag:
         return Splay(p);
     case EPasso::SegueFolha:
-        return Frase(QT_TRANSLATE_NOOP("Legendas", "Segue a ligação para a folha %1"),
-                     {TextoDoNo(p.Nos[0])});
+        return L(QT_TRANSLATE_NOOP("Legendas", "Segue a ligação para a folha %1"),
+                 {TextoDoNo(p.Nos[0])});
     case EPasso::Continua:
         return Continua(a, p);
     case EPasso::Termina:
@@ -982,7 +1087,7 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
     case EPasso::Sucessor:
         return Sucessor(a, p);
     case EPasso::Para:
-        return Para(a, p).Texto();
+        return Para(a, p);
     case EPasso::PoucasChaves:
         return PoucasChaves(a, p);
     case EPasso::Codigos:
@@ -994,20 +1099,9 @@ std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
     case EPasso::Extremo:
         return Extremo(p);
     }
-    return {};
+    return CLegenda();
 }
 
-CLegenda LegendaAdiada(const CArvoreBinaria& a, const SPasso& p) {
-    switch (p.Tipo) {
-    case EPasso::Compara:
-        return Compara(a, p);
-    case EPasso::Liga:
-        return Liga(a, p);
-    case EPasso::Troca:
-        return Troca(a, p);
-    case EPasso::Para:
-        return Para(a, p);
-    default:
-        return CLegenda(LegendaDoPasso(a, p));
-    }
+std::string LegendaDoPasso(const CArvoreBinaria& a, const SPasso& p) {
+    return LegendaAdiada(a, p).Texto();
 }

@@ -9,6 +9,7 @@
 #include "arvobina.h"
 #include "passos.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -21,11 +22,13 @@ std::string LegendaDoPasso(const CArvoreBinaria& arvore, const SPasso& passo);
 
 // A caption whose words are chosen and not yet put together: its sentence and the numbers and
 // fixed words of its places, read from the tree while the step is told. A recording that shows
-// its captions later keeps them this way without making a string for every step; a caption
-// with other parts (a B-tree node's keys, a list of nodes) is kept worded.
+// its captions later keeps them this way without making a string for every step, and shows them
+// in the language chosen when they are shown; a caption with other parts (a B-tree node's keys,
+// a list of nodes, a character) or with more than three places is kept worded.
 class CLegenda {
 public:
-    // One place: a fixed word (a literal, which lives as long as the program) or a number.
+    // One place: a fixed word (a literal, which lives as long as the program, put in the
+    // language installed when worded) or a number.
     class CParte {
     public:
         CParte(int Numero) : Numero(Numero) {}
@@ -43,13 +46,28 @@ public:
     // The sentence Modelo (a literal, as for Frase) and at most three places.
     CLegenda(const char* Modelo, std::initializer_list<CParte> Partes);
 
-    // The words, as LegendaDoPasso gives them.
-    std::string Texto() const;
+    // The sentence Modelo with the places after the first, set as the last place of Moldura
+    // ("Caso %1 — %2"), whose first place is the first one.
+    static CLegenda Emoldurada(const char* Moldura, const char* Modelo,
+                               std::initializer_list<CParte> Partes);
+
+    // The words, as LegendaDoPasso gives them, in the language installed now: a caption kept
+    // as data is worded anew after the language changes; one kept worded stays as it was.
+    std::string Texto() const&;
+    std::string Texto() &&; // a worded caption given up, not copied
+    // What it takes in memory beyond its own size (a worded caption too long for the string).
+    std::size_t BytesAMais() const;
 
 private:
     const char* Modelo = nullptr;
-    CParte Partes[3] = {0, 0, 0};
-    std::uint8_t Quantas = 0;
+    const char* Moldura = nullptr;
+    // Each place a word or a number, as bit i of Palavras says: kept in one word each, so that
+    // a recording of thousands of steps keeps its captions small.
+    union ULugar {
+        const char* Palavra;
+        int Numero;
+    } Lugares[3] = {{nullptr}, {nullptr}, {nullptr}};
+    std::uint8_t Quantas = 0, Palavras = 0;
     std::string Pronta;
 };
 

@@ -258,8 +258,9 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
                QStringLiteral("Código: %1").arg(Q(EscreveCodigo(e.Codigo))));
     // The question takes the lines it needs (two for most, three for a long text's counts).
     const QRectF enunciado(caixa.left(), caixa.top() + 24, caixa.width(), 80);
-    const QRectF usado = p.boundingRect(enunciado, Qt::TextWordWrap, Q(e.Enunciado));
-    p.drawText(enunciado, Qt::TextWordWrap, Q(e.Enunciado));
+    const QString pergunta = Q(EnunciadoNoPapel(e));
+    const QRectF usado = p.boundingRect(enunciado, Qt::TextWordWrap, pergunta);
+    p.drawText(enunciado, Qt::TextWordWrap, pergunta);
     double topo = std::max(68.0, 24 + usado.height() + 4);
     // The choices of "Qual o próximo passo?", lettered, two to a line.
     for (std::size_t i = 0; i < e.Opcoes.size(); ++i) {

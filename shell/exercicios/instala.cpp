@@ -101,6 +101,12 @@ protected:
         case Qt::Key_Space:
         case Qt::Key_T:
             break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter checks; with a modifier it stays the frame's.
+            if (e->type() == QEvent::KeyPress && (k->modifiers() & ~Qt::KeypadModifier) == 0)
+                return exercicio_->TeclaDaJanela(k->key(), false);
+            return QObject::eventFilter(alvo, e);
         default:
             return QObject::eventFilter(alvo, e);
         }

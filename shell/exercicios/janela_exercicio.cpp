@@ -245,6 +245,17 @@ void CJanelaExercicio::Monta() {
 
 CJanelaExercicio::~CJanelaExercicio() = default;
 
+void CJanelaExercicio::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    // The code's field checks on its own returnPressed.
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        focusWidget() != codigo_ && conferir_->isVisible() && conferir_->isEnabled()) {
+        Confere();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
     exercicio_ = GeraExercicio(codigo);
     PoeArvore(ArvoreDoExercicio(exercicio_));
@@ -627,6 +638,13 @@ void CJanelaExercicio::Tecla(int tecla, bool ctrl) {
 }
 
 bool CJanelaExercicio::TeclaDaJanela(int tecla, bool ctrl) {
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        // Enter on the drawing checks, as it does anywhere in the band.
+        if (ctrl || !conferir_->isVisible() || !conferir_->isEnabled())
+            return false;
+        Confere();
+        return true;
+    }
     if (!TeclaDoExercicio(tecla))
         return false;
     Tecla(tecla, ctrl);

@@ -23,6 +23,7 @@
 #include <vector>
 
 class CQuelvoArvore;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -119,6 +120,11 @@ public:
         std::function<void(const QRect&, const QColor&, int, Qt::PenStyle, const QColor*)> Caixa;
         std::function<void(const QRect&, const QString&, const QColor&)> Texto;
     };
+
+protected:
+    // Enter checks wherever the focus is in the window (the drawing, a move's button): a plain
+    // window has no default button to take it.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     friend class CAreaExercicio;

@@ -4,7 +4,9 @@
 // own player and the frame's panel; the switch "Mostrar Passos" is left as the user set it.
 #include "resposta_tocada.h"
 
+#include "barra_regras.h"
 #include "comandos.h"
+#include "comparacao.h"
 #include "mdiframe.h"
 #include "mostra_passos.h"
 #include "painel_passos.h"
@@ -49,6 +51,12 @@ CQuelvoArvore* TocaResposta(CMDIFrame& frame, const SExercicio& e) {
         a.Insere(operacao.Chave);
     a.Observador = nullptr;
     gravador->Termina(a);
+    // The recording drew the window (its corner summary checked the tree before the operation);
+    // no menu command ran to tell the status bar the tree changed since.
+    if (CBarraEstado* barra = BarraDe(frame)) {
+        barra->Mudou();
+        barra->Mostra();
+    }
     CTocador& tocador = TocadorDe(*janela);
     tocador.Inicia(std::move(gravador));
     passos->Painel().Mostra(frame.HWindow, true);

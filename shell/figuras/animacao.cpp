@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The playback as an animation: its frames drawn by the player's own DesenhaMomento at the
-// player's pace, encoded by maintained libraries, giflib with a palette from libimagequant for
-// GIF and libwebp's animation encoder for WebP.
+// player's pace, one at a time, encoded by maintained libraries as they come, giflib with a
+// palette from libimagequant for GIF and libwebp's animation encoder for WebP.
 #include "passos_figuras.h"
 
 #include <gif_lib.h>
@@ -27,9 +27,18 @@ std::vector<unsigned char> Rgba(const QImage& imagem) {
     return bytes;
 }
 
+struct SSaidaGif {
+    const FEscreveBytes* Escreve;
+    bool Parou = false;
+};
+
 int Escreve(GifFileType* gif, const GifByteType* dados, int n) {
-    auto* saida = static_cast<std::string*>(gif->UserData);
-    saida->append(reinterpret_cast<const char*>(dados), static_cast<std::size_t>(n));
+    auto* saida = static_cast<SSaidaGif*>(gif->UserData);
+    if (saida->Parou ||
+        !(*saida->Escreve)(reinterpret_cast<const char*>(dados), static_cast<std::size_t>(n))) {
+        saida->Parou = true;
+        return 0;
+    }
     return n;
 }
 
@@ -49,79 +58,93 @@ struct SFechaGif {
 
 } // namespace
 
-std::vector<SQuadroAnimado> QuadrosDaAnimacao(const CGravador& g, const SOpcoesPassos& o,
-                                              const FProgressoFigura& progresso, bool& cancelada) {
-    cancelada = false;
-    std::vector<SQuadroAnimado> quadros;
-    const std::vector<SFiguraArvore> figuras = FigurasDosPassos(g, o.Margem);
-    if (figuras.empty())
-        return quadros;
-    const RECT area = figuras.front().Area;
-    const int n = static_cast<int>(g.Quadros.size());
+CQuadrosDaAnimacao::CQuadrosDaAnimacao(const CGravador& g, const SOpcoesPassos& o, RECT area)
+    : G(g), O(o), Area(area), N(static_cast<int>(g.Quadros.size())) {
     const double velocidade = std::clamp(o.PassosPorSegundo, 0.25, 4.0);
-    const double passo = 1000.0 / velocidade;
-    const double movimento = passo / 3; // the player's move takes a third of the step
-    const int nMov = std::max(1, static_cast<int>(std::ceil(movimento / (1000.0 / 12))));
-    const int duracaoMov = static_cast<int>(std::lround(movimento / nMov));
-    CPinceis pinceis;
-    auto legenda = [&](int i) {
-        return o.LegendaNaAnimacao ? g.Quadros[static_cast<std::size_t>(i)].Legenda : std::string();
-    };
-    for (int i = 0; i < n; ++i) {
-        if (i > 0) {
-            for (int k = 1; k < nMov; ++k) {
-                QImage img = ImagemDoMomento(g, area, i - 1, i, static_cast<double>(k) / nMov,
-                                             o.Largura, legenda(i), pinceis);
-                if (img.isNull())
-                    return {};
-                quadros.push_back({std::move(img), duracaoMov});
-            }
-        }
-        QImage img = ImagemDoMomento(g, area, i, i, 1.0, o.Largura, legenda(i), pinceis);
-        if (img.isNull())
-            return {};
-        const int parado = static_cast<int>(std::lround(i == 0 ? passo : passo - movimento)) +
-                           (i > 0 ? duracaoMov : 0);
-        // The last step stays a while before the animation starts over.
-        quadros.push_back({std::move(img), i + 1 == n ? std::max(2000, 2 * parado) : parado});
-        if (progresso && !progresso(static_cast<std::size_t>(i + 1), static_cast<std::size_t>(n))) {
-            cancelada = true;
-            return {};
-        }
-    }
-    return quadros;
+    Passo = 1000.0 / velocidade;
+    Movimento = Passo / 3; // the player's move takes a third of the step
+    NMov = std::max(1, static_cast<int>(std::ceil(Movimento / (1000.0 / 12))));
+    DuracaoMov = static_cast<int>(std::lround(Movimento / NMov));
+    // One frame for the first step; every later one moves in NMov - 1 frames and then stands.
+    Quantos = N > 0 ? 1 + static_cast<std::size_t>(N - 1) * static_cast<std::size_t>(NMov) : 0;
 }
 
-std::string GifAnimado(const std::vector<SQuadroAnimado>& quadros) {
-    if (quadros.empty())
-        return {};
-    const int w = quadros.front().Imagem.width();
-    const int h = quadros.front().Imagem.height();
-    std::vector<std::vector<unsigned char>> pixels;
-    pixels.reserve(quadros.size());
-    for (const SQuadroAnimado& q : quadros) {
-        if (q.Imagem.width() != w || q.Imagem.height() != h)
-            return {};
-        pixels.push_back(Rgba(q.Imagem));
+int CQuadrosDaAnimacao::PassoDoQuadro(std::size_t j) const {
+    return j == 0 ? 0 : 1 + static_cast<int>((j - 1) / static_cast<std::size_t>(NMov));
+}
+
+bool CQuadrosDaAnimacao::Parado(std::size_t j) const {
+    return j == 0 || (j - 1) % static_cast<std::size_t>(NMov) == static_cast<std::size_t>(NMov - 1);
+}
+
+SQuadroAnimado CQuadrosDaAnimacao::Quadro(std::size_t j) {
+    const int i = PassoDoQuadro(j);
+    const std::string legenda = O.LegendaNaAnimacao
+                                    ? G.Quadros[static_cast<std::size_t>(i)].Legenda.Texto()
+                                    : std::string();
+    SQuadroAnimado q;
+    if (!Parado(j)) {
+        const int k = 1 + static_cast<int>((j - 1) % static_cast<std::size_t>(NMov));
+        q.Imagem = ImagemDoMomento(G, Area, i - 1, i, static_cast<double>(k) / NMov, O.Largura,
+                                   legenda, Pinceis);
+        q.Duracao = DuracaoMov;
+        return q;
     }
+    q.Imagem = ImagemDoMomento(G, Area, i, i, 1.0, O.Largura, legenda, Pinceis);
+    const int parado = static_cast<int>(std::lround(i == 0 ? Passo : Passo - Movimento)) +
+                       (i > 0 ? DuracaoMov : 0);
+    // The last step stays a while before the animation starts over.
+    q.Duracao = i + 1 == N ? std::max(2000, 2 * parado) : parado;
+    return q;
+}
+
+namespace {
+
+std::size_t PassoDaAmostra(std::size_t total) {
+    return std::max<std::size_t>(1, total / 24);
+}
+
+} // namespace
+
+std::size_t AmostrasDoGif(std::size_t total) {
+    const std::size_t passo = PassoDaAmostra(total);
+    return (total + passo - 1) / passo;
+}
+
+EAnimacao GifAnimado(std::size_t total, const FQuadroAnimado& quadro,
+                     const FEscreveBytes& escreve) {
+    if (total == 0)
+        return EAnimacao::Falhou;
 
     // One palette for the whole animation from a sample of its frames, each frame mapped to it
-    // without dithering, which would speckle the flat boxes.
+    // without dithering, which would speckle the flat boxes. The sample is drawn for the
+    // palette and let go; its frames are drawn again when their turn comes.
     std::unique_ptr<liq_attr, SLiq> attr(liq_attr_create());
     liq_set_max_colors(attr.get(), 256);
     liq_set_speed(attr.get(), 8);
     std::unique_ptr<liq_histogram, SLiq> histograma(liq_histogram_create(attr.get()));
-    const std::size_t passoAmostra = std::max<std::size_t>(1, quadros.size() / 24);
-    for (std::size_t i = 0; i < quadros.size(); i += passoAmostra) {
-        liq_image* img = liq_image_create_rgba(attr.get(), pixels[i].data(), w, h, 0);
+    const std::size_t passoAmostra = PassoDaAmostra(total);
+    int w = 0, h = 0;
+    for (std::size_t i = 0; i < total; i += passoAmostra) {
+        SQuadroAnimado q;
+        if (!quadro(i, q))
+            return EAnimacao::Interrompida;
+        if (i == 0) {
+            w = q.Imagem.width();
+            h = q.Imagem.height();
+        } else if (q.Imagem.width() != w || q.Imagem.height() != h) {
+            return EAnimacao::Falhou;
+        }
+        const std::vector<unsigned char> pixels = Rgba(q.Imagem);
+        liq_image* img = liq_image_create_rgba(attr.get(), pixels.data(), w, h, 0);
         if (img == nullptr)
-            return {};
+            return EAnimacao::Falhou;
         liq_histogram_add_image(histograma.get(), attr.get(), img);
         liq_image_destroy(img);
     }
     liq_result* resultado = nullptr;
     if (liq_histogram_quantize(histograma.get(), attr.get(), &resultado) != LIQ_OK)
-        return {};
+        return EAnimacao::Falhou;
     std::unique_ptr<liq_result, SLiq> res(resultado);
     const liq_palette* paleta = liq_get_palette(res.get());
 
@@ -131,16 +154,17 @@ std::string GifAnimado(const std::vector<SQuadroAnimado>& quadros) {
     std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> mapa(GifMakeMapObject(256, cores),
                                                                       GifFreeMapObject);
     if (!mapa)
-        return {};
+        return EAnimacao::Falhou;
 
-    std::string saida;
+    SSaidaGif saida{&escreve};
     int erro = 0;
     std::unique_ptr<GifFileType, SFechaGif> gif(EGifOpen(&saida, Escreve, &erro));
     if (!gif)
-        return {};
+        return EAnimacao::Falhou;
+    auto falha = [&saida] { return saida.Parou ? EAnimacao::Interrompida : EAnimacao::Falhou; };
     EGifSetGifVersion(gif.get(), true);
     if (EGifPutScreenDesc(gif.get(), w, h, 8, 0, mapa.get()) == GIF_ERROR)
-        return {};
+        return falha();
     // Loops for ever.
     static const GifByteType netscape[] = "NETSCAPE2.0";
     static const GifByteType laco[] = {1, 0, 0};
@@ -148,7 +172,7 @@ std::string GifAnimado(const std::vector<SQuadroAnimado>& quadros) {
         EGifPutExtensionBlock(gif.get(), 11, netscape) == GIF_ERROR ||
         EGifPutExtensionBlock(gif.get(), 3, laco) == GIF_ERROR ||
         EGifPutExtensionTrailer(gif.get()) == GIF_ERROR)
-        return {};
+        return falha();
 
     // Each pixel to the nearest colour of the palette. The frames are flat boxes on white with
     // a few shades at the edges of the text and in the fades, so a colour is looked up once and
@@ -175,20 +199,30 @@ std::string GifAnimado(const std::vector<SQuadroAnimado>& quadros) {
         return static_cast<unsigned char>(melhor);
     };
 
-    const std::size_t total = static_cast<std::size_t>(w) * h;
-    std::vector<unsigned char> indices(total), anteriores(total);
-    for (std::size_t i = 0; i < quadros.size(); ++i) {
-        const unsigned char* px = pixels[i].data();
-        std::uint32_t ultima = 0xffffffffu;
-        unsigned char ultimoIndice = 0;
-        for (std::size_t k = 0; k < total; ++k, px += 4) {
-            const std::uint32_t cor = static_cast<std::uint32_t>(px[0]) << 16 |
-                                      static_cast<std::uint32_t>(px[1]) << 8 | px[2];
-            if (cor != ultima) {
-                ultima = cor;
-                ultimoIndice = indice(px);
+    const std::size_t area = static_cast<std::size_t>(w) * h;
+    std::vector<unsigned char> indices(area), anteriores(area);
+    for (std::size_t i = 0; i < total; ++i) {
+        SQuadroAnimado q;
+        if (!quadro(i, q))
+            return EAnimacao::Interrompida;
+        if (q.Imagem.width() != w || q.Imagem.height() != h)
+            return EAnimacao::Falhou;
+        const QImage rgba = q.Imagem.convertToFormat(QImage::Format_RGBA8888);
+        q.Imagem = QImage();
+        for (int y = 0; y < h; ++y) {
+            const unsigned char* px = rgba.constScanLine(y);
+            unsigned char* linha = indices.data() + static_cast<std::size_t>(y) * w;
+            std::uint32_t ultima = 0xffffffffu;
+            unsigned char ultimoIndice = 0;
+            for (int x = 0; x < w; ++x, px += 4) {
+                const std::uint32_t cor = static_cast<std::uint32_t>(px[0]) << 16 |
+                                          static_cast<std::uint32_t>(px[1]) << 8 | px[2];
+                if (cor != ultima) {
+                    ultima = cor;
+                    ultimoIndice = indice(px);
+                }
+                linha[x] = ultimoIndice;
             }
-            indices[k] = ultimoIndice;
         }
         // Past the first frame only the rectangle that changed is written; the rest of the
         // previous frame stays.
@@ -219,77 +253,85 @@ std::string GifAnimado(const std::vector<SQuadroAnimado>& quadros) {
         GraphicsControlBlock controle{};
         controle.DisposalMode = DISPOSE_DO_NOT;
         controle.UserInputFlag = false;
-        controle.DelayTime = std::max(2, (quadros[i].Duracao + 5) / 10); // centiseconds
+        controle.DelayTime = std::max(2, (q.Duracao + 5) / 10); // centiseconds
         controle.TransparentColor = NO_TRANSPARENT_COLOR;
         GifByteType extensao[4];
         EGifGCBToExtension(&controle, extensao);
         if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, 4, extensao) == GIF_ERROR ||
             EGifPutImageDesc(gif.get(), x0, y0, x1 - x0 + 1, y1 - y0 + 1, false, nullptr) ==
                 GIF_ERROR)
-            return {};
+            return falha();
         for (int y = y0; y <= y1; ++y)
             if (EGifPutLine(gif.get(), indices.data() + static_cast<std::size_t>(y) * w + x0,
                             x1 - x0 + 1) == GIF_ERROR)
-                return {};
+                return falha();
         std::swap(indices, anteriores);
     }
     GifFileType* g = gif.release();
     if (EGifCloseFile(g, &erro) == GIF_ERROR)
-        return {};
-    return saida;
+        return falha();
+    return EAnimacao::Gravada;
 }
 
-std::string WebpAnimado(const std::vector<SQuadroAnimado>& quadros) {
-    if (quadros.empty())
-        return {};
-    const int w = quadros.front().Imagem.width();
-    const int h = quadros.front().Imagem.height();
+EAnimacao WebpAnimado(std::size_t total, const FQuadroAnimado& quadro,
+                      const FEscreveBytes& escreve) {
+    if (total == 0)
+        return EAnimacao::Falhou;
+    SQuadroAnimado q;
+    if (!quadro(0, q))
+        return EAnimacao::Interrompida;
+    const int w = q.Imagem.width();
+    const int h = q.Imagem.height();
     WebPAnimEncoderOptions opcoes;
     if (!WebPAnimEncoderOptionsInit(&opcoes))
-        return {};
+        return EAnimacao::Falhou;
     opcoes.anim_params.loop_count = 0;
     opcoes.anim_params.bgcolor = 0xffffffff;
     std::unique_ptr<WebPAnimEncoder, decltype(&WebPAnimEncoderDelete)> codificador(
         WebPAnimEncoderNew(w, h, &opcoes), WebPAnimEncoderDelete);
     if (!codificador)
-        return {};
+        return EAnimacao::Falhou;
     WebPConfig config;
     if (!WebPConfigInit(&config))
-        return {};
+        return EAnimacao::Falhou;
     // Lossless: the boxes' flat colours and the keys stay exact, and such drawings compress well.
     config.lossless = 1;
     config.method = 0;
     config.quality = 20;
     int instante = 0;
-    for (const SQuadroAnimado& q : quadros) {
+    for (std::size_t i = 0; i < total; ++i) {
+        if (i > 0 && !quadro(i, q))
+            return EAnimacao::Interrompida;
         if (q.Imagem.width() != w || q.Imagem.height() != h)
-            return {};
+            return EAnimacao::Falhou;
         const QImage argb = q.Imagem.convertToFormat(QImage::Format_ARGB32);
-        WebPPicture quadro;
-        if (!WebPPictureInit(&quadro))
-            return {};
-        quadro.use_argb = 1;
-        quadro.width = w;
-        quadro.height = h;
+        q.Imagem = QImage();
+        WebPPicture figura;
+        if (!WebPPictureInit(&figura))
+            return EAnimacao::Falhou;
+        figura.use_argb = 1;
+        figura.width = w;
+        figura.height = h;
         // Qt's ARGB32 is one 32-bit word a pixel, as WebP's own ARGB.
-        const bool ok = WebPPictureAlloc(&quadro) != 0 && [&] {
+        const bool ok = WebPPictureAlloc(&figura) != 0 && [&] {
             for (int y = 0; y < h; ++y)
-                std::memcpy(quadro.argb + static_cast<std::size_t>(y) * quadro.argb_stride,
+                std::memcpy(figura.argb + static_cast<std::size_t>(y) * figura.argb_stride,
                             argb.constScanLine(y), static_cast<std::size_t>(w) * 4);
             return true;
-        }() && WebPAnimEncoderAdd(codificador.get(), &quadro, instante, &config) != 0;
-        WebPPictureFree(&quadro);
+        }() && WebPAnimEncoderAdd(codificador.get(), &figura, instante, &config) != 0;
+        WebPPictureFree(&figura);
         if (!ok)
-            return {};
+            return EAnimacao::Falhou;
         instante += q.Duracao;
     }
     if (!WebPAnimEncoderAdd(codificador.get(), nullptr, instante, nullptr))
-        return {};
+        return EAnimacao::Falhou;
     WebPData dados;
     WebPDataInit(&dados);
     if (!WebPAnimEncoderAssemble(codificador.get(), &dados))
-        return {};
-    std::string saida(reinterpret_cast<const char*>(dados.bytes), dados.size);
+        return EAnimacao::Falhou;
+    codificador.reset();
+    const bool escrito = escreve(reinterpret_cast<const char*>(dados.bytes), dados.size);
     WebPDataClear(&dados);
-    return saida;
+    return escrito ? EAnimacao::Gravada : EAnimacao::Interrompida;
 }

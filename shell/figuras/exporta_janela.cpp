@@ -103,15 +103,19 @@ std::optional<SPedidoFigura> Pergunta(QWidget* pai, bool fundo) {
         &dialogo);
     recorte->setObjectName(QStringLiteral("recorte"));
     recorte->setChecked(true);
+    // Two rows, so that the dialog fits a screen 1024 pixels wide.
     if (auto* grade = qobject_cast<QGridLayout*>(dialogo.layout())) {
         auto* linha = new QHBoxLayout;
         linha->addWidget(dobro);
         linha->addWidget(comFundo);
         linha->addWidget(rotuloCores);
         linha->addWidget(cores);
-        linha->addWidget(recorte);
         linha->addStretch();
         grade->addLayout(linha, grade->rowCount(), 0, 1, grade->columnCount());
+        auto* segunda = new QHBoxLayout;
+        segunda->addWidget(recorte);
+        segunda->addStretch();
+        grade->addLayout(segunda, grade->rowCount(), 0, 1, grade->columnCount());
     }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The steps of a playback as handout, slides, deck and images. Each step is drawn once, still,
-// onto a recording surface by the player's own DesenhaMomento; the records go to the figure's
-// writers (the QPainter replay for PDF, render/'s SVG and TikZ writers), all over one frame.
+// The steps of a playback as handout, slides, deck and images. Each step is drawn, still, onto a
+// recording surface by the player's own DesenhaMomento, once to measure the frame all share and
+// once more when its turn comes; the records go to the figure's writers (the QPainter replay for
+// PDF, render/'s SVG and TikZ writers) and are let go, so that a recording of any length is
+// written in the memory of one step.
 #include "passos_figuras.h"
 
 #include "documentos.h"
@@ -204,11 +206,34 @@ bool Grava(const std::string& caminho, const std::string& bytes, SResultadoFigur
     return true;
 }
 
-std::string Beamer(const CGravador& g, const SOpcoesPassos& o,
-                   const std::vector<SFiguraArvore>& figuras, const FProgressoFigura& progresso,
-                   bool& cancelada) {
-    cancelada = false;
-    const int n = static_cast<int>(figuras.size());
+// The progress of an export: the steps measured for the frame, then what is written, each a
+// unit of `total`.
+class CAndamento {
+public:
+    CAndamento(const FProgressoFigura& f, std::size_t total)
+        : F(f), Total(std::max<std::size_t>(1, total)) {}
+    bool Avanca() {
+        Feito = std::min(Feito + 1, Total);
+        return !F || F(Feito, Total);
+    }
+
+private:
+    const FProgressoFigura& F;
+    std::size_t Total, Feito = 0;
+};
+
+// The deck written frame by frame as each step's drawing is made: only one step's TikZ is in
+// memory at a time. False when cancelled or the file could not be written (`r` says which).
+bool Beamer(QSaveFile& arquivo, const CGravador& g, const SOpcoesPassos& o, RECT area,
+            CAndamento& andamento, const std::string& caminho, SResultadoFigura& r) {
+    auto escreve = [&](const std::string& texto) {
+        if (arquivo.write(texto.data(), static_cast<qint64>(texto.size())) ==
+            static_cast<qint64>(texto.size()))
+            return true;
+        r = Falha(caminho, arquivo.errorString());
+        return false;
+    };
+    const int n = static_cast<int>(g.Quadros.size());
     std::string out = "% Apresentação do Quelvo de Árvores: um quadro, uma camada por passo.\n"
                       "% Compile com pdflatex (precisa de beamer e tikz).\n"
                       "\\documentclass[aspectratio=169]{beamer}\n"
@@ -216,8 +241,11 @@ std::string Beamer(const CGravador& g, const SOpcoesPassos& o,
                       "\\setbeamertemplate{navigation symbols}{}\n"
                       "\\begin{document}\n";
     out += "\\begin{frame}{" + Tex(o.Titulo.empty() ? "Passos" : o.Titulo) + "}\n\\centering\n";
+    if (!escreve(out))
+        return false;
+    CPinceis pinceis;
     for (int i = 0; i < n; ++i) {
-        const SFiguraArvore& f = figuras[static_cast<std::size_t>(i)];
+        const SFiguraArvore f = FiguraDoPasso(g, i, area, pinceis);
         const SQuadro& q = g.Quadros[static_cast<std::size_t>(i)];
         std::string tikz;
         TikzDosRegistros(f.Registros, f.Area, tikz);
@@ -226,19 +254,20 @@ std::string Beamer(const CGravador& g, const SOpcoesPassos& o,
         const std::string caixa = razao > 2.2 ? "\\resizebox{\\linewidth}{!}{%\n"
                                               : "\\resizebox{!}{0.66\\textheight}{%\n";
         const std::string k = std::to_string(i + 1);
-        out += "\\only<" + k + ">{%\n" + caixa + tikz + "}\\par\\medskip\n";
-        out += "{\\small\\textbf{" + Numero(i + 1, n) + "}: " + Tex(q.Legenda);
+        out = "\\only<" + k + ">{%\n" + caixa + tikz + "}\\par\\medskip\n";
+        out += "{\\small\\textbf{" + Numero(i + 1, n) + "}: " + Tex(q.Legenda.Texto());
         const std::string linha = Linha(o, q);
         if (!linha.empty())
             out += "\\\\\\texttt{" + Tex(linha) + "}";
         out += "}\n}\n";
-        if (progresso && !progresso(static_cast<std::size_t>(i + 1), static_cast<std::size_t>(n))) {
-            cancelada = true;
-            return {};
+        if (!escreve(out))
+            return false;
+        if (!andamento.Avanca()) {
+            r = Cancelada();
+            return false;
         }
     }
-    out += "\\end{frame}\n\\end{document}\n";
-    return out;
+    return escreve("\\end{frame}\n\\end{document}\n");
 }
 
 } // namespace
@@ -263,23 +292,28 @@ std::optional<EFormatoPassos> FormatoDosPassos(std::string_view nome) {
     return std::nullopt;
 }
 
-std::vector<SFiguraArvore> FigurasDosPassos(const CGravador& g, int margem) {
-    std::vector<SFiguraArvore> figuras;
-    CPinceis pinceis;
+namespace {
+
+std::vector<DrawRecord> RegistrosDoPasso(const CGravador& g, int i, CPinceis& pinceis) {
+    HDC dc = CreateRasterDC(0, 0);
+    SetRecording(dc, true);
     // Columns are 16-bit; rows reach as deep as any tree.
-    const RECT tudo{-32768, -(1 << 30), 32767, 1 << 30};
+    DesenhaMomento(dc, g, i, i, 1.0, kBranco, RECT{-32768, -(1 << 30), 32767, 1 << 30}, pinceis);
+    std::vector<DrawRecord> registros = Recorded(dc);
+    DeleteDC(dc);
+    return registros;
+}
+
+} // namespace
+
+std::optional<RECT> AreaDosPassos(const CGravador& g, int margem,
+                                  const std::function<bool()>& cada) {
+    CPinceis pinceis;
     long esq = 0, topo = 0, dir = 0, baixo = 0;
     bool algum = false;
     for (std::size_t i = 0; i < g.Quadros.size(); ++i) {
-        HDC dc = CreateRasterDC(0, 0);
-        SetRecording(dc, true);
-        DesenhaMomento(dc, g, static_cast<int>(i), static_cast<int>(i), 1.0, kBranco, tudo,
-                       pinceis);
-        SFiguraArvore f;
-        f.Registros = Recorded(dc);
-        DeleteDC(dc);
         bool vazia = true;
-        const RECT b = RecordedBounds(f.Registros, &vazia);
+        const RECT b = RecordedBounds(RegistrosDoPasso(g, static_cast<int>(i), pinceis), &vazia);
         if (!vazia) {
             esq = algum ? std::min<long>(esq, b.left) : b.left;
             topo = algum ? std::min<long>(topo, b.top) : b.top;
@@ -287,16 +321,21 @@ std::vector<SFiguraArvore> FigurasDosPassos(const CGravador& g, int margem) {
             baixo = algum ? std::max<long>(baixo, b.bottom) : b.bottom;
             algum = true;
         }
-        figuras.push_back(std::move(f));
+        if (cada && !cada())
+            return std::nullopt;
     }
     const int m = std::max(0, margem);
-    RECT area{0, 0, static_cast<std::int16_t>(std::max(1, 2 * m)),
-              static_cast<std::int16_t>(std::max(1, 2 * m))};
-    if (algum)
-        area = RECT{Dentro16(esq - m), Dentro32(topo - m), Dentro16(dir + m), Dentro32(baixo + m)};
-    for (SFiguraArvore& f : figuras)
-        f.Area = area;
-    return figuras;
+    if (!algum)
+        return RECT{0, 0, static_cast<std::int16_t>(std::max(1, 2 * m)),
+                    static_cast<std::int16_t>(std::max(1, 2 * m))};
+    return RECT{Dentro16(esq - m), Dentro32(topo - m), Dentro16(dir + m), Dentro32(baixo + m)};
+}
+
+SFiguraArvore FiguraDoPasso(const CGravador& g, int i, RECT area, CPinceis& pinceis) {
+    SFiguraArvore f;
+    f.Registros = RegistrosDoPasso(g, i, pinceis);
+    f.Area = area;
+    return f;
 }
 
 QImage ImagemDoMomento(const CGravador& g, RECT area, int de, int para, double t, int largura,
@@ -354,8 +393,15 @@ QImage ImagemDoMomento(const CGravador& g, RECT area, int de, int para, double t
 
 bool DesenhaFolheto(QPagedPaintDevice& d, QPainter& p, const CGravador& g, const SOpcoesPassos& o,
                     const FProgressoFigura& progresso) {
-    const std::vector<SFiguraArvore> figuras = FigurasDosPassos(g, o.Margem);
-    const int n = static_cast<int>(figuras.size());
+    const int n = static_cast<int>(g.Quadros.size());
+    // The steps are measured first, for the frame they share, then drawn one at a time, each
+    // step's drawing let go once its page has it: the device writes the pages as they end.
+    CAndamento andamento(progresso, 2 * static_cast<std::size_t>(n));
+    const std::optional<RECT> area =
+        AreaDosPassos(g, o.Margem, [&andamento] { return andamento.Avanca(); });
+    if (!area)
+        return false;
+    CPinceis pinceis;
     const bool slides = o.Formato == EFormatoPassos::Slides;
     const int porPagina = slides ? 1 : std::clamp(o.PorPagina, 1, 6);
     const QRectF pagina = p.viewport();
@@ -413,11 +459,11 @@ bool DesenhaFolheto(QPagedPaintDevice& d, QPainter& p, const CGravador& g, const
                        Qt::AlignLeft | Qt::AlignTop, Q(Numero(i + 1, n)));
             double y = celula.top() + mn.lineSpacing() * 1.15;
             p.setFont(legenda);
-            const QRectF caixaLegenda =
-                p.boundingRect(QRectF(celula.left(), y, celula.width(), celula.height() / 3),
-                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(q.Legenda));
+            const QRectF caixaLegenda = p.boundingRect(
+                QRectF(celula.left(), y, celula.width(), celula.height() / 3),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(q.Legenda.Texto()));
             p.drawText(QRectF(celula.left(), y, celula.width(), caixaLegenda.height()),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(q.Legenda));
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(q.Legenda.Texto()));
             y += caixaLegenda.height() + 4 * pt;
             const std::string linha = Linha(o, q);
             if (!linha.empty()) {
@@ -429,11 +475,9 @@ bool DesenhaFolheto(QPagedPaintDevice& d, QPainter& p, const CGravador& g, const
                 y += mc.lineSpacing() + 4 * pt;
             }
             const QRectF caixa(celula.left(), y, celula.width(), celula.bottom() - y);
-            const SFiguraArvore& f = figuras[static_cast<std::size_t>(i)];
-            if (!DesenhaNaCaixa(p, f, caixa, dpi))
+            if (!DesenhaNaCaixa(p, FiguraDoPasso(g, i, *area, pinceis), caixa, dpi))
                 return false;
-            if (progresso &&
-                !progresso(static_cast<std::size_t>(i + 1), static_cast<std::size_t>(n)))
+            if (!andamento.Avanca())
                 return false;
         }
     }
@@ -480,30 +524,75 @@ SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
         break;
     }
     case EFormatoPassos::Beamer: {
-        bool cancelada = false;
-        const std::string tex = Beamer(g, o, FigurasDosPassos(g, o.Margem), progresso, cancelada);
-        if (cancelada)
+        const std::size_t n = g.Quadros.size();
+        CAndamento andamento(progresso, 2 * n);
+        const std::optional<RECT> area =
+            AreaDosPassos(g, o.Margem, [&andamento] { return andamento.Avanca(); });
+        if (!area)
             return Cancelada();
+        QSaveFile arquivo(Q(caminho));
+        if (!arquivo.open(QIODevice::WriteOnly))
+            return Falha(caminho, arquivo.errorString());
         SResultadoFigura r;
-        if (!Grava(caminho, tex, r))
+        if (!Beamer(arquivo, g, o, *area, andamento, caminho, r)) {
+            arquivo.cancelWriting();
             return r;
+        }
+        if (!arquivo.commit())
+            return Falha(caminho, arquivo.errorString());
         break;
     }
     case EFormatoPassos::Gif:
     case EFormatoPassos::Webp: {
-        bool cancelada = false;
-        const std::vector<SQuadroAnimado> quadros = QuadrosDaAnimacao(g, o, progresso, cancelada);
-        if (cancelada)
+        const bool gif = o.Formato == EFormatoPassos::Gif;
+        const std::size_t n = g.Quadros.size();
+        // Measured, then (for the GIF's palette) a sample of frames, then every frame.
+        const std::size_t total = CQuadrosDaAnimacao(g, o, RECT{}).Total();
+        const std::size_t amostras = gif ? AmostrasDoGif(total) : 0;
+        CAndamento andamento(progresso, 2 * n + amostras);
+        const std::optional<RECT> area =
+            AreaDosPassos(g, o.Margem, [&andamento] { return andamento.Avanca(); });
+        if (!area)
             return Cancelada();
-        if (quadros.empty())
-            return Falha(caminho, QStringLiteral("a animação não coube na memória"));
-        const std::string bytes = o.Formato == EFormatoPassos::Gif ? GifAnimado(quadros)
-                                                                   : WebpAnimado(quadros);
-        if (bytes.empty())
+        QSaveFile arquivo(Q(caminho));
+        if (!arquivo.open(QIODevice::WriteOnly))
+            return Falha(caminho, arquivo.errorString());
+        CQuadrosDaAnimacao quadros(g, o, *area);
+        bool cancelada = false, semMemoria = false;
+        std::size_t pedidos = 0;
+        const FQuadroAnimado fonte = [&](std::size_t j, SQuadroAnimado& q) {
+            // The GIF fetches its sample first, then every frame from the first.
+            const bool amostra = pedidos++ < amostras;
+            q = quadros.Quadro(j);
+            if (q.Imagem.isNull()) {
+                semMemoria = true;
+                return false;
+            }
+            if ((amostra || quadros.Parado(j)) && !andamento.Avanca()) {
+                cancelada = true;
+                return false;
+            }
+            return true;
+        };
+        bool escritos = true;
+        const FEscreveBytes escreve = [&](const char* bytes, std::size_t k) {
+            escritos = arquivo.write(bytes, static_cast<qint64>(k)) == static_cast<qint64>(k);
+            return escritos;
+        };
+        const EAnimacao feita = gif ? GifAnimado(quadros.Total(), fonte, escreve)
+                                    : WebpAnimado(quadros.Total(), fonte, escreve);
+        if (feita != EAnimacao::Gravada) {
+            arquivo.cancelWriting();
+            if (cancelada)
+                return Cancelada();
+            if (semMemoria)
+                return Falha(caminho, QStringLiteral("a animação não coube na memória"));
+            if (!escritos)
+                return Falha(caminho, arquivo.errorString());
             return Falha(caminho, QStringLiteral("o codificador da animação falhou"));
-        SResultadoFigura r;
-        if (!Grava(caminho, bytes, r))
-            return r;
+        }
+        if (!arquivo.commit())
+            return Falha(caminho, arquivo.errorString());
         break;
     }
     case EFormatoPassos::Svgs:
@@ -511,8 +600,13 @@ SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
         const QString pasta = Q(caminho);
         if (!QDir().mkpath(pasta))
             return Falha(caminho, QStringLiteral("a pasta não pôde ser criada"));
-        const std::vector<SFiguraArvore> figuras = FigurasDosPassos(g, o.Margem);
-        const int n = static_cast<int>(figuras.size());
+        const int n = static_cast<int>(g.Quadros.size());
+        CAndamento andamento(progresso, 2 * static_cast<std::size_t>(n));
+        const std::optional<RECT> medida =
+            AreaDosPassos(g, o.Margem, [&andamento] { return andamento.Avanca(); });
+        if (!medida)
+            return Cancelada();
+        const RECT area = *medida;
         const int digitos = std::max(2, static_cast<int>(std::to_string(n).size()));
         const bool svg = o.Formato == EFormatoPassos::Svgs;
         CPinceis pinceis;
@@ -521,13 +615,13 @@ SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
                                      .arg(i + 1, digitos, 10, QLatin1Char('0'))
                                      .arg(svg ? QStringLiteral("svg") : QStringLiteral("png"));
             const std::string arquivo = QDir(pasta).filePath(nome).toStdString();
-            const SFiguraArvore& f = figuras[static_cast<std::size_t>(i)];
             std::string bytes;
             if (svg) {
+                const SFiguraArvore f = FiguraDoPasso(g, i, area, pinceis);
                 SvgDosRegistros(f.Registros, f.Area, bytes);
             } else {
-                const QImage img =
-                    ImagemDoMomento(g, f.Area, i, i, 1.0, f.Largura(), std::string(), pinceis);
+                const QImage img = ImagemDoMomento(g, area, i, i, 1.0, area.right - area.left,
+                                                   std::string(), pinceis);
                 if (img.isNull())
                     return Falha(arquivo, QStringLiteral("a imagem é grande demais; use SVG"));
                 QSaveFile saida(Q(arquivo));
@@ -538,8 +632,7 @@ SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
             SResultadoFigura r;
             if (svg && !Grava(arquivo, bytes, r))
                 return r;
-            if (progresso &&
-                !progresso(static_cast<std::size_t>(i + 1), static_cast<std::size_t>(n)))
+            if (!andamento.Avanca())
                 return Cancelada();
         }
         break;

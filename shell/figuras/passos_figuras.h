@@ -48,9 +48,14 @@ struct SOpcoesPassos {
 // name ending in '/' a folder of SVG images; nullopt otherwise.
 std::optional<EFormatoPassos> FormatoDosPassos(std::string_view nome);
 
-// The recorded drawing of every step, each over the same area: the union of what the steps
-// draw and `margem` round it.
-std::vector<SFiguraArvore> FigurasDosPassos(const CGravador& g, int margem = 10);
+// The frame every step is drawn over: the union of what the steps draw and `margem` round it.
+// Each step is drawn and measured in turn and let go, so that however many steps a recording
+// holds, no more than one step's drawing is in memory; `cada`, when given, is told of every
+// step measured and stops the measuring (nullopt) when it returns false.
+std::optional<RECT> AreaDosPassos(const CGravador& g, int margem = 10,
+                                  const std::function<bool()>& cada = {});
+// The recorded drawing of step `i` over `area` (AreaDosPassos), still, as the player shows it.
+SFiguraArvore FiguraDoPasso(const CGravador& g, int i, RECT area, CPinceis& pinceis);
 
 // The picture of a moment of the playback (DesenhaMomento: step `para`, on the way from `de`
 // when t < 1) over `area`, `largura` pixels wide, on white; with `legenda`, a band below it
@@ -60,30 +65,61 @@ QImage ImagemDoMomento(const CGravador& g, RECT area, int de, int para, double t
 
 // The handout drawn on a paged device already set to its page size (a PDF writer, a printer):
 // `porPagina` steps a page, each with "Passo k de N", its caption, its code line when there is
-// one, and its figure fitted to its cell; the title on top of each page. False when `progresso`
-// cancelled it.
+// one, and its figure fitted to its cell; the title on top of each page. The steps are measured
+// first, then each drawn when its cell comes and let go: the device can write each page as it
+// ends. `progresso` hears of every step measured and every step drawn; false when it cancelled.
 bool DesenhaFolheto(QPagedPaintDevice& dispositivo, QPainter& p, const CGravador& g,
                     const SOpcoesPassos& o, const FProgressoFigura& progresso = {});
 
 // Writes the steps to `caminho` (UTF-8): one file through a temporary one that replaces an older
 // file only when complete, or for the images one file a step ("passo-01.svg", ...) in the folder,
-// made when missing. A failure names the file and the reason in Portuguese.
+// made when missing. One step's drawing (or an animation's frame) at a time is in memory, written
+// before the next is made. A failure names the file and the reason in Portuguese.
 SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
                                const std::string& caminho, const FProgressoFigura& progresso = {});
 
-// The animation's encoders (animacao.cpp): frames of one size, each with its delay in
-// milliseconds, written as an animated GIF (giflib, the palette by libimagequant) or an
-// animated WebP (libwebp's animation encoder). Empty bytes when encoding failed.
+// The frames of the playback, drawn one at a time when asked for: every move at the player's
+// pace (a third of the step's time, in steps of at most 1/12 s), each step then held for the rest
+// of its time, the last one longer. Nothing of a frame is kept once it is handed out.
 struct SQuadroAnimado {
     QImage Imagem;
     int Duracao = 100; // ms
 };
-std::string GifAnimado(const std::vector<SQuadroAnimado>& quadros);
-std::string WebpAnimado(const std::vector<SQuadroAnimado>& quadros);
-// The frames of the playback: every move at the player's pace (a third of the step's time, in
-// steps of at most 1/12 s), each step then held for the rest of its time, the last one longer.
-std::vector<SQuadroAnimado> QuadrosDaAnimacao(const CGravador& g, const SOpcoesPassos& o,
-                                              const FProgressoFigura& progresso, bool& cancelada);
+class CQuadrosDaAnimacao {
+public:
+    CQuadrosDaAnimacao(const CGravador& g, const SOpcoesPassos& o, RECT area);
+    std::size_t Total() const { return Quantos; }
+    // The step frame j shows, or moves to.
+    int PassoDoQuadro(std::size_t j) const;
+    // Whether frame j holds its step still (the last frame of that step).
+    bool Parado(std::size_t j) const;
+    // Frame j, drawn now; a null image when it cannot be allocated.
+    SQuadroAnimado Quadro(std::size_t j);
+
+private:
+    const CGravador& G;
+    SOpcoesPassos O;
+    RECT Area;
+    int N = 0, NMov = 1, DuracaoMov = 0;
+    double Passo = 1000, Movimento = 1000.0 / 3;
+    std::size_t Quantos = 0;
+    CPinceis Pinceis;
+};
+
+// The animation's encoders (animacao.cpp): `total` frames of one size, each with its delay in
+// milliseconds, fetched one at a time from `quadro` (false stops the encoding), the file's bytes
+// handed to `escreve` (false stops it too). An animated GIF is written as its frames come (giflib,
+// the palette by libimagequant from a sample of the frames, fetched once more later); an
+// animated WebP is fed frame by frame to libwebp's animation encoder, which keeps each frame
+// compressed until the file is assembled at the end.
+using FQuadroAnimado = std::function<bool(std::size_t j, SQuadroAnimado& quadro)>;
+using FEscreveBytes = std::function<bool(const char* bytes, std::size_t n)>;
+enum class EAnimacao { Gravada, Interrompida, Falhou };
+// How many frames of `total` the GIF draws for its palette before it writes them all.
+std::size_t AmostrasDoGif(std::size_t total);
+EAnimacao GifAnimado(std::size_t total, const FQuadroAnimado& quadro, const FEscreveBytes& escreve);
+EAnimacao WebpAnimado(std::size_t total, const FQuadroAnimado& quadro,
+                      const FEscreveBytes& escreve);
 
 // ---- The tree window's command ------------------------------------------------------------
 
@@ -97,6 +133,10 @@ bool TemPassosGravados(const CQuelvoArvore& janela);
 // "Arquivo → Exportar Passos ..." on while the active window shows a playback; nothing when
 // `janela` is not the active one.
 void AtualizaMenuDosPassos(CQuelvoArvore& janela);
+// What the progress dialog says of an export of `passos` steps to `formato`: a long one is told
+// that it is written a step at a time (its memory stays small, its time and file grow with the
+// steps) and that cancelling leaves no half-written file.
+std::string TextoDoAndamento(std::size_t passos, EFormatoPassos formato);
 // The export of the window's recorded steps with the progress dialog; what happened.
 SResultadoFigura ExportaPassosDaJanela(CQuelvoArvore& janela, const SOpcoesPassos& o,
                                        const std::string& caminho);

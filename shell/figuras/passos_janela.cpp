@@ -10,6 +10,7 @@
 #include "quelvo.h"
 #include "tmdiframe.h"
 #include "tocador.h"
+#include "traducao.h"
 #include "window_qt.h"
 
 #include <QCheckBox>
@@ -23,7 +24,9 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -100,6 +103,10 @@ bool Pergunta(QWidget* pai, double velocidade, SOpcoesPassos& o, std::string& ca
     ritmo->setSingleStep(0.25);
     ritmo->setValue(velocidade);
     ritmo->setSuffix(QCoreApplication::translate("Figuras", " passos por segundo"));
+    // "1,50" or "1.50" as the language chosen writes numbers, whatever the system's locale.
+    ritmo->setLocale(IdiomaInstalado() == EIdioma::Ingles
+                         ? QLocale(QLocale::English, QLocale::UnitedStates)
+                         : QLocale(QLocale::Portuguese, QLocale::Brazil));
     auto* legenda =
         new QCheckBox(QCoreApplication::translate("Figuras", "Legenda abaixo da árvore"));
     legenda->setObjectName(QStringLiteral("legenda"));
@@ -204,10 +211,15 @@ SResultadoFigura ExportaPassosDaJanela(CQuelvoArvore& janela, const SOpcoesPasso
     SOpcoesPassos o = opcoes;
     if (o.Titulo.empty())
         o.Titulo = Titulo(janela);
-    QProgressDialog andamento(QStringLiteral("Exportando os passos ..."),
-                              QCoreApplication::translate("Figuras", "Cancelar"), 0, 1000,
-                              JanelaPrincipal(janela));
+    QProgressDialog andamento(
+        QString::fromStdString(TextoDoAndamento(g->Quadros.size(), o.Formato)),
+        QCoreApplication::translate("Figuras", "Cancelar"), 0, 1000, JanelaPrincipal(janela));
     andamento.setWindowTitle(QCoreApplication::translate("Figuras", "Exportar Passos"));
+    // A long export says more than one line.
+    auto* rotulo = new QLabel(andamento.labelText());
+    rotulo->setWordWrap(true);
+    rotulo->setMinimumWidth(420);
+    andamento.setLabel(rotulo);
     andamento.setWindowModality(Qt::WindowModal);
     // Shown after half a second, as the figure's export does.
     andamento.setMinimumDuration(std::numeric_limits<int>::max());
@@ -229,6 +241,37 @@ SResultadoFigura ExportaPassosDaJanela(CQuelvoArvore& janela, const SOpcoesPasso
     if (r.Resultado == EResultadoFigura::Falhou)
         Avisa(janela, r.Mensagem);
     return r;
+}
+
+std::string TextoDoAndamento(std::size_t passos, EFormatoPassos formato) {
+    // Below this the export is over in a few seconds and the plain line says enough.
+    constexpr std::size_t kLonga = 1000;
+    if (passos < kLonga)
+        return Traduz("Figuras", "Exportando os passos ...");
+    // Thousands apart as the language writes them: dots in Portuguese, commas in English.
+    const std::string separador = IdiomaInstalado() == EIdioma::Ingles ? "," : ".";
+    const std::string digitos = std::to_string(passos);
+    std::string n;
+    for (std::size_t i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0)
+            n += separador;
+        n += digitos[i];
+    }
+    std::string texto =
+        Argumentos(Traduz("Figuras", "Exportando %1 passos, um de cada vez: a memória usada não "
+                                     "cresce com o número de passos, mas o tempo e o tamanho do "
+                                     "arquivo crescem. Os passos são medidos primeiro e depois "
+                                     "desenhados e gravados."),
+                   {n});
+    if (formato == EFormatoPassos::Gif || formato == EFormatoPassos::Webp)
+        texto += " " + Traduz("Figuras", "A animação tem vários quadros por passo e pode levar "
+                                         "muitos minutos.");
+    if (formato == EFormatoPassos::Webp)
+        texto += " " + Traduz("Figuras", "O WebP guarda os quadros comprimidos até o fim e só "
+                                         "então grava o arquivo.");
+    texto += "\n" + Traduz("Figuras", "Cancelar não deixa arquivo pela metade: um arquivo "
+                                      "anterior fica como estava.");
+    return texto;
 }
 
 bool TemPassosGravados(const CQuelvoArvore& janela) {

@@ -374,10 +374,9 @@ std::string TextoDeAjuda(const SOpcoes& opcoes) {
         "null num lugar vazio), parametros (chave, ordem), resposta (impossivel e cores por\n"
         "  chave; no e lado; ordem) e resposta_em_texto. O formato completo está na ajuda "
         "do programa.\n");
-    out += Traduz(
-        "Opcoes",
-        "\nSaída: 0 quando tudo deu certo, 1 quando a figura ou a folha não pôde ser gravada, 2 "
-        "quando os argumentos estão errados.\n");
+    out += Traduz("Opcoes",
+                  "\nSaída: 0 quando tudo deu certo, 1 quando a figura, os passos ou a folha não "
+                  "puderam ser\n  gravados, 2 quando os argumentos estão errados.\n");
     return out;
 }
 

@@ -105,7 +105,7 @@ int CTocador::Total() const {
 std::string CTocador::Legenda() const {
     if (Passos == nullptr || Indice >= Total())
         return {};
-    return Passos->Quadros[static_cast<std::size_t>(Indice)].Legenda;
+    return Passos->Quadros[static_cast<std::size_t>(Indice)].Legenda.Texto();
 }
 
 bool CTocador::EmMovimento() const {

@@ -553,14 +553,14 @@ INSTANTIATE_TEST_SUITE_P(
                       5,
                       {Troca(20), Troca(10), Troca(30)},
                       true,
-                      "com 3 movimento(s); o algoritmo usa 3"},
+                      "com 3 movimentos; o algoritmo usa 3"},
         // Only 10 and 30 yellow: every rule holds too, in fewer moves.
         SCasoConserte{"insercao_outra_pintura",
                       {20, 10, 30},
                       5,
                       {Troca(10), Troca(30)},
                       true,
-                      "com 2 movimento(s); o algoritmo usa 3"},
+                      "com 2 movimentos; o algoritmo usa 3"},
         SCasoConserte{"insercao_sem_movimento", {20, 10, 30}, 5, {}, false, "no nó 10"},
         SCasoConserte{"insercao_so_o_novo_amarelo",
                       {20, 10, 30},
@@ -906,6 +906,35 @@ TEST(ExerciciosGerados, ArvoresPequenasSempreTemPergunta) {
                 const SCorrecao correcao = Corrige(e, RespostaModelo(e));
                 ASSERT_TRUE(correcao.Certa) << EscreveCodigo(c) << ": " << correcao.Explicacao;
             }
+}
+
+// A printed sheet cannot be clicked nor typed into: its questions ask for written or drawn
+// answers, while the window's keep their clicks.
+TEST(ExerciciosGerados, OEnunciadoNoPapelNaoPedeCliques) {
+    int diferentes = 0;
+    for (const ETipoArvore a : {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
+                                ETipoArvore::Prefix, ETipoArvore::BTree})
+        for (const ETipoExercicio t : ExerciciosDoTipo(a)) {
+            const SCodigoExercicio c{a, t, EDificuldade::Medio, 3};
+            const SExercicio e = GeraExercicio(c);
+            const std::string& papel = EnunciadoNoPapel(e);
+            EXPECT_FALSE(papel.empty()) << EscreveCodigo(c);
+            for (const char* palavra : {"Clique", "clique", "Digite", "Conferir"})
+                EXPECT_EQ(papel.find(palavra), std::string::npos)
+                    << EscreveCodigo(c) << ": " << papel;
+            diferentes += papel != e.Enunciado;
+        }
+    EXPECT_GT(diferentes, 0);
+}
+
+// Counts agree with their nouns: the key once read "(1 movimento(s))".
+TEST(ExerciciosGerados, UmMovimentoNoSingular) {
+    std::string erro;
+    const auto c = LeCodigo("VA-CONSERTE-2-90026", erro);
+    ASSERT_TRUE(c) << erro;
+    const SExercicio e = GeraExercicio(*c);
+    ASSERT_EQ(e.Modelo.Movimentos.size(), 1u);
+    EXPECT_NE(RespostaEmTexto(e).find("(1 movimento)."), std::string::npos) << RespostaEmTexto(e);
 }
 
 TEST(ExerciciosGerados, SementesDiferentesDaoExerciciosDiferentes) {

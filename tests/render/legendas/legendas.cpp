@@ -9,6 +9,7 @@
 #include "support/passos_casos.h"
 #include "support/tree_dump.h"
 #include "texto_arvore.h"
+#include "traduzivel.h"
 
 #include <gtest/gtest.h>
 
@@ -407,6 +408,46 @@ TEST(LegendasGuardadas, WordLaterWhatTheStepSaid) {
         guardadas += g.Ditas.size();
     }
     EXPECT_GT(guardadas, 100u);
+}
+
+// A language that marks every text it is asked for, the sentence and each word apart.
+std::string Marcada(const char*, const char* texto) {
+    return std::string(texto) + "·";
+}
+
+// Kept before the language changes, a caption of numbers and fixed words is worded in the new
+// one, its sentence and its words alike, as a caption worded then would be; a caption kept
+// worded stays as it was said.
+TEST(LegendasGuardadas, FollowTheLanguageInstalledWhenWorded) {
+    struct SSemTraducao {
+        ~SSemTraducao() { InstalaTraducao(nullptr); }
+    } semTraducao;
+    std::size_t seguiram = 0, todas = 0;
+    bool palavra = false; // a fixed word of its own, put in the language
+    for (const passos_casos::Caso& caso : passos_casos::Casos()) {
+        InstalaTraducao(nullptr);
+        auto arvore = passos_casos::Prepara(caso);
+        CLegendasGuardadas antes;
+        passos_casos::Executa(caso, *arvore, antes);
+        InstalaTraducao(&Marcada);
+        arvore = passos_casos::Prepara(caso);
+        CLegendasGuardadas depois;
+        passos_casos::Executa(caso, *arvore, depois);
+        ASSERT_EQ(depois.Ditas.size(), antes.Ditas.size()) << caso.nome;
+        for (std::size_t i = 0; i < antes.Ditas.size(); ++i) {
+            const std::string agora = antes.Guardadas[i].Texto();
+            EXPECT_TRUE(agora == depois.Ditas[i] || agora == antes.Ditas[i])
+                << caso.nome << ", step " << i + 1 << ": " << agora;
+            seguiram += agora == depois.Ditas[i] ? 1 : 0;
+            // A search tree's comparison: its sign is a word of its own ("30 <· 50: ...").
+            palavra |= agora == depois.Ditas[i] && (agora.find(" <· ") != std::string::npos ||
+                                                    agora.find(" >· ") != std::string::npos);
+            ++todas;
+        }
+    }
+    // Most steps' captions are numbers and fixed words only.
+    EXPECT_GT(seguiram, todas / 2) << seguiram << " of " << todas;
+    EXPECT_TRUE(palavra);
 }
 
 // "Primeiro" and "Ultimo": each step of the walk down and the extreme found.

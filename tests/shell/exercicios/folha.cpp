@@ -108,6 +108,9 @@ TEST_F(FolhaDeExercicios, FolhaEGabaritoComAsQuestoesNumeradas) {
         EXPECT_NE(gabarito.find(std::to_string(i) + ". "), std::string::npos) << i;
     }
     EXPECT_EQ(folha.find("8. "), std::string::npos);
+    // Paper is not clicked: "Onde entra?" and "Percurso" ask for a drawn or written answer.
+    EXPECT_EQ(folha.find("Clique"), std::string::npos);
+    EXPECT_NE(folha.find("Escreva as chaves dos nós"), std::string::npos);
     // The key gives each exercise's code and its answer; the sheet gives the code, not the answer.
     const SSaida dados =
         Roda({"--folha", "@prova.json", "--tipo", "va,heap", "--exercicios", "pinte,onde,percurso",

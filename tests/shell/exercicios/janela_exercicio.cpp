@@ -7,7 +7,9 @@
 
 #include "acessibilidade.h"
 #include "arvoreva.h"
+#include "barra_regras.h"
 #include "btree.h"
+#include "comparacao.h"
 #include "instala.h"
 #include "janela_exercicio.h"
 #include "mdiframe.h"
@@ -348,6 +350,17 @@ TEST_F(JanelaExercicio, HeapTrocasCliquadasEmOrdem) {
     EXPECT_TRUE(k->Retorno().startsWith(QStringLiteral("✔"))) << k->Retorno().toStdString();
 }
 
+// Enter pressed where the student works, on the drawing after clicking its nodes, checks: the
+// window is no dialog, so its default button alone would not see the key.
+TEST_F(JanelaExercicio, EnterNoDesenhoConfere) {
+    CJanelaExercicio* j = Abre("VA-PINTE-1-" + std::to_string(SementePinte(false)));
+    j->Area()->setFocus();
+    QTest::keyClick(j->Area(), Qt::Key_Return);
+    Pump();
+    EXPECT_TRUE(j->Retorno().startsWith(QStringLiteral("✘"))) << j->Retorno().toStdString();
+    EXPECT_EQ(j->Placar(), QStringLiteral("Pinte a árvore: 0 de 1"));
+}
+
 TEST_F(JanelaExercicio, EmprestaOuJuntaPelosBotoes) {
     CJanelaExercicio* j = Abre("BTREE-EMPRESTA-1-2");
     const auto& botoes = j->BotoesDeOpcao();
@@ -405,6 +418,11 @@ TEST_F(JanelaExercicio, UnaAsDuasMenoresRodadaPorRodada) {
     EXPECT_GE(tocador->Total(), static_cast<int>(pares.size() / 2));
     EXPECT_EQ(EscreveArvore(*frame->JanelasDeArvore().back()->ArvoreBinaria),
               j->Exercicio().Arvore);
+    // The status bar tells the built tree the window holds, not the counts before the build
+    // (once shown as "0 nós ... ✘ estrutura: count of code ... pending after the build").
+    const CArvoreBinaria& construida = *frame->JanelasDeArvore().back()->ArvoreBinaria;
+    ASSERT_NE(BarraDe(*frame), nullptr);
+    EXPECT_EQ(BarraDe(*frame)->Texto(), TextoDaBarra(construida, Verifica(construida)));
 }
 
 TEST_F(JanelaExercicio, MenuNovoExercicioEAbrirCodigo) {

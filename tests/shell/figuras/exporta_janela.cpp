@@ -315,6 +315,19 @@ TEST_F(ExportaJanela, CopyPutsTheImageAndTheSvgOnTheClipboard) {
         EXPECT_TRUE(svg.contains(chave)) << chave;
 }
 
+// The figure's choices sit in two rows: in one they made the dialog wider than a 1024-pixel
+// screen (a classroom projector's), hiding "Salvar" and "Cancelar" past its edge.
+TEST_F(ExportaJanela, TheDialogFitsA1024PixelScreen) {
+    int largura = 0;
+    usuario.Responde([&largura](QWidget* w) {
+        largura = w->minimumSizeHint().width();
+        w->close();
+    });
+    Comando(janela, cm::ExportaFigura);
+    EXPECT_GT(largura, 0);
+    EXPECT_LE(largura, 1000);
+}
+
 // "Cores:" starts at the scheme the windows show and the figure follows what is chosen there,
 // the windows keeping theirs.
 TEST_F(ExportaJanela, TheColoursChoiceStartsAtTheWindowsSchemeAndTheFigureFollowsIt) {

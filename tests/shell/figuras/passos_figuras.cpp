@@ -19,6 +19,12 @@
 
 #include <webp/demux.h>
 
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime counts what its allocator holds.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -143,9 +149,9 @@ TEST_F(Passos, HandoutHasItsStepsPerPageWithTheirCaptions) {
                 const QString numero = QStringLiteral("Passo %1 de %2").arg(i + 1).arg(n);
                 EXPECT_EQ(texto.contains(numero), aqui) << numero.toStdString() << " p. " << pg;
                 if (aqui) {
-                    EXPECT_TRUE(texto.contains(
-                        QString::fromStdString(g->Quadros[static_cast<std::size_t>(i)].Legenda)))
-                        << g->Quadros[static_cast<std::size_t>(i)].Legenda;
+                    EXPECT_TRUE(texto.contains(QString::fromStdString(
+                        g->Quadros[static_cast<std::size_t>(i)].Legenda.Texto())))
+                        << g->Quadros[static_cast<std::size_t>(i)].Legenda.Texto();
                 }
             }
         }
@@ -211,18 +217,19 @@ TEST_F(Passos, GifAndWebpDecodeToThePlaybacksFrames) {
     SOpcoesPassos o;
     o.Largura = 400;
     o.PassosPorSegundo = 2;
-    bool cancelada = false;
-    const std::vector<SQuadroAnimado> quadros = QuadrosDaAnimacao(*g, o, {}, cancelada);
-    ASSERT_FALSE(cancelada);
+    const RECT area = AreaDosPassos(*g).value();
+    CQuadrosDaAnimacao animacao(*g, o, area);
+    std::vector<SQuadroAnimado> quadros;
+    for (std::size_t j = 0; j < animacao.Total(); ++j)
+        quadros.push_back(animacao.Quadro(j));
     const int n = static_cast<int>(g->Quadros.size());
     // At two steps a second a move takes 1/6 s: two frames, the moving one and the still one.
     EXPECT_EQ(quadros.size(), static_cast<std::size_t>(1 + 2 * (n - 1)));
-    const RECT area = FigurasDosPassos(*g).front().Area;
     CPinceis pinceis;
     const QImage antes =
-        ImagemDoMomento(*g, area, 0, 0, 1.0, 400, g->Quadros.front().Legenda, pinceis);
-    const QImage depois =
-        ImagemDoMomento(*g, area, n - 1, n - 1, 1.0, 400, g->Quadros.back().Legenda, pinceis);
+        ImagemDoMomento(*g, area, 0, 0, 1.0, 400, g->Quadros.front().Legenda.Texto(), pinceis);
+    const QImage depois = ImagemDoMomento(*g, area, n - 1, n - 1, 1.0, 400,
+                                          g->Quadros.back().Legenda.Texto(), pinceis);
     ASSERT_EQ(antes.width(), 400);
     EXPECT_GT(Diferenca(antes, depois), 0.5) << "the tree did not change";
 
@@ -328,27 +335,31 @@ TEST_F(Passos, FailedOrCancelledExportLeavesTheOldFileWhole) {
     EXPECT_NE(r.Mensagem.find("Não foi possível gravar \"" + ruim + "\""), std::string::npos)
         << r.Mensagem;
 
-    for (const EFormatoPassos f :
-         {EFormatoPassos::Folheto, EFormatoPassos::Beamer, EFormatoPassos::Gif}) {
-        SCOPED_TRACE(static_cast<int>(f));
-        const std::string caminho = Em("velho");
-        {
-            std::ofstream velho(caminho);
-            velho << "velho";
+    // Cancelled while the steps are measured, and once they are being written.
+    const int n = static_cast<int>(g->Quadros.size());
+    for (const EFormatoPassos f : {EFormatoPassos::Folheto, EFormatoPassos::Beamer,
+                                   EFormatoPassos::Gif, EFormatoPassos::Webp})
+        for (const int ate : {3, n + 3}) {
+            SCOPED_TRACE(static_cast<int>(f));
+            SCOPED_TRACE(ate);
+            const std::string caminho = Em("velho");
+            {
+                std::ofstream velho(caminho);
+                velho << "velho";
+            }
+            o.Formato = f;
+            int chamadas = 0;
+            const SResultadoFigura c = ExportaPassos(
+                *g, o, caminho, [&](std::size_t, std::size_t) { return ++chamadas < ate; });
+            EXPECT_EQ(c.Resultado, EResultadoFigura::Cancelado);
+            std::ifstream in(caminho);
+            std::string conteudo;
+            in >> conteudo;
+            EXPECT_EQ(conteudo, "velho");
+            EXPECT_EQ(std::distance(fs::directory_iterator(pasta.path().toStdString()),
+                                    fs::directory_iterator{}),
+                      1);
         }
-        o.Formato = f;
-        int chamadas = 0;
-        const SResultadoFigura c =
-            ExportaPassos(*g, o, caminho, [&](std::size_t, std::size_t) { return ++chamadas < 3; });
-        EXPECT_EQ(c.Resultado, EResultadoFigura::Cancelado);
-        std::ifstream in(caminho);
-        std::string conteudo;
-        in >> conteudo;
-        EXPECT_EQ(conteudo, "velho");
-        EXPECT_EQ(std::distance(fs::directory_iterator(pasta.path().toStdString()),
-                                fs::directory_iterator{}),
-                  1);
-    }
 }
 
 TEST(FormatoDosPassos, FollowsTheExtensionOrTheTrailingSlash) {
@@ -359,4 +370,114 @@ TEST(FormatoDosPassos, FollowsTheExtensionOrTheTrailingSlash) {
     EXPECT_EQ(FormatoDosPassos("pasta/"), EFormatoPassos::Svgs);
     EXPECT_EQ(FormatoDosPassos("a.svg"), std::nullopt);
     EXPECT_EQ(FormatoDosPassos("pasta"), std::nullopt);
+}
+
+namespace {
+
+QByteArray Bytes(const std::string& caminho) {
+    QFile f(QString::fromStdString(caminho));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The code tree's build, recorded anew each time: its GIF and WebP written into `pasta`.
+void ExportaAArvoreDeCodigos(const QString& pasta) {
+    auto g = Grava("prefix", "abracadabra", "inserir alakazam");
+    SOpcoesPassos o;
+    o.Largura = 300;
+    for (const EFormatoPassos f : {EFormatoPassos::Gif, EFormatoPassos::Webp}) {
+        o.Formato = f;
+        const QString nome = f == EFormatoPassos::Gif ? "a.gif" : "a.webp";
+        ASSERT_EQ(ExportaPassos(*g, o, QDir(pasta).filePath(nome).toStdString()).Resultado,
+                  EResultadoFigura::Gravado);
+    }
+}
+
+} // namespace
+
+// The same code-tree animation is the same bytes however often and in whichever process it is
+// exported: the build's new nodes never pass for nodes of the tree before it, whatever addresses
+// the allocator hands out. The second process is this test program, asked for the files only.
+TEST(PassosReproduziveis, ArvoreDeCodigosDaOsMesmosBytes) {
+    if (const char* so = std::getenv("QUELVO_SO_EXPORTA")) {
+        ExportaAArvoreDeCodigos(QString::fromLocal8Bit(so));
+        return;
+    }
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QStringList vezes{"1", "2", "outro"};
+    for (const QString& v : vezes)
+        ASSERT_TRUE(QDir(pasta.path()).mkpath(v));
+    ExportaAArvoreDeCodigos(pasta.filePath("1"));
+    ExportaAArvoreDeCodigos(pasta.filePath("2"));
+    QProcess outro;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QUELVO_SO_EXPORTA", pasta.filePath("outro"));
+    outro.setProcessEnvironment(ambiente);
+    outro.start(QFile::symLinkTarget("/proc/self/exe"),
+                {"--gtest_filter=PassosReproduziveis.ArvoreDeCodigosDaOsMesmosBytes"});
+    ASSERT_TRUE(outro.waitForFinished(60000));
+    ASSERT_EQ(outro.exitCode(), 0) << outro.readAllStandardOutput().toStdString();
+    for (const char* nome : {"a.gif", "a.webp"}) {
+        SCOPED_TRACE(nome);
+        const QByteArray primeiro = Bytes(QDir(pasta.filePath("1")).filePath(nome).toStdString());
+        ASSERT_FALSE(primeiro.isEmpty());
+        EXPECT_TRUE(Bytes(QDir(pasta.filePath("2")).filePath(nome).toStdString()) == primeiro);
+        EXPECT_TRUE(Bytes(QDir(pasta.filePath("outro")).filePath(nome).toStdString()) == primeiro);
+    }
+}
+
+// A long export stays within a memory bound however many steps it has: each step's drawing is
+// made, written and let go before the next. 2,000-odd steps of 150 insertions into a
+// green-yellow tree as a beamer deck (the quickest output to write), the heap in use sampled at
+// every step against what all the steps' drawings together take.
+TEST(PassosLongos, ExportacaoFicaNumLimiteDeMemoria) {
+    std::string chaves;
+    for (int k = 1; k <= 150; ++k)
+        chaves += " " + std::to_string(k);
+    auto g = Grava("va", "", ("inserir" + chaves).c_str());
+    ASSERT_GT(g->Quadros.size(), 2000u);
+    // What the heap holds now: glibc's count, or the address sanitizer's allocator's.
+    auto emUso = []() -> std::size_t {
+#if defined(__SANITIZE_ADDRESS__)
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+#endif
+    };
+    if (emUso() == 0)
+        GTEST_SKIP() << "the allocator keeps no count here";
+    std::size_t todos = 0;
+    {
+        const RECT area = AreaDosPassos(*g).value();
+        CPinceis pinceis;
+        for (int i = 0; i < static_cast<int>(g->Quadros.size()); ++i)
+            todos += FiguraDoPasso(*g, i, area, pinceis).Registros.size() * sizeof(DrawRecord);
+    }
+    constexpr std::size_t kLimite = 16u << 20;
+    ASSERT_GT(todos, 4 * kLimite) << "too few drawings to tell a streamed export from a held one";
+
+    QTemporaryDir pasta;
+    SOpcoesPassos o;
+    o.Formato = EFormatoPassos::Beamer;
+    const std::size_t antes = emUso();
+    std::size_t pico = antes;
+    const SResultadoFigura r = ExportaPassos(*g, o, pasta.filePath("longo.tex").toStdString(),
+                                             [&](std::size_t, std::size_t) {
+                                                 pico = std::max(pico, emUso());
+                                                 return true;
+                                             });
+    ASSERT_EQ(r.Resultado, EResultadoFigura::Gravado);
+    EXPECT_LT(pico - antes, kLimite) << "all the drawings take " << todos / (1 << 20) << " MiB";
+}
+
+// The progress dialog of a long export says that it goes a step at a time and what cancelling
+// leaves; a short one keeps its one line.
+TEST(PassosLongos, AndamentoDizOQueAconteceNumaExportacaoLonga) {
+    EXPECT_EQ(TextoDoAndamento(40, EFormatoPassos::Folheto), "Exportando os passos ...");
+    const std::string longo = TextoDoAndamento(17010, EFormatoPassos::Webp);
+    for (const char* parte : {"Exportando 17.010 passos, um de cada vez", "não cresce",
+                              "O WebP guarda os quadros", "Cancelar não deixa arquivo"})
+        EXPECT_NE(longo.find(parte), std::string::npos) << parte;
+    EXPECT_EQ(TextoDoAndamento(17010, EFormatoPassos::Folheto).find("WebP"), std::string::npos);
 }

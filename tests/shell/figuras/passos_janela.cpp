@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <string>
@@ -125,4 +127,26 @@ TEST_F(PassosJanela, ExportWritesWhatTheDialogAnswered) {
     ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
     EXPECT_TRUE(gif.read(6) == "GIF89a");
     EXPECT_TRUE(usuario.mensagens.empty());
+}
+
+// The speed is written the Brazilian way, "1,50", like every other number of the program, on a
+// system whose locale writes "1.50".
+TEST_F(PassosJanela, TheSpeedIsWrittenWithADecimalComma) {
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, cm::MostraPassos));
+    Pump();
+    Escreve("35");
+    Comando(janela, cm::Insere);
+    QString texto;
+    usuario.Responde([&texto](QWidget* w) {
+        auto* v = w->findChild<QDoubleSpinBox*>(QStringLiteral("velocidade"));
+        ASSERT_NE(v, nullptr);
+        v->setValue(1.5);
+        texto = v->text();
+        w->close();
+    });
+    Comando(janela, cm::ExportaPassos);
+    QLocale::setDefault(antes);
+    EXPECT_EQ(texto.toStdString(), "1,50 passos por segundo");
 }

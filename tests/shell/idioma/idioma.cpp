@@ -28,6 +28,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using quelvo_test::QuelvoApp;
@@ -293,13 +294,61 @@ TEST_F(Idioma, TheStepsPanelFollowsTheLanguageAtOnce) {
     const QStringList antes = textos(false);
     EXPECT_FALSE(PalavrasPortuguesas(textos().join(QLatin1Char(' '))).isEmpty());
     Escolhe(cm::IdiomaIngles);
-    // The caption on show was worded as the command ran; the next command's are English.
     Escolhe(cm::Insere);
     EsperaSemPortugues(textos());
     EXPECT_TRUE(textos().contains(QStringLiteral("Step by Step")));
     Escolhe(cm::IdiomaPortugues);
     Escolhe(cm::Insere);
     EXPECT_EQ(textos(false), antes);
+}
+
+// A recording keeps its captions as data: the steps of a command run before the language
+// changed are worded in the new language, and in Portuguese again, word for word, after. An
+// insertion (comparisons and links) and a deletion with two children (the successor's walk, the
+// key replaced, the node removed).
+TEST_F(Idioma, ARecordingMadeBeforeTheChangeShowsItsCaptionsInTheNewLanguage) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    Escolhe(cm::MostraPassos);
+    QWidget* painel = PainelPassos(*frame);
+    ASSERT_NE(painel, nullptr);
+    const auto clica = [painel](const char* nome) {
+        painel->findChild<QToolButton*>(QString::fromLatin1(nome))->click();
+        quelvo_test::Pump();
+    };
+    const auto rotulo = [painel](const char* nome) {
+        return painel->findChild<QLabel*>(QString::fromLatin1(nome))->text();
+    };
+    // Every step's caption, the first to the last, as the panel shows it.
+    const auto legendas = [&] {
+        clica("Inicio");
+        QStringList l;
+        for (int i = 0; i < 100; ++i) {
+            l << rotulo("Legenda");
+            const QString contador = rotulo("Contador");
+            clica("Avanca");
+            if (rotulo("Contador") == contador)
+                break;
+        }
+        return l;
+    };
+    const std::pair<const char*, UINT> comandos[] = {{"50 30 70 20 40 60 35", cm::Insere},
+                                                     {"30", cm::Deleta}};
+    for (const auto& [chaves, comando] : comandos) {
+        SCOPED_TRACE(chaves);
+        Escreve(chaves);
+        Escolhe(comando);
+        clica("Toca"); // pauses the playback that started by itself
+        const QStringList portugues = legendas();
+        ASSERT_GE(portugues.size(), 6);
+        EXPECT_FALSE(PalavrasPortuguesas(portugues.join(QLatin1Char(' '))).isEmpty());
+        Escolhe(cm::IdiomaIngles);
+        const QStringList ingles = legendas();
+        ASSERT_EQ(ingles.size(), portugues.size());
+        EsperaSemPortugues(ingles);
+        Escolhe(cm::IdiomaPortugues);
+        EXPECT_EQ(legendas(), portugues);
+    }
 }
 
 // The pseudo-code, here as --listagem prints it, in English with --idioma en.

@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QString>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -490,6 +491,13 @@ TEST_F(LinhaDeComando, HelpListsEveryOption) {
                                   "--velocidade",  "--sem-legenda", "--texto-em-curvas",
                                   "--codigo",      "--listagem",    "--help"})
             EXPECT_NE(s.Out.find(opcao), std::string::npos) << opcao;
+        // Every line fits a terminal of 100 columns (letters, not bytes).
+        std::size_t inicio = 0;
+        for (std::size_t fim; (fim = s.Out.find('\n', inicio)) != std::string::npos;
+             inicio = fim + 1) {
+            const QString linha = QString::fromUtf8(s.Out.substr(inicio, fim - inicio));
+            EXPECT_LE(linha.size(), 100) << linha.toStdString();
+        }
     }
 }
 

@@ -808,7 +808,7 @@ TEST_F(Tipos, PrimeiroWithMostrarPassosOnPlaysTheWalk) {
     ASSERT_NE(g, nullptr);
     std::vector<std::string> legendas;
     for (int i = 0; i < TocadorDaJanela(*janela)->Total(); ++i)
-        legendas.push_back(g->Quadros[static_cast<std::size_t>(i)].Legenda);
+        legendas.push_back(g->Quadros[static_cast<std::size_t>(i)].Legenda.Texto());
     EXPECT_NE(std::find(legendas.begin(), legendas.end(), "30: desce à esquerda"), legendas.end());
     EXPECT_NE(
         std::find(legendas.begin(), legendas.end(), "20: à esquerda não há nó; é a menor chave"),

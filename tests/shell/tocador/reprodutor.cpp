@@ -221,7 +221,7 @@ TEST(Gravador, CadaPassoDestacaOsNosQueNomeia) {
             const SQuadro& q = g.Quadros[i];
             const SPasso& p = ambos.Passos[i];
             EXPECT_EQ(q.Identificador, IdentificadorDoPasso(p.Tipo));
-            EXPECT_EQ(q.Legenda, ambos.Legendas[i]);
+            EXPECT_EQ(q.Legenda.Texto(), ambos.Legendas[i]);
             EXPECT_EQ(q.Linha, p.Linha);
             EXPECT_FALSE(q.Final);
             for (std::size_t j = 0; j < q.Nos().size(); ++j) {
@@ -238,7 +238,7 @@ TEST(Gravador, CadaPassoDestacaOsNosQueNomeia) {
         EXPECT_TRUE(g.Quadros.back().Final);
         for (std::size_t j = 0; j < g.Quadros.back().Nos().size(); ++j)
             EXPECT_FALSE(g.Quadros.back().Destaque(j));
-        EXPECT_EQ(g.Quadros.back().Legenda, LegendaFinal(0, OrcamentoPadrao));
+        EXPECT_EQ(g.Quadros.back().Legenda.Texto(), LegendaFinal(0, OrcamentoPadrao));
     }
 }
 
@@ -326,7 +326,7 @@ TEST(Gravador, OrcamentoELimiteDeNosCortamOsPassosEDizemPorque) {
     ASSERT_EQ(sem->Omitidos, 0);
     const auto primeirosIguais = [&sem](const CGravador& g) {
         for (std::size_t i = 0; i + 1 < g.Quadros.size(); ++i)
-            EXPECT_EQ(g.Quadros[i].Legenda, sem->Quadros[i].Legenda) << i;
+            EXPECT_EQ(g.Quadros[i].Legenda.Texto(), sem->Quadros[i].Legenda.Texto()) << i;
     };
     {
         SCOPED_TRACE("memory");
@@ -337,8 +337,8 @@ TEST(Gravador, OrcamentoELimiteDeNosCortamOsPassosEDizemPorque) {
         EXPECT_EQ(g->Omitidos, static_cast<int>(sem->Quadros.size() - g->Quadros.size()));
         primeirosIguais(*g);
         EXPECT_FALSE(g->PeloLimiteDeNos);
-        EXPECT_EQ(g->Quadros.back().Legenda, LegendaFinal(g->Omitidos, g->Orcamento));
-        EXPECT_NE(g->Quadros.back().Legenda.find("MiB de memória"), std::string::npos);
+        EXPECT_EQ(g->Quadros.back().Legenda.Texto(), LegendaFinal(g->Omitidos, g->Orcamento));
+        EXPECT_NE(g->Quadros.back().Legenda.Texto().find("MiB de memória"), std::string::npos);
     }
     {
         SCOPED_TRACE("nodes drawn");
@@ -349,10 +349,10 @@ TEST(Gravador, OrcamentoELimiteDeNosCortamOsPassosEDizemPorque) {
         EXPECT_EQ(g->Omitidos, static_cast<int>(sem->Quadros.size() - g->Quadros.size()));
         primeirosIguais(*g);
         EXPECT_TRUE(g->PeloLimiteDeNos);
-        EXPECT_EQ(g->Quadros.back().Legenda,
+        EXPECT_EQ(g->Quadros.back().Legenda.Texto(),
                   LegendaFinal(g->Omitidos, g->Orcamento, g->LimiteDeNos));
-        EXPECT_NE(g->Quadros.back().Legenda.find("desenha no máximo " +
-                                                 std::to_string(g->LimiteDeNos) + " nós"),
+        EXPECT_NE(g->Quadros.back().Legenda.Texto().find("desenha no máximo " +
+                                                         std::to_string(g->LimiteDeNos) + " nós"),
                   std::string::npos);
     }
     EXPECT_NE(LegendaFinal(3, OrcamentoPadrao, 4'000'000)
@@ -435,7 +435,7 @@ TEST_P(ComandoMaisLongo, GuardaTodosOsPassosNumQuartoDoOrcamento) {
     EXPECT_EQ(g.Omitidos, 0);
     EXPECT_GT(g.Quadros.size(), 500u);
     EXPECT_LE(g.Bytes, OrcamentoPadrao / 4);
-    EXPECT_EQ(g.Quadros.back().Legenda, LegendaFinal(0, OrcamentoPadrao));
+    EXPECT_EQ(g.Quadros.back().Legenda.Texto(), LegendaFinal(0, OrcamentoPadrao));
     if (c.tipo != ETipoArvore::Prefix) {
         EXPECT_EQ(g.InicioDasChaves.size(), chaves.size());
     }
@@ -515,13 +515,15 @@ TEST(Gravador, CompartilharNaoMudaNenhumQuadroNemOQueSeExporta) {
         CTodasAsGravacoes todas(g);
         passos_casos::Executa(caso, *arvore, todas);
         ASSERT_EQ(g.Quadros.size(), todas.Sos.size());
-        const std::vector<SFiguraArvore> figuras = FigurasDosPassos(g);
+        const RECT area = AreaDosPassos(g).value();
+        CPinceis pinceis;
         std::string onde;
         for (std::size_t i = 0; i < g.Quadros.size(); ++i) {
             const int k = static_cast<int>(i);
             const std::vector<DrawRecord> so = Registros(*todas.Sos[i], 0, 0, 1.0);
             EXPECT_TRUE(MesmosRegistros(Registros(g, k, k, 1.0), so, onde)) << i << ": " << onde;
-            EXPECT_TRUE(MesmosRegistros(figuras[i].Registros, so, onde)) << i << ": " << onde;
+            EXPECT_TRUE(MesmosRegistros(FiguraDoPasso(g, k, area, pinceis).Registros, so, onde))
+                << i << ": " << onde;
             if (i > 0) {
                 for (double t : {0.25, 0.5})
                     EXPECT_TRUE(MesmosRegistros(Registros(g, k - 1, k, t),
