@@ -316,6 +316,25 @@
     </message>
 </context>
 <context>
+    <name>Exercicios</name>
+    <message>
+        <source>Modo de exercício: este comando mudaria a árvore do exercício (&quot;Encerrar&quot; deixa o modo).</source>
+        <translation>Exercise mode: this command would change the exercise&apos;s tree (&quot;End&quot; leaves the mode).</translation>
+    </message>
+    <message>
+        <source>Encerrar</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Deixa o exercício: a janela fica com a árvore como está</source>
+        <translation>Leaves the exercise: the window keeps the tree as it is</translation>
+    </message>
+    <message>
+        <source>Exercício %1 — %2</source>
+        <translation>Exercise %1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>Ferramentas</name>
     <message>
         <source>Inserir</source>

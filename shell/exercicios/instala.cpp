@@ -7,6 +7,7 @@
 #include "comandos.h"
 #include "janela_exercicio.h"
 #include "mdiframe.h"
+#include "quelvo.h"
 #include "resposta_tocada.h"
 #include "tipos_arvore.h"
 #include "widgets.h"
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -69,6 +71,54 @@ std::uint32_t SementeNova() {
 QWidget* Janela(CMDIFrame& frame) {
     return TopWidgetOf(frame.HWindow);
 }
+
+CExercicios* FeatureDe(CMDIFrame& frame) {
+    for (const auto& e : frame.Extensoes())
+        if (auto* x = dynamic_cast<CExercicios*>(e.get()))
+            return x;
+    return nullptr;
+}
+
+// The keys of the drawing, taken from the tree window's client area while it is in exercise
+// mode: the frame's menu binds Ctrl+Right and Ctrl+Left to its rotations, here they are the
+// exercise's own.
+class CTeclasDoExercicio : public QObject {
+public:
+    CTeclasDoExercicio(CJanelaExercicio& exercicio, QObject* pai)
+        : QObject(pai), exercicio_(&exercicio) {}
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override {
+        if (exercicio_ == nullptr || exercicio_->JanelaDeArvore() == nullptr ||
+            (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress))
+            return QObject::eventFilter(alvo, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        switch (k->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Space:
+        case Qt::Key_T:
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter checks; with a modifier it stays the frame's.
+            if (e->type() == QEvent::KeyPress && (k->modifiers() & ~Qt::KeypadModifier) == 0)
+                return exercicio_->TeclaDaJanela(k->key(), false);
+            return QObject::eventFilter(alvo, e);
+        default:
+            return QObject::eventFilter(alvo, e);
+        }
+        e->accept();
+        if (e->type() == QEvent::KeyPress)
+            exercicio_->TeclaDaJanela(k->key(), (k->modifiers() & Qt::ControlModifier) != 0);
+        return true;
+    }
+
+private:
+    QPointer<CJanelaExercicio> exercicio_;
+};
 
 std::string& NoInicio() {
     static std::string codigo;
@@ -167,11 +217,99 @@ std::optional<SPedidoFolha> PedeFolha(QWidget* pai) {
 }
 
 CJanelaExercicio* AbreExercicio(CMDIFrame& frame, const SCodigoExercicio& codigo) {
-    auto* janela = new CJanelaExercicio(codigo, Janela(frame));
+    CExercicios* feature = FeatureDe(frame);
+    // Made as a binary search tree, which asks nothing, then given the exercise's tree; the
+    // kind new windows start with stays the user's.
+    const std::int16_t tipoAntes = frame.ArvoreSelecionada;
+    frame.ArvoreSelecionada = cm::Binaria;
+    auto* arvore = feature != nullptr ? dynamic_cast<CQuelvoArvore*>(frame.CreateChild()) : nullptr;
+    frame.ArvoreSelecionada = tipoAntes;
+    CJanelaExercicio* janela = nullptr;
+    if (arvore != nullptr) {
+        janela = feature->Abre(*arvore, codigo);
+    } else {
+        // Outside a frame with the feature: a window of its own.
+        janela = new CJanelaExercicio(codigo, Janela(frame));
+        janela->show();
+    }
     CMDIFrame* quadro = &frame;
     janela->AoMostrarResposta = [quadro](const SExercicio& e) { TocaResposta(*quadro, e); };
-    janela->show();
     return janela;
+}
+
+CJanelaExercicio* CExercicios::Abre(CQuelvoArvore& janela, const SCodigoExercicio& codigo) {
+    auto* exercicio = new CJanelaExercicio(codigo, janela);
+    exercicios_[&janela] = exercicio;
+    const CQuelvoArvore* chave = &janela;
+    exercicio->AoEncerrar = [this, chave] { exercicios_.erase(chave); };
+    if (QWidget* cliente = ClientWidgetOf(janela.HWindow)) {
+        cliente->installEventFilter(new CTeclasDoExercicio(*exercicio, exercicio));
+        cliente->setFocus();
+    }
+    InvalidateRect(janela.HWindow, nullptr, TRUE);
+    return exercicio;
+}
+
+CJanelaExercicio* CExercicios::ExercicioDe(const CQuelvoArvore& janela) const {
+    const auto it = exercicios_.find(&janela);
+    return it != exercicios_.end() ? it->second.data() : nullptr;
+}
+
+void CExercicios::JanelaDestruida(CQuelvoArvore& janela) {
+    const auto it = exercicios_.find(&janela);
+    if (it == exercicios_.end())
+        return;
+    // The band is the window's child: it goes now, before the tree it points at.
+    CJanelaExercicio* exercicio = it->second.data();
+    exercicios_.erase(it);
+    delete exercicio;
+}
+
+bool CExercicios::PintaNoLugar(CQuelvoArvore& janela, HDC DC) {
+    CJanelaExercicio* e = ExercicioDe(janela);
+    return e != nullptr && e->PintaNoLugarDaArvore(DC);
+}
+
+void CExercicios::PintaPorCima(CQuelvoArvore& janela, HDC DC) {
+    if (CJanelaExercicio* e = ExercicioDe(janela))
+        e->PintaNaJanela(DC);
+}
+
+bool CExercicios::Clique(CQuelvoArvore& janela, int x, int y) {
+    CJanelaExercicio* e = ExercicioDe(janela);
+    if (e == nullptr)
+        return false;
+    e->Clica(x, y);
+    return true;
+}
+
+bool CExercicios::Recusa(CQuelvoArvore& janela, unsigned id, std::string& motivo) {
+    CJanelaExercicio* e = ExercicioDe(janela);
+    if (e == nullptr)
+        return false;
+    const bool conserte = e->Exercicio().Codigo.Tipo == ETipoExercicio::Conserte;
+    if (conserte && (id == cm::Sucessor || id == cm::Anterior)) {
+        // The window's rotations are the exercise's moves on the node chosen.
+        e->Move(id == cm::Sucessor ? EPasso::RotacionaEsq : EPasso::RotacionaDir);
+        return true;
+    }
+    bool estraga = id == cm::Insere || id == cm::Deleta || id == cm::Sucessor ||
+                   id == cm::Anterior || id == cm::Desfazer || id == cm::Refazer;
+    for (const STipoArvore& tipo : TiposDeArvore())
+        estraga = estraga || id == tipo.Comando;
+    if (!estraga)
+        return false;
+    motivo = QCoreApplication::translate(
+                 "Exercicios", "Modo de exercício: este comando mudaria a árvore do exercício "
+                               "(\"Encerrar\" deixa o modo).")
+                 .toStdString();
+    return true;
+}
+
+void CExercicios::DifusaoComeca(CMDIFrame& /*frame*/, const char* /*texto*/,
+                                std::vector<CQuelvoArvore*>& janelas) {
+    // "Em Todas as Janelas" leaves the exercises' trees as they are.
+    std::erase_if(janelas, [this](CQuelvoArvore* j) { return ExercicioDe(*j) != nullptr; });
 }
 
 CJanelaExercicio* AbreCodigo(CMDIFrame& frame, const std::string& texto) {

@@ -7,11 +7,16 @@
 #include "exercicio.h"
 #include "extensao.h"
 #include "folha.h"
+#include "janela_exercicio.h"
 
+#include <QPointer>
+
+#include <map>
 #include <optional>
 #include <string>
 
 class CMDIFrame;
+class CQuelvoArvore;
 class CJanelaExercicio;
 class QWidget;
 
@@ -37,9 +42,26 @@ CJanelaExercicio* AbreCodigo(CMDIFrame& frame, const std::string& texto);
 bool GravaFolhaDoQuadro(CMDIFrame& frame, const SPedidoFolha& pedido, const std::string& caminho);
 
 // The feature as the program plugs it in: the commands when the frame opens, the exercise
-// named at start once the frame is set up.
+// named at start once the frame is set up, and the exercise mode of the tree windows an
+// exercise is shown in: their clicks and paints go to the exercise, and the tree commands that
+// would spoil it are refused with a line on the status bar.
 class CExercicios : public CExtensao {
 public:
     void FrameAberto(CMDIFrame& frame) override { InstalaExercicios(frame); }
     void FrameMontado(CMDIFrame& frame) override { AbreExercicioDoInicio(frame); }
+    void JanelaDestruida(CQuelvoArvore& janela) override;
+    bool PintaNoLugar(CQuelvoArvore& janela, HDC DC) override;
+    void PintaPorCima(CQuelvoArvore& janela, HDC DC) override;
+    bool Clique(CQuelvoArvore& janela, int x, int y) override;
+    bool Recusa(CQuelvoArvore& janela, unsigned id, std::string& motivo) override;
+    void DifusaoComeca(CMDIFrame& frame, const char* texto,
+                       std::vector<CQuelvoArvore*>& janelas) override;
+
+    // The exercise shown in `janela`, or null: the window is not in exercise mode.
+    CJanelaExercicio* ExercicioDe(const CQuelvoArvore& janela) const;
+    // Puts `janela` in exercise mode with the exercise of the code; the band it shows.
+    CJanelaExercicio* Abre(CQuelvoArvore& janela, const SCodigoExercicio& codigo);
+
+private:
+    std::map<const CQuelvoArvore*, QPointer<CJanelaExercicio>> exercicios_;
 };

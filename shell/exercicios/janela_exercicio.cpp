@@ -12,12 +12,18 @@
 #include "gdi.h"
 #include "gdi_qt.h"
 #include "geral.h"
+#include "quelvo.h"
+#include "tipos_arvore.h"
+#include "widgets.h"
 
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -51,6 +57,22 @@ bool Binaria(ETipoArvore t) {
 bool PorOrdem(ETipoExercicio t) {
     return t == ETipoExercicio::Percurso || t == ETipoExercicio::Extraia ||
            t == ETipoExercicio::Insira;
+}
+
+// The keys the drawing takes for the exercise: the cursor, Space, and the moves.
+bool TeclaDoExercicio(int tecla) {
+    switch (tecla) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_T:
+        return true;
+    default:
+        break;
+    }
+    return false;
 }
 
 QRect CaixaDoNo(const CNo* n) {
@@ -108,20 +130,7 @@ protected:
         }
         return QWidget::event(e);
     }
-    static bool Nossa(int tecla) {
-        switch (tecla) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Space:
-        case Qt::Key_T:
-            return true;
-        default:
-            break;
-        }
-        return false;
-    }
+    static bool Nossa(int tecla) { return TeclaDoExercicio(tecla); }
     void keyPressEvent(QKeyEvent* e) override {
         if (!Nossa(e->key())) {
             QWidget::keyPressEvent(e);
@@ -137,6 +146,34 @@ private:
 CJanelaExercicio::CJanelaExercicio(const SCodigoExercicio& codigo, QWidget* pai)
     : QWidget(pai, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
+    Monta();
+    resize(820, 560);
+    Abre(codigo);
+}
+
+CJanelaExercicio::CJanelaExercicio(const SCodigoExercicio& codigo, CQuelvoArvore& janela)
+    : janela_(&janela) {
+    // The band goes in the window's grid, over the scrolled drawing.
+    QWidget* cliente = ClientWidgetOf(janela.HWindow);
+    auto* sub = qobject_cast<QMdiSubWindow*>(TopWidgetOf(janela.HWindow));
+    QWidget* hospede = sub != nullptr ? sub->widget() : nullptr;
+    auto* grade = hospede != nullptr ? qobject_cast<QGridLayout*>(hospede->layout()) : nullptr;
+    if (grade != nullptr && grade->count() > 0) {
+        QLayoutItem* desenho = grade->takeAt(0);
+        setParent(hospede);
+        grade->addWidget(this, 0, 0);
+        grade->addItem(desenho, 1, 0);
+        grade->setRowStretch(1, 1);
+    } else if (cliente != nullptr) {
+        setParent(cliente->parentWidget());
+    }
+    setAutoFillBackground(true);
+    Monta();
+    Abre(codigo);
+    show();
+}
+
+void CJanelaExercicio::Monta() {
     auto* coluna = new QVBoxLayout(this);
     enunciado_ = new QLabel(this);
     enunciado_->setWordWrap(true);
@@ -145,6 +182,12 @@ CJanelaExercicio::CJanelaExercicio(const SCodigoExercicio& codigo, QWidget* pai)
     coluna->addWidget(enunciado_);
     area_ = new CAreaExercicio(*this);
     coluna->addWidget(area_, 1);
+    if (janela_ != nullptr) {
+        // The tree window draws the tree: the band keeps the question and the buttons.
+        area_->hide();
+        coluna->setContentsMargins(4, 2, 4, 2);
+        coluna->setSpacing(2);
+    }
     opcoes_ = new QVBoxLayout;
     coluna->addLayout(opcoes_);
     retorno_ = new QLabel(this);
@@ -190,8 +233,14 @@ CJanelaExercicio::CJanelaExercicio(const SCodigoExercicio& codigo, QWidget* pai)
     connect(conferir_, &QPushButton::clicked, this, [this] { Confere(); });
     connect(mostrar_, &QPushButton::clicked, this, [this] { MostraResposta(); });
     connect(proximo_, &QPushButton::clicked, this, [this] { Proximo(); });
-    resize(820, 560);
-    Abre(codigo);
+    if (janela_ != nullptr) {
+        encerra_ = new QPushButton(QCoreApplication::translate("Exercicios", "Encerrar"), this);
+        encerra_->setToolTip(QCoreApplication::translate(
+            "Exercicios", "Deixa o exercício: a janela fica com a árvore como está"));
+        encerra_->setAutoDefault(false);
+        botoes->addWidget(encerra_);
+        connect(encerra_, &QPushButton::clicked, this, [this] { Encerra(); });
+    }
 }
 
 CJanelaExercicio::~CJanelaExercicio() = default;
@@ -209,7 +258,7 @@ void CJanelaExercicio::keyPressEvent(QKeyEvent* e) {
 
 void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
     exercicio_ = GeraExercicio(codigo);
-    arvore_ = ArvoreDoExercicio(exercicio_);
+    PoeArvore(ArvoreDoExercicio(exercicio_));
     resposta_ = {};
     contada_ = false;
     mostrando_ = false;
@@ -221,6 +270,12 @@ void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
         floresta_ = FlorestaDoExercicio(exercicio_, {});
     const QString codigoTexto = QString::fromStdString(EscreveCodigo(codigo));
     setWindowTitle(QStringLiteral("Exercício %1").arg(codigoTexto));
+    if (janela_ != nullptr)
+        janela_->SetCaption(
+            Cp1252FromUtf8(QCoreApplication::translate("Exercicios", "Exercício %1 — %2")
+                               .arg(codigoTexto, QString::fromUtf8(TituloDoExercicio(codigo.Tipo)))
+                               .toStdString())
+                .c_str());
     enunciado_->setText(QStringLiteral("%1 (%2) — código %3\n%4")
                             .arg(QString::fromUtf8(TituloDoExercicio(codigo.Tipo)),
                                  QString::fromUtf8(TituloDaDificuldade(codigo.Dificuldade)),
@@ -256,7 +311,118 @@ void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
     Redesenha();
 }
 
+CArvoreBinaria* CJanelaExercicio::Arv() const {
+    return janela_ != nullptr ? janela_->ArvoreBinaria : arvore_.get();
+}
+
+void CJanelaExercicio::PoeArvore(std::unique_ptr<CArvoreBinaria> arvore) {
+    if (janela_ == nullptr) {
+        arvore_ = std::move(arvore);
+        return;
+    }
+    janela_->Interrompe();
+    delete janela_->ArvoreBinaria;
+    janela_->ArvoreBinaria = arvore.release();
+    janela_->ArvoreSelecionada = static_cast<std::int16_t>(TipoDe(*janela_->ArvoreBinaria).Comando);
+    janela_->OrdemDeInsercao.clear();
+    if (exercicio_.Codigo.Arvore != ETipoArvore::Prefix)
+        for (const int c : exercicio_.Chaves)
+            janela_->OrdemDeInsercao.push_back(static_cast<std::int16_t>(c));
+    janela_->EsqueceGravacao();
+    janela_->AdjustScroller();
+}
+
+void CJanelaExercicio::DesenhaFloresta(HDC dc, RECT r) {
+    // The forest side by side, each subtree as wide as its share of the leaves.
+    const auto folhas = [](CNo* raiz) {
+        int n = 0;
+        for (CNo* no : Nos(raiz))
+            n += no->FilhoEsq == nullptr && no->FilhoDir == nullptr ? 1 : 0;
+        return n;
+    };
+    int total = 0;
+    for (const SSubarvore& s : floresta_)
+        total += folhas(s.Arvore->Raiz);
+    int esquerda = r.left;
+    const int largura = r.right - r.left;
+    for (const SSubarvore& s : floresta_) {
+        RECT parte = r;
+        parte.left = static_cast<std::int16_t>(esquerda);
+        esquerda += largura * folhas(s.Arvore->Raiz) / std::max(1, total);
+        parte.right = static_cast<std::int16_t>(esquerda);
+        s.Arvore->Mostra(dc, parte);
+    }
+}
+
+bool CJanelaExercicio::PintaNoLugarDaArvore(HDC DC) {
+    if (janela_ == nullptr || exercicio_.Codigo.Tipo != ETipoExercicio::Una)
+        return false;
+    DesenhaFloresta(DC, janela_->RetanguloDaArvore());
+    return true;
+}
+
+void CJanelaExercicio::PintaNaJanela(HDC DC) {
+    if (janela_ == nullptr)
+        return;
+    const auto cor = [](const QColor& c) { return RGB(c.red(), c.green(), c.blue()); };
+    SPincel pincel;
+    pincel.Caixa = [this, DC, cor](const QRect& q, const QColor& c, int largura,
+                                   Qt::PenStyle estilo, const QColor* fundo) {
+        const RECT t =
+            janela_->NaTela(RECT{static_cast<std::int16_t>(q.left()), q.top(),
+                                 static_cast<std::int16_t>(q.right() + 1), q.bottom() + 1});
+        if (fundo != nullptr)
+            Retangulo(DC, t.left, t.top, t.right, t.bottom, cor(*fundo), cor(*fundo));
+        HPEN caneta = CreatePen(PS_SOLID, largura, cor(c));
+        HGDIOBJ antes = SelectObject(DC, caneta);
+        // The surface draws solid lines only: a dashed or dotted side is drawn in pieces.
+        const int traco = estilo == Qt::DashLine ? 4 : estilo == Qt::DotLine ? 2 : 0;
+        const auto lado = [DC, traco](int x1, int y1, int x2, int y2) {
+            if (traco == 0) {
+                MoveTo(DC, x1, y1);
+                LineTo(DC, x2, y2);
+                return;
+            }
+            const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+            for (int i = 0; i < n; i += 2 * traco) {
+                const int f = std::min(n, i + traco);
+                MoveTo(DC, x1 + (x2 - x1) * i / std::max(1, n),
+                       y1 + (y2 - y1) * i / std::max(1, n));
+                LineTo(DC, x1 + (x2 - x1) * f / std::max(1, n),
+                       y1 + (y2 - y1) * f / std::max(1, n));
+            }
+        };
+        lado(t.left, t.top, t.right, t.top);
+        lado(t.right, t.top, t.right, t.bottom);
+        lado(t.right, t.bottom, t.left, t.bottom);
+        lado(t.left, t.bottom, t.left, t.top);
+        SelectObject(DC, antes);
+        DeleteObject(caneta);
+    };
+    pincel.Texto = [this, DC, cor](const QRect& q, const QString& texto, const QColor& c) {
+        const RECT t =
+            janela_->NaTela(RECT{static_cast<std::int16_t>(q.left()), q.top(),
+                                 static_cast<std::int16_t>(q.right() + 1), q.bottom() + 1});
+        const COLORREF antes = SetTextColor(DC, cor(c));
+        const int modo = SetBkMode(DC, TRANSPARENT);
+        const std::string s = Cp1252FromUtf8(texto.toStdString());
+        TextOut(DC, t.left, t.top, s.c_str(), static_cast<int>(s.size()));
+        SetBkMode(DC, modo);
+        SetTextColor(DC, antes);
+    };
+    PintaMarcas(pincel);
+}
+
 void CJanelaExercicio::Redesenha() {
+    if (janela_ != nullptr) {
+        // A colour switched is not in what the window's zoomed recording is checked against.
+        janela_->EsqueceGravacao();
+        InvalidateRect(janela_->HWindow, nullptr, TRUE);
+        // At once: the places of the nodes the next click is tested against come from the
+        // layout of this paint.
+        UpdateWindow(janela_->HWindow);
+        return;
+    }
     const int w = std::max(1, area_->width()), h = std::max(1, area_->height());
     HDC dc = CreateRasterDC(w, h);
     QImage* pixels = GdiSurfaceImage(dc);
@@ -270,62 +436,55 @@ void CJanelaExercicio::Redesenha() {
     r.top = 0;
     r.right = static_cast<std::int16_t>(std::max(40, w - 25));
     r.bottom = static_cast<std::int16_t>(h);
-    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una) {
-        // The forest side by side, each subtree as wide as its share of the leaves.
-        const auto folhas = [](CNo* raiz) {
-            int n = 0;
-            for (CNo* no : Nos(raiz))
-                n += no->FilhoEsq == nullptr && no->FilhoDir == nullptr ? 1 : 0;
-            return n;
-        };
-        int total = 0;
-        for (const SSubarvore& s : floresta_)
-            total += folhas(s.Arvore->Raiz);
-        int esquerda = r.left;
-        const int largura = r.right - r.left;
-        for (const SSubarvore& s : floresta_) {
-            RECT parte = r;
-            parte.left = static_cast<std::int16_t>(esquerda);
-            esquerda += largura * folhas(s.Arvore->Raiz) / std::max(1, total);
-            parte.right = static_cast<std::int16_t>(esquerda);
-            s.Arvore->Mostra(dc, parte);
-        }
-    } else {
+    if (exercicio_.Codigo.Tipo == ETipoExercicio::Una)
+        DesenhaFloresta(dc, r);
+    else
         arvore_->Mostra(dc, r);
-    }
     GdiReleaseImage(pixels);
     imagem_ = pixels->copy();
     DeleteDC(dc);
 
     QPainter p(&imagem_);
     p.setRenderHint(QPainter::Antialiasing);
+    SPincel pincel;
+    pincel.Caixa = [&p](const QRect& q, const QColor& c, int largura, Qt::PenStyle estilo,
+                        const QColor* fundo) {
+        p.setPen(QPen(c, largura, estilo));
+        p.setBrush(fundo != nullptr ? QBrush(*fundo) : QBrush(Qt::NoBrush));
+        p.drawRect(q);
+    };
+    pincel.Texto = [&p](const QRect& q, const QString& texto, const QColor& c) {
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
+        p.setPen(c);
+        p.drawText(q, Qt::AlignLeft, texto);
+    };
+    PintaMarcas(pincel);
+    p.end();
+    area_->update();
+}
+
+void CJanelaExercicio::PintaMarcas(const SPincel& pincel) {
     const ETipoExercicio tipo = exercicio_.Codigo.Tipo;
     if (tipo == ETipoExercicio::Onde && Binaria(exercicio_.Codigo.Arvore)) {
-        for (CNo* n : Nos(arvore_->Raiz))
+        const QColor branco(Qt::white), azulClaro(200, 220, 255);
+        for (CNo* n : Nos(Arv()->Raiz))
             for (const int lado : {-1, 1})
                 if ((lado < 0 ? n->FilhoEsq : n->FilhoDir) == nullptr) {
                     const QPoint c = PontoDoLugar(n->Chave, lado);
                     const bool escolhido = resposta_.No == n->Chave && resposta_.Lado == lado;
-                    p.setPen(
-                        QPen(escolhido ? Qt::blue : Qt::darkGray, escolhido ? 2 : 1, Qt::DashLine));
-                    p.setBrush(escolhido ? QColor(200, 220, 255) : Qt::white);
-                    p.drawRect(QRect(c.x() - 8, c.y() - 7, 16, 14));
+                    pincel.Caixa(QRect(c.x() - 8, c.y() - 7, 16, 14),
+                                 escolhido ? QColor(Qt::blue) : QColor(Qt::darkGray),
+                                 escolhido ? 2 : 1, Qt::DashLine, escolhido ? &azulClaro : &branco);
                 }
     }
-    p.setBrush(Qt::NoBrush);
-    const auto contorno = [&p, this](int chave, const QColor& cor) {
-        for (CNo* n : Nos(arvore_->Raiz)) {
-            if (n->Chave == chave && Binaria(exercicio_.Codigo.Arvore)) {
-                p.setPen(QPen(cor, 3));
-                p.drawRect(CaixaDoNo(n).adjusted(-3, -3, 3, 3));
-            }
-        }
+    const auto contorno = [&pincel, this](int chave, const QColor& cor) {
+        for (CNo* n : Nos(Arv()->Raiz))
+            if (n->Chave == chave && Binaria(exercicio_.Codigo.Arvore))
+                pincel.Caixa(CaixaDoNo(n).adjusted(-3, -3, 3, 3), cor, 3, Qt::SolidLine, nullptr);
         if (!Binaria(exercicio_.Codigo.Arvore)) {
-            auto& b = static_cast<CBTree&>(*arvore_);
-            if (const CNoBTree* n = b.Busca(b.RaizB(), chave)) {
-                p.setPen(QPen(cor, 3));
-                p.drawRect(CaixaDoNo(n).adjusted(-3, -3, 3, 3));
-            }
+            auto& b = static_cast<CBTree&>(*Arv());
+            if (const CNoBTree* n = b.Busca(b.RaizB(), chave))
+                pincel.Caixa(CaixaDoNo(n).adjusted(-3, -3, 3, 3), cor, 3, Qt::SolidLine, nullptr);
         }
     };
     if (tipo == ETipoExercicio::Onde) {
@@ -336,10 +495,10 @@ void CJanelaExercicio::Redesenha() {
                 contorno(exercicio_.Modelo.No, QColor(0, 150, 0));
             } else {
                 const QPoint c = PontoDoLugar(exercicio_.Modelo.No, exercicio_.Modelo.Lado);
-                p.setPen(QPen(QColor(0, 150, 0), 3));
-                p.drawRect(QRect(c.x() - 10, c.y() - 9, 20, 18));
-                p.drawText(QRect(c.x() - 20, c.y() + 10, 40, 16), Qt::AlignCenter,
-                           QString::number(exercicio_.Chave));
+                pincel.Caixa(QRect(c.x() - 10, c.y() - 9, 20, 18), QColor(0, 150, 0), 3,
+                             Qt::SolidLine, nullptr);
+                pincel.Texto(QRect(c.x() - 8, c.y() + 10, 40, 16),
+                             QString::number(exercicio_.Chave), QColor(0, 150, 0));
             }
         }
     }
@@ -347,19 +506,16 @@ void CJanelaExercicio::Redesenha() {
         contorno(escolhido_, Qt::blue);
     if (tipo == ETipoExercicio::Una && escolhido_ != 0)
         for (const SSubarvore& s : floresta_)
-            if (s.Id == escolhido_) {
-                p.setPen(QPen(Qt::blue, 3));
-                p.drawRect(CaixaDoNo(s.Arvore->Raiz).adjusted(-3, -3, 3, 3));
-            }
+            if (s.Id == escolhido_)
+                pincel.Caixa(CaixaDoNo(s.Arvore->Raiz).adjusted(-3, -3, 3, 3), Qt::blue, 3,
+                             Qt::SolidLine, nullptr);
     if (PorOrdem(tipo)) {
         const std::vector<int>& ordem = mostrando_ ? exercicio_.Modelo.Ordem : resposta_.Ordem;
-        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
         for (std::size_t i = 0; i < ordem.size(); ++i) {
             const QPoint c = PontoDoNo(ordem[i]);
             const bool ruim = !mostrando_ && ordem[i] == errado_;
-            p.setPen(ruim ? Qt::red : Qt::blue);
-            p.drawText(QRect(c.x() + 12, c.y() - 24, 24, 14), Qt::AlignLeft,
-                       QString::number(i + 1));
+            pincel.Texto(QRect(c.x() + 12, c.y() - 24, 24, 14), QString::number(i + 1),
+                         ruim ? QColor(Qt::red) : QColor(Qt::blue));
             if (ruim)
                 contorno(ordem[i], Qt::red);
         }
@@ -368,18 +524,14 @@ void CJanelaExercicio::Redesenha() {
     const std::vector<std::pair<int, int>> alvos = Alvos();
     if (cursor_ >= 0 && cursor_ < static_cast<int>(alvos.size())) {
         const auto [chave, lado] = alvos[static_cast<std::size_t>(cursor_)];
-        p.setPen(QPen(Qt::black, 2, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
         if (lado != 0) {
             const QPoint c = PontoDoLugar(chave, lado);
-            p.drawRect(QRect(c.x() - 12, c.y() - 11, 24, 22));
+            pincel.Caixa(QRect(c.x() - 12, c.y() - 11, 24, 22), Qt::black, 2, Qt::DotLine, nullptr);
         } else {
             const QPoint c = PontoDoNo(chave);
-            p.drawRect(QRect(c.x() - 24, c.y() - 16, 48, 32));
+            pincel.Caixa(QRect(c.x() - 24, c.y() - 16, 48, 32), Qt::black, 2, Qt::DotLine, nullptr);
         }
     }
-    p.end();
-    area_->update();
 }
 
 std::vector<std::pair<int, int>> CJanelaExercicio::Alvos() const {
@@ -390,7 +542,7 @@ std::vector<std::pair<int, int>> CJanelaExercicio::Alvos() const {
         return alvos;
     }
     if (!Binaria(exercicio_.Codigo.Arvore)) {
-        std::vector<CNoBTree*> pilha{static_cast<CBTree&>(*arvore_).RaizB()};
+        std::vector<CNoBTree*> pilha{static_cast<CBTree&>(*Arv()).RaizB()};
         while (!pilha.empty()) {
             CNoBTree* n = pilha.back();
             pilha.pop_back();
@@ -404,7 +556,7 @@ std::vector<std::pair<int, int>> CJanelaExercicio::Alvos() const {
         return alvos;
     }
     const bool lugares = exercicio_.Codigo.Tipo == ETipoExercicio::Onde;
-    for (CNo* n : Nos(arvore_->Raiz)) {
+    for (CNo* n : Nos(Arv()->Raiz)) {
         if (lugares && n->FilhoEsq == nullptr)
             alvos.emplace_back(n->Chave, -1);
         alvos.emplace_back(n->Chave, 0);
@@ -428,14 +580,14 @@ QString CJanelaExercicio::Cursor() const {
             .arg(chave);
     if (exercicio_.Codigo.Arvore == ETipoArvore::Prefix) {
         // Counts repeat in a code tree: the leaf is named by its character.
-        for (CNo* n : Nos(arvore_->Raiz))
+        for (CNo* n : Nos(Arv()->Raiz))
             if (n->Chave == chave && n->FilhoEsq == nullptr && n->Satelite.Indice > 0)
                 return QStringLiteral("folha '%1', %2").arg(QChar(n->Satelite.Indice)).arg(chave);
         return QStringLiteral("nó %1").arg(chave);
     }
     QString texto = QStringLiteral("nó %1").arg(chave);
     if (exercicio_.Codigo.Arvore == ETipoArvore::VA)
-        for (CNo* n : Nos(arvore_->Raiz))
+        for (CNo* n : Nos(Arv()->Raiz))
             if (n->Chave == chave)
                 texto += Cor(static_cast<CNoVA*>(n)) == AMARELO ? QStringLiteral(", amarelo")
                                                                 : QStringLiteral(", verde");
@@ -482,7 +634,37 @@ void CJanelaExercicio::Tecla(int tecla, bool ctrl) {
         return;
     }
     Redesenha();
-    CAcessibilidade::AnunciaEm(area_, Cursor().toStdString());
+    CAcessibilidade::AnunciaEm(Area(), Cursor().toStdString());
+}
+
+bool CJanelaExercicio::TeclaDaJanela(int tecla, bool ctrl) {
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        // Enter on the drawing checks, as it does anywhere in the band.
+        if (ctrl || !conferir_->isVisible() || !conferir_->isEnabled())
+            return false;
+        Confere();
+        return true;
+    }
+    if (!TeclaDoExercicio(tecla))
+        return false;
+    Tecla(tecla, ctrl);
+    return true;
+}
+
+void CJanelaExercicio::Encerra() {
+    if (janela_ == nullptr) {
+        close();
+        return;
+    }
+    if (AoEncerrar)
+        AoEncerrar();
+    CQuelvoArvore* janela = janela_;
+    janela_ = nullptr;
+    // The window keeps the tree; its marks go with the band.
+    janela->EsqueceGravacao();
+    InvalidateRect(janela->HWindow, nullptr, TRUE);
+    hide();
+    deleteLater();
 }
 
 QPoint CJanelaExercicio::PontoDoNo(int chave) const {
@@ -493,12 +675,12 @@ QPoint CJanelaExercicio::PontoDoNo(int chave) const {
         return {-1, -1};
     }
     if (!Binaria(exercicio_.Codigo.Arvore)) {
-        auto& b = static_cast<CBTree&>(*arvore_);
+        auto& b = static_cast<CBTree&>(*Arv());
         if (const CNoBTree* n = b.Busca(b.RaizB(), chave))
             return {n->Coord.Coluna, n->Coord.Linha};
         return {-1, -1};
     }
-    for (CNo* n : Nos(arvore_->Raiz))
+    for (CNo* n : Nos(Arv()->Raiz))
         if (n->Chave == chave)
             return {n->Coord.Coluna, n->Coord.Linha};
     return {-1, -1};
@@ -507,7 +689,7 @@ QPoint CJanelaExercicio::PontoDoNo(int chave) const {
 QPoint CJanelaExercicio::PontoDoLugar(int chave, int lado) const {
     if (!Binaria(exercicio_.Codigo.Arvore))
         return {-1, -1};
-    for (CNo* n : Nos(arvore_->Raiz))
+    for (CNo* n : Nos(Arv()->Raiz))
         if (n->Chave == chave && (lado < 0 ? n->FilhoEsq : n->FilhoDir) == nullptr) {
             // Where the missing child's box would be centred: in its half of the interval,
             // one row lower.
@@ -523,7 +705,7 @@ void CJanelaExercicio::Clica(int x, int y) {
         return;
     const ETipoExercicio tipo = exercicio_.Codigo.Tipo;
     if (tipo == ETipoExercicio::Onde && Binaria(exercicio_.Codigo.Arvore)) {
-        for (CNo* n : Nos(arvore_->Raiz))
+        for (CNo* n : Nos(Arv()->Raiz))
             for (const int lado : {-1, 1}) {
                 const QPoint c = PontoDoLugar(n->Chave, lado);
                 if (c.x() >= 0 && std::abs(x - c.x()) <= 9 && std::abs(y - c.y()) <= 8) {
@@ -538,7 +720,7 @@ void CJanelaExercicio::Clica(int x, int y) {
         ClicaNaFloresta(x, y);
         return;
     }
-    CNo* no = arvore_->PreOrderCursorContido(x, y, arvore_->Raiz);
+    CNo* no = Arv()->PreOrderCursorContido(x, y, Arv()->Raiz);
     if (no == nullptr)
         return;
     const int chave = Binaria(exercicio_.Codigo.Arvore) ? no->Chave
@@ -643,7 +825,7 @@ void CJanelaExercicio::Diz(const SCorrecao& c) {
 void CJanelaExercicio::Avisa(const QString& texto) {
     retorno_->setText(texto);
     retorno_->setStyleSheet({});
-    CAcessibilidade::AnunciaEm(area_, texto.toStdString());
+    CAcessibilidade::AnunciaEm(Area(), texto.toStdString());
 }
 
 void CJanelaExercicio::Move(EPasso tipo) {
@@ -655,7 +837,7 @@ void CJanelaExercicio::Move(EPasso tipo) {
         return;
     }
     const SMovimento m{tipo, escolhido_};
-    if (const std::string falha = AplicaMovimentos(*arvore_, {m}); !falha.empty()) {
+    if (const std::string falha = AplicaMovimentos(*Arv(), {m}); !falha.empty()) {
         std::string frase = falha;
         frase[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(frase[0])));
         Avisa(QString::fromStdString(frase) + '.');
@@ -671,7 +853,7 @@ void CJanelaExercicio::Move(EPasso tipo) {
 void CJanelaExercicio::Recomeca() {
     if (mostrando_)
         return;
-    arvore_ = ArvoreDoExercicio(exercicio_);
+    PoeArvore(ArvoreDoExercicio(exercicio_));
     resposta_ = {};
     errado_ = 0;
     escolhido_ = 0;
@@ -692,7 +874,10 @@ void CJanelaExercicio::Conta(bool certa) {
     placar_->setText(QString::fromStdString(TextoDoPlacar()));
     // The frame's status bar keeps the score too, in a label of its own made the first time an
     // exercise counts: until then the bar is as it always was.
-    if (auto* quadro = qobject_cast<QMainWindow*>(parentWidget())) {
+    auto* quadro = qobject_cast<QMainWindow*>(parentWidget());
+    if (quadro == nullptr && janela_ != nullptr)
+        quadro = qobject_cast<QMainWindow*>(window());
+    if (quadro != nullptr) {
         auto* rotulo = quadro->statusBar()->findChild<QLabel*>(QStringLiteral("placarExercicios"));
         if (rotulo == nullptr) {
             rotulo = new QLabel(quadro->statusBar());
@@ -715,7 +900,7 @@ void CJanelaExercicio::Confere() {
         resposta_.Texto = codigo_->text().toStdString();
     if (exercicio_.Codigo.Tipo == ETipoExercicio::Pinte) {
         resposta_.Cores.clear();
-        for (CNo* n : Nos(arvore_->Raiz))
+        for (CNo* n : Nos(Arv()->Raiz))
             resposta_.Cores.emplace_back(n->Chave, Cor(static_cast<CNoVA*>(n)));
     }
     const SCorrecao c = Corrige(exercicio_, resposta_);
@@ -750,14 +935,14 @@ void CJanelaExercicio::MostraResposta() {
     Conta(false);
     mostrando_ = true;
     if (exercicio_.Codigo.Tipo == ETipoExercicio::Pinte && !exercicio_.Modelo.Impossivel)
-        for (CNo* n : Nos(arvore_->Raiz))
+        for (CNo* n : Nos(Arv()->Raiz))
             for (const auto& [chave, cor] : exercicio_.Modelo.Cores)
                 if (chave == n->Chave)
                     static_cast<CNoVA*>(n)->Cor = static_cast<ECor>(cor);
     if (exercicio_.Codigo.Tipo == ETipoExercicio::Conserte) {
         // The tree as the algorithm's own repair leaves it.
-        arvore_ = ArvoreDoExercicio(exercicio_);
-        AplicaMovimentos(*arvore_, exercicio_.Modelo.Movimentos);
+        PoeArvore(ArvoreDoExercicio(exercicio_));
+        AplicaMovimentos(*Arv(), exercicio_.Modelo.Movimentos);
         escolhido_ = 0;
     }
     if (exercicio_.Codigo.Tipo == ETipoExercicio::Una) {
@@ -785,5 +970,8 @@ QString CJanelaExercicio::Placar() const {
 }
 
 QWidget* CJanelaExercicio::Area() const {
+    if (janela_ != nullptr)
+        if (QWidget* cliente = ClientWidgetOf(janela_->HWindow))
+            return cliente;
     return area_;
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "exercicio.h"
+#include "gdi.h"
 
 #include <QImage>
 #include <QWidget>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class CQuelvoArvore;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -42,6 +44,10 @@ class CJanelaExercicio : public QWidget {
 public:
     // A window of its own over `pai` (deleted with it), showing the exercise of the code.
     CJanelaExercicio(const SCodigoExercicio& codigo, QWidget* pai = nullptr);
+    // The band above the tree of the tree window `janela`, which then holds the exercise's
+    // tree and draws it (at its zoom, in its colours); the band goes with the window. Its
+    // feature hands it the window's clicks, paints and keys (ClicaNoDesenho, PintaNaJanela).
+    CJanelaExercicio(const SCodigoExercicio& codigo, CQuelvoArvore& janela);
     ~CJanelaExercicio() override;
 
     void Abre(const SCodigoExercicio& codigo);
@@ -56,6 +62,19 @@ public:
     // "Próximo": a new exercise of the same kind, type and difficulty, the seed the next of a
     // fixed sequence.
     void Proximo();
+    // "Encerrar": the band goes, the window stays with the tree as it is, a tree window like
+    // any other; AoEncerrar is told first.
+    void Encerra();
+    std::function<void()> AoEncerrar;
+    // The tree window the exercise is shown in; null for a window of its own.
+    CQuelvoArvore* JanelaDeArvore() const { return janela_; }
+    // In a tree window: the answer's marks over the tree the window drew (drawing
+    // coordinates shown where the window shows them, at its zoom); true from PintaNoLugar
+    // when the exercise draws in place of the tree (the forest of "Una as duas menores").
+    void PintaNaJanela(HDC DC);
+    bool PintaNoLugarDaArvore(HDC DC);
+    // The keys of the drawing arriving at the tree window: true when the exercise used it.
+    bool TeclaDaJanela(int tecla, bool ctrl);
     // "Impossível", for "Pinte a árvore".
     void Impossivel();
     // "Qual o próximo passo?": the choice of that index, graded at once.
@@ -93,7 +112,14 @@ public:
     QPushButton* BotaoAntecessor() const { return antecessor_; }
     QPushButton* BotaoTrocaCor() const { return trocaCor_; }
     QPushButton* BotaoRecomecar() const { return recomeca_; }
+    QPushButton* BotaoEncerrar() const { return encerra_; }
     QLineEdit* CampoCodigo() const { return codigo_; }
+
+    // How the answer's marks are drawn: boxes and numbers in drawing coordinates.
+    struct SPincel {
+        std::function<void(const QRect&, const QColor&, int, Qt::PenStyle, const QColor*)> Caixa;
+        std::function<void(const QRect&, const QString&, const QColor&)> Texto;
+    };
 
 protected:
     // Enter checks wherever the focus is in the window (the drawing, a move's button): a plain
@@ -102,7 +128,13 @@ protected:
 
 private:
     friend class CAreaExercicio;
+    void Monta();
     void Redesenha();
+    void PintaMarcas(const SPincel& pincel);
+    void DesenhaFloresta(HDC dc, RECT r);
+    // The exercise's tree: the tree window's when there is one.
+    CArvoreBinaria* Arv() const;
+    void PoeArvore(std::unique_ptr<CArvoreBinaria> arvore);
     void Conta(bool certa);
     void Diz(const SCorrecao& c);
     void ClicaNaFloresta(int x, int y);
@@ -113,6 +145,7 @@ private:
     std::vector<std::pair<int, int>> Alvos() const;
 
     SExercicio exercicio_;
+    CQuelvoArvore* janela_ = nullptr;
     std::unique_ptr<CArvoreBinaria> arvore_;
     SResposta resposta_;
     bool contada_ = false;   // the score took this exercise already
@@ -136,6 +169,7 @@ private:
     QPushButton* antecessor_;
     QPushButton* trocaCor_;
     QPushButton* recomeca_;
+    QPushButton* encerra_ = nullptr;
     QLineEdit* codigo_;
     QVBoxLayout* opcoes_;
     std::vector<QPushButton*> botoesOpcao_;

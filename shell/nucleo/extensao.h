@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CMDIFrame;
@@ -40,6 +41,14 @@ public:
     virtual bool PintaNoLugar(CQuelvoArvore& /*janela*/, HDC /*DC*/) { return false; }
     // After the tree, over it; also over what a feature drew in its place.
     virtual void PintaPorCima(CQuelvoArvore& /*janela*/, HDC /*DC*/) {}
+    // A left click at (x, y) of the drawing (at any zoom and scroll): true when the feature
+    // took it, and the window marks no node.
+    virtual bool Clique(CQuelvoArvore& /*janela*/, int /*x*/, int /*y*/) { return false; }
+    // The window's tree command `id` (cm::) is about to run: true keeps it from running, with
+    // `motivo` (UTF-8; empty: nothing) for the status bar.
+    virtual bool Recusa(CQuelvoArvore& /*janela*/, unsigned /*id*/, std::string& /*motivo*/) {
+        return false;
+    }
     // A menu command (0 for a window switch) has run in the frame.
     virtual void DepoisDoComando(CMDIFrame& /*frame*/, unsigned /*id*/) {}
     // "Em Todas as Janelas" is about to send the entry text `texto` to `janelas`, in order: a

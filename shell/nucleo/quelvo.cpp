@@ -393,6 +393,16 @@ void CQuelvoArvore::WMLButtonDown(TMessage& Msg) {
         return;
     // A mark is drawn straight onto the window: over the tree it shows, not over a step.
     Interrompe();
+    if (CDonoDasJanelas* frame = Dono()) {
+        const SVistaZoom v = Vista();
+        const auto x = static_cast<int>(std::clamp<std::int64_t>(
+            v.DesenhoX(static_cast<std::int16_t>(Msg.LoLParam())), -32768, 32767));
+        const auto y = static_cast<int>(std::clamp<std::int64_t>(
+            v.DesenhoY(static_cast<std::int16_t>(Msg.HiLParam())), INT32_MIN, INT32_MAX));
+        for (const auto& e : frame->Extensoes())
+            if (e->Clique(*this, x, y))
+                return;
+    }
     if (Zoom != 1.0) {
         // The point in drawing coordinates, where the boxes of the last layout lie.
         const SVistaZoom v = Vista();

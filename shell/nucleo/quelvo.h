@@ -219,6 +219,8 @@ private:
     // Why the rotation to that side cannot turn the tree about its marked node (Windows-1252);
     // empty when it can.
     std::string PorQueNaoGira(bool direita) const;
+    // A feature refuses command `id` now (Recusa): its reason, if any, is on the status bar.
+    bool Recusado(unsigned id);
     // The entry field's text into a buffer of 1000 bytes.
     void LeEntrada(char (&texto)[1000]) const;
 };

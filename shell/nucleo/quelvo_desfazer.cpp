@@ -45,7 +45,9 @@ void CQuelvoArvore::ComDesfazer(UINT id, void (CQuelvoArvore::*handler)(TMessage
 
 void CQuelvoArvore::ComDesfazer(UINT id, std::function<void(TMessage&)> handler,
                                 QString (CQuelvoArvore::*nome)() const) {
-    RespondTo(CM_FIRST + id, [this, handler = std::move(handler), nome](TMessage& msg) {
+    RespondTo(CM_FIRST + id, [this, id, handler = std::move(handler), nome](TMessage& msg) {
+        if (Recusado(id))
+            return;
         // The window's first tree is made by a kind command too; there is nothing before it.
         // A search changes only the mark and the entry field: it leaves no step (but in a
         // splay tree, which it reshapes: see NomeBusca).
@@ -75,6 +77,21 @@ void CQuelvoArvore::ComDesfazer(UINT id, std::function<void(TMessage&)> handler,
         if (frame != nullptr)
             frame->AtualizaDesfazer();
     });
+}
+
+bool CQuelvoArvore::Recusado(unsigned id) {
+    CDonoDasJanelas* frame = Dono();
+    if (frame == nullptr)
+        return false;
+    for (const auto& e : frame->Extensoes()) {
+        std::string motivo;
+        if (e->Recusa(*this, id, motivo)) {
+            if (!motivo.empty())
+                Avisa(Cp1252FromUtf8(motivo));
+            return true;
+        }
+    }
+    return false;
 }
 
 SEstadoJanela CQuelvoArvore::EstadoAtual() const {
@@ -149,6 +166,8 @@ QString CQuelvoArvore::NomeLargura() const {
 }
 
 void CQuelvoArvore::TrataDesfazer(TMessage& /*Msg*/) {
+    if (Recusado(cm::Desfazer))
+        return;
     if (CDonoDasJanelas* frame = Dono())
         frame->Desfaz(*this);
     else
@@ -156,6 +175,8 @@ void CQuelvoArvore::TrataDesfazer(TMessage& /*Msg*/) {
 }
 
 void CQuelvoArvore::TrataRefazer(TMessage& /*Msg*/) {
+    if (Recusado(cm::Refazer))
+        return;
     if (CDonoDasJanelas* frame = Dono())
         frame->Refaz(*this);
     else

@@ -15,6 +15,7 @@
 #include "support/quelvo_app.h"
 
 #include "folha.h"
+#include "instala.h"
 #include "janela_exercicio.h"
 #include "mostra_passos.h"
 #include "prefix.h"
@@ -591,6 +592,12 @@ protected:
             vivas.insert(j);
             if (!conhecidas_.count(j))
                 conhecidas_[j] = sessaoComRotacao_ && caminhoDado_;
+            // An exercise's tree breaks the rules on purpose (a colouring or a repair still to
+            // do), and the window keeps it when the exercise ends.
+            for (const auto& e : frame->Extensoes())
+                if (const auto* x = dynamic_cast<const CExercicios*>(e.get());
+                    x != nullptr && x->ExercicioDe(*j) != nullptr)
+                    conhecidas_[j] = true;
             const QUndoStack& h = j->Historico;
             bool rodada = conhecidas_[j];
             // A prefix-code tree's nodes are deleted as a search tree's, which breaks the code.
