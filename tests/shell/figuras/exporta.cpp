@@ -742,7 +742,7 @@ TEST_F(Exporta, TikzDrawsTheKeysShadow) {
     ASSERT_TRUE(p.waitForFinished(30000));
     const QImage daTikz = QImage(QString::fromStdString(Em("tikz.png")));
     const QImage png = ImagemDaFigura(*arvore, o);
-        ASSERT_LE(std::abs(daTikz.width() - png.width()), 1);
+    ASSERT_LE(std::abs(daTikz.width() - png.width()), 1);
     ASSERT_LE(std::abs(daTikz.height() - png.height()), 1);
     const std::vector<SNoDesenhado> nos = PreOrdem(arvore->Raiz);
     auto pretos = [&nos](const QImage& img) {
