@@ -339,6 +339,27 @@ TEST_F(Teclado, TabPassaPorCampoJanelasEPaineis) {
     EXPECT_EQ(QApplication::focusWidget(), entrada);
 }
 
+// Under a window manager the floating toolbar is a top-level window of its own, and its
+// activation is told after the keys typed in it may arrive: a Tab that comes to the entry field
+// while the application's focus is still in the main window goes on from the field, to the
+// first tree window, and types nothing.
+TEST_F(Teclado, TabDoCampoAntesDeSuaJanelaSerAtivada) {
+    Insere("20 10");
+    CQuelvoArvore* segunda = dynamic_cast<CQuelvoArvore*>(frame->CreateChild());
+    ASSERT_NE(segunda, nullptr);
+    QWidget* campo = entrada();
+    ASSERT_NE(campo->window(), Arvore()->window()) << "the toolbar is not a window of its own";
+    Foca(campo);
+    const std::string texto = TextoInteiro();
+    Foca(SuperficieDe(*segunda));
+    ASSERT_EQ(campo->window()->focusWidget(), campo);
+    ASSERT_EQ(QApplication::focusWidget(), SuperficieDe(*segunda));
+    QTest::keyClick(campo, Qt::Key_Tab);
+    Pump();
+    EXPECT_EQ(QApplication::focusWidget(), Arvore());
+    EXPECT_EQ(TextoInteiro(), texto);
+}
+
 // With the focus on the rules, Enter marks the first node that breaks one, as a click does.
 TEST_F(Teclado, EnterNasRegrasMarcaAPrimeiraViolacao) {
     // Through the menu, as the user would: the rules are checked again after each command.
