@@ -357,8 +357,12 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
     out += "% Figura TikZ do Quelvo de Árvores. Para incluí-la: \\usepackage{tikz} no preâmbulo e "
            "\\input{este-arquivo} no documento.\n";
     out += Avisos(pt, comandos);
+    out += "% Para outro tamanho (caber em \\textwidth, por exemplo), antes do \\input: "
+           "\\tikzset{quelvo figura/.style={scale=0.8,transform shape}}.\n";
+    // The document's own style, when it gives one, last: a scale changes the size the picture
+    // shows at, not its coordinates.
     out += "\\begin{tikzpicture}[x=" + Unidade(pt) + "pt,y=-" + Unidade(pt) +
-           "pt,inner sep=0pt,outer sep=0pt]\n";
+           "pt,inner sep=0pt,outer sep=0pt,quelvo figura/.try]\n";
     if (sombras) {
         // The text shadow: the key once more in its colour one pixel lower right, drawn after the
         // box's fill and before its text.

@@ -760,6 +760,43 @@ TEST_F(Exporta, TikzDrawsTheKeysShadow) {
     EXPECT_NEAR(pretos(daTikz), naTela, naTela * 0.35);
 }
 
+// A seven-key tree is wider than the article class's text: the document can ask for the picture
+// at another size through its own style; without it the picture keeps the size the window
+// shows.
+TEST_F(Exporta, TikzTakesTheDocumentsScale) {
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    if (pdflatex.isEmpty())
+        GTEST_SKIP() << "pdflatex não está instalado: a figura TikZ não pôde ser compilada";
+    auto arvore = Arvore("bst", "40 20 60 10 30 50 70");
+    ASSERT_EQ(
+        ExportaFigura(*arvore, Opcoes(650, 200), EFormatoFigura::Tikz, Em("figura.tex")).Resultado,
+        EResultadoFigura::Gravado);
+    // The picture's width in pt, as TeX measured it.
+    auto largura = [this, &pdflatex](const std::string& estilo) {
+        std::ofstream(Em("doc.tex"))
+            << "\\documentclass{article}\n\\usepackage{tikz}\n"
+            << estilo
+            << "\\newsavebox\\figura\n\\begin{document}\n"
+               "\\sbox\\figura{\\input{figura.tex}\\unskip}\n"
+               "\\typeout{LARGURA=\\the\\wd\\figura}\n\\usebox\\figura\n\\end{document}\n";
+        QProcess p;
+        p.setWorkingDirectory(pasta.path());
+        p.start(pdflatex, {"-interaction=nonstopmode", "-halt-on-error", "doc.tex"});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+        const auto m = QRegularExpression(QStringLiteral("LARGURA=([0-9.]+)pt")).match(saida);
+        EXPECT_TRUE(m.hasMatch()) << saida.toStdString();
+        return m.captured(1).toDouble();
+    };
+    const double natural = largura("");
+    EXPECT_NEAR(natural, 650 * 0.75, 1) << "one pixel 0.75 pt";
+    const double metade = largura("\\tikzset{quelvo figura/.style={scale=0.5,transform shape}}\n");
+    EXPECT_NEAR(metade, natural / 2, 1);
+    EXPECT_NE(Bytes(Em("figura.tex")).find("quelvo figura/.style"), std::string::npos)
+        << "the file does not say how to scale it";
+}
+
 // A write that cannot be done says so naming the file; a cancelled export leaves the older file
 // of that name whole and nothing else behind, in every format.
 TEST_F(Exporta, FailedOrCancelledExportLeavesTheOldFileWhole) {
