@@ -289,8 +289,9 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
                 if (sombra != 0) {
                     // Without it a light key on a light box (orange on yellow) is hardly seen.
                     const DrawRecord& s = registros[sombra];
-                    sombreado = ",quelvo sombra={" + cor(s.textColor) + "}{" + Fonte(s, pt) + "}{" +
-                                TexDoTexto(s) + "}";
+                    sombreado = ",/quelvo/cor=" + cor(s.textColor) + ",/quelvo/fonte={" +
+                                Fonte(s, pt) + "},/quelvo/texto={" + TexDoTexto(s) +
+                                "},quelvo sombra";
                     sombras = true;
                 }
                 corpo += "\\node[draw=" + cor(r.penColor) + ",fill=" + cor(r.brushColor) +
@@ -365,12 +366,16 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
            "pt,inner sep=0pt,outer sep=0pt,quelvo figura/.try]\n";
     if (sombras) {
         // The text shadow: the key once more in its colour one pixel lower right, drawn after the
-        // box's fill and before its text.
+        // box's fill and before its text. Its parts are keys, not the arguments of a style: a
+        // picture inside a macro's argument (a beamer frame) cannot hold a parameter sign.
         const std::string passo = Num(pt) + "pt";
-        out += "\\tikzset{quelvo sombra/.style n args={3}{path picture={\\path ([xshift=" + passo +
-               ",yshift=-" + passo +
-               "]path picture bounding box.center) node[draw=none,fill=none,minimum width=0pt,"
-               "minimum height=0pt,text=#1,font=#2] {#3};}}}\n";
+        out +=
+            "\\tikzset{/quelvo/cor/.initial=black,/quelvo/fonte/.initial=,/quelvo/texto/.initial=,"
+            "quelvo sombra/.style={path picture={\\path ([xshift=" +
+            passo + ",yshift=-" + passo +
+            "]path picture bounding box.center) node[draw=none,fill=none,minimum width=0pt,"
+            "minimum height=0pt,text=\\pgfkeysvalueof{/quelvo/cor},"
+            "font=\\pgfkeysvalueof{/quelvo/fonte}] {\\pgfkeysvalueof{/quelvo/texto}};}}}\n";
     }
     for (const auto& [c, nome] : cores)
         out += "\\definecolor{" + nome + "}{RGB}{" + std::to_string(GetRValue(c)) + "," +
