@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The recording as TikZ. A node box is the rectangle MostraTexto draws just before its texts
-// with the same rectangle (the black copy one pixel lower right is its text shadow, which the
-// picture leaves out); the box's drop shadow and every other rectangle stay filled paths, in
-// the recording's order, so what covers what is as on screen.
+// with the same rectangle (the black copy one pixel lower right is its text shadow, drawn
+// inside the box as the box's path picture, under the text as on screen); the box's drop shadow
+// and every other rectangle stay filled paths, in the recording's order, so what covers what is
+// as on screen.
 #include "documentos.h"
 #include "numero_exato.h"
 
@@ -265,6 +266,7 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
     };
     const double pt = PontosPorPixel(registros, area);
     const std::string linha = "line width=" + Num(pt) + "pt";
+    bool sombras = false;
 
     std::string corpo;
     corpo.reserve(registros.size() * 120);
@@ -283,8 +285,17 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
             const std::size_t t = contorno ? TextoDaCaixa(registros, i, sombra) : 0;
             if (t != 0) {
                 const DrawRecord& texto = registros[t];
+                std::string sombreado;
+                if (sombra != 0) {
+                    // Without it a light key on a light box (orange on yellow) is hardly seen.
+                    const DrawRecord& s = registros[sombra];
+                    sombreado = ",/quelvo/cor=" + cor(s.textColor) + ",/quelvo/fonte={" +
+                                Fonte(s, pt) + "},/quelvo/texto={" + TexDoTexto(s) +
+                                "},quelvo sombra";
+                    sombras = true;
+                }
                 corpo += "\\node[draw=" + cor(r.penColor) + ",fill=" + cor(r.brushColor) +
-                         ",text=" + cor(texto.textColor) + "," + linha +
+                         ",text=" + cor(texto.textColor) + "," + linha + sombreado +
                          ",minimum width=" + Num((dir - esq - 1) * pt) +
                          "pt,minimum height=" + Num((base - topo - 1) * pt) +
                          "pt,font=" + Fonte(texto, pt) + "] at (" + Num((esq + dir) / 2.0) + "," +
@@ -347,8 +358,25 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
     out += "% Figura TikZ do Quelvo de Árvores. Para incluí-la: \\usepackage{tikz} no preâmbulo e "
            "\\input{este-arquivo} no documento.\n";
     out += Avisos(pt, comandos);
+    out += "% Para outro tamanho (caber em \\textwidth, por exemplo), antes do \\input: "
+           "\\tikzset{quelvo figura/.style={scale=0.8,transform shape}}.\n";
+    // The document's own style, when it gives one, last: a scale changes the size the picture
+    // shows at, not its coordinates.
     out += "\\begin{tikzpicture}[x=" + Unidade(pt) + "pt,y=-" + Unidade(pt) +
-           "pt,inner sep=0pt,outer sep=0pt]\n";
+           "pt,inner sep=0pt,outer sep=0pt,quelvo figura/.try]\n";
+    if (sombras) {
+        // The text shadow: the key once more in its colour one pixel lower right, drawn after the
+        // box's fill and before its text. Its parts are keys, not the arguments of a style: a
+        // picture inside a macro's argument (a beamer frame) cannot hold a parameter sign.
+        const std::string passo = Num(pt) + "pt";
+        out +=
+            "\\tikzset{/quelvo/cor/.initial=black,/quelvo/fonte/.initial=,/quelvo/texto/.initial=,"
+            "quelvo sombra/.style={path picture={\\path ([xshift=" +
+            passo + ",yshift=-" + passo +
+            "]path picture bounding box.center) node[draw=none,fill=none,minimum width=0pt,"
+            "minimum height=0pt,text=\\pgfkeysvalueof{/quelvo/cor},"
+            "font=\\pgfkeysvalueof{/quelvo/fonte}] {\\pgfkeysvalueof{/quelvo/texto}};}}}\n";
+    }
     for (const auto& [c, nome] : cores)
         out += "\\definecolor{" + nome + "}{RGB}{" + std::to_string(GetRValue(c)) + "," +
                std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c)) + "}\n";

@@ -24,8 +24,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -169,8 +171,7 @@ private:
                         [frame] { Executa(*frame, cm::Sucessor); });
         menu->addAction(Q("Rotação à di&reita (Antecessor)"),
                         [frame] { Executa(*frame, cm::Anterior); });
-        QPoint lugar(superficie->width() / 2, superficie->height() / 2);
-        menu->popup(superficie->mapToGlobal(lugar));
+        menu->popup(LugarDoMenu(Janela, menu->sizeHint()));
     }
 
     CMDIFrame& Frame;
@@ -183,6 +184,40 @@ QWidget* SuperficieDe(const CQuelvoArvore& janela) {
     QWidget* cliente = janela.HWindow != nullptr ? ClientWidgetOf(janela.HWindow) : nullptr;
     // The scrolled host hands its focus to the surface it shows.
     return cliente != nullptr && cliente->focusProxy() != nullptr ? cliente->focusProxy() : cliente;
+}
+
+QPoint LugarDoMenu(const CQuelvoArvore& janela, QSize menu) {
+    QWidget* superficie = SuperficieDe(janela);
+    CNo* no = janela.ArvoreBinaria != nullptr ? janela.ArvoreBinaria->Marcado : nullptr;
+    if (superficie == nullptr)
+        return {};
+    QRect caixa(superficie->width() / 2, superficie->height() / 2, 0, 0);
+    if (no != nullptr) {
+        // The box as the window shows it: at its zoom, less the scroll, as PintaPorCima frames it.
+        RECT r;
+        no->Coordenadas(r);
+        r = janela.NaTela(no->CaixaVisivel(r));
+        const SVistaZoom vista = janela.Vista();
+        caixa = QRect(
+            QPoint(static_cast<int>(r.left - vista.X), static_cast<int>(r.top - vista.Y)),
+            QPoint(static_cast<int>(r.right - vista.X), static_cast<int>(r.bottom - vista.Y)));
+    }
+    // Right of the focus frame around the box, its top at the box's; on the left when the screen
+    // ends first, and always on the screen.
+    constexpr int kFolga = 6;
+    QRect global(superficie->mapToGlobal(caixa.topLeft()), caixa.size());
+    QPoint lugar(global.right() + kFolga, global.top());
+    const QScreen* tela = superficie->screen();
+    if (tela == nullptr)
+        return lugar;
+    const QRect area = tela->availableGeometry();
+    if (lugar.x() + menu.width() > area.right() + 1)
+        lugar.setX(global.left() - kFolga - menu.width());
+    lugar.setX(
+        std::clamp(lugar.x(), area.left(), std::max(area.left(), area.right() + 1 - menu.width())));
+    lugar.setY(
+        std::clamp(lugar.y(), area.top(), std::max(area.top(), area.bottom() + 1 - menu.height())));
+    return lugar;
 }
 
 CAcessibilidade::CAcessibilidade(CMDIFrame& frame)

@@ -10,6 +10,9 @@
 
 #include "extensao.h"
 
+#include <QPoint>
+#include <QSize>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,3 +66,7 @@ private:
 
 // The window's surface, which holds the focus and the accessible texts; null before it exists.
 QWidget* SuperficieDe(const CQuelvoArvore& janela);
+// Where the marked node's menu of `menu`'s size opens, in screen coordinates: beside the node's
+// box as the window shows it (its zoom and scroll), on the screen; the window's middle when
+// nothing is marked.
+QPoint LugarDoMenu(const CQuelvoArvore& janela, QSize menu);

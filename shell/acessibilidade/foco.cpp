@@ -168,9 +168,14 @@ bool CCicloDeFoco::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
     case QEvent::KeyPress: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        QWidget* focado = QApplication::focusWidget();
-        if (objeto != focado)
-            break; // the same key as it goes up to the parents
+        // The widget the key came to first: the focus widget of the window that has it. Under a
+        // window manager the activation of another top-level window (the floating toolbar, the
+        // panel) is told after its keys may arrive, and the application's focus widget is then
+        // still the one in the window left: the key's own window says where the user is.
+        auto* focado = qobject_cast<QWidget*>(objeto);
+        if (focado == nullptr ||
+            (focado != QApplication::focusWidget() && focado != focado->window()->focusWidget()))
+            break; // a window's key before its widget's, or the same key going up to the parents
         QWidget* parada = ParadaDe(focado);
         if (parada == nullptr)
             break;

@@ -12,7 +12,9 @@
 #include "comandos.h"
 #include "descricao.h"
 #include "mostra_passos.h"
+#include "quelvo.h"
 #include "tocador.h"
+#include "tscroller.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -26,7 +28,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -214,6 +220,44 @@ TEST_F(Teclado, EnterAbreOsComandosDoNoMarcado) {
     EXPECT_EQ(PreOrdem(*janela->ArvoreBinaria), "20 10 5 15");
 }
 
+// The node's menu opens beside the marked node's box as the window shows it, at its zoom and
+// scroll: against the box, not over it, and at its height.
+TEST_F(Teclado, MenuDoNoAbreAoLadoDoNo) {
+    Insere("20 10 30 5 15 3 7 12 17 25 35");
+    janela->MudaZoom(2.0, 0, 0);
+    if (janela->Scroller != nullptr)
+        janela->Scroller->ScrollTo(janela->Scroller->XRange / 2, janela->Scroller->YRange / 2);
+    Pump();
+    Foca();
+    Tecla(Qt::Key_Up);
+    Tecla(Qt::Key_Right); // 30
+    Tecla(Qt::Key_Menu);
+    QMenu* menu = nullptr;
+    for (QMenu* m : Arvore()->findChildren<QMenu*>())
+        if (m->isVisible())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    CNo* no = janela->ArvoreBinaria->Marcado;
+    ASSERT_NE(no, nullptr);
+    RECT r;
+    no->Coordenadas(r);
+    r = janela->NaTela(no->CaixaVisivel(r));
+    const SVistaZoom vista = janela->Vista();
+    EXPECT_NE(vista.X + vista.Y, 0) << "the view did not scroll";
+    const QRect caixa(Arvore()->mapToGlobal(QPoint(static_cast<int>(r.left - vista.X),
+                                                   static_cast<int>(r.top - vista.Y))),
+                      QSize(r.right - r.left, r.bottom - r.top));
+    const QRect lugar = menu->geometry();
+    EXPECT_FALSE(lugar.intersects(caixa)) << "over the node";
+    const int distancia =
+        std::min(std::abs(lugar.left() - caixa.right()), std::abs(caixa.left() - lugar.right()));
+    EXPECT_LE(distancia, 12) << "not beside the node";
+    EXPECT_LE(std::abs(lugar.top() - caixa.top()), 2) << "not at the node's height";
+    EXPECT_TRUE(menu->screen()->availableGeometry().contains(lugar));
+    menu->close();
+    Pump();
+}
+
 // The focused window shows it: a frame inside its edge that goes with the focus.
 TEST_F(Teclado, FocoVisivelNaJanela) {
     Insere("20");
@@ -293,6 +337,27 @@ TEST_F(Teclado, TabPassaPorCampoJanelasEPaineis) {
     }
     tab(true);
     EXPECT_EQ(QApplication::focusWidget(), entrada);
+}
+
+// Under a window manager the floating toolbar is a top-level window of its own, and its
+// activation is told after the keys typed in it may arrive: a Tab that comes to the entry field
+// while the application's focus is still in the main window goes on from the field, to the
+// first tree window, and types nothing.
+TEST_F(Teclado, TabDoCampoAntesDeSuaJanelaSerAtivada) {
+    Insere("20 10");
+    CQuelvoArvore* segunda = dynamic_cast<CQuelvoArvore*>(frame->CreateChild());
+    ASSERT_NE(segunda, nullptr);
+    QWidget* campo = entrada();
+    ASSERT_NE(campo->window(), Arvore()->window()) << "the toolbar is not a window of its own";
+    Foca(campo);
+    const std::string texto = TextoInteiro();
+    Foca(SuperficieDe(*segunda));
+    ASSERT_EQ(campo->window()->focusWidget(), campo);
+    ASSERT_EQ(QApplication::focusWidget(), SuperficieDe(*segunda));
+    QTest::keyClick(campo, Qt::Key_Tab);
+    Pump();
+    EXPECT_EQ(QApplication::focusWidget(), Arvore());
+    EXPECT_EQ(TextoInteiro(), texto);
 }
 
 // With the focus on the rules, Enter marks the first node that breaks one, as a click does.

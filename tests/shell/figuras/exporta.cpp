@@ -709,6 +709,94 @@ TEST_F(Exporta, TikzCompilesWithPdflatex) {
     }
 }
 
+// The TikZ picture draws each key's black shadow as the screen does: compiled and rendered back
+// a pixel to a pixel, the insides of the boxes hold about as many black pixels as the PNG's,
+// where the shadows are the only black there.
+TEST_F(Exporta, TikzDrawsTheKeysShadow) {
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdflatex.isEmpty() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdflatex e pdftoppm não estão instalados";
+    auto arvore = Arvore("bst", "1000 1037 1074 1111 963 926 889");
+    const SOpcoesFigura o = Opcoes(600, 200);
+    ASSERT_EQ(ExportaFigura(*arvore, o, EFormatoFigura::Tikz, Em("figura.tex")).Resultado,
+              EResultadoFigura::Gravado);
+    std::ofstream(Em("doc.tex"))
+        << "\\documentclass{article}\n\\usepackage{tikz}\n\\pagestyle{empty}\n"
+           "\\newsavebox\\figura\n\\begin{document}\n"
+           "\\sbox\\figura{\\input{figura.tex}\\unskip}\n"
+           "\\pdfpagewidth=\\wd\\figura\\hsize=\\wd\\figura\n"
+           "\\pdfpageheight=\\dimexpr\\ht\\figura+\\dp\\figura\\relax\n"
+           "\\hoffset=-1in\\voffset=-1in\\oddsidemargin=0pt\\topmargin=0pt"
+           "\\headheight=0pt\\headsep=0pt\n"
+           "\\noindent\\usebox\\figura\n\\end{document}\n";
+    QProcess p;
+    p.setWorkingDirectory(pasta.path());
+    p.start(pdflatex, {"-interaction=nonstopmode", "-halt-on-error", "doc.tex"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+    // A pixel is 0.75 TeX points, and TeX's point is a little smaller than the PDF's.
+    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96.36"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), QString::fromStdString(Em("doc.pdf")),
+                       QString::fromStdString(Em("tikz"))});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage daTikz = QImage(QString::fromStdString(Em("tikz.png")));
+    const QImage png = ImagemDaFigura(*arvore, o);
+    ASSERT_LE(std::abs(daTikz.width() - png.width()), 1);
+    ASSERT_LE(std::abs(daTikz.height() - png.height()), 1);
+    const std::vector<SNoDesenhado> nos = PreOrdem(arvore->Raiz);
+    auto pretos = [&nos](const QImage& img) {
+        int n = 0;
+        for (const SNoDesenhado& no : nos)
+            for (int y = no.Topo + 2; y < no.Topo + 18; ++y)
+                for (int x = no.Esq + 2; x < no.Esq + 28; ++x) {
+                    const QRgb c = img.pixel(x, y);
+                    n += qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
+                }
+        return n;
+    };
+    const int naTela = pretos(png);
+    ASSERT_GT(naTela, 10 * static_cast<int>(nos.size()));
+    EXPECT_NEAR(pretos(daTikz), naTela, naTela * 0.35);
+}
+
+// A seven-key tree is wider than the article class's text: the document can ask for the picture
+// at another size through its own style; without it the picture keeps the size the window
+// shows.
+TEST_F(Exporta, TikzTakesTheDocumentsScale) {
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    if (pdflatex.isEmpty())
+        GTEST_SKIP() << "pdflatex não está instalado: a figura TikZ não pôde ser compilada";
+    auto arvore = Arvore("bst", "40 20 60 10 30 50 70");
+    ASSERT_EQ(
+        ExportaFigura(*arvore, Opcoes(650, 200), EFormatoFigura::Tikz, Em("figura.tex")).Resultado,
+        EResultadoFigura::Gravado);
+    // The picture's width in pt, as TeX measured it.
+    auto largura = [this, &pdflatex](const std::string& estilo) {
+        std::ofstream(Em("doc.tex"))
+            << "\\documentclass{article}\n\\usepackage{tikz}\n"
+            << estilo
+            << "\\newsavebox\\figura\n\\begin{document}\n"
+               "\\sbox\\figura{\\input{figura.tex}\\unskip}\n"
+               "\\typeout{LARGURA=\\the\\wd\\figura}\n\\usebox\\figura\n\\end{document}\n";
+        QProcess p;
+        p.setWorkingDirectory(pasta.path());
+        p.start(pdflatex, {"-interaction=nonstopmode", "-halt-on-error", "doc.tex"});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+        const auto m = QRegularExpression(QStringLiteral("LARGURA=([0-9.]+)pt")).match(saida);
+        EXPECT_TRUE(m.hasMatch()) << saida.toStdString();
+        return m.captured(1).toDouble();
+    };
+    const double natural = largura("");
+    EXPECT_NEAR(natural, 650 * 0.75, 1) << "one pixel 0.75 pt";
+    const double metade = largura("\\tikzset{quelvo figura/.style={scale=0.5,transform shape}}\n");
+    EXPECT_NEAR(metade, natural / 2, 1);
+    EXPECT_NE(Bytes(Em("figura.tex")).find("quelvo figura/.style"), std::string::npos)
+        << "the file does not say how to scale it";
+}
+
 // A write that cannot be done says so naming the file; a cancelled export leaves the older file
 // of that name whole and nothing else behind, in every format.
 TEST_F(Exporta, FailedOrCancelledExportLeavesTheOldFileWhole) {
