@@ -74,13 +74,17 @@ void MontaTrocas(SExercicio& e) {
     arvore.Observador = nullptr;
     e.Modelo.Ordem = trocas.Com;
     const std::string k = std::to_string(e.Chave);
-    e.Enunciado = extrai ? "Extraia o mínimo: a raiz sai e a última chave, " + k +
-                               ", vai para o lugar dela. Clique, em ordem, nas chaves com que " +
-                               k + " troca de lugar ao descer (Conferir quando ela parar)."
-                         : "Insira " + k +
-                               ": a chave entra no último lugar. Clique, em ordem, nas chaves "
-                               "com que " +
-                               k + " troca de lugar ao subir (Conferir quando ela parar).";
+    e.Enunciado =
+        extrai ? Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                      "Extraia o mínimo: a raiz sai e a última chave, %1, vai para "
+                                      "o lugar dela. Clique, em ordem, nas chaves com que %1 troca "
+                                      "de lugar ao descer (Conferir quando ela parar)."),
+                    {k})
+               : Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                      "Insira %1: a chave entra no último lugar. Clique, em ordem, "
+                                      "nas chaves com que %1 troca de lugar ao subir (Conferir "
+                                      "quando ela parar)."),
+                    {k});
 }
 
 SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r) {
@@ -92,35 +96,48 @@ SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r) {
         if (i >= m.size()) {
             c.Erro = static_cast<int>(i);
             c.Explicacao =
-                "Errado: " + k + " para depois de " + std::to_string(m.size()) +
-                " troca(s): " + (extrai ? "nenhum filho é menor que ela." : "o pai já é menor.");
+                extrai
+                    ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: %1 para depois de %2 troca(s): "
+                                                         "nenhum filho é menor que ela."),
+                         {k, std::to_string(m.size())})
+                    : Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: %1 para depois de %2 troca(s): "
+                                                         "o pai já é menor."),
+                         {k, std::to_string(m.size())});
             return c;
         }
         if (r.Ordem[i] != m[i]) {
             c.Erro = static_cast<int>(i);
-            c.Explicacao =
-                "Errado: a troca " + std::to_string(i + 1) + " é com " + std::to_string(m[i]) +
-                ", não com " + std::to_string(r.Ordem[i]) +
-                (extrai ? " (desce para o lugar do filho menor)." : " (sobe para o lugar do pai).");
+            c.Explicacao = Tx(
+                extrai ? QT_TRANSLATE_NOOP("Exercicios", "Errado: a troca %1 é com %2, não com "
+                                                         "%3 (desce para o lugar do filho menor).")
+                       : QT_TRANSLATE_NOOP("Exercicios", "Errado: a troca %1 é com %2, não com "
+                                                         "%3 (sobe para o lugar do pai)."),
+                {std::to_string(i + 1), std::to_string(m[i]), std::to_string(r.Ordem[i])});
             return c;
         }
     }
     if (r.Ordem.size() < m.size()) {
         c.Erro = static_cast<int>(r.Ordem.size());
-        c.Explicacao = "Errado: " + k + " ainda não parou; " +
-                       (extrai ? "um filho é menor que ela." : "o pai é maior que ela.") +
-                       " Faltam " + std::to_string(m.size() - r.Ordem.size()) + " troca(s).";
+        c.Explicacao =
+            Tx(extrai ? QT_TRANSLATE_NOOP("Exercicios", "Errado: %1 ainda não parou; um filho é "
+                                                        "menor que ela. Faltam %2 troca(s).")
+                      : QT_TRANSLATE_NOOP("Exercicios", "Errado: %1 ainda não parou; o pai é maior "
+                                                        "que ela. Faltam %2 troca(s)."),
+               {k, std::to_string(m.size() - r.Ordem.size())});
         return c;
     }
     c.Certa = true;
     c.Explicacao =
-        "Certo: " + k + " troca com " + (m.empty() ? "nenhuma chave" : Lista(m)) + " e para.";
+        m.empty()
+            ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: %1 troca com nenhuma chave e para."), {k})
+            : Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: %1 troca com %2 e para."), {k, Lista(m)});
     return c;
 }
 
 std::string RespostaTrocas(const SExercicio& e) {
-    return e.Modelo.Ordem.empty() ? std::string("Nenhuma troca.")
-                                  : "Trocas com " + Lista(e.Modelo.Ordem) + ".";
+    return e.Modelo.Ordem.empty()
+               ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Nenhuma troca."))
+               : Tx(QT_TRANSLATE_NOOP("Exercicios", "Trocas com %1."), {Lista(e.Modelo.Ordem)});
 }
 
 } // namespace exercicio

@@ -94,8 +94,16 @@ public:
     QPushButton* BotaoRecomecar() const { return recomeca_; }
     QLineEdit* CampoCodigo() const { return codigo_; }
 
+protected:
+    // The buttons, the statement and the feedback's verdicts again in the language installed.
+    void changeEvent(QEvent* e) override;
+
 private:
     friend class CAreaExercicio;
+    // The buttons' texts in the language installed.
+    void Retraduz();
+    // The window's title and the statement over the drawing.
+    void MostraEnunciado();
     void Redesenha();
     void Conta(bool certa);
     void Diz(const SCorrecao& c);
