@@ -727,8 +727,9 @@ int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err)
                         " não vale com --folha nem com --exercicio");
     std::vector<SExercicio> exercicios;
     SPedidoFolha pedido;
-    if (parser.isSet(o.Titulo))
-        pedido.Titulo = Utf8(parser.value(o.Titulo));
+    pedido.Titulo = parser.isSet(o.Titulo)
+                        ? Utf8(parser.value(o.Titulo))
+                        : QCoreApplication::translate("Exercicios", "Exercícios").toStdString();
     if (parser.isSet(o.Exercicio)) {
         for (const QCommandLineOption* so :
              {&o.Tipo, &o.Exercicios, &o.Quantidade, &o.Dificuldade, &o.Semente})
