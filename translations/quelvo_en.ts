@@ -250,6 +250,137 @@
     </message>
 </context>
 <context>
+    <name>Descricao</name>
+    <message>
+        <source>. Marcado: %1</source>
+        <translation>. Marked: %1</translation>
+    </message>
+    <message>
+        <source>Nó %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>&amp;Deletar</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Buscar %1</source>
+        <translation>&amp;Search for %1</translation>
+    </message>
+    <message>
+        <source>Rotação à &amp;esquerda (Sucessor)</source>
+        <translation>&amp;Left rotation (Successor)</translation>
+    </message>
+    <message>
+        <source>Rotação à di&amp;reita (Antecessor)</source>
+        <translation>&amp;Right rotation (Predecessor)</translation>
+    </message>
+    <message>
+        <source>Descrição: %1</source>
+        <translation>Description: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>(sem chaves)</source>
+        <translation>(no keys)</translation>
+    </message>
+    <message>
+        <source> verde</source>
+        <translation> green</translation>
+    </message>
+    <message>
+        <source> amarela</source>
+        <translation> yellow</translation>
+    </message>
+    <message>
+        <source> amarelo</source>
+        <translation> yellow</translation>
+    </message>
+    <message>
+        <source>%1 vazia</source>
+        <translation>%1, empty</translation>
+    </message>
+    <message>
+        <source>todas valem</source>
+        <translation>all hold</translation>
+    </message>
+    <message>
+        <source>não vale %1</source>
+        <translation>broken: %1</translation>
+    </message>
+    <message>
+        <source>1 nó</source>
+        <translation>1 node</translation>
+    </message>
+    <message>
+        <source>%1 nós</source>
+        <translation>%1 nodes</translation>
+    </message>
+    <message>
+        <source>%1 com %2, %3, altura %4, raiz %5; regras: %6</source>
+        <translation>%1 with %2, %3, height %4, root %5; rules: %6</translation>
+    </message>
+    <message>
+        <source>1 chave</source>
+        <translation>1 key</translation>
+    </message>
+    <message>
+        <source>%1 chaves</source>
+        <translation>%1 keys</translation>
+    </message>
+    <message>
+        <source>%1 com %2, altura %3, raiz %4; regras: %5</source>
+        <translation>%1 with %2, height %3, root %4; rules: %5</translation>
+    </message>
+    <message>
+        <source>nenhum nó marcado</source>
+        <translation>no node marked</translation>
+    </message>
+    <message>
+        <source>, pai %1</source>
+        <translation>, parent %1</translation>
+    </message>
+    <message>
+        <source>, raiz</source>
+        <translation>, root</translation>
+    </message>
+    <message>
+        <source>, folha</source>
+        <translation>, leaf</translation>
+    </message>
+    <message>
+        <source>, filhos %1 e %2</source>
+        <translation>, children %1 and %2</translation>
+    </message>
+    <message>
+        <source>, filho esquerdo %1</source>
+        <translation>, left child %1</translation>
+    </message>
+    <message>
+        <source>, filho direito %1</source>
+        <translation>, right child %1</translation>
+    </message>
+    <message>
+        <source>(vazia)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>esquerdo: </source>
+        <translation>left: </translation>
+    </message>
+    <message>
+        <source>direito: </source>
+        <translation>right: </translation>
+    </message>
+    <message>
+        <source> (marcado)</source>
+        <translation> (marked)</translation>
+    </message>
+</context>
+<context>
     <name>Desfazer</name>
     <message>
         <source>Inserção de %1</source>
@@ -1398,6 +1529,29 @@
     <message>
         <source>%1 está contido em %2 de %3 janelas</source>
         <translation>%1 is in %2 of %3 windows</translation>
+    </message>
+</context>
+<context>
+    <name>Impressao</name>
+    <message>
+        <source>A árvore final</source>
+        <translation>The final tree</translation>
+    </message>
+    <message>
+        <source>O folheto dos passos (2 por página)</source>
+        <translation>The handout of the steps (2 per page)</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>O que imprimir:</source>
+        <translation>What to print:</translation>
+    </message>
+    <message>
+        <source>Visualizar Impressão</source>
+        <translation>Print Preview</translation>
     </message>
 </context>
 <context>

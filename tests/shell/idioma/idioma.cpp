@@ -22,6 +22,7 @@
 #include "texto_arvore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -524,6 +526,50 @@ TEST_F(Idioma, TheSheetsSpeakEnglish) {
         for (const QString& l : texto.split(QLatin1Char('\n')))
             linhas << SemCodigos(l).remove(aspas);
         EsperaSemPortugues(linhas);
+    }
+}
+
+// "Descrever Árvore" and the tree window's accessible description, a node marked, in every kind.
+TEST_F(Idioma, TheTreesDescriptionSpeaksEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    const auto descricao = [this] {
+        QStringList t;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("DescricaoDaArvore") && w->isVisible()) {
+                t << TextosDe(w) << w->findChild<QPlainTextEdit*>()->toPlainText();
+                w->close();
+            }
+        quelvo_test::Pump();
+        return t;
+    };
+    Escreve("50 30 70 20 40 60 80 10");
+    Escolhe(cm::VA);
+    Escolhe(cm::Insere);
+    Escolhe(cm::DescreveArvore);
+    const QStringList portugues = descricao();
+    ASSERT_FALSE(portugues.isEmpty());
+    EXPECT_FALSE(PalavrasPortuguesas(portugues.join(QLatin1Char(' '))).isEmpty());
+    Escolhe(cm::IdiomaIngles);
+    for (const UINT tipo : {cm::Binaria, cm::VA, cm::Heap, cm::Prefix, cm::BTree, cm::AVL,
+                            cm::BMais, cm::Splay, cm::Treap}) {
+        SCOPED_TRACE(tipo);
+        // The B-trees ask for their degree: the one offered.
+        quelvo_test::Dialogos grau;
+        if (tipo == cm::BTree || tipo == cm::BMais)
+            grau.Responde(
+                [](QWidget* w) { QMetaObject::invokeMethod(w, "accept", Qt::QueuedConnection); });
+        Escolhe(tipo);
+        Escreve(tipo == cm::Prefix ? "abracadabra" : "50 30 70 20 40 60 80 10 90 5");
+        Escolhe(cm::Insere);
+        Ativa()->ArvoreBinaria->Marcado = Ativa()->ArvoreBinaria->Raiz;
+        Ativa()->ArvoreBinaria->Raiz->Marcado = 1;
+        Escolhe(cm::DescreveArvore);
+        const QStringList ingles = descricao();
+        ASSERT_FALSE(ingles.isEmpty());
+        EsperaSemPortugues(ingles);
+        Ativa()->ArvoreBinaria->Raiz->Marcado = 0;
+        Ativa()->ArvoreBinaria->Marcado = nullptr;
     }
 }
 
