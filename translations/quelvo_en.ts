@@ -2274,6 +2274,230 @@
         <source>quelvo: idioma desconhecido em --idioma: &quot;%1&quot; (pt ou en)</source>
         <translation>quelvo: unknown language in --idioma: &quot;%1&quot; (pt or en)</translation>
     </message>
+    <message>
+        <source>não foi possível gravar &quot;%1&quot;</source>
+        <translation>could not write &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>formato desconhecido para &quot;%1&quot;: use a extensão .png, .svg, .pdf, .tex ou .quelvo</source>
+        <translation>unknown format for &quot;%1&quot;: use the extension .png, .svg, .pdf, .tex or .quelvo</translation>
+    </message>
+    <message>
+        <source>--escala deve ser 1 ou 2 (não &quot;%1&quot;)</source>
+        <translation>--escala must be 1 or 2 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--escala vale só para PNG</source>
+        <translation>--escala applies to PNG only</translation>
+    </message>
+    <message>
+        <source>--texto-em-curvas vale só para SVG</source>
+        <translation>--texto-em-curvas applies to SVG only</translation>
+    </message>
+    <message>
+        <source>chave inválida em --deletar: &quot;%1&quot;</source>
+        <translation>invalid key in --deletar: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--marcar deve ser uma chave, um inteiro de -32768 a 32767 (não &quot;%1&quot;)</source>
+        <translation>--marcar must be a key, an integer from -32768 to 32767 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--cores deve ser padrao ou alto-contraste (não &quot;%1&quot;)</source>
+        <translation>--cores must be padrao or alto-contraste (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--tamanho-das-chaves deve ser 100, 125, 150 ou 200 (não &quot;%1&quot;)</source>
+        <translation>--tamanho-das-chaves must be 100, 125, 150 or 200 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--marcar %1: a chave não está na árvore</source>
+        <translation>--marcar %1: the key is not in the tree</translation>
+    </message>
+    <message>
+        <source>formato desconhecido para os passos em &quot;%1&quot;: use .pdf, .gif, .webp, .tex (beamer) ou uma pasta terminada em /</source>
+        <translation>unknown format for the steps in &quot;%1&quot;: use .pdf, .gif, .webp, .tex (beamer) or a folder ending in /</translation>
+    </message>
+    <message>
+        <source>--%1 vale só com %2</source>
+        <translation>--%1 applies only with %2</translation>
+    </message>
+    <message>
+        <source>--por-pagina deve ser 1, 2, 4 ou 6 (não &quot;%1&quot;)</source>
+        <translation>--por-pagina must be 1, 2, 4 or 6 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--papel deve ser a4 ou carta (não &quot;%1&quot;)</source>
+        <translation>--papel must be a4 or carta (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--orientacao deve ser retrato ou paisagem (não &quot;%1&quot;)</source>
+        <translation>--orientacao must be retrato or paisagem (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--imagens deve ser svg ou png (não &quot;%1&quot;)</source>
+        <translation>--imagens must be svg or png (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--largura-animacao deve ser um inteiro de 100 a 3840 (não &quot;%1&quot;)</source>
+        <translation>--largura-animacao must be an integer from 100 to 3840 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--velocidade deve ser um número de 0.25 a 4 (não &quot;%1&quot;)</source>
+        <translation>--velocidade must be a number from 0.25 to 4 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--%1 não vale com --folha nem com --exercicio</source>
+        <translation>--%1 does not apply with --folha or --exercicio</translation>
+    </message>
+    <message>
+        <source>--%1 não vale com --exercicio: o código já diz o exercício</source>
+        <translation>--%1 does not apply with --exercicio: the code already says which exercise</translation>
+    </message>
+    <message>
+        <source>--tipo deve listar bst, va, heap, prefix ou btree (não &quot;%1&quot;)</source>
+        <translation>--tipo must list bst, va, heap, prefix or btree (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--tipo não diz tipo de árvore nenhum</source>
+        <translation>--tipo names no tree kind</translation>
+    </message>
+    <message>
+        <source>exercício desconhecido em --exercicios: &quot;%1&quot; (use pinte, onde, percurso, proximo, sobe, conserte, empresta, una, codigo, extraia ou insira)</source>
+        <translation>unknown exercise in --exercicios: &quot;%1&quot; (use pinte, onde, percurso, proximo, sobe, conserte, empresta, una, codigo, extraia or insira)</translation>
+    </message>
+    <message>
+        <source>--exercicios não diz exercício nenhum</source>
+        <translation>--exercicios names no exercise</translation>
+    </message>
+    <message>
+        <source>--quantidade deve ser um inteiro de 1 a 30 (não &quot;%1&quot;)</source>
+        <translation>--quantidade must be an integer from 1 to 30 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--dificuldade deve ser facil, medio ou dificil (não &quot;%1&quot;)</source>
+        <translation>--dificuldade must be facil, medio or dificil (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--semente deve ser um inteiro de 0 a 999999999 (não &quot;%1&quot;)</source>
+        <translation>--semente must be an integer from 0 to 999999999 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: %1 (veja --help)</source>
+        <translation>unknown option: %1 (see --help)</translation>
+    </message>
+    <message>
+        <source>argumentos inválidos (veja --help)</source>
+        <translation>invalid arguments (see --help)</translation>
+    </message>
+    <message>
+        <source>falta o valor de %1</source>
+        <translation>the value of %1 is missing</translation>
+    </message>
+    <message>
+        <source>argumento inesperado: &quot;%1&quot; (veja --help)</source>
+        <translation>unexpected argument: &quot;%1&quot; (see --help)</translation>
+    </message>
+    <message>
+        <source>--%1 vale só com --folha</source>
+        <translation>--%1 applies only with --folha</translation>
+    </message>
+    <message>
+        <source>--listagem não vale com --exportar nem com --passos</source>
+        <translation>--listagem does not apply with --exportar or --passos</translation>
+    </message>
+    <message>
+        <source>diga o que fazer: --exportar ARQUIVO ou --passos COMANDO (veja --help)</source>
+        <translation>say what to do: --exportar FILE or --passos COMMAND (see --help)</translation>
+    </message>
+    <message>
+        <source>--codigo vale só com --passos</source>
+        <translation>--codigo applies only with --passos</translation>
+    </message>
+    <message>
+        <source>--%1 não vale com --passos</source>
+        <translation>--%1 does not apply with --passos</translation>
+    </message>
+    <message>
+        <source>--%1 vale só com --exportar</source>
+        <translation>--%1 applies only with --exportar</translation>
+    </message>
+    <message>
+        <source>--%1 vale só com --passos e --exportar</source>
+        <translation>--%1 applies only with --passos and --exportar</translation>
+    </message>
+    <message>
+        <source>--tipo deve ser %1 (não &quot;%2&quot;)</source>
+        <translation>--tipo must be %1 (not &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>--semente vale só com --tipo treap</source>
+        <translation>--semente applies only with --tipo treap</translation>
+    </message>
+    <message>
+        <source>--semente deve ser um inteiro de 0 a 4294967295 (não &quot;%1&quot;)</source>
+        <translation>--semente must be an integer from 0 to 4294967295 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--grau vale só com --tipo %1</source>
+        <translation>--grau applies only with --tipo %1</translation>
+    </message>
+    <message>
+        <source>--grau deve ser um inteiro de %1 a %2 (não &quot;%3&quot;)</source>
+        <translation>--grau must be an integer from %1 to %2 (not &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>chave inválida em --chaves: &quot;%1&quot; (as chaves são inteiros de -32768 a 32767)</source>
+        <translation>invalid key in --chaves: &quot;%1&quot; (keys are integers from -32768 to 32767)</translation>
+    </message>
+    <message>
+        <source>não foi possível escrever os passos: a saída recusou a escrita (disco cheio ou fechada)</source>
+        <translation>could not write the steps: the output refused the writing (disk full or closed)</translation>
+    </message>
+    <message>
+        <source>passos demais: %1 impressos e %2 omitidos, pois a saída vai até %3 bytes</source>
+        <translation>too many steps: %1 printed and %2 left out, as the output goes up to %3 bytes</translation>
+    </message>
+    <message>
+        <source>tipo de árvore desconhecido: %1 (use %2)</source>
+        <translation>unknown tree kind: %1 (use %2)</translation>
+    </message>
+    <message>
+        <source>o grau da %1 vai de %2 a %3, não %4</source>
+        <translation>the degree of the %1 goes from %2 to %3, not %4</translation>
+    </message>
+    <message>
+        <source>chave inválida em --chaves: %1</source>
+        <translation>invalid key in --chaves: %1</translation>
+    </message>
+    <message>
+        <source>comando desconhecido: &quot;%1&quot; (use inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir)</source>
+        <translation>unknown command: &quot;%1&quot; (use inserir, deletar, buscar, rotacionar-esq or rotacionar-dir)</translation>
+    </message>
+    <message>
+        <source>buscar pede um caractere</source>
+        <translation>&quot;buscar&quot; takes a character</translation>
+    </message>
+    <message>
+        <source>chave inválida: %1</source>
+        <translation>invalid key: %1</translation>
+    </message>
+    <message>
+        <source>%1 pede ao menos uma chave</source>
+        <translation>&quot;%1&quot; takes at least one key</translation>
+    </message>
+    <message>
+        <source>%1 pede uma chave só</source>
+        <translation>&quot;%1&quot; takes a single key</translation>
+    </message>
+    <message>
+        <source>%1 não está na árvore</source>
+        <translation>%1 is not in the tree</translation>
+    </message>
+    <message>
+        <source>não há listagem de &quot;%1&quot; no tipo %2 (use inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir)</source>
+        <translation>there is no listing of &quot;%1&quot; in the kind %2 (use inserir, deletar, buscar, rotacionar-esq or rotacionar-dir)</translation>
+    </message>
 </context>
 <context>
     <name>Listagens</name>

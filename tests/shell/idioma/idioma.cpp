@@ -573,6 +573,40 @@ TEST_F(Idioma, TheTreesDescriptionSpeaksEnglish) {
     }
 }
 
+// The command line's refusals in English: the options' names and the values given stay as typed.
+TEST_F(Idioma, TheCommandLinesErrorsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    const std::vector<std::vector<std::string>> casos = {
+        {"--exportar", "a.png", "--escala", "3"},
+        {"--exportar", "a.svg", "--escala", "2"},
+        {"--exportar", "a.png", "--marcar", "x"},
+        {"--exportar", "a.xyz"},
+        {"--opcao-que-nao-existe"},
+        {"--passos", "inserir x"},
+        {"--passos", "inserir"},
+        {"--tipo", "btree", "--grau", "99", "--exportar", "a.png"},
+        {"--tipo", "btree", "--passos", "rotacionar-esq 5", "--chaves", "5"},
+        {"--folha", "a.pdf", "--quantidade", "99"},
+        {"--exercicio", "va-xyz-2-1"},
+        {"--passos", "buscar 1 2"},
+    };
+    static const QRegularExpression nomes(QStringLiteral("--\\S+|\"[^\"]*\""));
+    for (const std::vector<std::string>& caso : casos) {
+        std::vector<std::string> args{"quelvo", "--idioma", "en"};
+        args.insert(args.end(), caso.begin(), caso.end());
+        SCOPED_TRACE(caso.front());
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        std::ostringstream out, err;
+        EXPECT_NE(ExecutaLinhaDeComando(static_cast<int>(argv.size()), argv.data(), out, err), 0);
+        const QString mensagem = QString::fromStdString(err.str());
+        EXPECT_TRUE(mensagem.startsWith(QStringLiteral("quelvo: "))) << err.str();
+        EsperaSemPortugues({SemCodigos(mensagem).remove(nomes)});
+    }
+}
+
 TEST_F(Idioma, EveryCommandHasAShortcutOrAMnemonicUniqueInItsMenuInBothLanguages) {
     for (const UINT id : {cm::IdiomaPortugues, cm::IdiomaIngles}) {
         Escolhe(id);
