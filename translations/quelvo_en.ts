@@ -4395,7 +4395,7 @@ Click to mark the node %1.</translation>
     </message>
     <message>
         <source>%1 é maior que o filho %2</source>
-        <translation>%1 is larger than its child %2</translation>
+        <translation>%1 is greater than its child %2</translation>
     </message>
     <message>
         <source>%1 é folha sem caractere</source>
