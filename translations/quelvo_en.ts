@@ -2498,6 +2498,26 @@
         <source>não há listagem de &quot;%1&quot; no tipo %2 (use inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir)</source>
         <translation>there is no listing of &quot;%1&quot; in the kind %2 (use inserir, deletar, buscar, rotacionar-esq or rotacionar-dir)</translation>
     </message>
+    <message>
+        <source>tipo de árvore desconhecido: &quot;%1&quot; (use %2)</source>
+        <translation>unknown tree kind: &quot;%1&quot; (use %2)</translation>
+    </message>
+    <message>
+        <source>o grau mínimo deve estar entre %1 e %2 (não %3)</source>
+        <translation>the minimum degree must be between %1 and %2 (not %3)</translation>
+    </message>
+    <message>
+        <source>o texto da árvore de prefixo tem mais de %1 caracteres</source>
+        <translation>the prefix tree&apos;s text has more than %1 characters</translation>
+    </message>
+    <message>
+        <source>chave inválida: &quot;%1&quot; (as chaves são inteiros de -32768 a 32767)</source>
+        <translation>invalid key: &quot;%1&quot; (keys are integers from -32768 to 32767)</translation>
+    </message>
+    <message>
+        <source>chaves demais: uma árvore tem no máximo %1 nós</source>
+        <translation>too many keys: a tree has at most %1 nodes</translation>
+    </message>
 </context>
 <context>
     <name>Listagens</name>
