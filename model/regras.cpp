@@ -23,8 +23,14 @@ std::string Num(int v) {
     return std::to_string(v);
 }
 
+// A rule's detail in the language installed, its places %1, %2, ... filled.
+std::string Tr(const char* modelo, std::initializer_list<std::string> valores) {
+    return TraduzidaCom("Regras", modelo, valores);
+}
+
 std::string NumChaves(int q) {
-    return Num(q) + (q == 1 ? " chave" : " chaves");
+    return q == 1 ? Tr(QT_TRANSLATE_NOOP("Regras", "1 chave"), {})
+                  : Tr(QT_TRANSLATE_NOOP("Regras", "%1 chaves"), {Num(q)});
 }
 
 // The first fault found is the one reported; later ones would only follow from it.
@@ -104,14 +110,17 @@ void VerificaOrdem(const std::vector<SItem>& ordem, SRegra& r) {
     for (const SItem& it : ordem) {
         const int k = it.No->Chave;
         if (k < it.Lo || k > it.Hi) {
-            std::string limites;
+            std::string detalhe;
             if (it.Lo != INT_MIN && it.Hi != INT_MAX)
-                limites = " (entre " + Num(it.Lo) + " e " + Num(it.Hi) + ")";
+                detalhe = Tr(QT_TRANSLATE_NOOP("Regras", "%1 fora de ordem (entre %2 e %3)"),
+                             {Num(k), Num(it.Lo), Num(it.Hi)});
             else if (it.Lo != INT_MIN)
-                limites = " (a partir de " + Num(it.Lo) + ")";
+                detalhe = Tr(QT_TRANSLATE_NOOP("Regras", "%1 fora de ordem (a partir de %2)"),
+                             {Num(k), Num(it.Lo)});
             else
-                limites = " (até " + Num(it.Hi) + ")";
-            Quebra(r, it.No, Num(k) + " fora de ordem" + limites);
+                detalhe = Tr(QT_TRANSLATE_NOOP("Regras", "%1 fora de ordem (até %2)"),
+                             {Num(k), Num(it.Hi)});
+            Quebra(r, it.No, detalhe);
             return;
         }
     }
@@ -134,10 +143,10 @@ long long Huffman(std::vector<long long> pesos) {
 
 std::string Caractere(int c) {
     if (c == ' ')
-        return "espaço";
+        return Tr(QT_TRANSLATE_NOOP("Regras", "espaço"), {});
     if (c > ' ' && c < 127)
         return std::string("'") + static_cast<char>(c) + "'";
-    return "código " + Num(c);
+    return Tr(QT_TRANSLATE_NOOP("Regras", "código %1"), {Num(c)});
 }
 
 } // namespace
@@ -160,7 +169,7 @@ std::string SVerificacao::Falha() const {
         return "structure: " + Estrutura;
     for (const SRegra& r : Regras)
         if (!r.Cumprida)
-            return std::string(r.Nome) + ": " + r.Detalhe;
+            return Traduzida("Regras", r.Nome) + ": " + r.Detalhe;
     return "";
 }
 
@@ -201,7 +210,8 @@ SVerificacao VerificaVA(const CArvoreVA& Arvore) {
     }
     if (primeiro >= 0)
         Quebra(verdes, ordem[primeiro].No,
-               "o VERDE " + Num(ordem[primeiro].No->Chave) + " tem filho VERDE");
+               Tr(QT_TRANSLATE_NOOP("Regras", "o VERDE %1 tem filho VERDE"),
+                  {Num(ordem[primeiro].No->Chave)}));
 
     // AMARELO counts from the bottom up: reverse pre-order meets every child before its
     // parent. A missing child counts 0; a node counts its own colour plus its left side.
@@ -221,9 +231,10 @@ SVerificacao VerificaVA(const CArvoreVA& Arvore) {
             total = meu;
     }
     if (quebra >= 0) {
-        Quebra(amarelos, ordem[quebra].No,
-               "sob " + Num(ordem[quebra].No->Chave) + ": " + Num(lado[2 * quebra]) +
-                   " AMARELOS à esquerda, " + Num(lado[2 * quebra + 1]) + " à direita");
+        Quebra(
+            amarelos, ordem[quebra].No,
+            Tr(QT_TRANSLATE_NOOP("Regras", "sob %1: %2 AMARELOS à esquerda, %3 à direita"),
+               {Num(ordem[quebra].No->Chave), Num(lado[2 * quebra]), Num(lado[2 * quebra + 1])}));
     } else {
         v.Amarelos = total;
     }
@@ -268,9 +279,13 @@ SVerificacao VerificaHeap(const CHeap& Arvore, bool UltimoNoFim) {
                 continue;
             }
             if (lacuna)
-                Quebra(completa, filho, Num(filho->Chave) + " vem depois de um lugar vazio");
+                Quebra(completa, filho,
+                       Tr(QT_TRANSLATE_NOOP("Regras", "%1 vem depois de um lugar vazio"),
+                          {Num(filho->Chave)}));
             if (filho->Chave < n->Chave)
-                Quebra(ordemHeap, n, Num(n->Chave) + " é maior que o filho " + Num(filho->Chave));
+                Quebra(ordemHeap, n,
+                       Tr(QT_TRANSLATE_NOOP("Regras", "%1 é maior que o filho %2"),
+                          {Num(n->Chave), Num(filho->Chave)}));
             fila.push_back({filho, it.Prof + 1});
         }
     }
@@ -310,7 +325,9 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
             const int c = static_cast<unsigned char>(n->Satelite.Indice);
             if (n->Satelite.Indice == 0 && n->Satelite.Ponteiro == n) {
                 // An inner node whose children were deleted: a leaf of no character.
-                Quebra(folhas, n, Num(n->Chave) + " é folha sem caractere");
+                Quebra(
+                    folhas, n,
+                    Tr(QT_TRANSLATE_NOOP("Regras", "%1 é folha sem caractere"), {Num(n->Chave)}));
                 pesos.push_back(n->Chave);
                 comprimento += static_cast<long long>(n->Chave) * it.Prof;
                 continue;
@@ -321,12 +338,15 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
                 continue;
             }
             if (++vistos[c] > 1)
-                Quebra(folhas, n, "duas folhas de " + Caractere(c));
+                Quebra(folhas, n,
+                       Tr(QT_TRANSLATE_NOOP("Regras", "duas folhas de %1"), {Caractere(c)}));
             else if (Contagens[c] == 0)
-                Quebra(folhas, n, Caractere(c) + " não está no texto");
+                Quebra(folhas, n,
+                       Tr(QT_TRANSLATE_NOOP("Regras", "%1 não está no texto"), {Caractere(c)}));
             else if (n->Chave != Contagens[c])
                 Quebra(folhas, n,
-                       Caractere(c) + ": " + Num(n->Chave) + ", o texto tem " + Num(Contagens[c]));
+                       Tr(QT_TRANSLATE_NOOP("Regras", "%1: %2, o texto tem %3"),
+                          {Caractere(c), Num(n->Chave), Num(Contagens[c])}));
             pesos.push_back(n->Chave);
             comprimento += static_cast<long long>(n->Chave) * it.Prof;
             continue;
@@ -334,28 +354,33 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
         const int c = static_cast<unsigned char>(n->Satelite.Indice);
         if (n->Satelite.Indice == c && c != 0 && n->Satelite.Ponteiro == nullptr)
             // A leaf a rotation moved above another node.
-            Quebra(folhas, n, Caractere(c) + " não é mais folha");
+            Quebra(folhas, n,
+                   Tr(QT_TRANSLATE_NOOP("Regras", "%1 não é mais folha"), {Caractere(c)}));
         else if (n->Satelite.Indice != 0 || n->Satelite.Ponteiro != n)
             FalhaEstrutura(v, "inner node " + Num(n->Chave) + " does not carry (0, itself)");
         // Deleting a leaf leaves its parent with one child: the count is not of two children.
         const int soma = (n->FilhoEsq != nullptr ? n->FilhoEsq->Chave : 0) +
                          (n->FilhoDir != nullptr ? n->FilhoDir->Chave : 0);
         if (n->FilhoEsq == nullptr || n->FilhoDir == nullptr)
-            Quebra(somas, n, Num(n->Chave) + " tem um filho só");
+            Quebra(somas, n,
+                   Tr(QT_TRANSLATE_NOOP("Regras", "%1 tem um filho só"), {Num(n->Chave)}));
         else if (n->Chave != static_cast<std::int16_t>(soma))
-            Quebra(somas, n, Num(n->Chave) + " não é a soma " + Num(soma) + " dos filhos");
+            Quebra(somas, n,
+                   Tr(QT_TRANSLATE_NOOP("Regras", "%1 não é a soma %2 dos filhos"),
+                      {Num(n->Chave), Num(soma)}));
     }
     for (int c = 1; c < 256; ++c)
         if (Contagens[c] > 0 && vistos[c] == 0) {
-            Quebra(folhas, nullptr, Caractere(c) + " do texto não tem folha");
+            Quebra(folhas, nullptr,
+                   Tr(QT_TRANSLATE_NOOP("Regras", "%1 do texto não tem folha"), {Caractere(c)}));
             break;
         }
     // Optimal for the tree's own leaf counts: with the leaves those of the text, the text's.
     const long long otimo = Huffman(std::move(pesos));
     if (comprimento != otimo)
         Quebra(minimo, Arvore.Raiz,
-               Num(static_cast<int>(comprimento)) + " bits, o mínimo é " +
-                   Num(static_cast<int>(otimo)));
+               Tr(QT_TRANSLATE_NOOP("Regras", "%1 bits, o mínimo é %2"),
+                  {Num(static_cast<int>(comprimento)), Num(static_cast<int>(otimo))}));
     return v;
 }
 
@@ -425,7 +450,9 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
             FalhaEstrutura(v, onde() + "Pai is not its parent");
         const int q = n->QtdChaves;
         if (q < 0 || q > 2 * t - 1) {
-            Quebra(chavesPorNo, n, NumChaves(q) + ", mais que 2t − 1 = " + Num(2 * t - 1));
+            Quebra(chavesPorNo, n,
+                   Tr(QT_TRANSLATE_NOOP("Regras", "%1, mais que 2t − 1 = %2"),
+                      {NumChaves(q), Num(2 * t - 1)}));
             if (q < 0 || q > n->CapacidadeChaves()) {
                 FalhaEstrutura(v, onde() + Num(q) + " keys, beyond its room");
                 ++v.Nos;
@@ -433,8 +460,9 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
             }
         } else if (n == raiz ? q == 0 && !n->Folha : q < t - 1) {
             Quebra(chavesPorNo, n,
-                   n == raiz ? std::string("raiz interna sem chaves")
-                             : NumChaves(q) + ", menos que t − 1 = " + Num(t - 1));
+                   n == raiz ? Tr(QT_TRANSLATE_NOOP("Regras", "raiz interna sem chaves"), {})
+                             : Tr(QT_TRANSLATE_NOOP("Regras", "%1, menos que t − 1 = %2"),
+                                  {NumChaves(q), Num(t - 1)}));
         }
         // The empty leaf root is the empty tree: no node, no level.
         if (n == raiz && q == 0 && n->Folha)
@@ -445,7 +473,8 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
         for (int i = 0; i < q; ++i) {
             const int k = n->Elementos[i].Chave;
             if ((i > 0 && n->Elementos[i - 1].Chave > k) || k < it.Lo || k > it.Hi) {
-                Quebra(emOrdem, n, "a chave " + Num(k) + " está fora de ordem");
+                Quebra(emOrdem, n,
+                       Tr(QT_TRANSLATE_NOOP("Regras", "a chave %1 está fora de ordem"), {Num(k)}));
                 break;
             }
         }
@@ -454,14 +483,16 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
                 profundidadeFolhas = it.Prof;
             else if (profundidadeFolhas != it.Prof)
                 Quebra(mesmoNivel, n,
-                       "folha no nível " + Num(it.Prof + 1) + ", a primeira no " +
-                           Num(profundidadeFolhas + 1));
+                       Tr(QT_TRANSLATE_NOOP("Regras", "folha no nível %1, a primeira no %2"),
+                          {Num(it.Prof + 1), Num(profundidadeFolhas + 1)}));
             continue;
         }
         for (int c = q; c >= 0; --c) {
             CNoBTree* f = n->Filhos[c];
             if (f == nullptr) {
-                Quebra(filhos, n, NumChaves(q) + ", falta o filho " + Num(c));
+                Quebra(filhos, n,
+                       Tr(QT_TRANSLATE_NOOP("Regras", "%1, falta o filho %2"),
+                          {NumChaves(q), Num(c)}));
                 continue;
             }
             bool repetido = false;
@@ -559,14 +590,18 @@ SVerificacao VerificaBMais(const CBMais& Arvore) {
             continue;
         }
         if (q > 2 * t - 1)
-            Quebra(chavesPorNo, n, NumChaves(q) + ", mais que 2t − 1 = " + Num(2 * t - 1));
+            Quebra(chavesPorNo, n,
+                   Tr(QT_TRANSLATE_NOOP("Regras", "%1, mais que 2t − 1 = %2"),
+                      {NumChaves(q), Num(2 * t - 1)}));
         else if (n == raiz ? q == 0 && !n->Folha : q < t - 1)
             Quebra(chavesPorNo, n,
-                   n == raiz ? std::string("raiz interna sem chaves")
-                             : NumChaves(q) + ", menos que t − 1 = " + Num(t - 1));
+                   n == raiz ? Tr(QT_TRANSLATE_NOOP("Regras", "raiz interna sem chaves"), {})
+                             : Tr(QT_TRANSLATE_NOOP("Regras", "%1, menos que t − 1 = %2"),
+                                  {NumChaves(q), Num(t - 1)}));
         if (n == raiz && q == 0 && n->Folha) {
             if (n->Proxima != nullptr)
-                Quebra(ligacoes, n, "a única folha aponta para outra");
+                Quebra(ligacoes, n,
+                       Tr(QT_TRANSLATE_NOOP("Regras", "a única folha aponta para outra"), {}));
             break; // the empty tree
         }
         ++v.Nos;
@@ -576,7 +611,8 @@ SVerificacao VerificaBMais(const CBMais& Arvore) {
         for (int i = 0; i < q; ++i) {
             const int k = n->Chaves[i];
             if ((i > 0 && n->Chaves[i - 1] > k) || k < it.Lo || k > it.Hi) {
-                Quebra(emOrdem, n, "a chave " + Num(k) + " está fora de ordem");
+                Quebra(emOrdem, n,
+                       Tr(QT_TRANSLATE_NOOP("Regras", "a chave %1 está fora de ordem"), {Num(k)}));
                 break;
             }
         }
@@ -586,8 +622,8 @@ SVerificacao VerificaBMais(const CBMais& Arvore) {
                 profundidadeFolhas = it.Prof;
             else if (profundidadeFolhas != it.Prof)
                 Quebra(mesmoNivel, n,
-                       "folha no nível " + Num(it.Prof + 1) + ", a primeira no " +
-                           Num(profundidadeFolhas + 1));
+                       Tr(QT_TRANSLATE_NOOP("Regras", "folha no nível %1, a primeira no %2"),
+                          {Num(it.Prof + 1), Num(profundidadeFolhas + 1)}));
             continue;
         }
         bool filhosBons = true;
@@ -608,8 +644,9 @@ SVerificacao VerificaBMais(const CBMais& Arvore) {
             int primeira = 0;
             if (menor(n->Filhos[c + 1], primeira) && primeira != n->Chaves[c]) {
                 Quebra(separadores, n,
-                       "o separador " + Num(n->Chaves[c]) + " e a primeira chave à direita, " +
-                           Num(primeira));
+                       Tr(QT_TRANSLATE_NOOP("Regras",
+                                            "o separador %1 e a primeira chave à direita, %2"),
+                          {Num(n->Chaves[c]), Num(primeira)}));
                 break;
             }
         }
@@ -626,8 +663,11 @@ SVerificacao VerificaBMais(const CBMais& Arvore) {
         CNoBMais* esperada = i + 1 < folhas.size() ? folhas[i + 1] : nullptr;
         if (folhas[i]->Proxima != esperada) {
             Quebra(ligacoes, folhas[i],
-                   esperada == nullptr ? "a última folha aponta para outra"
-                                       : "a folha não aponta para a sua vizinha à direita");
+                   esperada == nullptr
+                       ? Tr(QT_TRANSLATE_NOOP("Regras", "a última folha aponta para outra"), {})
+                       : Tr(QT_TRANSLATE_NOOP("Regras",
+                                              "a folha não aponta para a sua vizinha à direita"),
+                            {}));
             break;
         }
     }
@@ -651,10 +691,11 @@ SVerificacao VerificaTreap(const CTreap& Arvore) {
         for (const CNo* f : {n->FilhoEsq, n->FilhoDir}) {
             const auto* filho = static_cast<const CNoTreap*>(f);
             if (filho != nullptr && filho->Pai == n && filho->Prioridade() > n->Prioridade()) {
-                Quebra(v.Regras[1], it.No,
-                       "prioridade " + Num(n->Prioridade()) + " de " + Num(n->Chave) +
-                           " abaixo da do filho " + Num(filho->Chave) + ", " +
-                           Num(filho->Prioridade()));
+                Quebra(
+                    v.Regras[1], it.No,
+                    Tr(QT_TRANSLATE_NOOP("Regras", "prioridade %1 de %2 abaixo da do filho %3, %4"),
+                       {Num(n->Prioridade()), Num(n->Chave), Num(filho->Chave),
+                        Num(filho->Prioridade())}));
                 return v;
             }
         }
@@ -689,13 +730,13 @@ SVerificacao VerificaAVL(const CArvoreAVL& Arvore) {
         const int dir = lado[2 * i + 1];
         if (dir - esq < -1 || dir - esq > 1)
             Quebra(balanco, n,
-                   "sob " + Num(n->Chave) + ": altura " + Num(esq) + " à esquerda, " + Num(dir) +
-                       " à direita");
+                   Tr(QT_TRANSLATE_NOOP("Regras", "sob %1: altura %2 à esquerda, %3 à direita"),
+                      {Num(n->Chave), Num(esq), Num(dir)}));
         const int real = 1 + std::max(esq, dir);
         if (no->Altura != real)
             Quebra(alturas, n,
-                   Num(n->Chave) + " guarda a altura " + Num(no->Altura) + ", a sua é " +
-                       Num(real));
+                   Tr(QT_TRANSLATE_NOOP("Regras", "%1 guarda a altura %2, a sua é %3"),
+                      {Num(n->Chave), Num(no->Altura), Num(real)}));
     }
     return v;
 }

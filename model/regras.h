@@ -14,6 +14,7 @@
 #pragma once
 
 #include "arvobina.h"
+#include "traduzivel.h"
 
 #include <array>
 #include <string>
@@ -60,25 +61,28 @@ struct SVerificacao {
 
 // The short names, shared by the checks, the status bar and the tests.
 namespace regra {
-inline constexpr const char* EmOrdem = "em ordem";
-inline constexpr const char* SemVerdeVerde = "sem VERDE sob VERDE";
-inline constexpr const char* Amarelos = "AMARELOS por caminho";
-inline constexpr const char* OrdemHeap = "nó ≤ filhos";
-inline constexpr const char* Completa = "completa";
-inline constexpr const char* Somas = "somas";
-inline constexpr const char* Folhas = "folhas = texto";
-inline constexpr const char* Minimo = "código mínimo";
-inline constexpr const char* ChavesPorNo = "chaves por nó";
-inline constexpr const char* MesmoNivel = "folhas num só nível";
-inline constexpr const char* Filhos = "filhos = chaves + 1";
+inline constexpr const char* EmOrdem = QT_TRANSLATE_NOOP("Regras", "em ordem");
+inline constexpr const char* SemVerdeVerde = QT_TRANSLATE_NOOP("Regras", "sem VERDE sob VERDE");
+inline constexpr const char* Amarelos = QT_TRANSLATE_NOOP("Regras", "AMARELOS por caminho");
+inline constexpr const char* OrdemHeap = QT_TRANSLATE_NOOP("Regras", "nó ≤ filhos");
+inline constexpr const char* Completa = QT_TRANSLATE_NOOP("Regras", "completa");
+inline constexpr const char* Somas = QT_TRANSLATE_NOOP("Regras", "somas");
+inline constexpr const char* Folhas = QT_TRANSLATE_NOOP("Regras", "folhas = texto");
+inline constexpr const char* Minimo = QT_TRANSLATE_NOOP("Regras", "código mínimo");
+inline constexpr const char* ChavesPorNo = QT_TRANSLATE_NOOP("Regras", "chaves por nó");
+inline constexpr const char* MesmoNivel = QT_TRANSLATE_NOOP("Regras", "folhas num só nível");
+inline constexpr const char* Filhos = QT_TRANSLATE_NOOP("Regras", "filhos = chaves + 1");
 // B+ tree
-inline constexpr const char* Separadores = "separador = 1ª chave à direita";
-inline constexpr const char* LigacoesFolhas = "folhas ligadas em ordem";
+inline constexpr const char* Separadores =
+    QT_TRANSLATE_NOOP("Regras", "separador = 1ª chave à direita");
+inline constexpr const char* LigacoesFolhas =
+    QT_TRANSLATE_NOOP("Regras", "folhas ligadas em ordem");
 // Treap
-inline constexpr const char* OrdemPrioridade = "prioridade do pai ≥ filhos";
+inline constexpr const char* OrdemPrioridade =
+    QT_TRANSLATE_NOOP("Regras", "prioridade do pai ≥ filhos");
 // AVL tree.
-inline constexpr const char* Balanco = "|fator| ≤ 1";
-inline constexpr const char* Alturas = "alturas certas";
+inline constexpr const char* Balanco = QT_TRANSLATE_NOOP("Regras", "|fator| ≤ 1");
+inline constexpr const char* Alturas = QT_TRANSLATE_NOOP("Regras", "alturas certas");
 } // namespace regra
 
 // Binary search tree. Rule "em ordem": every key of a left subtree is less than its node and

@@ -5,6 +5,7 @@
 // nothing), and turned into the language by the translation the shell installs.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #ifndef QT_TRANSLATE_NOOP
@@ -21,3 +22,8 @@ void InstalaTraducao(FTraducao traducao);
 bool HaTraducao();
 // `texto` of `contexto` in the language installed; the text itself with none.
 std::string Traduzida(const char* contexto, const char* texto);
+
+// `modelo` of `contexto` in the language installed, with %1, %2, ... replaced by `valores` in
+// their order (a translation may put them in another order).
+std::string TraduzidaCom(const char* contexto, const char* modelo,
+                         std::initializer_list<std::string> valores);

@@ -250,6 +250,137 @@
     </message>
 </context>
 <context>
+    <name>Descricao</name>
+    <message>
+        <source>. Marcado: %1</source>
+        <translation>. Marked: %1</translation>
+    </message>
+    <message>
+        <source>Nó %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>&amp;Deletar</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Buscar %1</source>
+        <translation>&amp;Search for %1</translation>
+    </message>
+    <message>
+        <source>Rotação à &amp;esquerda (Sucessor)</source>
+        <translation>&amp;Left rotation (Successor)</translation>
+    </message>
+    <message>
+        <source>Rotação à di&amp;reita (Antecessor)</source>
+        <translation>&amp;Right rotation (Predecessor)</translation>
+    </message>
+    <message>
+        <source>Descrição: %1</source>
+        <translation>Description: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>(sem chaves)</source>
+        <translation>(no keys)</translation>
+    </message>
+    <message>
+        <source> verde</source>
+        <translation> green</translation>
+    </message>
+    <message>
+        <source> amarela</source>
+        <translation> yellow</translation>
+    </message>
+    <message>
+        <source> amarelo</source>
+        <translation> yellow</translation>
+    </message>
+    <message>
+        <source>%1 vazia</source>
+        <translation>%1, empty</translation>
+    </message>
+    <message>
+        <source>todas valem</source>
+        <translation>all hold</translation>
+    </message>
+    <message>
+        <source>não vale %1</source>
+        <translation>broken: %1</translation>
+    </message>
+    <message>
+        <source>1 nó</source>
+        <translation>1 node</translation>
+    </message>
+    <message>
+        <source>%1 nós</source>
+        <translation>%1 nodes</translation>
+    </message>
+    <message>
+        <source>%1 com %2, %3, altura %4, raiz %5; regras: %6</source>
+        <translation>%1 with %2, %3, height %4, root %5; rules: %6</translation>
+    </message>
+    <message>
+        <source>1 chave</source>
+        <translation>1 key</translation>
+    </message>
+    <message>
+        <source>%1 chaves</source>
+        <translation>%1 keys</translation>
+    </message>
+    <message>
+        <source>%1 com %2, altura %3, raiz %4; regras: %5</source>
+        <translation>%1 with %2, height %3, root %4; rules: %5</translation>
+    </message>
+    <message>
+        <source>nenhum nó marcado</source>
+        <translation>no node marked</translation>
+    </message>
+    <message>
+        <source>, pai %1</source>
+        <translation>, parent %1</translation>
+    </message>
+    <message>
+        <source>, raiz</source>
+        <translation>, root</translation>
+    </message>
+    <message>
+        <source>, folha</source>
+        <translation>, leaf</translation>
+    </message>
+    <message>
+        <source>, filhos %1 e %2</source>
+        <translation>, children %1 and %2</translation>
+    </message>
+    <message>
+        <source>, filho esquerdo %1</source>
+        <translation>, left child %1</translation>
+    </message>
+    <message>
+        <source>, filho direito %1</source>
+        <translation>, right child %1</translation>
+    </message>
+    <message>
+        <source>(vazia)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>esquerdo: </source>
+        <translation>left: </translation>
+    </message>
+    <message>
+        <source>direito: </source>
+        <translation>right: </translation>
+    </message>
+    <message>
+        <source> (marcado)</source>
+        <translation> (marked)</translation>
+    </message>
+</context>
+<context>
     <name>Desfazer</name>
     <message>
         <source>Inserção de %1</source>
@@ -316,7 +447,780 @@
     </message>
 </context>
 <context>
+    <name>Difusao</name>
+    <message>
+        <source>Em Todas as Janelas: a Prefix Code Tree ficou de fora, pois o texto só tem chaves</source>
+        <translation>In All Windows: the Prefix Code Tree was left out, as the text has only keys</translation>
+    </message>
+    <message>
+        <source>Em Todas as Janelas: as %1 Prefix Code Trees ficaram de fora, pois o texto só tem chaves</source>
+        <translation>In All Windows: the %1 Prefix Code Trees were left out, as the text has only keys</translation>
+    </message>
+</context>
+<context>
     <name>Exercicios</name>
+    <message>
+        <source>Código: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <source>Resposta: %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message>
+        <source>Resposta:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <source>a quantidade de exercícios deve ser de 1 a %1</source>
+        <translation>the number of exercises must be from 1 to %1</translation>
+    </message>
+    <message>
+        <source>nenhum dos exercícios pedidos se aplica aos tipos de árvore dados</source>
+        <translation>none of the exercises asked for applies to the tree kinds given</translation>
+    </message>
+    <message>
+        <source> — Gabarito</source>
+        <translation> — Answer Key</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>o documento não pôde ser feito</source>
+        <translation>the document could not be made</translation>
+    </message>
+    <message>
+        <source>Árvore de Busca Binária</source>
+        <translation>Binary Search Tree</translation>
+    </message>
+    <message>
+        <source>Árvore Verde-Amarela</source>
+        <translation>Green-Yellow (Red-Black) Tree</translation>
+    </message>
+    <message>
+        <source>Heap</source>
+        <translation>Heap</translation>
+    </message>
+    <message>
+        <source>Prefix Code Tree (Huffman&apos;s algorithm)</source>
+        <translation>Prefix Code Tree (Huffman&apos;s algorithm)</translation>
+    </message>
+    <message>
+        <source>B-Tree</source>
+        <translation>B-Tree</translation>
+    </message>
+    <message>
+        <source>%1 (até %2 nós)</source>
+        <translation>%1 (up to %2 nodes)</translation>
+    </message>
+    <message>
+        <source>Novo Exercício</source>
+        <translation>New Exercise</translation>
+    </message>
+    <message>
+        <source>Árvore:</source>
+        <translation>Tree:</translation>
+    </message>
+    <message>
+        <source>Exercício:</source>
+        <translation>Exercise:</translation>
+    </message>
+    <message>
+        <source>Dificuldade:</source>
+        <translation>Difficulty:</translation>
+    </message>
+    <message>
+        <source>Folha para Imprimir</source>
+        <translation>Printable Sheet</translation>
+    </message>
+    <message>
+        <source>Árvores:</source>
+        <translation>Trees:</translation>
+    </message>
+    <message>
+        <source>Exercícios:</source>
+        <translation>Exercises:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Exercícios</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Título:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Abrir Código</source>
+        <translation>Open Code</translation>
+    </message>
+    <message>
+        <source>Código do exercício (por exemplo VA-PINTE-2-81734):</source>
+        <translation>The exercise&apos;s code (for example VA-PINTE-2-81734):</translation>
+    </message>
+    <message>
+        <source>folha.pdf</source>
+        <translation>sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Folha e gabarito em PDF (*.pdf);;Exercícios e respostas em JSON (*.json)</source>
+        <translation>Sheet and answer key as PDF (*.pdf);;Exercises and answers as JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>%1: %2 de %3</source>
+        <translation>%1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>Árvore do exercício</source>
+        <translation>The exercise&apos;s tree</translation>
+    </message>
+    <message>
+        <source>Sucessor</source>
+        <translation>Successor</translation>
+    </message>
+    <message>
+        <source>Rotação à esquerda no nó escolhido (Ctrl+Direita)</source>
+        <translation>Left rotation at the chosen node (Ctrl+Right)</translation>
+    </message>
+    <message>
+        <source>Antecessor</source>
+        <translation>Predecessor</translation>
+    </message>
+    <message>
+        <source>Rotação à direita no nó escolhido (Ctrl+Esquerda)</source>
+        <translation>Right rotation at the chosen node (Ctrl+Left)</translation>
+    </message>
+    <message>
+        <source>Trocar Cor</source>
+        <translation>Switch Colour</translation>
+    </message>
+    <message>
+        <source>Troca a cor do nó escolhido (T)</source>
+        <translation>Switches the chosen node&apos;s colour (T)</translation>
+    </message>
+    <message>
+        <source>Recomeçar</source>
+        <translation>Start Over</translation>
+    </message>
+    <message>
+        <source>0s e 1s, da raiz até a folha</source>
+        <translation>0s and 1s, from the root to the leaf</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Impossível</source>
+        <translation>Impossible</translation>
+    </message>
+    <message>
+        <source>Conferir</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Mostrar Resposta</source>
+        <translation>Show Answer</translation>
+    </message>
+    <message>
+        <source>Próximo</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Exercício %1</source>
+        <translation>Exercise %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) — código %3
+%4</source>
+        <translation>%1 (%2) — code %3
+%4</translation>
+    </message>
+    <message>
+        <source>subárvore %1</source>
+        <translation>subtree %1</translation>
+    </message>
+    <message>
+        <source>lugar vazio à esquerda de %1</source>
+        <translation>empty place left of %1</translation>
+    </message>
+    <message>
+        <source>lugar vazio à direita de %1</source>
+        <translation>empty place right of %1</translation>
+    </message>
+    <message>
+        <source>folha &apos;%1&apos;, %2</source>
+        <translation>leaf &apos;%1&apos;, %2</translation>
+    </message>
+    <message>
+        <source>nó %1</source>
+        <translation>node %1</translation>
+    </message>
+    <message>
+        <source>, amarelo</source>
+        <translation>, yellow</translation>
+    </message>
+    <message>
+        <source>, verde</source>
+        <translation>, green</translation>
+    </message>
+    <message>
+        <source>Escolha um nó primeiro: clique nele, ou leve o cursor com as setas e aperte Espaço.</source>
+        <translation>Choose a node first: click it, or move the cursor to it with the arrow keys and press Space.</translation>
+    </message>
+    <message>
+        <source>%1 (movimento %2).</source>
+        <translation>%1 (move %2).</translation>
+    </message>
+    <message>
+        <source>Escolha um dos passos.</source>
+        <translation>Choose one of the steps.</translation>
+    </message>
+    <message>
+        <source>- Resposta de %1</source>
+        <translation>- Answer to %1</translation>
+    </message>
+    <message>
+        <source>esse caminho sai da árvore</source>
+        <translation>that path leaves the tree</translation>
+    </message>
+    <message>
+        <source>esse caminho para num nó interno, antes de chegar a uma folha</source>
+        <translation>that path stops at an internal node, before it reaches a leaf</translation>
+    </message>
+    <message>
+        <source>esse é o código de &apos;%1&apos;</source>
+        <translation>that is the code of &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>A árvore de códigos do texto &quot;%1&quot;. Qual o código de &apos;%2&apos;? Digite 0 para cada passo à esquerda e 1 para cada passo à direita, a partir da raiz.</source>
+        <translation>The code tree of the text &quot;%1&quot;. What is the code of &apos;%2&apos;? Type 0 for each step to the left and 1 for each step to the right, from the root.</translation>
+    </message>
+    <message>
+        <source>Errado: um código só tem 0s e 1s; o de %1 é %2.</source>
+        <translation>Wrong: a code has only 0s and 1s; the code of %1 is %2.</translation>
+    </message>
+    <message>
+        <source>Certo: da raiz até a folha %1 o caminho é %2 (0 à esquerda, 1 à direita).</source>
+        <translation>Right: from the root to the leaf %1 the path is %2 (0 to the left, 1 to the right).</translation>
+    </message>
+    <message>
+        <source>Errado: o código de %1 é %2.</source>
+        <translation>Wrong: the code of %1 is %2.</translation>
+    </message>
+    <message>
+        <source>Errado: o código de %1 é %2; %3.</source>
+        <translation>Wrong: the code of %1 is %2; %3.</translation>
+    </message>
+    <message>
+        <source>A chave %1 foi deletada como numa árvore de busca, sem o conserto das cores. Conserte a árvore com rotações (Sucessor, Antecessor) e trocas de cor até que todas as regras valham.</source>
+        <translation>Key %1 was deleted as in a plain search tree, without the colour fix-up. Fix the tree with rotations (Successor, Predecessor) and colour switches until every rule holds.</translation>
+    </message>
+    <message>
+        <source>A chave %1 foi inserida (um nó verde novo) como numa árvore de busca, sem o conserto das cores. Conserte a árvore com rotações (Sucessor, Antecessor) e trocas de cor até que todas as regras valham.</source>
+        <translation>Key %1 was inserted (a new green node) as in a plain search tree, without the colour fix-up. Fix the tree with rotations (Successor, Predecessor) and colour switches until every rule holds.</translation>
+    </message>
+    <message>
+        <source>Errado: %1.</source>
+        <translation>Wrong: %1.</translation>
+    </message>
+    <message>
+        <source>Certo: todas as regras valem, com %1; %2.</source>
+        <translation>Right: every rule holds, with %1; %2.</translation>
+    </message>
+    <message>
+        <source>Errado: depois de %1, %2; %3.</source>
+        <translation>Wrong: after %1, %2; %3.</translation>
+    </message>
+    <message>
+        <source>a árvore não tem o nó %1</source>
+        <translation>the tree has no node %1</translation>
+    </message>
+    <message>
+        <source>rotação à esquerda impossível: %1 não tem filho à direita</source>
+        <translation>no left rotation possible: %1 has no right child</translation>
+    </message>
+    <message>
+        <source>rotação à direita impossível: %1 não tem filho à esquerda</source>
+        <translation>no right rotation possible: %1 has no left child</translation>
+    </message>
+    <message>
+        <source>Rotação à esquerda em %1</source>
+        <translation>Left rotation at %1</translation>
+    </message>
+    <message>
+        <source>Rotação à direita em %1</source>
+        <translation>Right rotation at %1</translation>
+    </message>
+    <message>
+        <source>Troca a cor de %1</source>
+        <translation>Switch the colour of %1</translation>
+    </message>
+    <message>
+        <source>não há irmão à esquerda</source>
+        <translation>there is no left sibling</translation>
+    </message>
+    <message>
+        <source>não há irmão à direita</source>
+        <translation>there is no right sibling</translation>
+    </message>
+    <message>
+        <source>%1 e %2: %3 desce do pai e %4 sobe do irmão</source>
+        <translation>%1 and %2: %3 comes down from the parent and %4 moves up from the sibling</translation>
+    </message>
+    <message>
+        <source>%1 e %2, nenhum pode emprestar: o filho, a chave %3 do pai e um irmão viram um só nó</source>
+        <translation>%1 and %2, so neither can lend: the child, the parent&apos;s key %3 and a sibling become one node</translation>
+    </message>
+    <message>
+        <source>Certo: esse irmão também pode emprestar; o programa faz &quot;%1&quot; (%2).</source>
+        <translation>Right: that sibling can lend too; the program does &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>Certo: &quot;%1&quot;, pois %2.</source>
+        <translation>Right: &quot;%1&quot;, because %2.</translation>
+    </message>
+    <message>
+        <source>Errado: &quot;%1&quot;, pois %2.</source>
+        <translation>Wrong: &quot;%1&quot;, because %2.</translation>
+    </message>
+    <message>
+        <source>Certo: %1.</source>
+        <translation>Right: %1.</translation>
+    </message>
+    <message>
+        <source>a regra &quot;%1&quot; falha</source>
+        <translation>the rule &quot;%1&quot; fails</translation>
+    </message>
+    <message>
+        <source>a regra &quot;%1&quot; falha (%2)</source>
+        <translation>the rule &quot;%1&quot; fails (%2)</translation>
+    </message>
+    <message>
+        <source>a regra &quot;%1&quot; falha no nó %2</source>
+        <translation>the rule &quot;%1&quot; fails at node %2</translation>
+    </message>
+    <message>
+        <source>a regra &quot;%1&quot; falha no nó %2 (%3)</source>
+        <translation>the rule &quot;%1&quot; fails at node %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Pinte a árvore</source>
+        <translation>Colour the Tree</translation>
+    </message>
+    <message>
+        <source>Onde entra?</source>
+        <translation>Where Does It Go?</translation>
+    </message>
+    <message>
+        <source>Percurso</source>
+        <translation>Traversal</translation>
+    </message>
+    <message>
+        <source>Qual o próximo passo?</source>
+        <translation>What Is the Next Step?</translation>
+    </message>
+    <message>
+        <source>Qual chave sobe?</source>
+        <translation>Which Key Moves Up?</translation>
+    </message>
+    <message>
+        <source>Conserte a árvore</source>
+        <translation>Fix the Tree</translation>
+    </message>
+    <message>
+        <source>Empresta ou junta?</source>
+        <translation>Borrow or Merge?</translation>
+    </message>
+    <message>
+        <source>Una as duas menores</source>
+        <translation>Join the Two Smallest</translation>
+    </message>
+    <message>
+        <source>Qual o código de c?</source>
+        <translation>What Is the Code of c?</translation>
+    </message>
+    <message>
+        <source>Extraia o mínimo</source>
+        <translation>Extract the Minimum</translation>
+    </message>
+    <message>
+        <source>Insira K</source>
+        <translation>Insert K</translation>
+    </message>
+    <message>
+        <source>Fácil</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Médio</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Difícil</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>código de exercício malformado: %1 (a forma é TIPO-EXERCICIO-DIFICULDADE-SEMENTE, como VA-PINTE-2-81734)</source>
+        <translation>malformed exercise code: %1 (the form is KIND-EXERCISE-DIFFICULTY-SEED, as in VA-PINTE-2-81734)</translation>
+    </message>
+    <message>
+        <source>código de exercício %1: tipo de árvore desconhecido &quot;%2&quot; (use BST, VA, HEAP, PREFIX ou BTREE)</source>
+        <translation>exercise code %1: unknown tree kind &quot;%2&quot; (use BST, VA, HEAP, PREFIX or BTREE)</translation>
+    </message>
+    <message>
+        <source>código de exercício %1: exercício desconhecido &quot;%2&quot;</source>
+        <translation>exercise code %1: unknown exercise &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>código de exercício %1: &quot;%2&quot; não se aplica a esse tipo de árvore</source>
+        <translation>exercise code %1: &quot;%2&quot; does not apply to that tree kind</translation>
+    </message>
+    <message>
+        <source>código de exercício %1: a dificuldade deve ser 1, 2 ou 3</source>
+        <translation>exercise code %1: the difficulty must be 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>código de exercício %1: a semente deve ser um número de 0 a %2</source>
+        <translation>exercise code %1: the seed must be a number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>em ordem</source>
+        <translation>in inorder</translation>
+    </message>
+    <message>
+        <source>em pré-ordem</source>
+        <translation>in preorder</translation>
+    </message>
+    <message>
+        <source>em pós-ordem</source>
+        <translation>in postorder</translation>
+    </message>
+    <message>
+        <source>em ordem de nível</source>
+        <translation>in level order</translation>
+    </message>
+    <message>
+        <source>Em que folha entra a chave %1? Clique na folha.</source>
+        <translation>Which leaf does key %1 go into? Click the leaf.</translation>
+    </message>
+    <message>
+        <source>Inserida a chave %1, onde ela para depois de subir? Clique no nó onde ela fica, ou no lugar vazio se ela não sobe.</source>
+        <translation>Once key %1 is inserted, where does it stop after sifting up? Click the node where it ends up, or the empty place if it does not move up.</translation>
+    </message>
+    <message>
+        <source>Onde entra a chave %1, antes do conserto das cores? Clique no lugar vazio onde ela é pendurada.</source>
+        <translation>Where does key %1 go, before the colours are fixed? Click the empty place where it is hung.</translation>
+    </message>
+    <message>
+        <source>Onde entra a chave %1? Clique no lugar vazio onde ela é pendurada.</source>
+        <translation>Where does key %1 go? Click the empty place where it is hung.</translation>
+    </message>
+    <message>
+        <source>a chave %1 desce até a folha que começa por %2</source>
+        <translation>key %1 goes down to the leaf that starts with %2</translation>
+    </message>
+    <message>
+        <source>a chave %1 sobe até o lugar do nó %2</source>
+        <translation>key %1 moves up to the place of node %2</translation>
+    </message>
+    <message>
+        <source>a chave %1 fica no novo último lugar, à esquerda do nó %2</source>
+        <translation>key %1 stays in the new last place, left of node %2</translation>
+    </message>
+    <message>
+        <source>a chave %1 fica no novo último lugar, à direita do nó %2</source>
+        <translation>key %1 stays in the new last place, right of node %2</translation>
+    </message>
+    <message>
+        <source>a chave %1 desce até o nó %2 e entra à esquerda dele</source>
+        <translation>key %1 goes down to node %2 and goes in on its left</translation>
+    </message>
+    <message>
+        <source>a chave %1 desce até o nó %2 e entra à direita dele</source>
+        <translation>key %1 goes down to node %2 and goes in on its right</translation>
+    </message>
+    <message>
+        <source>Na folha que começa por %1.</source>
+        <translation>In the leaf that starts with %1.</translation>
+    </message>
+    <message>
+        <source>No lugar do nó %1.</source>
+        <translation>In the place of node %1.</translation>
+    </message>
+    <message>
+        <source>No lugar vazio à esquerda do nó %1.</source>
+        <translation>In the empty place left of node %1.</translation>
+    </message>
+    <message>
+        <source>No lugar vazio à direita do nó %1.</source>
+        <translation>In the empty place right of node %1.</translation>
+    </message>
+    <message>
+        <source>Clique nos nós %1.</source>
+        <translation>Click the nodes %1.</translation>
+    </message>
+    <message>
+        <source>Errado: a árvore tem só %1 nós.</source>
+        <translation>Wrong: the tree has only %1 nodes.</translation>
+    </message>
+    <message>
+        <source>Errado: o %1º nó %2 é %3, não %4.</source>
+        <translation>Wrong: node number %1 %2 is %3, not %4.</translation>
+    </message>
+    <message>
+        <source>Até aqui, certo; falta 1 nó.</source>
+        <translation>Right so far; 1 node to go.</translation>
+    </message>
+    <message>
+        <source>Até aqui, certo; faltam %1 nós.</source>
+        <translation>Right so far; %1 nodes to go.</translation>
+    </message>
+    <message>
+        <source>abaixo do nó %1 há um caminho de %2 nós e outro de %3, e nenhum caminho pode ter mais que o dobro de nós de outro</source>
+        <translation>below node %1 there is a path of %2 nodes and another of %3, and no path may have more than twice as many nodes as another</translation>
+    </message>
+    <message>
+        <source>nenhuma escolha de cores cumpre as duas regras ao mesmo tempo</source>
+        <translation>no choice of colours meets both rules at once</translation>
+    </message>
+    <message>
+        <source>Pinte cada nó de verde ou de amarelo de modo que a árvore seja uma árvore verde-amarela válida, ou responda &quot;Impossível&quot; se não houver como.</source>
+        <translation>Colour each node green or yellow so that the tree is a valid green-yellow (red-black) tree, or answer &quot;Impossible&quot; if there is no way.</translation>
+    </message>
+    <message>
+        <source>Certo: é impossível, pois %1.</source>
+        <translation>Right: it is impossible, because %1.</translation>
+    </message>
+    <message>
+        <source>Errado: há uma pintura válida, por exemplo com amarelos %1 e os demais verdes.</source>
+        <translation>Wrong: there is a valid colouring, for example with %1 yellow and the others green.</translation>
+    </message>
+    <message>
+        <source> Nenhuma pintura serve: %1.</source>
+        <translation> No colouring works: %1.</translation>
+    </message>
+    <message>
+        <source>Impossível: %1.</source>
+        <translation>Impossible: %1.</translation>
+    </message>
+    <message>
+        <source>Amarelos: %1; os demais verdes.</source>
+        <translation>Yellow: %1; the others green.</translation>
+    </message>
+    <message>
+        <source>Compara %1 com o nó %2</source>
+        <translation>Compare %1 with the node %2</translation>
+    </message>
+    <message>
+        <source>segue pelo único filho</source>
+        <translation>go on through the only child</translation>
+    </message>
+    <message>
+        <source>%1 ≤ %2, segue pelo primeiro filho</source>
+        <translation>%1 ≤ %2, go on through the first child</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2, segue pelo último filho</source>
+        <translation>%1 &gt; %2, go on through the last child</translation>
+    </message>
+    <message>
+        <source>%1 fica entre %2 e %3, segue pelo filho entre eles</source>
+        <translation>%1 lies between %2 and %3, go on through the child between them</translation>
+    </message>
+    <message>
+        <source>Compara %1 com %2</source>
+        <translation>Compare %1 with %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt; %2, segue à esquerda</source>
+        <translation>%1 &lt; %2, go left</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2, segue à direita</source>
+        <translation>%1 &gt; %2, go right</translation>
+    </message>
+    <message>
+        <source>Liga %1 como raiz</source>
+        <translation>Link %1 as the root</translation>
+    </message>
+    <message>
+        <source>Liga %1 à esquerda de %2</source>
+        <translation>Link %1 left of %2</translation>
+    </message>
+    <message>
+        <source>Liga %1 à direita de %2</source>
+        <translation>Link %1 right of %2</translation>
+    </message>
+    <message>
+        <source>%1 fica verde</source>
+        <translation>%1 turns green</translation>
+    </message>
+    <message>
+        <source>%1 fica amarelo</source>
+        <translation>%1 turns yellow</translation>
+    </message>
+    <message>
+        <source>%1 sobe para o lugar de %2</source>
+        <translation>%1 moves up into the place of %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt; %2, a menor sobe</source>
+        <translation>%1 &lt; %2, the smaller moves up</translation>
+    </message>
+    <message>
+        <source>o nó cheio fica %1 e %2, e %3 sobe para o pai</source>
+        <translation>the full node becomes %1 and %2, and %3 moves up into the parent</translation>
+    </message>
+    <message>
+        <source>a folha fica %1</source>
+        <translation>the leaf becomes %1</translation>
+    </message>
+    <message>
+        <source>A árvore cresce</source>
+        <translation>The tree grows</translation>
+    </message>
+    <message>
+        <source>a nova raiz é %1</source>
+        <translation>the new root is %1</translation>
+    </message>
+    <message>
+        <source>a inserção termina aí</source>
+        <translation>the insertion ends there</translation>
+    </message>
+    <message>
+        <source>Inserindo a chave %1, antes do primeiro passo. Qual é o próximo passo?</source>
+        <translation>Inserting key %1, before the first step. What is the next step?</translation>
+    </message>
+    <message>
+        <source>Inserindo a chave %1, a reprodução parou depois do passo %2. Qual é o próximo passo?</source>
+        <translation>Inserting key %1, the playback stopped after the step %2. What is the next step?</translation>
+    </message>
+    <message>
+        <source>o próximo passo é %1, pois %2</source>
+        <translation>the next step is %1, because %2</translation>
+    </message>
+    <message>
+        <source>o próximo passo é %1 (%2)</source>
+        <translation>the next step is %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Inserindo a chave %1, a descida encontra o nó cheio [%2], que se divide. Qual chave sobe para o pai?</source>
+        <translation>Inserting key %1, the descent meets the full node [%2], which splits. Which key moves up into the parent?</translation>
+    </message>
+    <message>
+        <source>a chave do meio das %1 sobe; as %2 menores e as %2 maiores ficam em dois nós</source>
+        <translation>the middle one of the %1 keys moves up; the %2 smaller and the %2 larger stay in two nodes</translation>
+    </message>
+    <message>
+        <source>sobe %1, pois %2</source>
+        <translation>%1 moves up, because %2</translation>
+    </message>
+    <message>
+        <source>Nada a consertar: a inserção termina</source>
+        <translation>Nothing to fix: the insertion ends</translation>
+    </message>
+    <message>
+        <source>Recoloração a partir de %1</source>
+        <translation>Recolouring from %1</translation>
+    </message>
+    <message>
+        <source>Troca de %1 com %2</source>
+        <translation>Swap %1 with %2</translation>
+    </message>
+    <message>
+        <source>Divisão de um nó cheio, subindo %1</source>
+        <translation>Split of a full node, %1 moving up</translation>
+    </message>
+    <message>
+        <source>%1 entra na folha</source>
+        <translation>%1 goes into the leaf</translation>
+    </message>
+    <message>
+        <source>Empresta do irmão à esquerda</source>
+        <translation>Borrow from the left sibling</translation>
+    </message>
+    <message>
+        <source>Empresta do irmão à direita</source>
+        <translation>Borrow from the right sibling</translation>
+    </message>
+    <message>
+        <source>Junta com um irmão</source>
+        <translation>Merge with a sibling</translation>
+    </message>
+    <message>
+        <source>Extraia o mínimo: a raiz sai e a última chave, %1, vai para o lugar dela. Clique, em ordem, nas chaves com que %1 troca de lugar ao descer (Conferir quando ela parar).</source>
+        <translation>Extract the minimum: the root goes and the last key, %1, takes its place. Click, in order, the keys that %1 swaps places with as it sifts down (Check when it stops).</translation>
+    </message>
+    <message>
+        <source>Insira %1: a chave entra no último lugar. Clique, em ordem, nas chaves com que %1 troca de lugar ao subir (Conferir quando ela parar).</source>
+        <translation>Insert %1: the key goes into the last place. Click, in order, the keys that %1 swaps places with as it sifts up (Check when it stops).</translation>
+    </message>
+    <message>
+        <source>Errado: a troca %1 é com %2, não com %3 (desce para o lugar do filho menor).</source>
+        <translation>Wrong: swap %1 is with %2, not with %3 (it goes down into the place of the smaller child).</translation>
+    </message>
+    <message>
+        <source>Errado: a troca %1 é com %2, não com %3 (sobe para o lugar do pai).</source>
+        <translation>Wrong: swap %1 is with %2, not with %3 (it moves up into the parent&apos;s place).</translation>
+    </message>
+    <message>
+        <source>Certo: %1 troca com nenhuma chave e para.</source>
+        <translation>Right: %1 swaps with no key and stops.</translation>
+    </message>
+    <message>
+        <source>Certo: %1 troca com %2 e para.</source>
+        <translation>Right: %1 swaps with %2 and stops.</translation>
+    </message>
+    <message>
+        <source>Nenhuma troca.</source>
+        <translation>No swaps.</translation>
+    </message>
+    <message>
+        <source>Trocas com %1.</source>
+        <translation>Swaps with %1.</translation>
+    </message>
+    <message>
+        <source>As contagens do texto &quot;%1&quot; são %2. Monte a árvore de códigos: a cada rodada, clique nas duas subárvores de menores contagens, que se unem, até sobrar uma só árvore.</source>
+        <translation>The counts of the text &quot;%1&quot; are %2. Build the code tree: in each round, click the two subtrees with the smallest counts, which are joined, until a single tree is left.</translation>
+    </message>
+    <message>
+        <source>Errado na rodada %1: escolha duas subárvores diferentes da floresta.</source>
+        <translation>Wrong in round %1: choose two different subtrees of the forest.</translation>
+    </message>
+    <message>
+        <source>Errado na rodada %1: as duas menores contagens são %2 e %3, e %4 com %5 somam %6.</source>
+        <translation>Wrong in round %1: the two smallest counts are %2 and %3, and %4 with %5 add up to %6.</translation>
+    </message>
+    <message>
+        <source>Até aqui, certo; falta 1 rodada.</source>
+        <translation>Right so far; 1 round to go.</translation>
+    </message>
+    <message>
+        <source>Até aqui, certo; faltam %1 rodadas.</source>
+        <translation>Right so far; %1 rounds to go.</translation>
+    </message>
+    <message>
+        <source>Certo: cada rodada uniu as duas menores contagens.</source>
+        <translation>Right: each round joined the two smallest counts.</translation>
+    </message>
+    <message>
+        <source> Na rodada %1, empatada, o programa, pela ordem do seu heap, uniria %2 com %3.</source>
+        <translation> In round %1, a tie, the program would join %2 with %3, by the order of its heap.</translation>
+    </message>
+    <message>
+        <source>%1 com %2</source>
+        <translation>%1 with %2</translation>
+    </message>
+    <message>
+        <source>a subárvore %1 da rodada %2</source>
+        <translation>the subtree %1 of round %2</translation>
+    </message>
     <message>
         <source>Modo de exercício: este comando mudaria a árvore do exercício (&quot;Encerrar&quot; deixa o modo).</source>
         <translation>Exercise mode: this command would change the exercise&apos;s tree (&quot;End&quot; leaves the mode).</translation>
@@ -332,6 +1236,134 @@
     <message>
         <source>Exercício %1 — %2</source>
         <translation>Exercise %1 — %2</translation>
+    </message>
+    <message>
+        <source>esse caminho chega à folha &apos;%1&apos; com %2 e sobram bits</source>
+        <translation>that path reaches the leaf &apos;%1&apos; after %2 and has bits left over</translation>
+    </message>
+    <message>
+        <source>%1 bit</source>
+        <translation>%1 bit</translation>
+    </message>
+    <message>
+        <source>%1 bits</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>A árvore de códigos do texto &quot;%1&quot;. Qual o código de &apos;%2&apos;? Escreva 0 para cada passo à esquerda e 1 para cada passo à direita, a partir da raiz.</source>
+        <translation>The code tree of the text &quot;%1&quot;. What is the code of &apos;%2&apos;? Write 0 for each step to the left and 1 for each step to the right, from the root.</translation>
+    </message>
+    <message>
+        <source>o algoritmo usa %1</source>
+        <translation>the algorithm uses %1</translation>
+    </message>
+    <message>
+        <source>%1 movimento</source>
+        <translation>%1 move</translation>
+    </message>
+    <message>
+        <source>%1 movimentos</source>
+        <translation>%1 moves</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Deletando a chave %1, a descida vai entrar no filho %2, que tem só t − 1 = %3. O que se faz antes de descer: empresta do irmão à esquerda, empresta do irmão à direita, ou junta?</source>
+        <translation>Deleting key %1, the descent is about to enter child %2, which has only t − 1 = %3. What is done before going down: borrow from the left sibling, borrow from the right sibling, or merge?</translation>
+    </message>
+    <message>
+        <source>%1 chave</source>
+        <translation>%1 key</translation>
+    </message>
+    <message>
+        <source>%1 chaves</source>
+        <translation>%1 keys</translation>
+    </message>
+    <message>
+        <source>o irmão à esquerda %1 tem %2</source>
+        <translation>the left sibling %1 has %2</translation>
+    </message>
+    <message>
+        <source>o irmão à direita %1 tem %2</source>
+        <translation>the right sibling %1 has %2</translation>
+    </message>
+    <message>
+        <source>Em que folha entra a chave %1? Marque a folha.</source>
+        <translation>Which leaf does key %1 go into? Mark the leaf.</translation>
+    </message>
+    <message>
+        <source>Inserida a chave %1, onde ela para depois de subir? Marque o nó onde ela fica, ou desenhe-a no lugar vazio se ela não sobe.</source>
+        <translation>Once key %1 is inserted, where does it stop after sifting up? Mark the node where it ends up, or draw it in the empty place if it does not move up.</translation>
+    </message>
+    <message>
+        <source>Onde entra a chave %1, antes do conserto das cores? Desenhe-a no lugar vazio onde ela é pendurada.</source>
+        <translation>Where does key %1 go, before the colours are fixed? Draw it in the empty place where it is hung.</translation>
+    </message>
+    <message>
+        <source>Onde entra a chave %1? Desenhe-a no lugar vazio onde ela é pendurada.</source>
+        <translation>Where does key %1 go? Draw it in the empty place where it is hung.</translation>
+    </message>
+    <message>
+        <source>Escreva as chaves dos nós %1.</source>
+        <translation>Write the keys of the nodes %1.</translation>
+    </message>
+    <message>
+        <source>Certo: nenhum verde tem filho verde e todo caminho passa por %1.</source>
+        <translation>Right: no green node has a green child and every path passes through %1.</translation>
+    </message>
+    <message>
+        <source>%1 amarelo</source>
+        <translation>%1 yellow node</translation>
+    </message>
+    <message>
+        <source>%1 amarelos</source>
+        <translation>%1 yellow nodes</translation>
+    </message>
+    <message>
+        <source>Extraia o mínimo: a raiz sai e a última chave, %1, vai para o lugar dela. Escreva, em ordem, as chaves com que %1 troca de lugar ao descer.</source>
+        <translation>Extract the minimum: the root goes and the last key, %1, takes its place. Write, in order, the keys that %1 swaps places with as it sifts down.</translation>
+    </message>
+    <message>
+        <source>Insira %1: a chave entra no último lugar. Escreva, em ordem, as chaves com que %1 troca de lugar ao subir.</source>
+        <translation>Insert %1: the key goes into the last place. Write, in order, the keys that %1 swaps places with as it sifts up.</translation>
+    </message>
+    <message>
+        <source>Errado: %1 para depois de %2: nenhum filho é menor que ela.</source>
+        <translation>Wrong: %1 stops after %2: no child is smaller than it.</translation>
+    </message>
+    <message>
+        <source>%1 troca</source>
+        <translation>%1 swap</translation>
+    </message>
+    <message>
+        <source>%1 trocas</source>
+        <translation>%1 swaps</translation>
+    </message>
+    <message>
+        <source>Errado: %1 para depois de %2: o pai já é menor.</source>
+        <translation>Wrong: %1 stops after %2: the parent is already smaller.</translation>
+    </message>
+    <message>
+        <source>Errado: %1 ainda não parou; um filho é menor que ela. Falta %2.</source>
+        <translation>Wrong: %1 has not stopped yet; a child is smaller than it. %2 is still to come.</translation>
+    </message>
+    <message>
+        <source>Errado: %1 ainda não parou; um filho é menor que ela. Faltam %2.</source>
+        <translation>Wrong: %1 has not stopped yet; a child is smaller than it. %2 are still to come.</translation>
+    </message>
+    <message>
+        <source>Errado: %1 ainda não parou; o pai é maior que ela. Falta %2.</source>
+        <translation>Wrong: %1 has not stopped yet; the parent is greater than it. %2 is still to come.</translation>
+    </message>
+    <message>
+        <source>Errado: %1 ainda não parou; o pai é maior que ela. Faltam %2.</source>
+        <translation>Wrong: %1 has not stopped yet; the parent is greater than it. %2 are still to come.</translation>
+    </message>
+    <message>
+        <source>As contagens do texto &quot;%1&quot; são %2. Desenhe a árvore de códigos: a cada rodada, unem-se as duas subárvores de menores contagens, até sobrar uma só árvore.</source>
+        <translation>The counts of the text &quot;%1&quot; are %2. Draw the code tree: in each round, the two subtrees with the smallest counts are joined, until a single tree is left.</translation>
     </message>
 </context>
 <context>
@@ -613,6 +1645,29 @@
     <message>
         <source>%1 está contido em %2 de %3 janelas</source>
         <translation>%1 is in %2 of %3 windows</translation>
+    </message>
+</context>
+<context>
+    <name>Impressao</name>
+    <message>
+        <source>A árvore final</source>
+        <translation>The final tree</translation>
+    </message>
+    <message>
+        <source>O folheto dos passos (2 por página)</source>
+        <translation>The handout of the steps (2 per page)</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>O que imprimir:</source>
+        <translation>What to print:</translation>
+    </message>
+    <message>
+        <source>Visualizar Impressão</source>
+        <translation>Print Preview</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +2393,250 @@
     <message>
         <source>quelvo: idioma desconhecido em --idioma: &quot;%1&quot; (pt ou en)</source>
         <translation>quelvo: unknown language in --idioma: &quot;%1&quot; (pt or en)</translation>
+    </message>
+    <message>
+        <source>não foi possível gravar &quot;%1&quot;</source>
+        <translation>could not write &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>formato desconhecido para &quot;%1&quot;: use a extensão .png, .svg, .pdf, .tex ou .quelvo</source>
+        <translation>unknown format for &quot;%1&quot;: use the extension .png, .svg, .pdf, .tex or .quelvo</translation>
+    </message>
+    <message>
+        <source>--escala deve ser 1 ou 2 (não &quot;%1&quot;)</source>
+        <translation>--escala must be 1 or 2 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--escala vale só para PNG</source>
+        <translation>--escala applies to PNG only</translation>
+    </message>
+    <message>
+        <source>--texto-em-curvas vale só para SVG</source>
+        <translation>--texto-em-curvas applies to SVG only</translation>
+    </message>
+    <message>
+        <source>chave inválida em --deletar: &quot;%1&quot;</source>
+        <translation>invalid key in --deletar: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--marcar deve ser uma chave, um inteiro de -32768 a 32767 (não &quot;%1&quot;)</source>
+        <translation>--marcar must be a key, an integer from -32768 to 32767 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--cores deve ser padrao ou alto-contraste (não &quot;%1&quot;)</source>
+        <translation>--cores must be padrao or alto-contraste (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--tamanho-das-chaves deve ser 100, 125, 150 ou 200 (não &quot;%1&quot;)</source>
+        <translation>--tamanho-das-chaves must be 100, 125, 150 or 200 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--marcar %1: a chave não está na árvore</source>
+        <translation>--marcar %1: the key is not in the tree</translation>
+    </message>
+    <message>
+        <source>formato desconhecido para os passos em &quot;%1&quot;: use .pdf, .gif, .webp, .tex (beamer) ou uma pasta terminada em /</source>
+        <translation>unknown format for the steps in &quot;%1&quot;: use .pdf, .gif, .webp, .tex (beamer) or a folder ending in /</translation>
+    </message>
+    <message>
+        <source>--%1 vale só com %2</source>
+        <translation>--%1 applies only with %2</translation>
+    </message>
+    <message>
+        <source>--por-pagina deve ser 1, 2, 4 ou 6 (não &quot;%1&quot;)</source>
+        <translation>--por-pagina must be 1, 2, 4 or 6 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--papel deve ser a4 ou carta (não &quot;%1&quot;)</source>
+        <translation>--papel must be a4 or carta (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--orientacao deve ser retrato ou paisagem (não &quot;%1&quot;)</source>
+        <translation>--orientacao must be retrato or paisagem (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--imagens deve ser svg ou png (não &quot;%1&quot;)</source>
+        <translation>--imagens must be svg or png (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--largura-animacao deve ser um inteiro de 100 a 3840 (não &quot;%1&quot;)</source>
+        <translation>--largura-animacao must be an integer from 100 to 3840 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--velocidade deve ser um número de 0.25 a 4 (não &quot;%1&quot;)</source>
+        <translation>--velocidade must be a number from 0.25 to 4 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--%1 não vale com --folha nem com --exercicio</source>
+        <translation>--%1 does not apply with --folha or --exercicio</translation>
+    </message>
+    <message>
+        <source>--%1 não vale com --exercicio: o código já diz o exercício</source>
+        <translation>--%1 does not apply with --exercicio: the code already says which exercise</translation>
+    </message>
+    <message>
+        <source>--tipo deve listar bst, va, heap, prefix ou btree (não &quot;%1&quot;)</source>
+        <translation>--tipo must list bst, va, heap, prefix or btree (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--tipo não diz tipo de árvore nenhum</source>
+        <translation>--tipo names no tree kind</translation>
+    </message>
+    <message>
+        <source>exercício desconhecido em --exercicios: &quot;%1&quot; (use pinte, onde, percurso, proximo, sobe, conserte, empresta, una, codigo, extraia ou insira)</source>
+        <translation>unknown exercise in --exercicios: &quot;%1&quot; (use pinte, onde, percurso, proximo, sobe, conserte, empresta, una, codigo, extraia or insira)</translation>
+    </message>
+    <message>
+        <source>--exercicios não diz exercício nenhum</source>
+        <translation>--exercicios names no exercise</translation>
+    </message>
+    <message>
+        <source>--quantidade deve ser um inteiro de 1 a 30 (não &quot;%1&quot;)</source>
+        <translation>--quantidade must be an integer from 1 to 30 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--dificuldade deve ser facil, medio ou dificil (não &quot;%1&quot;)</source>
+        <translation>--dificuldade must be facil, medio or dificil (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--semente deve ser um inteiro de 0 a 999999999 (não &quot;%1&quot;)</source>
+        <translation>--semente must be an integer from 0 to 999999999 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: %1 (veja --help)</source>
+        <translation>unknown option: %1 (see --help)</translation>
+    </message>
+    <message>
+        <source>argumentos inválidos (veja --help)</source>
+        <translation>invalid arguments (see --help)</translation>
+    </message>
+    <message>
+        <source>falta o valor de %1</source>
+        <translation>the value of %1 is missing</translation>
+    </message>
+    <message>
+        <source>argumento inesperado: &quot;%1&quot; (veja --help)</source>
+        <translation>unexpected argument: &quot;%1&quot; (see --help)</translation>
+    </message>
+    <message>
+        <source>--%1 vale só com --folha</source>
+        <translation>--%1 applies only with --folha</translation>
+    </message>
+    <message>
+        <source>--listagem não vale com --exportar nem com --passos</source>
+        <translation>--listagem does not apply with --exportar or --passos</translation>
+    </message>
+    <message>
+        <source>diga o que fazer: --exportar ARQUIVO ou --passos COMANDO (veja --help)</source>
+        <translation>say what to do: --exportar FILE or --passos COMMAND (see --help)</translation>
+    </message>
+    <message>
+        <source>--codigo vale só com --passos</source>
+        <translation>--codigo applies only with --passos</translation>
+    </message>
+    <message>
+        <source>--%1 não vale com --passos</source>
+        <translation>--%1 does not apply with --passos</translation>
+    </message>
+    <message>
+        <source>--%1 vale só com --exportar</source>
+        <translation>--%1 applies only with --exportar</translation>
+    </message>
+    <message>
+        <source>--%1 vale só com --passos e --exportar</source>
+        <translation>--%1 applies only with --passos and --exportar</translation>
+    </message>
+    <message>
+        <source>--tipo deve ser %1 (não &quot;%2&quot;)</source>
+        <translation>--tipo must be %1 (not &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>--semente vale só com --tipo treap</source>
+        <translation>--semente applies only with --tipo treap</translation>
+    </message>
+    <message>
+        <source>--semente deve ser um inteiro de 0 a 4294967295 (não &quot;%1&quot;)</source>
+        <translation>--semente must be an integer from 0 to 4294967295 (not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--grau vale só com --tipo %1</source>
+        <translation>--grau applies only with --tipo %1</translation>
+    </message>
+    <message>
+        <source>--grau deve ser um inteiro de %1 a %2 (não &quot;%3&quot;)</source>
+        <translation>--grau must be an integer from %1 to %2 (not &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>chave inválida em --chaves: &quot;%1&quot; (as chaves são inteiros de -32768 a 32767)</source>
+        <translation>invalid key in --chaves: &quot;%1&quot; (keys are integers from -32768 to 32767)</translation>
+    </message>
+    <message>
+        <source>não foi possível escrever os passos: a saída recusou a escrita (disco cheio ou fechada)</source>
+        <translation>could not write the steps: the output refused the writing (disk full or closed)</translation>
+    </message>
+    <message>
+        <source>passos demais: %1 impressos e %2 omitidos, pois a saída vai até %3 bytes</source>
+        <translation>too many steps: %1 printed and %2 left out, as the output goes up to %3 bytes</translation>
+    </message>
+    <message>
+        <source>tipo de árvore desconhecido: %1 (use %2)</source>
+        <translation>unknown tree kind: %1 (use %2)</translation>
+    </message>
+    <message>
+        <source>o grau da %1 vai de %2 a %3, não %4</source>
+        <translation>the degree of the %1 goes from %2 to %3, not %4</translation>
+    </message>
+    <message>
+        <source>chave inválida em --chaves: %1</source>
+        <translation>invalid key in --chaves: %1</translation>
+    </message>
+    <message>
+        <source>comando desconhecido: &quot;%1&quot; (use inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir)</source>
+        <translation>unknown command: &quot;%1&quot; (use inserir, deletar, buscar, rotacionar-esq or rotacionar-dir)</translation>
+    </message>
+    <message>
+        <source>buscar pede um caractere</source>
+        <translation>&quot;buscar&quot; takes a character</translation>
+    </message>
+    <message>
+        <source>chave inválida: %1</source>
+        <translation>invalid key: %1</translation>
+    </message>
+    <message>
+        <source>%1 pede ao menos uma chave</source>
+        <translation>&quot;%1&quot; takes at least one key</translation>
+    </message>
+    <message>
+        <source>%1 pede uma chave só</source>
+        <translation>&quot;%1&quot; takes a single key</translation>
+    </message>
+    <message>
+        <source>%1 não está na árvore</source>
+        <translation>%1 is not in the tree</translation>
+    </message>
+    <message>
+        <source>não há listagem de &quot;%1&quot; no tipo %2 (use inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir)</source>
+        <translation>there is no listing of &quot;%1&quot; in the kind %2 (use inserir, deletar, buscar, rotacionar-esq or rotacionar-dir)</translation>
+    </message>
+    <message>
+        <source>tipo de árvore desconhecido: &quot;%1&quot; (use %2)</source>
+        <translation>unknown tree kind: &quot;%1&quot; (use %2)</translation>
+    </message>
+    <message>
+        <source>o grau mínimo deve estar entre %1 e %2 (não %3)</source>
+        <translation>the minimum degree must be between %1 and %2 (not %3)</translation>
+    </message>
+    <message>
+        <source>o texto da árvore de prefixo tem mais de %1 caracteres</source>
+        <translation>the prefix tree&apos;s text has more than %1 characters</translation>
+    </message>
+    <message>
+        <source>chave inválida: &quot;%1&quot; (as chaves são inteiros de -32768 a 32767)</source>
+        <translation>invalid key: &quot;%1&quot; (keys are integers from -32768 to 32767)</translation>
+    </message>
+    <message>
+        <source>chaves demais: uma árvore tem no máximo %1 nós</source>
+        <translation>too many keys: a tree has at most %1 nodes</translation>
     </message>
 </context>
 <context>
@@ -3169,6 +4468,247 @@ Exit status: 0 when everything went well, 1 when the figure, the steps or the sh
     </message>
 </context>
 <context>
+    <name>Regras</name>
+    <message>
+        <source>1 nó</source>
+        <translation>1 node</translation>
+    </message>
+    <message>
+        <source>%1 nós</source>
+        <translation>%1 nodes</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3, altura %4 —</source>
+        <translation>%1 — %2, %3, height %4 —</translation>
+    </message>
+    <message>
+        <source>1 chave</source>
+        <translation>1 key</translation>
+    </message>
+    <message>
+        <source>%1 chaves</source>
+        <translation>%1 keys</translation>
+    </message>
+    <message>
+        <source>%1 — %2, altura %3 —</source>
+        <translation>%1 — %2, height %3 —</translation>
+    </message>
+    <message>
+        <source> (nó %1)</source>
+        <translation> (node %1)</translation>
+    </message>
+    <message>
+        <source> · raiz VERDE</source>
+        <translation> · root GREEN</translation>
+    </message>
+    <message>
+        <source> · raiz AMARELO</source>
+        <translation> · root YELLOW</translation>
+    </message>
+    <message>
+        <source> — ✘ estrutura: %1</source>
+        <translation> — ✘ structure: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · altura %3</source>
+        <translation>%1 · %2 · height %3</translation>
+    </message>
+    <message>
+        <source>
+Clique para marcar o nó %1.</source>
+        <translation>
+Click to mark the node %1.</translation>
+    </message>
+    <message>
+        <source>%1 fora de ordem (entre %2 e %3)</source>
+        <translation>%1 out of order (between %2 and %3)</translation>
+    </message>
+    <message>
+        <source>%1 fora de ordem (a partir de %2)</source>
+        <translation>%1 out of order (from %2 up)</translation>
+    </message>
+    <message>
+        <source>%1 fora de ordem (até %2)</source>
+        <translation>%1 out of order (up to %2)</translation>
+    </message>
+    <message>
+        <source>espaço</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>código %1</source>
+        <translation>code %1</translation>
+    </message>
+    <message>
+        <source>o VERDE %1 tem filho VERDE</source>
+        <translation>the GREEN %1 has a GREEN child</translation>
+    </message>
+    <message>
+        <source>sob %1: %2 AMARELOS à esquerda, %3 à direita</source>
+        <translation>under %1: %2 YELLOWs on the left, %3 on the right</translation>
+    </message>
+    <message>
+        <source>%1 vem depois de um lugar vazio</source>
+        <translation>%1 comes after an empty place</translation>
+    </message>
+    <message>
+        <source>%1 é maior que o filho %2</source>
+        <translation>%1 is greater than its child %2</translation>
+    </message>
+    <message>
+        <source>%1 é folha sem caractere</source>
+        <translation>%1 is a leaf without a character</translation>
+    </message>
+    <message>
+        <source>duas folhas de %1</source>
+        <translation>two leaves of %1</translation>
+    </message>
+    <message>
+        <source>%1 não está no texto</source>
+        <translation>%1 is not in the text</translation>
+    </message>
+    <message>
+        <source>%1: %2, o texto tem %3</source>
+        <translation>%1: %2, the text has %3</translation>
+    </message>
+    <message>
+        <source>%1 não é mais folha</source>
+        <translation>%1 is no longer a leaf</translation>
+    </message>
+    <message>
+        <source>%1 tem um filho só</source>
+        <translation>%1 has only one child</translation>
+    </message>
+    <message>
+        <source>%1 não é a soma %2 dos filhos</source>
+        <translation>%1 is not the sum %2 of its children</translation>
+    </message>
+    <message>
+        <source>%1 do texto não tem folha</source>
+        <translation>%1 of the text has no leaf</translation>
+    </message>
+    <message>
+        <source>%1 bits, o mínimo é %2</source>
+        <translation>%1 bits, the minimum is %2</translation>
+    </message>
+    <message>
+        <source>%1, mais que 2t − 1 = %2</source>
+        <translation>%1, more than 2t − 1 = %2</translation>
+    </message>
+    <message>
+        <source>raiz interna sem chaves</source>
+        <translation>inner root without keys</translation>
+    </message>
+    <message>
+        <source>%1, menos que t − 1 = %2</source>
+        <translation>%1, fewer than t − 1 = %2</translation>
+    </message>
+    <message>
+        <source>a chave %1 está fora de ordem</source>
+        <translation>key %1 is out of order</translation>
+    </message>
+    <message>
+        <source>folha no nível %1, a primeira no %2</source>
+        <translation>leaf on level %1, the first on %2</translation>
+    </message>
+    <message>
+        <source>%1, falta o filho %2</source>
+        <translation>%1, child %2 missing</translation>
+    </message>
+    <message>
+        <source>a única folha aponta para outra</source>
+        <translation>the only leaf points to another</translation>
+    </message>
+    <message>
+        <source>o separador %1 e a primeira chave à direita, %2</source>
+        <translation>the separator %1 and the first key on the right, %2</translation>
+    </message>
+    <message>
+        <source>a última folha aponta para outra</source>
+        <translation>the last leaf points to another</translation>
+    </message>
+    <message>
+        <source>a folha não aponta para a sua vizinha à direita</source>
+        <translation>the leaf does not point to its right neighbour</translation>
+    </message>
+    <message>
+        <source>prioridade %1 de %2 abaixo da do filho %3, %4</source>
+        <translation>priority %1 of %2 below that of its child %3, %4</translation>
+    </message>
+    <message>
+        <source>sob %1: altura %2 à esquerda, %3 à direita</source>
+        <translation>under %1: height %2 on the left, %3 on the right</translation>
+    </message>
+    <message>
+        <source>%1 guarda a altura %2, a sua é %3</source>
+        <translation>%1 keeps the height %2, its own is %3</translation>
+    </message>
+    <message>
+        <source>em ordem</source>
+        <translation>in order</translation>
+    </message>
+    <message>
+        <source>sem VERDE sob VERDE</source>
+        <translation>no GREEN under GREEN</translation>
+    </message>
+    <message>
+        <source>AMARELOS por caminho</source>
+        <translation>YELLOWs per path</translation>
+    </message>
+    <message>
+        <source>nó ≤ filhos</source>
+        <translation>node ≤ children</translation>
+    </message>
+    <message>
+        <source>completa</source>
+        <translation>complete</translation>
+    </message>
+    <message>
+        <source>somas</source>
+        <translation>sums</translation>
+    </message>
+    <message>
+        <source>folhas = texto</source>
+        <translation>leaves = text</translation>
+    </message>
+    <message>
+        <source>código mínimo</source>
+        <translation>minimal code</translation>
+    </message>
+    <message>
+        <source>chaves por nó</source>
+        <translation>keys per node</translation>
+    </message>
+    <message>
+        <source>folhas num só nível</source>
+        <translation>leaves on one level</translation>
+    </message>
+    <message>
+        <source>filhos = chaves + 1</source>
+        <translation>children = keys + 1</translation>
+    </message>
+    <message>
+        <source>separador = 1ª chave à direita</source>
+        <translation>separator = first key on the right</translation>
+    </message>
+    <message>
+        <source>folhas ligadas em ordem</source>
+        <translation>leaves linked in order</translation>
+    </message>
+    <message>
+        <source>prioridade do pai ≥ filhos</source>
+        <translation>parent priority ≥ children</translation>
+    </message>
+    <message>
+        <source>|fator| ≤ 1</source>
+        <translation>|factor| ≤ 1</translation>
+    </message>
+    <message>
+        <source>alturas certas</source>
+        <translation>heights correct</translation>
+    </message>
+</context>
+<context>
     <name>Sessoes</name>
     <message>
         <source>Sessões do Quelvo (*.quelvo)</source>
@@ -3193,6 +4733,113 @@ Exit status: 0 when everything went well, 1 when the figure, the steps or the sh
     <message>
         <source>Salvar as árvores antes de sair?</source>
         <translation>Save the trees before quitting?</translation>
+    </message>
+</context>
+<context>
+    <name>TabelaCodigos</name>
+    <message>
+        <source>%1 bits por caractere</source>
+        <translation>%1 bits per character</translation>
+    </message>
+    <message>
+        <source>Comprimento do texto</source>
+        <translation>Length of the text</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <source>Sem compressão (8 bits por caractere)</source>
+        <translation>Uncompressed (8 bits per character)</translation>
+    </message>
+    <message>
+        <source>Codificado</source>
+        <translation>Encoded</translation>
+    </message>
+    <message>
+        <source>Taxa de compressão</source>
+        <translation>Compression ratio</translation>
+    </message>
+    <message>
+        <source>%1 % do tamanho (%2 : 1)</source>
+        <translation>%1 % of the size (%2 : 1)</translation>
+    </message>
+    <message>
+        <source>0 bits: com um só caractere a árvore tem um só nó e o código dele é vazio</source>
+        <translation>0 bits: with a single character the tree has a single node and its code is empty</translation>
+    </message>
+    <message>
+        <source>0 bits: o texto está vazio</source>
+        <translation>0 bits: the text is empty</translation>
+    </message>
+    <message>
+        <source>indefinida</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Comprimento médio do código</source>
+        <translation>Average code length</translation>
+    </message>
+    <message>
+        <source>Entropia do texto (limite de Shannon)</source>
+        <translation>Entropy of the text (Shannon&apos;s bound)</translation>
+    </message>
+    <message>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>espaço</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>Caractere</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Contagem</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Texto codificado</source>
+        <translation>Encoded text</translation>
+    </message>
+    <message>
+        <source>Tabela de Códigos — </source>
+        <translation>Code Table — </translation>
+    </message>
+    <message>
+        <source>Texto codificado:</source>
+        <translation>Encoded text:</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>A janela desta tabela foi fechada.</source>
+        <translation>This table&apos;s window was closed.</translation>
+    </message>
+    <message>
+        <source>A janela desta tabela não tem mais uma árvore de códigos de prefixo.</source>
+        <translation>This table&apos;s window no longer holds a prefix code tree.</translation>
+    </message>
+    <message>
+        <source>(vazio)</source>
+        <translation>(empty)</translation>
     </message>
 </context>
 <context>
@@ -3232,6 +4879,82 @@ Exit status: 0 when everything went well, 1 when the figure, the steps or the sh
     <message>
         <source>Treap (%i)</source>
         <translation>Treap (%i)</translation>
+    </message>
+    <message>
+        <source>Árvore de Busca Binária</source>
+        <translation>Binary Search Tree</translation>
+    </message>
+    <message>
+        <source>Árvore Verde-Amarela</source>
+        <translation>Green-Yellow Tree</translation>
+    </message>
+    <message>
+        <source>Prefix Code Tree</source>
+        <translation>Prefix Code Tree</translation>
+    </message>
+    <message>
+        <source>B-Tree GM=</source>
+        <translation>B-Tree t=</translation>
+    </message>
+    <message>
+        <source>a árvore B não tem rotações</source>
+        <translation>a B-tree has no rotations</translation>
+    </message>
+    <message>
+        <source>Árvore AVL</source>
+        <translation>AVL Tree</translation>
+    </message>
+    <message>
+        <source>Árvore B+ GM=</source>
+        <translation>B+ Tree t=</translation>
+    </message>
+    <message>
+        <source>a árvore B+ não tem rotações</source>
+        <translation>a B+ tree has no rotations</translation>
+    </message>
+    <message>
+        <source>Árvore Splay</source>
+        <translation>Splay Tree</translation>
+    </message>
+    <message>
+        <source>Treap</source>
+        <translation>Treap</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>árvore de busca binária, quando omitido</source>
+        <translation>binary search tree, when omitted</translation>
+    </message>
+    <message>
+        <source>verde-amarela</source>
+        <translation>green-yellow (red-black)</translation>
+    </message>
+    <message>
+        <source>Heap</source>
+        <translation>Heap</translation>
+    </message>
+    <message>
+        <source>código de prefixo, algoritmo de Huffman</source>
+        <translation>prefix code, Huffman&apos;s algorithm</translation>
+    </message>
+    <message>
+        <source>árvore B</source>
+        <translation>B-tree</translation>
+    </message>
+    <message>
+        <source>árvore AVL</source>
+        <translation>AVL tree</translation>
+    </message>
+    <message>
+        <source>árvore B+</source>
+        <translation>B+ tree</translation>
+    </message>
+    <message>
+        <source>árvore splay</source>
+        <translation>splay tree</translation>
     </message>
 </context>
 </TS>

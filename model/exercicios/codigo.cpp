@@ -33,16 +33,20 @@ std::string Destino(const CNo* raiz, const std::string& codigo) {
     const CNo* n = raiz;
     for (std::size_t i = 0; i < codigo.size(); ++i) {
         if (n->FilhoEsq == nullptr && n->FilhoDir == nullptr)
-            return "esse caminho chega à folha '" +
-                   std::string(1, static_cast<char>(n->Satelite.Indice)) + "' com " +
-                   Quantos(static_cast<long long>(i), "bit", "bits") + " e sobram bits";
+            return Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                        "esse caminho chega à folha '%1' com %2 e sobram bits"),
+                      {std::string(1, static_cast<char>(n->Satelite.Indice)),
+                       Quantos(static_cast<long long>(i), QT_TRANSLATE_NOOP("Exercicios", "%1 bit"),
+                               QT_TRANSLATE_NOOP("Exercicios", "%1 bits"))});
         n = codigo[i] == '0' ? n->FilhoEsq : n->FilhoDir;
         if (n == nullptr)
-            return "esse caminho sai da árvore";
+            return Tx(QT_TRANSLATE_NOOP("Exercicios", "esse caminho sai da árvore"));
     }
     if (n->FilhoEsq != nullptr || n->FilhoDir != nullptr)
-        return "esse caminho para num nó interno, antes de chegar a uma folha";
-    return "esse é o código de '" + std::string(1, static_cast<char>(n->Satelite.Indice)) + "'";
+        return Tx(QT_TRANSLATE_NOOP(
+            "Exercicios", "esse caminho para num nó interno, antes de chegar a uma folha"));
+    return Tx(QT_TRANSLATE_NOOP("Exercicios", "esse é o código de '%1'"),
+              {std::string(1, static_cast<char>(n->Satelite.Indice))});
 }
 
 } // namespace
@@ -80,13 +84,16 @@ void MontaCodigo(SExercicio& e) {
     e.Arvore = EscreveArvore(arvore);
     e.Modelo.Texto = CodigoDe(arvore.Raiz, e.Chave);
     const std::string c(1, static_cast<char>(e.Chave));
-    e.Enunciado = "A árvore de códigos do texto \"" + e.Texto + "\". Qual o código de '" + c +
-                  "'? Digite 0 para cada passo à esquerda e 1 para cada passo à direita, a partir "
-                  "da raiz.";
-    e.EnunciadoImpresso = "A árvore de códigos do texto \"" + e.Texto + "\". Qual o código de '" +
-                          c +
-                          "'? Escreva 0 para cada passo à esquerda e 1 para cada passo à direita, "
-                          "a partir da raiz.";
+    e.Enunciado = Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                       "A árvore de códigos do texto \"%1\". Qual o código de "
+                                       "'%2'? Digite 0 para cada passo à esquerda e 1 para cada "
+                                       "passo à direita, a partir da raiz."),
+                     {e.Texto, c});
+    e.EnunciadoImpresso =
+        Tx(QT_TRANSLATE_NOOP("Exercicios", "A árvore de códigos do texto \"%1\". Qual o código "
+                                           "de '%2'? Escreva 0 para cada passo à esquerda e 1 "
+                                           "para cada passo à direita, a partir da raiz."),
+           {e.Texto, c});
 }
 
 SCorrecao CorrigeCodigo(const SExercicio& e, const SResposta& r) {
@@ -98,19 +105,24 @@ SCorrecao CorrigeCodigo(const SExercicio& e, const SResposta& r) {
     const std::string letra = "'" + std::string(1, static_cast<char>(e.Chave)) + "'";
     if (digitado.find_first_not_of("01") != std::string::npos) {
         c.Explicacao =
-            "Errado: um código só tem 0s e 1s; o de " + letra + " é " + e.Modelo.Texto + ".";
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: um código só tem 0s e 1s; o de %1 é %2."),
+               {letra, e.Modelo.Texto});
         return c;
     }
     c.Certa = digitado == e.Modelo.Texto;
     if (c.Certa) {
-        c.Explicacao = "Certo: da raiz até a folha " + letra + " o caminho é " + e.Modelo.Texto +
-                       " (0 à esquerda, 1 à direita).";
+        c.Explicacao =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: da raiz até a folha %1 o caminho é %2 "
+                                               "(0 à esquerda, 1 à direita)."),
+               {letra, e.Modelo.Texto});
         return c;
     }
     const std::unique_ptr<CArvoreBinaria> arvore = ArvoreDoExercicio(e);
-    c.Explicacao = "Errado: o código de " + letra + " é " + e.Modelo.Texto +
-                   (digitado.empty() ? std::string() : "; " + Destino(arvore->Raiz, digitado)) +
-                   ".";
+    c.Explicacao = digitado.empty()
+                       ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: o código de %1 é %2."),
+                            {letra, e.Modelo.Texto})
+                       : Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: o código de %1 é %2; %3."),
+                            {letra, e.Modelo.Texto, Destino(arvore->Raiz, digitado)});
     return c;
 }
 

@@ -84,43 +84,53 @@ void MontaConserte(SExercicio& e) {
     if (VerificaVA(crua).Valida())
         e.Modelo.Movimentos.clear();
     const std::string k = std::to_string(e.Chave);
-    e.Enunciado = (remocao ? "A chave " + k + " foi deletada"
-                           : "A chave " + k + " foi inserida (um nó verde novo)") +
-                  " como numa árvore de busca, sem o conserto das cores. Conserte a árvore com "
-                  "rotações (Sucessor, Antecessor) e trocas de cor até que todas as regras "
-                  "valham.";
+    e.Enunciado =
+        remocao
+            ? Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                   "A chave %1 foi deletada como numa árvore de busca, sem o "
+                                   "conserto das cores. Conserte a árvore com rotações "
+                                   "(Sucessor, Antecessor) e trocas de cor até que todas as "
+                                   "regras valham."),
+                 {k})
+            : Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                   "A chave %1 foi inserida (um nó verde novo) como numa árvore "
+                                   "de busca, sem o conserto das cores. Conserte a árvore com "
+                                   "rotações (Sucessor, Antecessor) e trocas de cor até que "
+                                   "todas as regras valham."),
+                 {k});
 }
 
 SCorrecao CorrigeConserte(const SExercicio& e, const SResposta& r) {
     SCorrecao c;
     std::unique_ptr<CArvoreBinaria> arvore = ArvoreDoExercicio(e);
-    const std::string modelo =
-        "o algoritmo usa " +
-        Quantos(static_cast<long long>(e.Modelo.Movimentos.size()), "movimento", "movimentos");
-    const std::string usados =
-        Quantos(static_cast<long long>(r.Movimentos.size()), "movimento", "movimentos");
+    const std::string modelo = Tx(QT_TRANSLATE_NOOP("Exercicios", "o algoritmo usa %1"),
+                                  {Quantos(static_cast<long long>(e.Modelo.Movimentos.size()),
+                                           QT_TRANSLATE_NOOP("Exercicios", "%1 movimento"),
+                                           QT_TRANSLATE_NOOP("Exercicios", "%1 movimentos"))});
+    const std::string usados = Quantos(static_cast<long long>(r.Movimentos.size()),
+                                       QT_TRANSLATE_NOOP("Exercicios", "%1 movimento"),
+                                       QT_TRANSLATE_NOOP("Exercicios", "%1 movimentos"));
     if (const std::string falha = AplicaMovimentos(*arvore, r.Movimentos); !falha.empty()) {
-        c.Explicacao = "Errado: " + falha + ".";
+        c.Explicacao = Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: %1."), {falha});
         return c;
     }
     const SVerificacao v = VerificaVA(static_cast<const CArvoreVA&>(*arvore));
     if (v.Valida()) {
         c.Certa = true;
-        c.Explicacao = "Certo: todas as regras valem, com " + usados + "; " + modelo + ".";
+        c.Explicacao =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: todas as regras valem, com %1; %2."),
+               {usados, modelo});
         return c;
     }
     for (const SRegra& regra : v.Regras)
         if (!regra.Cumprida) {
             c.Erro = regra.No != nullptr ? regra.No->Chave : 0;
-            c.Explicacao =
-                "Errado: depois de " + usados + ", a regra \"" + std::string(regra.Nome) +
-                "\" falha" +
-                (regra.No != nullptr ? " no nó " + std::to_string(regra.No->Chave) : "") +
-                (regra.Detalhe.empty() ? "" : " (" + regra.Detalhe + ")") + "; " + modelo + ".";
+            c.Explicacao = Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: depois de %1, %2; %3."),
+                              {usados, FalhaDaRegra(regra), modelo});
             break;
         }
     if (c.Explicacao.empty())
-        c.Explicacao = "Errado: " + v.Falha() + ".";
+        c.Explicacao = Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: %1."), {v.Falha()});
     return c;
 }
 
@@ -128,9 +138,10 @@ std::string RespostaConserte(const SExercicio& e) {
     std::string s;
     for (const SMovimento& m : e.Modelo.Movimentos)
         s += (s.empty() ? "" : "; ") + TextoDoMovimento(m);
-    return s + " (" +
-           Quantos(static_cast<long long>(e.Modelo.Movimentos.size()), "movimento", "movimentos") +
-           ").";
+    return Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 (%2)."),
+              {s, Quantos(static_cast<long long>(e.Modelo.Movimentos.size()),
+                          QT_TRANSLATE_NOOP("Exercicios", "%1 movimento"),
+                          QT_TRANSLATE_NOOP("Exercicios", "%1 movimentos"))});
 }
 
 } // namespace exercicio
@@ -139,18 +150,23 @@ std::string AplicaMovimentos(CArvoreBinaria& arvore, const std::vector<SMoviment
     for (const SMovimento& m : movimentos) {
         CNo* no = exercicio::NoDaChave(arvore.Raiz, m.Chave);
         if (no == nullptr)
-            return "a árvore não tem o nó " + std::to_string(m.Chave);
+            return exercicio::Tx(QT_TRANSLATE_NOOP("Exercicios", "a árvore não tem o nó %1"),
+                                 {std::to_string(m.Chave)});
         switch (m.Tipo) {
         case EPasso::RotacionaEsq:
             if (no->FilhoDir == nullptr)
-                return "rotação à esquerda impossível: " + std::to_string(m.Chave) +
-                       " não tem filho à direita";
+                return exercicio::Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                                       "rotação à esquerda impossível: %1 "
+                                                       "não tem filho à direita"),
+                                     {std::to_string(m.Chave)});
             arvore.LeftRotate(no);
             break;
         case EPasso::RotacionaDir:
             if (no->FilhoEsq == nullptr)
-                return "rotação à direita impossível: " + std::to_string(m.Chave) +
-                       " não tem filho à esquerda";
+                return exercicio::Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                                       "rotação à direita impossível: %1 "
+                                                       "não tem filho à esquerda"),
+                                     {std::to_string(m.Chave)});
             arvore.RightRotate(no);
             break;
         default: {
@@ -167,11 +183,11 @@ std::string TextoDoMovimento(const SMovimento& m) {
     const std::string k = std::to_string(m.Chave);
     switch (m.Tipo) {
     case EPasso::RotacionaEsq:
-        return "Rotação à esquerda em " + k;
+        return exercicio::Tx(QT_TRANSLATE_NOOP("Exercicios", "Rotação à esquerda em %1"), {k});
     case EPasso::RotacionaDir:
-        return "Rotação à direita em " + k;
+        return exercicio::Tx(QT_TRANSLATE_NOOP("Exercicios", "Rotação à direita em %1"), {k});
     default:
         break;
     }
-    return "Troca a cor de " + k;
+    return exercicio::Tx(QT_TRANSLATE_NOOP("Exercicios", "Troca a cor de %1"), {k});
 }

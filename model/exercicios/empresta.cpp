@@ -105,27 +105,40 @@ void MontaEmpresta(SExercicio& e) {
     // Modelo.No and Lado keep the siblings' key counts for the grader (-1: no such sibling).
     e.Modelo.No = poucas.ChavesEsq;
     e.Modelo.Lado = poucas.ChavesDir;
-    e.Enunciado = "Deletando a chave " + std::to_string(e.Chave) +
-                  ", a descida vai entrar no filho " + poucas.Filho +
-                  ", que tem só t − 1 = " + Quantos(e.Grau - 1, "chave", "chaves") +
-                  ". O que se faz antes de descer: empresta do irmão à esquerda, "
-                  "empresta do irmão à direita, ou junta?";
-    const auto irmao = [&](int chaves, const std::string& no, const char* lado) {
-        return chaves < 0 ? std::string("não há irmão à ") + lado
-                          : std::string("o irmão à ") + lado + " " + no + " tem " +
-                                Quantos(chaves, "chave", "chaves");
-    };
-    const std::string irmaos = irmao(poucas.ChavesEsq, poucas.Esquerdo, "esquerda") + " e " +
-                               irmao(poucas.ChavesDir, poucas.Direito, "direita");
+    e.Enunciado = Tx(
+        QT_TRANSLATE_NOOP("Exercicios", "Deletando a chave %1, a descida vai entrar no filho %2, "
+                                        "que tem só t − 1 = %3. O que se faz antes de descer: "
+                                        "empresta do irmão à esquerda, empresta do irmão à "
+                                        "direita, ou junta?"),
+        {std::to_string(e.Chave), poucas.Filho,
+         Quantos(static_cast<long long>(e.Grau - 1), QT_TRANSLATE_NOOP("Exercicios", "%1 chave"),
+                 QT_TRANSLATE_NOOP("Exercicios", "%1 chaves"))});
+    const std::string esquerdo =
+        poucas.ChavesEsq < 0
+            ? Tx(QT_TRANSLATE_NOOP("Exercicios", "não há irmão à esquerda"))
+            : Tx(QT_TRANSLATE_NOOP("Exercicios", "o irmão à esquerda %1 tem %2"),
+                 {poucas.Esquerdo, Quantos(static_cast<long long>(poucas.ChavesEsq),
+                                           QT_TRANSLATE_NOOP("Exercicios", "%1 chave"),
+                                           QT_TRANSLATE_NOOP("Exercicios", "%1 chaves"))});
+    const std::string direito =
+        poucas.ChavesDir < 0
+            ? Tx(QT_TRANSLATE_NOOP("Exercicios", "não há irmão à direita"))
+            : Tx(QT_TRANSLATE_NOOP("Exercicios", "o irmão à direita %1 tem %2"),
+                 {poucas.Direito, Quantos(static_cast<long long>(poucas.ChavesDir),
+                                          QT_TRANSLATE_NOOP("Exercicios", "%1 chave"),
+                                          QT_TRANSLATE_NOOP("Exercicios", "%1 chaves"))});
     switch (poucas.Feito) {
     case EPasso::EmprestaEsq:
     case EPasso::EmprestaDir:
-        e.ProximoPasso = irmaos + ": " + std::to_string(poucas.Desce) + " desce do pai e " +
-                         std::to_string(poucas.Sobe) + " sobe do irmão";
+        e.ProximoPasso =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 e %2: %3 desce do pai e %4 sobe do irmão"),
+               {esquerdo, direito, std::to_string(poucas.Desce), std::to_string(poucas.Sobe)});
         break;
     default:
-        e.ProximoPasso = irmaos + ", nenhum pode emprestar: o filho, a chave " +
-                         std::to_string(poucas.Desce) + " do pai e um irmão viram um só nó";
+        e.ProximoPasso =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 e %2, nenhum pode emprestar: o filho, a chave "
+                                               "%3 do pai e um irmão viram um só nó"),
+               {esquerdo, direito, std::to_string(poucas.Desce)});
         break;
     }
 }
@@ -144,11 +157,15 @@ SCorrecao CorrigeEmpresta(const SExercicio& e, const SResposta& r) {
                                   ? TextoDaOpcao(e.Opcoes[static_cast<std::size_t>(e.Modelo.Opcao)])
                                   : std::string();
     if (c.Certa && r.Opcao != e.Modelo.Opcao)
-        c.Explicacao = "Certo: esse irmão também pode emprestar; o programa faz \"" + certa +
-                       "\" (" + e.ProximoPasso + ").";
+        c.Explicacao =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: esse irmão também pode emprestar; o "
+                                               "programa faz \"%1\" (%2)."),
+               {certa, e.ProximoPasso});
     else
-        c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": \"" + certa + "\", pois " +
-                       e.ProximoPasso + ".";
+        c.Explicacao = c.Certa ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: \"%1\", pois %2."),
+                                    {certa, e.ProximoPasso})
+                               : Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: \"%1\", pois %2."),
+                                    {certa, e.ProximoPasso});
     return c;
 }
 

@@ -63,7 +63,26 @@ std::string Lista(const std::vector<int>& chaves) {
 }
 
 std::string Quantos(long long n, const char* um, const char* varios) {
-    return std::to_string(n) + " " + (n == 1 ? um : varios);
+    return Tx(n == 1 ? um : varios, {std::to_string(n)});
+}
+
+std::string Veredito(bool certa, const std::string& explicacao) {
+    return certa ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: %1."), {explicacao})
+                 : Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: %1."), {explicacao});
+}
+
+std::string FalhaDaRegra(const SRegra& regra) {
+    const std::string nome = Traduzida("Regras", regra.Nome);
+    const std::string detalhe = regra.Detalhe;
+    if (regra.No == nullptr)
+        return detalhe.empty() ? Tx(QT_TRANSLATE_NOOP("Exercicios", "a regra \"%1\" falha"), {nome})
+                               : Tx(QT_TRANSLATE_NOOP("Exercicios", "a regra \"%1\" falha (%2)"),
+                                    {nome, detalhe});
+    const std::string no = std::to_string(regra.No->Chave);
+    return detalhe.empty()
+               ? Tx(QT_TRANSLATE_NOOP("Exercicios", "a regra \"%1\" falha no nó %2"), {nome, no})
+               : Tx(QT_TRANSLATE_NOOP("Exercicios", "a regra \"%1\" falha no nó %2 (%3)"),
+                    {nome, no, detalhe});
 }
 
 } // namespace exercicio
@@ -82,17 +101,17 @@ struct SNomeExercicio {
     const char* Titulo;
 };
 constexpr SNomeExercicio kExercicios[] = {
-    {ETipoExercicio::Pinte, "pinte", "Pinte a árvore"},
-    {ETipoExercicio::Onde, "onde", "Onde entra?"},
-    {ETipoExercicio::Percurso, "percurso", "Percurso"},
-    {ETipoExercicio::Proximo, "proximo", "Qual o próximo passo?"},
-    {ETipoExercicio::Sobe, "sobe", "Qual chave sobe?"},
-    {ETipoExercicio::Conserte, "conserte", "Conserte a árvore"},
-    {ETipoExercicio::Empresta, "empresta", "Empresta ou junta?"},
-    {ETipoExercicio::Una, "una", "Una as duas menores"},
-    {ETipoExercicio::Codigo, "codigo", "Qual o código de c?"},
-    {ETipoExercicio::Extraia, "extraia", "Extraia o mínimo"},
-    {ETipoExercicio::Insira, "insira", "Insira K"},
+    {ETipoExercicio::Pinte, "pinte", QT_TRANSLATE_NOOP("Exercicios", "Pinte a árvore")},
+    {ETipoExercicio::Onde, "onde", QT_TRANSLATE_NOOP("Exercicios", "Onde entra?")},
+    {ETipoExercicio::Percurso, "percurso", QT_TRANSLATE_NOOP("Exercicios", "Percurso")},
+    {ETipoExercicio::Proximo, "proximo", QT_TRANSLATE_NOOP("Exercicios", "Qual o próximo passo?")},
+    {ETipoExercicio::Sobe, "sobe", QT_TRANSLATE_NOOP("Exercicios", "Qual chave sobe?")},
+    {ETipoExercicio::Conserte, "conserte", QT_TRANSLATE_NOOP("Exercicios", "Conserte a árvore")},
+    {ETipoExercicio::Empresta, "empresta", QT_TRANSLATE_NOOP("Exercicios", "Empresta ou junta?")},
+    {ETipoExercicio::Una, "una", QT_TRANSLATE_NOOP("Exercicios", "Una as duas menores")},
+    {ETipoExercicio::Codigo, "codigo", QT_TRANSLATE_NOOP("Exercicios", "Qual o código de c?")},
+    {ETipoExercicio::Extraia, "extraia", QT_TRANSLATE_NOOP("Exercicios", "Extraia o mínimo")},
+    {ETipoExercicio::Insira, "insira", QT_TRANSLATE_NOOP("Exercicios", "Insira K")},
 };
 
 std::string Minusculas(std::string s) {
@@ -153,7 +172,9 @@ bool DificuldadeDoNome(const std::string& nome, EDificuldade& d) {
 }
 
 const char* TituloDaDificuldade(EDificuldade d) {
-    return d == EDificuldade::Facil ? "Fácil" : d == EDificuldade::Medio ? "Médio" : "Difícil";
+    return d == EDificuldade::Facil   ? QT_TRANSLATE_NOOP("Exercicios", "Fácil")
+           : d == EDificuldade::Medio ? QT_TRANSLATE_NOOP("Exercicios", "Médio")
+                                      : QT_TRANSLATE_NOOP("Exercicios", "Difícil");
 }
 
 bool ArvoreDosExercicios(ETipoArvore arvore) {
@@ -234,27 +255,37 @@ std::optional<SCodigoExercicio> LeCodigo(const std::string& texto, std::string& 
     }
     const std::string mostrado = "\"" + SemBrancos(texto) + "\"";
     if (partes.size() != 4) {
-        erro = "código de exercício malformado: " + mostrado +
-               " (a forma é TIPO-EXERCICIO-DIFICULDADE-SEMENTE, como VA-PINTE-2-81734)";
+        erro = Tx(QT_TRANSLATE_NOOP("Exercicios", "código de exercício malformado: %1 (a forma é "
+                                                  "TIPO-EXERCICIO-DIFICULDADE-SEMENTE, como "
+                                                  "VA-PINTE-2-81734)"),
+                  {mostrado});
         return std::nullopt;
     }
     SCodigoExercicio c;
     if (!TipoDoNome(partes[0], c.Arvore) || !ArvoreDosExercicios(c.Arvore)) {
-        erro = "código de exercício " + mostrado + ": tipo de árvore desconhecido \"" + partes[0] +
-               "\" (use BST, VA, HEAP, PREFIX ou BTREE)";
+        erro = Tx(QT_TRANSLATE_NOOP("Exercicios", "código de exercício %1: tipo de árvore "
+                                                  "desconhecido \"%2\" (use BST, VA, HEAP, PREFIX "
+                                                  "ou BTREE)"),
+                  {mostrado, partes[0]});
         return std::nullopt;
     }
     if (!ExercicioDoNome(partes[1], c.Tipo)) {
-        erro = "código de exercício " + mostrado + ": exercício desconhecido \"" + partes[1] + "\"";
+        erro = Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                    "código de exercício %1: exercício desconhecido \"%2\""),
+                  {mostrado, partes[1]});
         return std::nullopt;
     }
     if (!ExercicioSeAplica(c.Arvore, c.Tipo)) {
-        erro = "código de exercício " + mostrado + ": \"" + TituloDoExercicio(c.Tipo) +
-               "\" não se aplica a esse tipo de árvore";
+        erro = Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                    "código de exercício %1: \"%2\" não se aplica a esse tipo de "
+                                    "árvore"),
+                  {mostrado, Tx(TituloDoExercicio(c.Tipo))});
         return std::nullopt;
     }
     if (partes[2].size() != 1 || partes[2][0] < '1' || partes[2][0] > '3') {
-        erro = "código de exercício " + mostrado + ": a dificuldade deve ser 1, 2 ou 3";
+        erro = Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                    "código de exercício %1: a dificuldade deve ser 1, 2 ou 3"),
+                  {mostrado});
         return std::nullopt;
     }
     c.Dificuldade = static_cast<EDificuldade>(partes[2][0] - '0');
@@ -262,8 +293,10 @@ std::optional<SCodigoExercicio> LeCodigo(const std::string& texto, std::string& 
     if (semente.empty() || semente.size() > 9 ||
         !std::all_of(semente.begin(), semente.end(),
                      [](char ch) { return ch >= '0' && ch <= '9'; })) {
-        erro = "código de exercício " + mostrado + ": a semente deve ser um número de 0 a " +
-               std::to_string(MaximaSemente);
+        erro =
+            Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                 "código de exercício %1: a semente deve ser um número de 0 a %2"),
+               {mostrado, std::to_string(MaximaSemente)});
         return std::nullopt;
     }
     c.Semente = static_cast<std::uint32_t>(std::stoul(semente));
@@ -287,15 +320,15 @@ const char* NomeDaOrdem(EOrdemPercurso o) {
 const char* TituloDaOrdem(EOrdemPercurso o) {
     switch (o) {
     case EOrdemPercurso::EmOrdem:
-        return "em ordem";
+        return QT_TRANSLATE_NOOP("Exercicios", "em ordem");
     case EOrdemPercurso::PreOrdem:
-        return "em pré-ordem";
+        return QT_TRANSLATE_NOOP("Exercicios", "em pré-ordem");
     case EOrdemPercurso::PosOrdem:
-        return "em pós-ordem";
+        return QT_TRANSLATE_NOOP("Exercicios", "em pós-ordem");
     case EOrdemPercurso::Nivel:
         break;
     }
-    return "em ordem de nível";
+    return QT_TRANSLATE_NOOP("Exercicios", "em ordem de nível");
 }
 
 SExercicio GeraExercicio(const SCodigoExercicio& c) {

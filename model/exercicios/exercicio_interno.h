@@ -4,6 +4,8 @@
 #pragma once
 
 #include "exercicio.h"
+#include "regras.h"
+#include "traduzivel.h"
 
 #include <cstdint>
 #include <random>
@@ -11,6 +13,12 @@
 #include <vector>
 
 namespace exercicio {
+
+// An exercise's text (marked with QT_TRANSLATE_NOOP in the context "Exercicios") in the language
+// installed, its places %1, %2, ... filled.
+inline std::string Tx(const char* modelo, std::initializer_list<std::string> valores = {}) {
+    return TraduzidaCom("Exercicios", modelo, valores);
+}
 
 // The seed's numbers, the same on every machine: std::mt19937 is fixed by the standard, and the
 // reductions below are our own (the standard's distributions may differ between libraries).
@@ -38,6 +46,11 @@ std::vector<CNo*> PreOrdem(CNo* raiz);
 std::string Lista(const std::vector<int>& chaves); // "3, 5, 9"
 // "1 movimento", "3 movimentos", "0 movimentos".
 std::string Quantos(long long n, const char* um, const char* varios);
+
+// "Certo: explicação." or "Errado: explicação.", in the language installed.
+std::string Veredito(bool certa, const std::string& explicacao);
+// "a regra "Nome" falha no nó 12 (detalhe)", in the language installed.
+std::string FalhaDaRegra(const SRegra& regra);
 
 void GeraPinte(CSorteio& s, SExercicio& e);
 void MontaPinte(SExercicio& e);

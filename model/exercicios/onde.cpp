@@ -13,10 +13,6 @@
 namespace exercicio {
 namespace {
 
-std::string Lado(int lado) {
-    return lado < 0 ? "à esquerda" : "à direita";
-}
-
 // The sides taken from the root down to n (-1 left, +1 right).
 std::vector<int> Caminho(const CNo* n) {
     std::vector<int> lados;
@@ -91,29 +87,44 @@ void MontaOnde(SExercicio& e) {
     const std::string k = std::to_string(e.Chave);
     switch (e.Codigo.Arvore) {
     case ETipoArvore::BTree:
-        e.Enunciado = "Em que folha entra a chave " + k + "? Clique na folha.";
-        e.EnunciadoImpresso = "Em que folha entra a chave " + k + "? Marque a folha.";
+        e.Enunciado =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "Em que folha entra a chave %1? Clique na folha."),
+               {k});
+        e.EnunciadoImpresso = Tx(
+            QT_TRANSLATE_NOOP("Exercicios", "Em que folha entra a chave %1? Marque a folha."), {k});
         break;
     case ETipoArvore::Heap:
-        e.Enunciado = "Inserida a chave " + k +
-                      ", onde ela para depois de subir? Clique no nó onde ela fica, ou no "
-                      "lugar vazio se ela não sobe.";
-        e.EnunciadoImpresso = "Inserida a chave " + k +
-                              ", onde ela para depois de subir? Marque o nó onde ela fica, ou "
-                              "desenhe-a no lugar vazio se ela não sobe.";
+        e.Enunciado = Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                           "Inserida a chave %1, onde ela para depois de subir? "
+                                           "Clique no nó onde ela fica, ou no lugar vazio se ela "
+                                           "não sobe."),
+                         {k});
+        e.EnunciadoImpresso =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "Inserida a chave %1, onde ela para depois de "
+                                               "subir? Marque o nó onde ela fica, ou desenhe-a "
+                                               "no lugar vazio se ela não sobe."),
+               {k});
         break;
     case ETipoArvore::VA:
-        e.Enunciado = "Onde entra a chave " + k +
-                      ", antes do conserto das cores? Clique no lugar vazio onde ela é "
-                      "pendurada.";
-        e.EnunciadoImpresso = "Onde entra a chave " + k +
-                              ", antes do conserto das cores? Desenhe-a no lugar vazio onde ela é "
-                              "pendurada.";
+        e.Enunciado = Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                           "Onde entra a chave %1, antes do conserto das cores? "
+                                           "Clique no lugar vazio onde ela é pendurada."),
+                         {k});
+        e.EnunciadoImpresso =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "Onde entra a chave %1, antes do conserto das "
+                                               "cores? Desenhe-a no lugar vazio onde ela é "
+                                               "pendurada."),
+               {k});
         break;
     default:
-        e.Enunciado = "Onde entra a chave " + k + "? Clique no lugar vazio onde ela é pendurada.";
+        e.Enunciado =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "Onde entra a chave %1? Clique no lugar vazio "
+                                               "onde ela é pendurada."),
+               {k});
         e.EnunciadoImpresso =
-            "Onde entra a chave " + k + "? Desenhe-a no lugar vazio onde ela é pendurada.";
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "Onde entra a chave %1? Desenhe-a no lugar vazio "
+                                               "onde ela é pendurada."),
+               {k});
         break;
     }
 }
@@ -128,29 +139,48 @@ SCorrecao CorrigeOnde(const SExercicio& e, const SResposta& r) {
         const CNoBTree* escolhido = b.Busca(b.RaizB(), r.No);
         const CNoBTree* certo = b.Busca(b.RaizB(), m.No);
         c.Certa = escolhido != nullptr && escolhido == certo && escolhido->Folha == 1;
-        c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": a chave " + k +
-                       " desce até a folha que começa por " + std::to_string(m.No) + ".";
+        c.Explicacao =
+            Veredito(c.Certa, Tx(QT_TRANSLATE_NOOP("Exercicios", "a chave %1 desce até a folha que "
+                                                                 "começa por %2"),
+                                 {k, std::to_string(m.No)}));
         return c;
     }
     c.Certa = r.No == m.No && r.Lado == m.Lado;
     std::string onde;
+    const std::string no = std::to_string(m.No);
     if (e.Codigo.Arvore == ETipoArvore::Heap)
-        onde = m.Lado == 0 ? "sobe até o lugar do nó " + std::to_string(m.No)
-                           : "fica no novo último lugar, " + Lado(m.Lado) + " do nó " +
-                                 std::to_string(m.No);
+        onde = m.Lado == 0
+                   ? Tx(QT_TRANSLATE_NOOP("Exercicios", "a chave %1 sobe até o lugar do nó %2"),
+                        {k, no})
+               : m.Lado < 0 ? Tx(QT_TRANSLATE_NOOP("Exercicios", "a chave %1 fica no novo último "
+                                                                 "lugar, à esquerda do nó %2"),
+                                 {k, no})
+                            : Tx(QT_TRANSLATE_NOOP("Exercicios", "a chave %1 fica no novo último "
+                                                                 "lugar, à direita do nó %2"),
+                                 {k, no});
     else
-        onde = "desce até o nó " + std::to_string(m.No) + " e entra " + Lado(m.Lado) + " dele";
-    c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": a chave " + k + " " + onde + ".";
+        onde = m.Lado < 0
+                   ? Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                          "a chave %1 desce até o nó %2 e entra à esquerda dele"),
+                        {k, no})
+                   : Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                          "a chave %1 desce até o nó %2 e entra à direita dele"),
+                        {k, no});
+    c.Explicacao = Veredito(c.Certa, onde);
     return c;
 }
 
 std::string RespostaOnde(const SExercicio& e) {
     const SResposta& m = e.Modelo;
     if (e.Codigo.Arvore == ETipoArvore::BTree)
-        return "Na folha que começa por " + std::to_string(m.No) + ".";
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "Na folha que começa por %1."),
+                  {std::to_string(m.No)});
     if (m.Lado == 0)
-        return "No lugar do nó " + std::to_string(m.No) + ".";
-    return "No lugar vazio " + Lado(m.Lado) + " do nó " + std::to_string(m.No) + ".";
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "No lugar do nó %1."), {std::to_string(m.No)});
+    return m.Lado < 0 ? Tx(QT_TRANSLATE_NOOP("Exercicios", "No lugar vazio à esquerda do nó %1."),
+                           {std::to_string(m.No)})
+                      : Tx(QT_TRANSLATE_NOOP("Exercicios", "No lugar vazio à direita do nó %1."),
+                           {std::to_string(m.No)});
 }
 
 } // namespace exercicio

@@ -62,10 +62,6 @@ std::vector<int> Ordem(CNo* raiz, EOrdemPercurso o) {
     return chaves;
 }
 
-std::string Ordinal(std::size_t i) {
-    return std::to_string(i + 1) + "º";
-}
-
 } // namespace
 
 void GeraPercurso(CSorteio& s, SExercicio& e) {
@@ -81,8 +77,10 @@ void MontaPercurso(SExercicio& e) {
         arvore->Insere(c);
     e.Arvore = EscreveArvore(*arvore);
     e.Modelo.Ordem = Ordem(arvore->Raiz, e.Ordem);
-    e.Enunciado = "Clique nos nós " + std::string(TituloDaOrdem(e.Ordem)) + ".";
-    e.EnunciadoImpresso = "Escreva as chaves dos nós " + std::string(TituloDaOrdem(e.Ordem)) + ".";
+    e.Enunciado =
+        Tx(QT_TRANSLATE_NOOP("Exercicios", "Clique nos nós %1."), {Tx(TituloDaOrdem(e.Ordem))});
+    e.EnunciadoImpresso = Tx(QT_TRANSLATE_NOOP("Exercicios", "Escreva as chaves dos nós %1."),
+                             {Tx(TituloDaOrdem(e.Ordem))});
 }
 
 SCorrecao CorrigePercurso(const SExercicio& e, const SResposta& r) {
@@ -91,23 +89,27 @@ SCorrecao CorrigePercurso(const SExercicio& e, const SResposta& r) {
     for (std::size_t i = 0; i < r.Ordem.size(); ++i) {
         if (i >= m.size() || r.Ordem[i] != m[i]) {
             c.Erro = static_cast<int>(i);
-            c.Explicacao = i >= m.size()
-                               ? "Errado: a árvore tem só " + std::to_string(m.size()) + " nós."
-                               : "Errado: o " + Ordinal(i) + " nó " + TituloDaOrdem(e.Ordem) +
-                                     " é " + std::to_string(m[i]) + ", não " +
-                                     std::to_string(r.Ordem[i]) + ".";
+            c.Explicacao =
+                i >= m.size()
+                    ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: a árvore tem só %1 nós."),
+                         {std::to_string(m.size())})
+                    : Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: o %1º nó %2 é %3, não %4."),
+                         {std::to_string(i + 1), Tx(TituloDaOrdem(e.Ordem)), std::to_string(m[i]),
+                          std::to_string(r.Ordem[i])});
             return c;
         }
     }
     if (r.Ordem.size() < m.size()) {
         c.Incompleta = true;
         const std::size_t faltam = m.size() - r.Ordem.size();
-        c.Explicacao = "Até aqui, certo; falta" + std::string(faltam == 1 ? "" : "m") + " " +
-                       std::to_string(faltam) + " nó" + (faltam == 1 ? "" : "s") + ".";
+        c.Explicacao = faltam == 1
+                           ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Até aqui, certo; falta 1 nó."))
+                           : Tx(QT_TRANSLATE_NOOP("Exercicios", "Até aqui, certo; faltam %1 nós."),
+                                {std::to_string(faltam)});
         return c;
     }
     c.Certa = true;
-    c.Explicacao = "Certo: " + Lista(m) + ".";
+    c.Explicacao = Veredito(true, Lista(m));
     return c;
 }
 

@@ -116,10 +116,12 @@ CNo* NoDesequilibrado(CNo* raiz, int& curto, int& longo) {
 std::string ComoImpossivel(CNo* raiz) {
     int curto = 0, longo = 0;
     if (CNo* n = NoDesequilibrado(raiz, curto, longo))
-        return "abaixo do nó " + std::to_string(n->Chave) + " há um caminho de " +
-               std::to_string(longo) + " nós e outro de " + std::to_string(curto) +
-               ", e nenhum caminho pode ter mais que o dobro de nós de outro";
-    return "nenhuma escolha de cores cumpre as duas regras ao mesmo tempo";
+        return Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                    "abaixo do nó %1 há um caminho de %2 nós e outro de %3, e "
+                                    "nenhum caminho pode ter mais que o dobro de nós de outro"),
+                  {std::to_string(n->Chave), std::to_string(longo), std::to_string(curto)});
+    return Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                "nenhuma escolha de cores cumpre as duas regras ao mesmo tempo"));
 }
 
 std::vector<int> Amarelos(const std::vector<std::pair<int, int>>& cores) {
@@ -160,8 +162,10 @@ void MontaPinte(SExercicio& e) {
     const CPintura p(arvore.Raiz);
     e.Modelo.Impossivel = !p.Possivel;
     e.Modelo.Cores = p.Cores;
-    e.Enunciado = "Pinte cada nó de verde ou de amarelo de modo que a árvore seja uma árvore "
-                  "verde-amarela válida, ou responda \"Impossível\" se não houver como.";
+    e.Enunciado = Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                       "Pinte cada nó de verde ou de amarelo de modo que a árvore "
+                                       "seja uma árvore verde-amarela válida, ou responda "
+                                       "\"Impossível\" se não houver como."));
 }
 
 SCorrecao CorrigePinte(const SExercicio& e, const SResposta& r) {
@@ -169,9 +173,13 @@ SCorrecao CorrigePinte(const SExercicio& e, const SResposta& r) {
     std::unique_ptr<CArvoreBinaria> arvore = ArvoreDoExercicio(e);
     if (r.Impossivel) {
         c.Certa = e.Modelo.Impossivel;
-        c.Explicacao = c.Certa ? "Certo: é impossível, pois " + ComoImpossivel(arvore->Raiz) + "."
-                               : "Errado: há uma pintura válida, por exemplo com amarelos " +
-                                     Lista(Amarelos(e.Modelo.Cores)) + " e os demais verdes.";
+        c.Explicacao =
+            c.Certa ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: é impossível, pois %1."),
+                         {ComoImpossivel(arvore->Raiz)})
+                    : Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: há uma pintura válida, por "
+                                                         "exemplo com amarelos %1 e os demais "
+                                                         "verdes."),
+                         {Lista(Amarelos(e.Modelo.Cores))});
         return c;
     }
     for (const auto& [chave, cor] : r.Cores)
@@ -180,30 +188,34 @@ SCorrecao CorrigePinte(const SExercicio& e, const SResposta& r) {
     const SVerificacao v = VerificaVA(static_cast<const CArvoreVA&>(*arvore));
     if (v.Valida()) {
         c.Certa = true;
-        c.Explicacao = "Certo: nenhum verde tem filho verde e todo caminho passa por " +
-                       Quantos(v.Amarelos, "amarelo", "amarelos") + ".";
+        c.Explicacao =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: nenhum verde tem filho verde e todo "
+                                               "caminho passa por %1."),
+               {Quantos(static_cast<long long>(v.Amarelos),
+                        QT_TRANSLATE_NOOP("Exercicios", "%1 amarelo"),
+                        QT_TRANSLATE_NOOP("Exercicios", "%1 amarelos"))});
         return c;
     }
     for (const SRegra& regra : v.Regras)
         if (!regra.Cumprida) {
             c.Erro = regra.No != nullptr ? regra.No->Chave : 0;
-            c.Explicacao =
-                "Errado: a regra \"" + std::string(regra.Nome) + "\" falha" +
-                (regra.No != nullptr ? " no nó " + std::to_string(regra.No->Chave) : "") +
-                (regra.Detalhe.empty() ? "" : " (" + regra.Detalhe + ")") + ".";
+            c.Explicacao = Veredito(false, FalhaDaRegra(regra));
             break;
         }
     if (e.Modelo.Impossivel)
-        c.Explicacao += " Nenhuma pintura serve: " + ComoImpossivel(arvore->Raiz) + ".";
+        c.Explicacao += Tx(QT_TRANSLATE_NOOP("Exercicios", " Nenhuma pintura serve: %1."),
+                           {ComoImpossivel(arvore->Raiz)});
     return c;
 }
 
 std::string RespostaPinte(const SExercicio& e) {
     if (e.Modelo.Impossivel) {
         std::unique_ptr<CArvoreBinaria> arvore = ArvoreDoExercicio(e);
-        return "Impossível: " + ComoImpossivel(arvore->Raiz) + ".";
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "Impossível: %1."),
+                  {ComoImpossivel(arvore->Raiz)});
     }
-    return "Amarelos: " + Lista(Amarelos(e.Modelo.Cores)) + "; os demais verdes.";
+    return Tx(QT_TRANSLATE_NOOP("Exercicios", "Amarelos: %1; os demais verdes."),
+              {Lista(Amarelos(e.Modelo.Cores))});
 }
 
 } // namespace exercicio

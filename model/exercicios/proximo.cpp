@@ -44,34 +44,43 @@ void Descreve(const SPasso& p, ETipoArvore arvore, SGravado& g) {
         if (arvore == ETipoArvore::BTree) {
             const auto* b = static_cast<const CNoBTree*>(p.Nos[0]);
             const int n = b->QtdChaves;
-            g.Titulo = "Compara " + k + " com o nó " + Chaves(b);
+            g.Titulo =
+                Tx(QT_TRANSLATE_NOOP("Exercicios", "Compara %1 com o nó %2"), {k, Chaves(b)});
             if (n == 0)
-                g.Motivo = "segue pelo único filho";
+                g.Motivo = Tx(QT_TRANSLATE_NOOP("Exercicios", "segue pelo único filho"));
             else if (p.Valor <= 0)
-                g.Motivo =
-                    k + " ≤ " + std::to_string(b->ChaveAt(0)) + ", segue pelo primeiro filho";
+                g.Motivo = Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 ≤ %2, segue pelo primeiro filho"),
+                              {k, std::to_string(b->ChaveAt(0))});
             else if (p.Valor >= n)
-                g.Motivo =
-                    k + " > " + std::to_string(b->ChaveAt(n - 1)) + ", segue pelo último filho";
+                g.Motivo = Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 > %2, segue pelo último filho"),
+                              {k, std::to_string(b->ChaveAt(n - 1))});
             else
-                g.Motivo = k + " fica entre " + std::to_string(b->ChaveAt(p.Valor - 1)) + " e " +
-                           std::to_string(b->ChaveAt(p.Valor)) + ", segue pelo filho entre eles";
+                g.Motivo =
+                    Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                         "%1 fica entre %2 e %3, segue pelo filho entre eles"),
+                       {k, std::to_string(b->ChaveAt(p.Valor - 1)),
+                        std::to_string(b->ChaveAt(p.Valor))});
             return;
         }
-        g.Titulo = "Compara " + k + " com " + chave(0);
-        if (p.Lado != 0)
-            g.Motivo = k + (p.Lado < 0 ? " < " : " > ") + chave(0) + ", segue à " +
-                       (p.Lado < 0 ? "esquerda" : "direita");
+        g.Titulo = Tx(QT_TRANSLATE_NOOP("Exercicios", "Compara %1 com %2"), {k, chave(0)});
+        if (p.Lado < 0)
+            g.Motivo =
+                Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 < %2, segue à esquerda"), {k, chave(0)});
+        else if (p.Lado > 0)
+            g.Motivo =
+                Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 > %2, segue à direita"), {k, chave(0)});
         return;
     case EPasso::Liga:
         if (p.Nos[0] == nullptr)
             break;
         if (p.Nos[1] == nullptr)
-            g.Titulo = "Liga " + chave(0) + " como raiz";
+            g.Titulo = Tx(QT_TRANSLATE_NOOP("Exercicios", "Liga %1 como raiz"), {chave(0)});
+        else if (p.Nos[1]->FilhoEsq == p.Nos[0])
+            g.Titulo = Tx(QT_TRANSLATE_NOOP("Exercicios", "Liga %1 à esquerda de %2"),
+                          {chave(0), chave(1)});
         else
-            g.Titulo = "Liga " + chave(0) +
-                       (p.Nos[1]->FilhoEsq == p.Nos[0] ? " à esquerda de " : " à direita de ") +
-                       chave(1);
+            g.Titulo = Tx(QT_TRANSLATE_NOOP("Exercicios", "Liga %1 à direita de %2"),
+                          {chave(0), chave(1)});
         return;
     case EPasso::Recolore:
         if (!g.Vale)
@@ -79,8 +88,11 @@ void Descreve(const SPasso& p, ETipoArvore arvore, SGravado& g) {
         g.Titulo = TextoDaOpcao(g.Opcao);
         for (const CNo* no : p.Nos)
             if (no != nullptr)
-                g.Motivo += (g.Motivo.empty() ? "" : ", ") + std::to_string(no->Chave) + " fica " +
-                            (static_cast<const CNoVA*>(no)->Cor == VERDE ? "verde" : "amarelo");
+                g.Motivo += (g.Motivo.empty() ? "" : ", ") +
+                            Tx(static_cast<const CNoVA*>(no)->Cor == VERDE
+                                   ? QT_TRANSLATE_NOOP("Exercicios", "%1 fica verde")
+                                   : QT_TRANSLATE_NOOP("Exercicios", "%1 fica amarelo"),
+                               {std::to_string(no->Chave)});
         return;
     case EPasso::RotacionaEsq:
     case EPasso::RotacionaDir:
@@ -88,28 +100,31 @@ void Descreve(const SPasso& p, ETipoArvore arvore, SGravado& g) {
             break;
         g.Titulo = TextoDaOpcao(g.Opcao);
         if (p.Nos[1] != nullptr)
-            g.Motivo = chave(1) + " sobe para o lugar de " + chave(0);
+            g.Motivo = Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 sobe para o lugar de %2"),
+                          {chave(1), chave(0)});
         return;
     case EPasso::Troca:
         if (!g.Vale)
             break;
         g.Titulo = TextoDaOpcao(g.Opcao);
         // After the exchange the smaller key is the one above.
-        g.Motivo = chave(0) + " < " + chave(1) + ", a menor sobe";
+        g.Motivo =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 < %2, a menor sobe"), {chave(0), chave(1)});
         return;
     case EPasso::Divide:
         g.Titulo = TextoDaOpcao(g.Opcao);
-        g.Motivo = "o nó cheio fica " + Chaves(p.Nos[0]) + " e " + Chaves(p.Nos[2]) + ", e " +
-                   std::to_string(p.Valor) + " sobe para o pai";
+        g.Motivo =
+            Tx(QT_TRANSLATE_NOOP("Exercicios", "o nó cheio fica %1 e %2, e %3 sobe para o pai"),
+               {Chaves(p.Nos[0]), Chaves(p.Nos[2]), std::to_string(p.Valor)});
         return;
     case EPasso::InsereFolha:
         g.Titulo = TextoDaOpcao(g.Opcao);
-        g.Motivo = "a folha fica " + Chaves(p.Nos[0]);
+        g.Motivo = Tx(QT_TRANSLATE_NOOP("Exercicios", "a folha fica %1"), {Chaves(p.Nos[0])});
         return;
     case EPasso::Raiz:
-        g.Titulo = "A árvore cresce";
+        g.Titulo = Tx(QT_TRANSLATE_NOOP("Exercicios", "A árvore cresce"));
         if (p.Nos[0] != nullptr)
-            g.Motivo = "a nova raiz é " + Chaves(p.Nos[0]);
+            g.Motivo = Tx(QT_TRANSLATE_NOOP("Exercicios", "a nova raiz é %1"), {Chaves(p.Nos[0])});
         return;
     default:
         break;
@@ -296,7 +311,7 @@ void MontaProximo(SExercicio& e, int passo, std::uint32_t mistura) {
     SOpcaoPasso certa;
     if (p >= total) {
         certa.Fim = true;
-        e.ProximoPasso = "a inserção termina aí";
+        e.ProximoPasso = Tx(QT_TRANSLATE_NOOP("Exercicios", "a inserção termina aí"));
     } else {
         certa = passos[static_cast<std::size_t>(p)].Opcao;
         const SGravado& proximo = passos[static_cast<std::size_t>(p)];
@@ -312,11 +327,14 @@ void MontaProximo(SExercicio& e, int passo, std::uint32_t mistura) {
     e.Opcoes = outras;
     e.Modelo.Opcao =
         static_cast<int>(std::find(e.Opcoes.begin(), e.Opcoes.end(), certa) - e.Opcoes.begin());
-    e.Enunciado = "Inserindo a chave " + std::to_string(e.Chave) +
-                  (e.UltimoPasso.empty()
-                       ? std::string(", antes do primeiro passo")
-                       : ", a reprodução parou depois do passo " + Aspas(e.UltimoPasso)) +
-                  ". Qual é o próximo passo?";
+    e.Enunciado =
+        e.UltimoPasso.empty()
+            ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Inserindo a chave %1, antes do primeiro passo. "
+                                                 "Qual é o próximo passo?"),
+                 {std::to_string(e.Chave)})
+            : Tx(QT_TRANSLATE_NOOP("Exercicios", "Inserindo a chave %1, a reprodução parou depois "
+                                                 "do passo %2. Qual é o próximo passo?"),
+                 {std::to_string(e.Chave), Aspas(e.UltimoPasso)});
 }
 
 SCorrecao CorrigeProximo(const SExercicio& e, const SResposta& r) {
@@ -325,9 +343,11 @@ SCorrecao CorrigeProximo(const SExercicio& e, const SResposta& r) {
         return c;
     c.Certa = r.Opcao == e.Modelo.Opcao;
     const SOpcaoPasso& certa = e.Opcoes[static_cast<std::size_t>(e.Modelo.Opcao)];
-    c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": o próximo passo é " +
-                   Aspas(TextoDaOpcao(certa)) +
-                   (certa.Fim ? ", pois " + e.ProximoPasso : " (" + e.ProximoPasso + ")") + ".";
+    c.Explicacao = Veredito(
+        c.Certa, certa.Fim ? Tx(QT_TRANSLATE_NOOP("Exercicios", "o próximo passo é %1, pois %2"),
+                                {Aspas(TextoDaOpcao(certa)), e.ProximoPasso})
+                           : Tx(QT_TRANSLATE_NOOP("Exercicios", "o próximo passo é %1 (%2)"),
+                                {Aspas(TextoDaOpcao(certa)), e.ProximoPasso}));
     return c;
 }
 
@@ -402,12 +422,15 @@ void MontaSobe(SExercicio& e) {
     std::string no;
     for (const int c : divisao.Chaves)
         no += (no.empty() ? "" : " | ") + std::to_string(c);
-    e.Enunciado = "Inserindo a chave " + std::to_string(e.Chave) +
-                  ", a descida encontra o nó cheio [" + no +
-                  "], que se divide. Qual chave sobe para o pai?";
-    e.ProximoPasso = "a chave do meio das " + std::to_string(divisao.Chaves.size()) + " sobe; as " +
-                     std::to_string(divisao.Chaves.size() / 2) + " menores e as " +
-                     std::to_string(divisao.Chaves.size() / 2) + " maiores ficam em dois nós";
+    e.Enunciado =
+        Tx(QT_TRANSLATE_NOOP("Exercicios", "Inserindo a chave %1, a descida encontra o nó "
+                                           "cheio [%2], que se divide. Qual chave sobe "
+                                           "para o pai?"),
+           {std::to_string(e.Chave), no});
+    e.ProximoPasso =
+        Tx(QT_TRANSLATE_NOOP("Exercicios", "a chave do meio das %1 sobe; as %2 menores "
+                                           "e as %2 maiores ficam em dois nós"),
+           {std::to_string(divisao.Chaves.size()), std::to_string(divisao.Chaves.size() / 2)});
 }
 
 SCorrecao CorrigeSobe(const SExercicio& e, const SResposta& r) {
@@ -415,8 +438,8 @@ SCorrecao CorrigeSobe(const SExercicio& e, const SResposta& r) {
     if (e.Modelo.Opcao < 0 || e.Modelo.Opcao >= static_cast<int>(e.Opcoes.size()))
         return c;
     c.Certa = r.Opcao == e.Modelo.Opcao;
-    c.Explicacao = std::string(c.Certa ? "Certo" : "Errado") + ": sobe " +
-                   std::to_string(e.Modelo.No) + ", pois " + e.ProximoPasso + ".";
+    c.Explicacao = Veredito(c.Certa, Tx(QT_TRANSLATE_NOOP("Exercicios", "sobe %1, pois %2"),
+                                        {std::to_string(e.Modelo.No), e.ProximoPasso}));
     return c;
 }
 
@@ -424,27 +447,30 @@ SCorrecao CorrigeSobe(const SExercicio& e, const SResposta& r) {
 
 std::string TextoDaOpcao(const SOpcaoPasso& o) {
     if (o.Fim)
-        return "Nada a consertar: a inserção termina";
+        return exercicio::Tx(
+            QT_TRANSLATE_NOOP("Exercicios", "Nada a consertar: a inserção termina"));
     const std::string k = std::to_string(o.Chave);
+    using exercicio::Tx;
     switch (o.Tipo) {
     case EPasso::RotacionaEsq:
-        return "Rotação à esquerda em " + k;
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "Rotação à esquerda em %1"), {k});
     case EPasso::RotacionaDir:
-        return "Rotação à direita em " + k;
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "Rotação à direita em %1"), {k});
     case EPasso::Recolore:
-        return "Recoloração a partir de " + k;
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "Recoloração a partir de %1"), {k});
     case EPasso::Troca:
-        return "Troca de " + k + " com " + std::to_string(o.Outra);
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "Troca de %1 com %2"),
+                  {k, std::to_string(o.Outra)});
     case EPasso::Divide:
-        return "Divisão de um nó cheio, subindo " + k;
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "Divisão de um nó cheio, subindo %1"), {k});
     case EPasso::InsereFolha:
-        return k + " entra na folha";
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 entra na folha"), {k});
     case EPasso::EmprestaEsq:
-        return "Empresta do irmão à esquerda";
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "Empresta do irmão à esquerda"));
     case EPasso::EmprestaDir:
-        return "Empresta do irmão à direita";
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "Empresta do irmão à direita"));
     case EPasso::Junta:
-        return "Junta com um irmão";
+        return Tx(QT_TRANSLATE_NOOP("Exercicios", "Junta com um irmão"));
     default:
         break;
     }

@@ -74,21 +74,28 @@ void MontaTrocas(SExercicio& e) {
     arvore.Observador = nullptr;
     e.Modelo.Ordem = trocas.Com;
     const std::string k = std::to_string(e.Chave);
-    e.Enunciado = extrai ? "Extraia o mínimo: a raiz sai e a última chave, " + k +
-                               ", vai para o lugar dela. Clique, em ordem, nas chaves com que " +
-                               k + " troca de lugar ao descer (Conferir quando ela parar)."
-                         : "Insira " + k +
-                               ": a chave entra no último lugar. Clique, em ordem, nas chaves "
-                               "com que " +
-                               k + " troca de lugar ao subir (Conferir quando ela parar).";
-    e.EnunciadoImpresso = extrai ? "Extraia o mínimo: a raiz sai e a última chave, " + k +
-                                       ", vai para o lugar dela. Escreva, em ordem, as chaves com "
-                                       "que " +
-                                       k + " troca de lugar ao descer."
-                                 : "Insira " + k +
-                                       ": a chave entra no último lugar. Escreva, em ordem, as "
-                                       "chaves com que " +
-                                       k + " troca de lugar ao subir.";
+    e.Enunciado =
+        extrai ? Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                      "Extraia o mínimo: a raiz sai e a última chave, %1, vai para "
+                                      "o lugar dela. Clique, em ordem, nas chaves com que %1 troca "
+                                      "de lugar ao descer (Conferir quando ela parar)."),
+                    {k})
+               : Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                      "Insira %1: a chave entra no último lugar. Clique, em ordem, "
+                                      "nas chaves com que %1 troca de lugar ao subir (Conferir "
+                                      "quando ela parar)."),
+                    {k});
+    e.EnunciadoImpresso =
+        extrai
+            ? Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                   "Extraia o mínimo: a raiz sai e a última chave, %1, vai para "
+                                   "o lugar dela. Escreva, em ordem, as chaves com que %1 troca "
+                                   "de lugar ao descer."),
+                 {k})
+            : Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                   "Insira %1: a chave entra no último lugar. Escreva, em ordem, "
+                                   "as chaves com que %1 troca de lugar ao subir."),
+                 {k});
 }
 
 SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r) {
@@ -99,38 +106,60 @@ SCorrecao CorrigeTrocas(const SExercicio& e, const SResposta& r) {
     for (std::size_t i = 0; i < r.Ordem.size(); ++i) {
         if (i >= m.size()) {
             c.Erro = static_cast<int>(i);
-            c.Explicacao = "Errado: " + k + " para depois de " +
-                           Quantos(static_cast<long long>(m.size()), "troca", "trocas") + ": " +
-                           (extrai ? "nenhum filho é menor que ela." : "o pai já é menor.");
+            c.Explicacao =
+                extrai ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado: %1 para depois de %2: "
+                                                            "nenhum filho é menor que ela."),
+                            {k, Quantos(static_cast<long long>(m.size()),
+                                        QT_TRANSLATE_NOOP("Exercicios", "%1 troca"),
+                                        QT_TRANSLATE_NOOP("Exercicios", "%1 trocas"))})
+                       : Tx(QT_TRANSLATE_NOOP("Exercicios",
+                                              "Errado: %1 para depois de %2: o pai já é menor."),
+                            {k, Quantos(static_cast<long long>(m.size()),
+                                        QT_TRANSLATE_NOOP("Exercicios", "%1 troca"),
+                                        QT_TRANSLATE_NOOP("Exercicios", "%1 trocas"))});
             return c;
         }
         if (r.Ordem[i] != m[i]) {
             c.Erro = static_cast<int>(i);
-            c.Explicacao =
-                "Errado: a troca " + std::to_string(i + 1) + " é com " + std::to_string(m[i]) +
-                ", não com " + std::to_string(r.Ordem[i]) +
-                (extrai ? " (desce para o lugar do filho menor)." : " (sobe para o lugar do pai).");
+            c.Explicacao = Tx(
+                extrai ? QT_TRANSLATE_NOOP("Exercicios", "Errado: a troca %1 é com %2, não com "
+                                                         "%3 (desce para o lugar do filho menor).")
+                       : QT_TRANSLATE_NOOP("Exercicios", "Errado: a troca %1 é com %2, não com "
+                                                         "%3 (sobe para o lugar do pai)."),
+                {std::to_string(i + 1), std::to_string(m[i]), std::to_string(r.Ordem[i])});
             return c;
         }
     }
     if (r.Ordem.size() < m.size()) {
         c.Erro = static_cast<int>(r.Ordem.size());
         c.Explicacao =
-            "Errado: " + k + " ainda não parou; " +
-            (extrai ? "um filho é menor que ela." : "o pai é maior que ela.") +
-            (m.size() - r.Ordem.size() == 1 ? " Falta " : " Faltam ") +
-            Quantos(static_cast<long long>(m.size() - r.Ordem.size()), "troca", "trocas") + ".";
+            Tx(extrai ? (m.size() - r.Ordem.size() == 1
+                             ? QT_TRANSLATE_NOOP("Exercicios", "Errado: %1 ainda não parou; um "
+                                                               "filho é menor que ela. Falta %2.")
+                             : QT_TRANSLATE_NOOP("Exercicios", "Errado: %1 ainda não parou; um "
+                                                               "filho é menor que ela. Faltam %2."))
+                      : (m.size() - r.Ordem.size() == 1
+                             ? QT_TRANSLATE_NOOP("Exercicios", "Errado: %1 ainda não parou; o pai "
+                                                               "é maior que ela. Falta %2.")
+                             : QT_TRANSLATE_NOOP("Exercicios", "Errado: %1 ainda não parou; o pai "
+                                                               "é maior que ela. Faltam %2.")),
+               {k, Quantos(static_cast<long long>(m.size() - r.Ordem.size()),
+                           QT_TRANSLATE_NOOP("Exercicios", "%1 troca"),
+                           QT_TRANSLATE_NOOP("Exercicios", "%1 trocas"))});
         return c;
     }
     c.Certa = true;
     c.Explicacao =
-        "Certo: " + k + " troca com " + (m.empty() ? "nenhuma chave" : Lista(m)) + " e para.";
+        m.empty()
+            ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: %1 troca com nenhuma chave e para."), {k})
+            : Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: %1 troca com %2 e para."), {k, Lista(m)});
     return c;
 }
 
 std::string RespostaTrocas(const SExercicio& e) {
-    return e.Modelo.Ordem.empty() ? std::string("Nenhuma troca.")
-                                  : "Trocas com " + Lista(e.Modelo.Ordem) + ".";
+    return e.Modelo.Ordem.empty()
+               ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Nenhuma troca."))
+               : Tx(QT_TRANSLATE_NOOP("Exercicios", "Trocas com %1."), {Lista(e.Modelo.Ordem)});
 }
 
 } // namespace exercicio

@@ -81,12 +81,17 @@ void MontaUna(SExercicio& e) {
     for (const SRaiz& f : Folhas(e))
         contagens += (contagens.empty() ? "" : ", ") + std::string(1, static_cast<char>(f.Id)) +
                      " " + std::to_string(f.Contagem);
-    e.Enunciado = "As contagens do texto \"" + e.Texto + "\" são " + contagens +
-                  ". Monte a árvore de códigos: a cada rodada, clique nas duas subárvores de "
-                  "menores contagens, que se unem, até sobrar uma só árvore.";
-    e.EnunciadoImpresso = "As contagens do texto \"" + e.Texto + "\" são " + contagens +
-                          ". Desenhe a árvore de códigos: a cada rodada, unem-se as duas "
-                          "subárvores de menores contagens, até sobrar uma só árvore.";
+    e.Enunciado =
+        Tx(QT_TRANSLATE_NOOP("Exercicios", "As contagens do texto \"%1\" são %2. Monte a árvore de "
+                                           "códigos: a cada rodada, clique nas duas subárvores de "
+                                           "menores contagens, que se unem, até sobrar uma só "
+                                           "árvore."),
+           {e.Texto, contagens});
+    e.EnunciadoImpresso =
+        Tx(QT_TRANSLATE_NOOP("Exercicios", "As contagens do texto \"%1\" são %2. Desenhe a árvore "
+                                           "de códigos: a cada rodada, unem-se as duas subárvores "
+                                           "de menores contagens, até sobrar uma só árvore."),
+           {e.Texto, contagens});
 }
 
 SCorrecao CorrigeUna(const SExercicio& e, const SResposta& r) {
@@ -99,10 +104,12 @@ SCorrecao CorrigeUna(const SExercicio& e, const SResposta& r) {
     for (std::size_t i = 0; i < rodadas; ++i) {
         const int a = r.Ordem[2 * i], b = r.Ordem[2 * i + 1];
         const auto ia = Acha(floresta, a), ib = Acha(floresta, b);
-        const std::string rodada = "na rodada " + std::to_string(i + 1);
+        const std::string rodada = std::to_string(i + 1);
         if (a == b || ia == floresta.end() || ib == floresta.end()) {
             c.Erro = static_cast<int>(i);
-            c.Explicacao = "Errado " + rodada + ": escolha duas subárvores diferentes da floresta.";
+            c.Explicacao = Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado na rodada %1: escolha duas "
+                                                              "subárvores diferentes da floresta."),
+                              {rodada});
             return c;
         }
         std::vector<int> contagens;
@@ -112,11 +119,13 @@ SCorrecao CorrigeUna(const SExercicio& e, const SResposta& r) {
         const int ca = ia->Contagem, cb = ib->Contagem;
         if (std::min(ca, cb) != contagens[0] || std::max(ca, cb) != contagens[1]) {
             c.Erro = static_cast<int>(i);
-            c.Explicacao = "Errado " + rodada + ": as duas menores contagens são " +
-                           std::to_string(contagens[0]) + " e " + std::to_string(contagens[1]) +
-                           ", e " + NomeDaSubarvore(e, a, feitos) + " com " +
-                           NomeDaSubarvore(e, b, feitos) + " somam " + std::to_string(ca + cb) +
-                           ".";
+            c.Explicacao =
+                Tx(QT_TRANSLATE_NOOP("Exercicios", "Errado na rodada %1: as duas menores "
+                                                   "contagens são %2 e %3, e %4 com %5 "
+                                                   "somam %6."),
+                   {rodada, std::to_string(contagens[0]), std::to_string(contagens[1]),
+                    NomeDaSubarvore(e, a, feitos), NomeDaSubarvore(e, b, feitos),
+                    std::to_string(ca + cb)});
             return c;
         }
         const bool igual = 2 * i + 1 < e.Modelo.Ordem.size() &&
@@ -133,21 +142,25 @@ SCorrecao CorrigeUna(const SExercicio& e, const SResposta& r) {
     }
     if (floresta.size() > 1) {
         c.Incompleta = true;
-        c.Explicacao = "Até aqui, certo; falta" + std::string(floresta.size() == 2 ? "" : "m") +
-                       " " + std::to_string(floresta.size() - 1) + " rodada" +
-                       (floresta.size() == 2 ? "" : "s") + ".";
+        c.Explicacao =
+            floresta.size() == 2
+                ? Tx(QT_TRANSLATE_NOOP("Exercicios", "Até aqui, certo; falta 1 rodada."))
+                : Tx(QT_TRANSLATE_NOOP("Exercicios", "Até aqui, certo; faltam %1 rodadas."),
+                     {std::to_string(floresta.size() - 1)});
         return c;
     }
     c.Certa = true;
-    c.Explicacao = "Certo: cada rodada uniu as duas menores contagens.";
+    c.Explicacao =
+        Tx(QT_TRANSLATE_NOOP("Exercicios", "Certo: cada rodada uniu as duas menores contagens."));
     if (diferente >= 0) {
         const std::size_t i = static_cast<std::size_t>(diferente);
         const std::vector<int> antes(e.Modelo.Ordem.begin(),
                                      e.Modelo.Ordem.begin() + static_cast<std::ptrdiff_t>(2 * i));
-        c.Explicacao += " Na rodada " + std::to_string(i + 1) +
-                        ", empatada, o programa, pela ordem do seu heap, uniria " +
-                        NomeDaSubarvore(e, e.Modelo.Ordem[2 * i], antes) + " com " +
-                        NomeDaSubarvore(e, e.Modelo.Ordem[2 * i + 1], antes) + ".";
+        c.Explicacao +=
+            Tx(QT_TRANSLATE_NOOP("Exercicios", " Na rodada %1, empatada, o programa, pela "
+                                               "ordem do seu heap, uniria %2 com %3."),
+               {std::to_string(i + 1), NomeDaSubarvore(e, e.Modelo.Ordem[2 * i], antes),
+                NomeDaSubarvore(e, e.Modelo.Ordem[2 * i + 1], antes)});
     }
     return c;
 }
@@ -156,8 +169,9 @@ std::string RespostaUna(const SExercicio& e) {
     std::string s;
     std::vector<int> antes;
     for (std::size_t i = 0; i + 1 < e.Modelo.Ordem.size(); i += 2) {
-        s += (s.empty() ? "" : "; ") + NomeDaSubarvore(e, e.Modelo.Ordem[i], antes) + " com " +
-             NomeDaSubarvore(e, e.Modelo.Ordem[i + 1], antes);
+        s += (s.empty() ? "" : "; ") + Tx(QT_TRANSLATE_NOOP("Exercicios", "%1 com %2"),
+                                          {NomeDaSubarvore(e, e.Modelo.Ordem[i], antes),
+                                           NomeDaSubarvore(e, e.Modelo.Ordem[i + 1], antes)});
         antes.push_back(e.Modelo.Ordem[i]);
         antes.push_back(e.Modelo.Ordem[i + 1]);
     }
@@ -184,8 +198,8 @@ std::string NomeDaSubarvore(const SExercicio& e, int id, const std::vector<int>&
     for (std::size_t i = 0; i + 1 < pares.size(); i += 2)
         contagem[PrimeiraUniao + static_cast<int>(i / 2)] =
             contagem[pares[i]] + contagem[pares[i + 1]];
-    return "a subárvore " + std::to_string(contagem[id]) + " da rodada " +
-           std::to_string(id - PrimeiraUniao + 1);
+    return Tx(QT_TRANSLATE_NOOP("Exercicios", "a subárvore %1 da rodada %2"),
+              {std::to_string(contagem[id]), std::to_string(id - PrimeiraUniao + 1)});
 }
 
 std::vector<SSubarvore> FlorestaDoExercicio(const SExercicio& e, const std::vector<int>& pares) {

@@ -38,7 +38,7 @@ QString Q(const std::string& utf8) {
 
 // The kind's name as a sentence starts: "Árvore verde-amarela", keeping "AVL" and "B+".
 std::string NomeNaFrase(const STipoArvore& tipo) {
-    std::string s = tipo.Nome;
+    std::string s = QCoreApplication::translate("Tipos", tipo.Nome).toStdString();
     std::size_t palavra = s.find(' ');
     while (palavra != std::string::npos) {
         const std::size_t inicio = palavra + 1;
@@ -59,7 +59,9 @@ std::string Descricao(const CQuelvoArvore& janela) {
         return {};
     std::string s = ResumoDaArvore(*janela.ArvoreBinaria, NomeNaFrase(janela.Tipo()));
     if (janela.ArvoreBinaria->Marcado != nullptr)
-        s += ". Marcado: " + DescreveNo(janela.ArvoreBinaria->Marcado);
+        s += QCoreApplication::translate("Descricao", ". Marcado: %1")
+                 .arg(Q(DescreveNo(janela.ArvoreBinaria->Marcado)))
+                 .toStdString();
     return s;
 }
 
@@ -155,21 +157,24 @@ private:
         const CNo* no = Janela.ArvoreBinaria->Marcado;
         auto* menu = new QMenu(superficie);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->setAccessibleName(Q("Nó " + DescreveNo(no)));
+        menu->setAccessibleName(
+            QCoreApplication::translate("Descricao", "Nó %1").arg(Q(DescreveNo(no))));
         CMDIFrame* frame = &Frame;
-        menu->addAction(Q("&Deletar"), [frame] { Executa(*frame, cm::Deleta); });
+        menu->addAction(QCoreApplication::translate("Descricao", "&Deletar"),
+                        [frame] { Executa(*frame, cm::Deleta); });
         if (!Janela.Tipo().Texto && FilhosDesenhados(no).size() <= 2 && no->QtdChaves == 1) {
             const int chave = no->Chave;
-            menu->addAction(Q("&Buscar " + std::to_string(chave)), [frame, chave] {
-                if (frame->Ferramentas != nullptr && frame->Ferramentas->Entrada != nullptr)
-                    SetWindowText(frame->Ferramentas->Entrada->HWindow,
-                                  std::to_string(chave).c_str());
-                Executa(*frame, cm::Busca);
-            });
+            menu->addAction(
+                QCoreApplication::translate("Descricao", "&Buscar %1").arg(chave), [frame, chave] {
+                    if (frame->Ferramentas != nullptr && frame->Ferramentas->Entrada != nullptr)
+                        SetWindowText(frame->Ferramentas->Entrada->HWindow,
+                                      std::to_string(chave).c_str());
+                    Executa(*frame, cm::Busca);
+                });
         }
-        menu->addAction(Q("Rotação à &esquerda (Sucessor)"),
+        menu->addAction(QCoreApplication::translate("Descricao", "Rotação à &esquerda (Sucessor)"),
                         [frame] { Executa(*frame, cm::Sucessor); });
-        menu->addAction(Q("Rotação à di&reita (Antecessor)"),
+        menu->addAction(QCoreApplication::translate("Descricao", "Rotação à di&reita (Antecessor)"),
                         [frame] { Executa(*frame, cm::Anterior); });
         menu->popup(LugarDoMenu(Janela, menu->sizeHint()));
     }
@@ -374,7 +379,8 @@ void CAcessibilidade::DescreveArvore() {
     auto* dialogo = new QDialog(principal->window());
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     dialogo->setObjectName("DescricaoDaArvore");
-    const QString titulo = Q("Descrição: " + Utf8FromCp1252(janela->Title.c_str()));
+    const QString titulo = QCoreApplication::translate("Descricao", "Descrição: %1")
+                               .arg(Q(Utf8FromCp1252(janela->Title.c_str())));
     dialogo->setWindowTitle(titulo);
     auto* texto = new QPlainTextEdit(dialogo);
     texto->setReadOnly(true);
@@ -383,7 +389,8 @@ void CAcessibilidade::DescreveArvore() {
     texto->setAccessibleName(titulo);
     texto->setPlainText(Q(Descricao(*janela) + "\n\n" + ContornoDaArvore(*janela->ArvoreBinaria)));
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Close, dialogo);
-    QPushButton* copiar = botoes->addButton(Q("&Copiar"), QDialogButtonBox::ActionRole);
+    QPushButton* copiar = botoes->addButton(QCoreApplication::translate("Descricao", "&Copiar"),
+                                            QDialogButtonBox::ActionRole);
     QObject::connect(copiar, &QPushButton::clicked, texto,
                      [texto] { QApplication::clipboard()->setText(texto->toPlainText()); });
     QObject::connect(botoes, &QDialogButtonBox::rejected, dialogo, &QDialog::close);

@@ -7,7 +7,10 @@
 #include "btree.h"
 #include "regras.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <initializer_list>
 
 std::vector<CNo*> FilhosDesenhados(const CNo* No) {
     std::vector<CNo*> filhos;
@@ -34,6 +37,14 @@ std::vector<CNo*> FilhosDesenhados(const CNo* No) {
 
 namespace {
 
+// A text of the descriptions in the language installed, its places %1, %2, ... filled.
+std::string Tr(const char* modelo, std::initializer_list<std::string> valores = {}) {
+    QString s = QCoreApplication::translate("Descricao", modelo);
+    for (const std::string& v : valores)
+        s = s.arg(QString::fromStdString(v));
+    return s.toStdString();
+}
+
 // The keys the box shows: one, or a B-tree node's all, blank-separated.
 std::string Chaves(const CNo* No) {
     std::string s;
@@ -45,12 +56,12 @@ std::string Chaves(const CNo* No) {
     if (const auto* b = dynamic_cast<const CNoBTree*>(No)) {
         for (int i = 0; i < b->QtdChaves; ++i)
             junta(b->Elementos[i].Chave);
-        return s.empty() ? "(sem chaves)" : s;
+        return s.empty() ? Tr(QT_TRANSLATE_NOOP("Descricao", "(sem chaves)")) : s;
     }
     if (const auto* m = dynamic_cast<const CNoBMais*>(No)) {
         for (int i = 0; i < m->QtdChaves; ++i)
             junta(m->Chaves[i]);
-        return s.empty() ? "(sem chaves)" : s;
+        return s.empty() ? Tr(QT_TRANSLATE_NOOP("Descricao", "(sem chaves)")) : s;
     }
     junta(No->Chave);
     return s;
@@ -62,8 +73,9 @@ std::string Cor(const CNo* No, bool Feminino = false) {
     if (va == nullptr)
         return {};
     if (va->Cor == VERDE)
-        return " verde";
-    return Feminino ? " amarela" : " amarelo";
+        return Tr(QT_TRANSLATE_NOOP("Descricao", " verde"));
+    return Feminino ? Tr(QT_TRANSLATE_NOOP("Descricao", " amarela"))
+                    : Tr(QT_TRANSLATE_NOOP("Descricao", " amarelo"));
 }
 
 std::string ChaveECor(const CNo* No) {
@@ -71,52 +83,66 @@ std::string ChaveECor(const CNo* No) {
 }
 
 std::string Plural(int n, const char* um, const char* varios) {
-    return std::to_string(n) + ' ' + (n == 1 ? um : varios);
+    return n == 1 ? Tr(um) : Tr(varios, {std::to_string(n)});
 }
 
 } // namespace
 
 std::string ResumoDaArvore(const CArvoreBinaria& Arvore, const std::string& Nome) {
     if (Arvore.Raiz == nullptr)
-        return Nome + " vazia";
+        return Tr(QT_TRANSLATE_NOOP("Descricao", "%1 vazia"), {Nome});
     const SVerificacao v = Verifica(Arvore);
-    std::string s = Nome + " com " + Plural(v.Nos, "nó", "nós");
-    if (v.Chaves != v.Nos)
-        s += ", " + Plural(v.Chaves, "chave", "chaves");
-    s += ", altura " + std::to_string(v.Altura) + ", raiz " + Chaves(Arvore.Raiz) +
-         Cor(Arvore.Raiz, true) + "; regras: ";
     std::string quebradas;
     for (const SRegra& r : v.Regras)
         if (!r.Cumprida)
-            quebradas += (quebradas.empty() ? "" : ", ") + std::string(r.Nome);
-    s += quebradas.empty() ? "todas valem" : "não vale " + quebradas;
-    return s;
+            quebradas += (quebradas.empty() ? "" : ", ") +
+                         QCoreApplication::translate("Regras", r.Nome).toStdString();
+    const std::string regras = quebradas.empty()
+                                   ? Tr(QT_TRANSLATE_NOOP("Descricao", "todas valem"))
+                                   : Tr(QT_TRANSLATE_NOOP("Descricao", "não vale %1"), {quebradas});
+    const std::string nos = Plural(v.Nos, QT_TRANSLATE_NOOP("Descricao", "1 nó"),
+                                   QT_TRANSLATE_NOOP("Descricao", "%1 nós"));
+    const std::string raiz = Chaves(Arvore.Raiz) + Cor(Arvore.Raiz, true);
+    if (v.Chaves != v.Nos)
+        return Tr(QT_TRANSLATE_NOOP("Descricao", "%1 com %2, %3, altura %4, raiz %5; regras: %6"),
+                  {Nome, nos,
+                   Plural(v.Chaves, QT_TRANSLATE_NOOP("Descricao", "1 chave"),
+                          QT_TRANSLATE_NOOP("Descricao", "%1 chaves")),
+                   std::to_string(v.Altura), raiz, regras});
+    return Tr(QT_TRANSLATE_NOOP("Descricao", "%1 com %2, altura %3, raiz %4; regras: %5"),
+              {Nome, nos, std::to_string(v.Altura), raiz, regras});
 }
 
 std::string DescreveNo(const CNo* No) {
     if (No == nullptr)
-        return "nenhum nó marcado";
+        return Tr(QT_TRANSLATE_NOOP("Descricao", "nenhum nó marcado"));
     std::string s = ChaveECor(No);
-    s += No->Pai != nullptr ? ", pai " + ChaveECor(No->Pai) : ", raiz";
+    s += No->Pai != nullptr ? Tr(QT_TRANSLATE_NOOP("Descricao", ", pai %1"), {ChaveECor(No->Pai)})
+                            : Tr(QT_TRANSLATE_NOOP("Descricao", ", raiz"));
     const std::vector<CNo*> filhos = FilhosDesenhados(No);
     if (filhos.empty())
-        return s + ", folha";
+        return s + Tr(QT_TRANSLATE_NOOP("Descricao", ", folha"));
     if (filhos.size() == 2 && dynamic_cast<const CNoBTree*>(No) == nullptr &&
         dynamic_cast<const CNoBMais*>(No) == nullptr)
-        return s + ", filhos " + ChaveECor(filhos[0]) + " e " + ChaveECor(filhos[1]);
+        return s + Tr(QT_TRANSLATE_NOOP("Descricao", ", filhos %1 e %2"),
+                      {ChaveECor(filhos[0]), ChaveECor(filhos[1])});
     if (filhos.size() == 1 && dynamic_cast<const CNoBTree*>(No) == nullptr &&
         dynamic_cast<const CNoBMais*>(No) == nullptr)
-        return s + (filhos[0] == No->FilhoEsq ? ", filho esquerdo " : ", filho direito ") +
-               ChaveECor(filhos[0]);
-    s += ", filhos";
-    for (std::size_t i = 0; i < filhos.size(); ++i)
-        s += (i == 0 ? " " : i + 1 == filhos.size() ? " e " : ", ") + ChaveECor(filhos[i]);
-    return s;
+        return s + Tr(filhos[0] == No->FilhoEsq
+                          ? QT_TRANSLATE_NOOP("Descricao", ", filho esquerdo %1")
+                          : QT_TRANSLATE_NOOP("Descricao", ", filho direito %1"),
+                      {ChaveECor(filhos[0])});
+    // Three or more: "a, b e c", the list's last join in the language.
+    std::string lista;
+    for (std::size_t i = 0; i + 1 < filhos.size(); ++i)
+        lista += (i == 0 ? "" : ", ") + ChaveECor(filhos[i]);
+    return s + Tr(QT_TRANSLATE_NOOP("Descricao", ", filhos %1 e %2"),
+                  {lista, ChaveECor(filhos.back())});
 }
 
 std::string ContornoDaArvore(const CArvoreBinaria& Arvore) {
     if (Arvore.Raiz == nullptr)
-        return "(vazia)\n";
+        return Tr(QT_TRANSLATE_NOOP("Descricao", "(vazia)")) + "\n";
     std::string s;
     // An explicit stack: a rotated chain is as deep as it has nodes.
     struct SItem {
@@ -132,10 +158,11 @@ std::string ContornoDaArvore(const CArvoreBinaria& Arvore) {
         const CNo* pai = no->Pai;
         if (pai != nullptr && FilhosDesenhados(pai).size() == 1 &&
             (pai->FilhoEsq == no || pai->FilhoDir == no))
-            s += pai->FilhoEsq == no ? "esquerdo: " : "direito: ";
+            s += pai->FilhoEsq == no ? Tr(QT_TRANSLATE_NOOP("Descricao", "esquerdo: "))
+                                     : Tr(QT_TRANSLATE_NOOP("Descricao", "direito: "));
         s += ChaveECor(no);
         if (no->Marcado)
-            s += " (marcado)";
+            s += Tr(QT_TRANSLATE_NOOP("Descricao", " (marcado)"));
         s += '\n';
         const std::vector<CNo*> filhos = FilhosDesenhados(no);
         for (auto f = filhos.rbegin(); f != filhos.rend(); ++f)

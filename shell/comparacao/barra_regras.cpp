@@ -11,6 +11,7 @@
 #include "quelvo.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -45,8 +46,19 @@ private:
     std::function<void()> clique_;
 };
 
-std::string Nos(int n, const char* um, const char* varios) {
-    return std::to_string(n) + " " + (n == 1 ? um : varios);
+// "1 nó" or "7 nós" (and the keys), in the language installed.
+std::string Quantos(int n, const char* um, const char* varios) {
+    return (n == 1 ? QCoreApplication::translate("Regras", um)
+                   : QCoreApplication::translate("Regras", varios).arg(n))
+        .toStdString();
+}
+
+std::string Nos(int n) {
+    return Quantos(n, QT_TRANSLATE_NOOP("Regras", "1 nó"), QT_TRANSLATE_NOOP("Regras", "%1 nós"));
+}
+
+std::string Tr(const char* texto) {
+    return QCoreApplication::translate("Regras", texto).toStdString();
 }
 
 // The node as the student sees it drawn: its key, a B-tree node's keys, a leaf's character.
@@ -90,29 +102,44 @@ const SRegra* PrimeiraViolacao(const SVerificacao& v) {
 std::string TextoDaBarra(const CArvoreBinaria& Arvore, const SVerificacao& v) {
     // The kinds of many keys a node count their keys too.
     const bool btree = TipoDe(Arvore).TemGrau;
-    std::string s = NomeDoTipo(Arvore) + " — " + Nos(v.Nos, "nó", "nós");
-    if (btree)
-        s += ", " + Nos(v.Chaves, "chave", "chaves");
-    s += ", altura " + std::to_string(v.Altura) + " —";
+    const QString nome = QString::fromStdString(NomeDoTipo(Arvore));
+    const QString nos = QString::fromStdString(Nos(v.Nos));
+    std::string s = (btree ? QCoreApplication::translate("Regras", "%1 — %2, %3, altura %4 —")
+                                 .arg(nome, nos,
+                                      QString::fromStdString(
+                                          Quantos(v.Chaves, QT_TRANSLATE_NOOP("Regras", "1 chave"),
+                                                  QT_TRANSLATE_NOOP("Regras", "%1 chaves"))))
+                                 .arg(v.Altura)
+                           : QCoreApplication::translate("Regras", "%1 — %2, altura %3 —")
+                                 .arg(nome, nos)
+                                 .arg(v.Altura))
+                        .toStdString();
     for (const SRegra& r : v.Regras) {
-        s += std::string(" ") + (r.Cumprida ? "✔ " : "✘ ") + r.Nome;
+        s += std::string(" ") + (r.Cumprida ? "✔ " : "✘ ") + Tr(r.Nome);
         if (std::string_view(r.Nome) == regra::Amarelos && v.Amarelos >= 0)
             s += ": " + std::to_string(v.Amarelos);
         if (!r.Cumprida && r.No != nullptr)
-            s += " (nó " + Descreve(Arvore, r.No) + ")";
+            s += QCoreApplication::translate("Regras", " (nó %1)")
+                     .arg(QString::fromStdString(Descreve(Arvore, r.No)))
+                     .toStdString();
     }
     if (v.CorDaRaiz >= 0)
-        s += std::string(" · raiz ") + (v.CorDaRaiz == VERDE ? "VERDE" : "AMARELO");
+        s += v.CorDaRaiz == VERDE ? Tr(QT_TRANSLATE_NOOP("Regras", " · raiz VERDE"))
+                                  : Tr(QT_TRANSLATE_NOOP("Regras", " · raiz AMARELO"));
     if (!v.Estrutura.empty())
-        s += " — ✘ estrutura: " + v.Estrutura;
+        s += QCoreApplication::translate("Regras", " — ✘ estrutura: %1")
+                 .arg(QString::fromStdString(v.Estrutura))
+                 .toStdString();
     if (const SRegra* r = PrimeiraViolacao(v))
         s += " — " + r->Detalhe;
     return s;
 }
 
 std::string ResumoDaJanela(const CArvoreBinaria& Arvore, const SVerificacao& v) {
-    return NomeDoTipo(Arvore) + " · " + Nos(v.Nos, "nó", "nós") + " · altura " +
-           std::to_string(v.Altura);
+    return QCoreApplication::translate("Regras", "%1 · %2 · altura %3")
+        .arg(QString::fromStdString(NomeDoTipo(Arvore)), QString::fromStdString(Nos(v.Nos)))
+        .arg(v.Altura)
+        .toStdString();
 }
 
 CBarraEstado::CBarraEstado(CMDIFrame& Frame) : frame_(Frame), contexto_(new QObject) {
@@ -156,6 +183,10 @@ void CBarraEstado::Mostra() {
     std::erase_if(guardadas_, [&abertas](const SGuardada& g) {
         return std::find(abertas.begin(), abertas.end(), g.Janela) == abertas.end();
     });
+    if (const std::string lingua = Tr(regra::EmOrdem); lingua != lingua_) {
+        guardadas_.clear();
+        lingua_ = lingua;
+    }
     if (rotulo_ == nullptr)
         return;
     auto* janela = dynamic_cast<CQuelvoArvore*>(frame_.ActiveChild);
@@ -167,10 +198,10 @@ void CBarraEstado::Mostra() {
     if (rotulo_->text() != texto) {
         rotulo_->setText(texto);
         rotulo_->setToolTip(
-            marcavel ? texto + QStringLiteral("\nClique para marcar o nó ") +
-                           QString::fromStdString(Descreve(*janela->ArvoreBinaria, r->No)) +
-                           QStringLiteral(".")
-                     : texto);
+            marcavel
+                ? texto + QCoreApplication::translate("Regras", "\nClique para marcar o nó %1.")
+                              .arg(QString::fromStdString(Descreve(*janela->ArvoreBinaria, r->No)))
+                : texto);
     }
     rotulo_->setCursor(marcavel ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

@@ -61,6 +61,9 @@ private:
     // The connections' context: gone with this object, so no signal reaches it afterwards.
     std::unique_ptr<QObject> contexto_;
     std::vector<SGuardada> guardadas_;
+    // A rule's name in the language the checks kept were worded in: another language words
+    // them again.
+    std::string lingua_;
     int verificacoes_ = 0;
 };
 

@@ -9,6 +9,8 @@
 #include "quelvo.h"
 #include "tipos_arvore.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -66,10 +68,17 @@ std::vector<CQuelvoArvore*> JanelasDaDifusao(std::vector<CQuelvoArvore*> janelas
 
 std::string AvisoDeFora(int deFora) {
     if (deFora == 1)
-        return Cp1252FromUtf8("Em Todas as Janelas: a Prefix Code Tree ficou de fora, pois o "
-                              "texto só tem chaves");
-    return Cp1252FromUtf8("Em Todas as Janelas: as " + std::to_string(deFora) +
-                          " Prefix Code Trees ficaram de fora, pois o texto só tem chaves");
+        return Cp1252FromUtf8(QCoreApplication::translate("Difusao",
+                                                          "Em Todas as Janelas: a Prefix Code "
+                                                          "Tree ficou de fora, pois o texto só "
+                                                          "tem chaves")
+                                  .toStdString());
+    return Cp1252FromUtf8(QCoreApplication::translate("Difusao",
+                                                      "Em Todas as Janelas: as %1 Prefix Code "
+                                                      "Trees ficaram de fora, pois o texto só tem "
+                                                      "chaves")
+                              .arg(deFora)
+                              .toStdString());
 }
 
 CDifusao::CDifusao(CMDIFrame& frame, std::vector<SDifusao>& difusoes,

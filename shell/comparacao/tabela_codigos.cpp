@@ -5,10 +5,12 @@
 #include "mdiframe.h"
 #include "prefix.h"
 #include "quelvo.h"
+#include "traducao.h"
 #include "widgets.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,13 +25,25 @@
 
 namespace {
 
-// A figure with a decimal comma, as Portuguese writes it.
+// A figure with a decimal comma, as Portuguese writes it; a point in English.
 std::string Decimal(double v, int casas) {
     char s[64];
     std::snprintf(s, sizeof s, "%.*f", casas, v);
     std::string r = s;
-    std::replace(r.begin(), r.end(), '.', ',');
+    if (IdiomaInstalado() != EIdioma::Ingles)
+        std::replace(r.begin(), r.end(), '.', ',');
     return r;
+}
+
+std::string Tr(const char* texto) {
+    return QCoreApplication::translate("TabelaCodigos", texto).toStdString();
+}
+
+// `modelo` in the language installed with its %1 filled.
+std::string Tr(const char* modelo, const std::string& valor) {
+    return QCoreApplication::translate("TabelaCodigos", modelo)
+        .arg(QString::fromStdString(valor))
+        .toStdString();
 }
 
 std::string Linha(const std::string& nome, const std::string& valor) {
@@ -44,23 +58,35 @@ QString Q(const std::string& utf8) {
 
 std::string FigurasDaTabela(const STabelaCodigos& t) {
     std::string s;
-    s += Linha("Comprimento do texto", std::to_string(t.Caracteres) + " caracteres");
-    s += Linha("Sem compressão (8 bits por caractere)", std::to_string(t.BitsFixos) + " bits");
+    const char* porCaractere = QT_TRANSLATE_NOOP("TabelaCodigos", "%1 bits por caractere");
+    s += Linha(
+        Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Comprimento do texto")),
+        Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "%1 caracteres"), std::to_string(t.Caracteres)));
+    s += Linha(Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Sem compressão (8 bits por caractere)")),
+               std::to_string(t.BitsFixos) + " bits");
+    const std::string codificado = Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Codificado"));
+    const std::string taxa = Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Taxa de compressão"));
     if (t.Definida) {
-        s += Linha("Codificado", std::to_string(t.BitsCodigo) + " bits");
-        s += Linha("Taxa de compressão", Decimal(100.0 * t.Razao, 1) + " % do tamanho (" +
-                                             Decimal(1.0 / t.Razao, 2) + " : 1)");
+        s += Linha(codificado, std::to_string(t.BitsCodigo) + " bits");
+        s += Linha(taxa, QCoreApplication::translate("TabelaCodigos", "%1 % do tamanho (%2 : 1)")
+                             .arg(QString::fromStdString(Decimal(100.0 * t.Razao, 1)),
+                                  QString::fromStdString(Decimal(1.0 / t.Razao, 2)))
+                             .toStdString());
     } else {
-        s += Linha("Codificado", t.Caracteres > 0
-                                     ? "0 bits: com um só caractere a árvore tem um só nó e o "
-                                       "código dele é vazio"
-                                     : "0 bits: o texto está vazio");
-        s += Linha("Taxa de compressão", "indefinida");
+        s += Linha(codificado,
+                   t.Caracteres > 0
+                       ? Tr(QT_TRANSLATE_NOOP("TabelaCodigos",
+                                              "0 bits: com um só caractere a árvore tem um só nó "
+                                              "e o código dele é vazio"))
+                       : Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "0 bits: o texto está vazio")));
+        s += Linha(taxa, Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "indefinida")));
     }
-    s += Linha("Comprimento médio do código", Decimal(t.Media, 3) + " bits por caractere");
-    s += Linha("Entropia do texto (limite de Shannon)",
-               Decimal(t.Entropia, 3) + " bits por caractere");
-    s += Linha("Diferença", Decimal(t.Media - t.Entropia, 3) + " bits por caractere");
+    s += Linha(Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Comprimento médio do código")),
+               Tr(porCaractere, Decimal(t.Media, 3)));
+    s += Linha(Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Entropia do texto (limite de Shannon)")),
+               Tr(porCaractere, Decimal(t.Entropia, 3)));
+    s += Linha(Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Diferença")),
+               Tr(porCaractere, Decimal(t.Media - t.Entropia, 3)));
     return s;
 }
 
@@ -69,20 +95,23 @@ namespace {
 // A character as its table row names it: the blank by its name, which a table cell shows
 // better than a sign the size of a letter; the others as the drawing shows them.
 std::string NaTabela(unsigned char c) {
-    return c == ' ' ? std::string("espaço") : FormaVisivel(c);
+    return c == ' ' ? Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "espaço")) : FormaVisivel(c);
 }
 
 } // namespace
 
 std::string TabelaComoTexto(const STabelaCodigos& t) {
-    std::string s = "Caractere\tContagem\tCódigo\tComprimento\n";
+    std::string s = Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Caractere")) + "\t" +
+                    Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Contagem")) + "\t" +
+                    Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Código")) + "\t" +
+                    Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Comprimento")) + "\n";
     for (const SLinhaCodigo& l : t.Linhas)
         s += NaTabela(l.Caractere) + "\t" + std::to_string(l.Contagem) + "\t" +
              (l.TemFolha ? l.Codigo : "?") + "\t" + std::to_string(l.Codigo.size()) + "\n";
     // Appended apart: "\n" plus a temporary trips GCC 12's -Wrestrict at -O3.
     s += '\n';
     s += FigurasDaTabela(t);
-    s += Linha("Texto codificado", t.Codificado);
+    s += Linha(Tr(QT_TRANSLATE_NOOP("TabelaCodigos", "Texto codificado")), t.Codificado);
     return s;
 }
 
@@ -90,7 +119,7 @@ CTabelaCodigos::CTabelaCodigos(CMDIFrame& Frame, CQuelvoArvore& Janela, QWidget*
     : QDialog(Pai), frame_(Frame), janela_(&Janela) {
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tabela de Códigos — ") +
+    setWindowTitle(QCoreApplication::translate("TabelaCodigos", "Tabela de Códigos — ") +
                    Q(Utf8FromCp1252(Janela.Title)).trimmed());
     auto* coluna = new QVBoxLayout(this);
     aviso_ = new QLabel(this);
@@ -98,8 +127,11 @@ CTabelaCodigos::CTabelaCodigos(CMDIFrame& Frame, CQuelvoArvore& Janela, QWidget*
     aviso_->hide();
     coluna->addWidget(aviso_);
     grade_ = new QTableWidget(0, 4, this);
-    grade_->setHorizontalHeaderLabels({QStringLiteral("Caractere"), QStringLiteral("Contagem"),
-                                       QStringLiteral("Código"), QStringLiteral("Comprimento")});
+    grade_->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("TabelaCodigos", "Caractere"),
+         QCoreApplication::translate("TabelaCodigos", "Contagem"),
+         QCoreApplication::translate("TabelaCodigos", "Código"),
+         QCoreApplication::translate("TabelaCodigos", "Comprimento")});
     grade_->verticalHeader()->hide();
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -107,15 +139,18 @@ CTabelaCodigos::CTabelaCodigos(CMDIFrame& Frame, CQuelvoArvore& Janela, QWidget*
     figuras_ = new QLabel(this);
     figuras_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     coluna->addWidget(figuras_);
-    coluna->addWidget(new QLabel(QStringLiteral("Texto codificado:"), this));
+    coluna->addWidget(
+        new QLabel(QCoreApplication::translate("TabelaCodigos", "Texto codificado:"), this));
     bits_ = new QPlainTextEdit(this);
     bits_->setReadOnly(true);
     bits_->setWordWrapMode(QTextOption::WrapAnywhere);
     bits_->setMaximumHeight(90);
     coluna->addWidget(bits_);
     auto* botoes = new QDialogButtonBox(this);
-    QPushButton* copiar = botoes->addButton(QStringLiteral("Copiar"), QDialogButtonBox::ActionRole);
-    botoes->addButton(QStringLiteral("Fechar"), QDialogButtonBox::RejectRole);
+    QPushButton* copiar = botoes->addButton(QCoreApplication::translate("TabelaCodigos", "Copiar"),
+                                            QDialogButtonBox::ActionRole);
+    botoes->addButton(QCoreApplication::translate("TabelaCodigos", "Fechar"),
+                      QDialogButtonBox::RejectRole);
     connect(copiar, &QPushButton::clicked, this, [this] { Copia(); });
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::close);
     coluna->addWidget(botoes);
@@ -131,10 +166,12 @@ void CTabelaCodigos::Atualiza() {
                                             : nullptr;
     if (arvore == nullptr) {
         tabela_ = STabelaCodigos();
-        aviso_->setText(janela_ == nullptr
-                            ? QStringLiteral("A janela desta tabela foi fechada.")
-                            : QStringLiteral("A janela desta tabela não tem mais uma árvore "
-                                             "de códigos de prefixo."));
+        aviso_->setText(
+            janela_ == nullptr
+                ? QCoreApplication::translate("TabelaCodigos", "A janela desta tabela foi fechada.")
+                : QCoreApplication::translate("TabelaCodigos",
+                                              "A janela desta tabela não tem mais uma "
+                                              "árvore de códigos de prefixo."));
         aviso_->show();
     } else {
         tabela_ = TabelaDeCodigos(*arvore);
@@ -143,9 +180,10 @@ void CTabelaCodigos::Atualiza() {
     grade_->setRowCount(static_cast<int>(tabela_.Linhas.size()));
     for (int i = 0; i < static_cast<int>(tabela_.Linhas.size()); ++i) {
         const SLinhaCodigo& l = tabela_.Linhas[static_cast<std::size_t>(i)];
-        const QString codigo = !l.TemFolha        ? QStringLiteral("?")
-                               : l.Codigo.empty() ? QStringLiteral("(vazio)")
-                                                  : Q(l.Codigo);
+        const QString codigo = !l.TemFolha ? QStringLiteral("?")
+                               : l.Codigo.empty()
+                                   ? QCoreApplication::translate("TabelaCodigos", "(vazio)")
+                                   : Q(l.Codigo);
         const QString celulas[4] = {Q(NaTabela(l.Caractere)), QString::number(l.Contagem), codigo,
                                     QString::number(l.Codigo.size())};
         for (int c = 0; c < 4; ++c)

@@ -11,6 +11,7 @@
 #include "exporta_registros.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -250,12 +251,13 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
     QFont texto(QStringLiteral("DejaVu Sans"), 10);
     p.setPen(Qt::black);
     p.setFont(titulo);
-    const QString cabeca =
-        QStringLiteral("%1. %2").arg(numero).arg(Q(TituloDoExercicio(e.Codigo.Tipo)));
+    const QString cabeca = QStringLiteral("%1. %2").arg(numero).arg(
+        QCoreApplication::translate("Exercicios", TituloDoExercicio(e.Codigo.Tipo)));
     p.drawText(QRectF(caixa.left(), caixa.top(), caixa.width(), 22), Qt::AlignLeft, cabeca);
     p.setFont(texto);
-    p.drawText(QRectF(caixa.left(), caixa.top(), caixa.width(), 22), Qt::AlignRight,
-               QStringLiteral("Código: %1").arg(Q(EscreveCodigo(e.Codigo))));
+    p.drawText(
+        QRectF(caixa.left(), caixa.top(), caixa.width(), 22), Qt::AlignRight,
+        QCoreApplication::translate("Exercicios", "Código: %1").arg(Q(EscreveCodigo(e.Codigo))));
     // The question takes the lines it needs (two for most, three for a long text's counts).
     const QRectF enunciado(caixa.left(), caixa.top() + 24, caixa.width(), 80);
     const QString pergunta = Q(EnunciadoNoPapel(e));
@@ -285,10 +287,12 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
         DesenhaArvore(p, *arvore, figura);
     const QRectF baixo(caixa.left(), caixa.bottom() - rodape, caixa.width(), rodape);
     if (gabarito) {
-        p.drawText(baixo, Qt::TextWordWrap,
-                   QStringLiteral("Resposta: %1").arg(Q(RespostaEmTexto(e))));
+        p.drawText(
+            baixo, Qt::TextWordWrap,
+            QCoreApplication::translate("Exercicios", "Resposta: %1").arg(Q(RespostaEmTexto(e))));
     } else {
-        p.drawText(baixo, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Resposta:"));
+        p.drawText(baixo, Qt::AlignLeft | Qt::AlignTop,
+                   QCoreApplication::translate("Exercicios", "Resposta:"));
         p.setPen(QPen(Qt::gray, 0.8));
         for (int i = 1; i <= 2; ++i)
             p.drawLine(QPointF(baixo.left() + (i == 1 ? 70 : 0), baixo.top() + 18 * i),
@@ -300,7 +304,10 @@ void DesenhaExercicio(QPainter& p, const SExercicio& e, int numero, const QRectF
 
 std::vector<SExercicio> ExerciciosDaFolha(const SPedidoFolha& pedido, std::string& erro) {
     if (pedido.Quantidade < 1 || pedido.Quantidade > MaximoDeExercicios) {
-        erro = "a quantidade de exercícios deve ser de 1 a " + std::to_string(MaximoDeExercicios);
+        erro = QCoreApplication::translate("Exercicios",
+                                           "a quantidade de exercícios deve ser de 1 a %1")
+                   .arg(MaximoDeExercicios)
+                   .toStdString();
         return {};
     }
     std::vector<std::pair<ETipoArvore, ETipoExercicio>> pares;
@@ -310,7 +317,10 @@ std::vector<SExercicio> ExerciciosDaFolha(const SPedidoFolha& pedido, std::strin
                 std::find(pares.begin(), pares.end(), std::pair{a, t}) == pares.end())
                 pares.emplace_back(a, t);
     if (pares.empty()) {
-        erro = "nenhum dos exercícios pedidos se aplica aos tipos de árvore dados";
+        erro =
+            QCoreApplication::translate(
+                "Exercicios", "nenhum dos exercícios pedidos se aplica aos tipos de árvore dados")
+                .toStdString();
         return {};
     }
     std::mt19937 sorteio(pedido.Semente);
@@ -357,7 +367,9 @@ std::string PdfDaFolha(const std::vector<SExercicio>& exercicios, const std::str
     pdf.setResolution(96);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    const QString nome = Q(titulo) + (gabarito ? QStringLiteral(" — Gabarito") : QString());
+    const QString nome =
+        Q(titulo) +
+        (gabarito ? QCoreApplication::translate("Exercicios", " — Gabarito") : QString());
     pdf.setTitle(nome);
     pdf.setCreator(QStringLiteral("Quelvo de Árvores"));
     QPainter p;
@@ -373,7 +385,9 @@ std::string PdfDaFolha(const std::vector<SExercicio>& exercicios, const std::str
         p.drawText(QRectF(kMargem, kMargem - 24, kLargura - 2 * kMargem, 30), Qt::AlignLeft, nome);
         p.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
         p.drawText(QRectF(kMargem, kMargem - 24, kLargura - 2 * kMargem, 30), Qt::AlignRight,
-                   QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(paginas));
+                   QCoreApplication::translate("Exercicios", "Página %1 de %2")
+                       .arg(pagina + 1)
+                       .arg(paginas));
         for (int i = 0; i < kPorPagina; ++i) {
             const int n = pagina * kPorPagina + i;
             if (n >= static_cast<int>(exercicios.size()))
@@ -390,7 +404,8 @@ std::string PdfDaFolha(const std::vector<SExercicio>& exercicios, const std::str
 
 bool GravaFolha(const std::vector<SExercicio>& exercicios, const std::string& titulo,
                 const std::string& caminho, std::string& mensagem) {
-    std::string motivo = "o documento não pôde ser feito";
+    std::string motivo =
+        QCoreApplication::translate("Exercicios", "o documento não pôde ser feito").toStdString();
     const auto termina = [&caminho](const char* ext) {
         std::string m = caminho.size() >= 5 ? caminho.substr(caminho.size() - 5) : caminho;
         for (char& c : m)

@@ -37,15 +37,15 @@ constexpr ETipoArvore kArvores[] = {ETipoArvore::Binaria, ETipoArvore::VA, ETipo
 const char* TituloDaArvore(ETipoArvore a) {
     switch (a) {
     case ETipoArvore::Binaria:
-        return "Árvore de Busca Binária";
+        return QT_TRANSLATE_NOOP("Exercicios", "Árvore de Busca Binária");
     case ETipoArvore::VA:
-        return "Árvore Verde-Amarela";
+        return QT_TRANSLATE_NOOP("Exercicios", "Árvore Verde-Amarela");
     case ETipoArvore::Heap:
-        return "Heap";
+        return QT_TRANSLATE_NOOP("Exercicios", "Heap");
     case ETipoArvore::Prefix:
-        return "Prefix Code Tree (Huffman's algorithm)";
+        return QT_TRANSLATE_NOOP("Exercicios", "Prefix Code Tree (Huffman's algorithm)");
     case ETipoArvore::BTree:
-        return "B-Tree";
+        return QT_TRANSLATE_NOOP("Exercicios", "B-Tree");
     default:
         // The kinds without exercises are never offered; named as the status bar names them.
         break;
@@ -56,8 +56,8 @@ const char* TituloDaArvore(ETipoArvore a) {
 QComboBox* Dificuldades(QWidget* pai) {
     auto* d = new QComboBox(pai);
     for (const EDificuldade x : {EDificuldade::Facil, EDificuldade::Medio, EDificuldade::Dificil})
-        d->addItem(QStringLiteral("%1 (até %2 nós)")
-                       .arg(QString::fromUtf8(TituloDaDificuldade(x)))
+        d->addItem(QCoreApplication::translate("Exercicios", "%1 (até %2 nós)")
+                       .arg(QCoreApplication::translate("Exercicios", TituloDaDificuldade(x)))
                        .arg(NosDaDificuldade(x)),
                    static_cast<int>(x));
     d->setCurrentIndex(1);
@@ -129,26 +129,28 @@ std::string& NoInicio() {
 
 std::optional<SCodigoExercicio> PedeNovoExercicio(QWidget* pai) {
     QDialog dialogo(pai);
-    dialogo.setWindowTitle(QStringLiteral("Novo Exercício"));
+    dialogo.setWindowTitle(QCoreApplication::translate("Exercicios", "Novo Exercício"));
     auto* form = new QFormLayout(&dialogo);
     auto* arvore = new QComboBox(&dialogo);
     for (const ETipoArvore a : kArvores)
         if (!ExerciciosDoTipo(a).empty())
-            arvore->addItem(QString::fromUtf8(TituloDaArvore(a)), static_cast<int>(a));
+            arvore->addItem(QCoreApplication::translate("Exercicios", TituloDaArvore(a)),
+                            static_cast<int>(a));
     arvore->setCurrentIndex(1);
     auto* tipo = new QComboBox(&dialogo);
     const auto enche = [arvore, tipo] {
         tipo->clear();
         for (const ETipoExercicio t :
              ExerciciosDoTipo(static_cast<ETipoArvore>(arvore->currentData().toInt())))
-            tipo->addItem(QString::fromUtf8(TituloDoExercicio(t)), static_cast<int>(t));
+            tipo->addItem(QCoreApplication::translate("Exercicios", TituloDoExercicio(t)),
+                          static_cast<int>(t));
     };
     enche();
     QObject::connect(arvore, &QComboBox::currentIndexChanged, &dialogo, enche);
     QComboBox* dificuldade = Dificuldades(&dialogo);
-    form->addRow(QStringLiteral("Árvore:"), arvore);
-    form->addRow(QStringLiteral("Exercício:"), tipo);
-    form->addRow(QStringLiteral("Dificuldade:"), dificuldade);
+    form->addRow(QCoreApplication::translate("Exercicios", "Árvore:"), arvore);
+    form->addRow(QCoreApplication::translate("Exercicios", "Exercício:"), tipo);
+    form->addRow(QCoreApplication::translate("Exercicios", "Dificuldade:"), dificuldade);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
     QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
     QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
@@ -163,7 +165,7 @@ std::optional<SCodigoExercicio> PedeNovoExercicio(QWidget* pai) {
 
 std::optional<SPedidoFolha> PedeFolha(QWidget* pai) {
     QDialog dialogo(pai);
-    dialogo.setWindowTitle(QStringLiteral("Folha para Imprimir"));
+    dialogo.setWindowTitle(QCoreApplication::translate("Exercicios", "Folha para Imprimir"));
     auto* coluna = new QVBoxLayout(&dialogo);
     auto* form = new QFormLayout;
     coluna->addLayout(form);
@@ -171,29 +173,31 @@ std::optional<SPedidoFolha> PedeFolha(QWidget* pai) {
     auto* caixaArvores = new QVBoxLayout;
     for (const ETipoArvore a : kArvores)
         if (!ExerciciosDoTipo(a).empty()) {
-            auto* c = new QCheckBox(QString::fromUtf8(TituloDaArvore(a)), &dialogo);
+            auto* c = new QCheckBox(QCoreApplication::translate("Exercicios", TituloDaArvore(a)),
+                                    &dialogo);
             c->setChecked(a == ETipoArvore::Binaria || a == ETipoArvore::VA);
             caixaArvores->addWidget(c);
             arvores.emplace_back(a, c);
         }
-    form->addRow(QStringLiteral("Árvores:"), caixaArvores);
+    form->addRow(QCoreApplication::translate("Exercicios", "Árvores:"), caixaArvores);
     std::vector<std::pair<ETipoExercicio, QCheckBox*>> tipos;
     auto* caixaTipos = new QVBoxLayout;
     for (const ETipoExercicio t : TodosOsExercicios()) {
-        auto* c = new QCheckBox(QString::fromUtf8(TituloDoExercicio(t)), &dialogo);
+        auto* c = new QCheckBox(QCoreApplication::translate("Exercicios", TituloDoExercicio(t)),
+                                &dialogo);
         c->setChecked(true);
         caixaTipos->addWidget(c);
         tipos.emplace_back(t, c);
     }
-    form->addRow(QStringLiteral("Exercícios:"), caixaTipos);
+    form->addRow(QCoreApplication::translate("Exercicios", "Exercícios:"), caixaTipos);
     auto* quantidade = new QSpinBox(&dialogo);
     quantidade->setRange(1, MaximoDeExercicios);
     quantidade->setValue(8);
-    form->addRow(QStringLiteral("Quantidade:"), quantidade);
+    form->addRow(QCoreApplication::translate("Exercicios", "Quantidade:"), quantidade);
     QComboBox* dificuldade = Dificuldades(&dialogo);
-    form->addRow(QStringLiteral("Dificuldade:"), dificuldade);
-    auto* titulo = new QLineEdit(QStringLiteral("Exercícios"), &dialogo);
-    form->addRow(QStringLiteral("Título:"), titulo);
+    form->addRow(QCoreApplication::translate("Exercicios", "Dificuldade:"), dificuldade);
+    auto* titulo = new QLineEdit(QCoreApplication::translate("Exercicios", "Exercícios"), &dialogo);
+    form->addRow(QCoreApplication::translate("Exercicios", "Título:"), titulo);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
     QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
     QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
@@ -210,8 +214,9 @@ std::optional<SPedidoFolha> PedeFolha(QWidget* pai) {
             pedido.Tipos.push_back(t);
     pedido.Quantidade = quantidade->value();
     pedido.Dificuldade = static_cast<EDificuldade>(dificuldade->currentData().toInt());
-    pedido.Titulo = titulo->text().trimmed().isEmpty() ? std::string("Exercícios")
-                                                       : titulo->text().trimmed().toStdString();
+    pedido.Titulo = titulo->text().trimmed().isEmpty()
+                        ? QCoreApplication::translate("Exercicios", "Exercícios").toStdString()
+                        : titulo->text().trimmed().toStdString();
     pedido.Semente = SementeNova();
     return pedido;
 }
@@ -317,7 +322,8 @@ CJanelaExercicio* AbreCodigo(CMDIFrame& frame, const std::string& texto) {
     const std::optional<SCodigoExercicio> codigo = LeCodigo(texto, erro);
     if (!codigo) {
         erro[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(erro[0])));
-        QMessageBox::warning(Janela(frame), QStringLiteral("Abrir Código"),
+        QMessageBox::warning(Janela(frame),
+                             QCoreApplication::translate("Exercicios", "Abrir Código"),
                              QString::fromStdString(erro) + '.');
         return nullptr;
     }
@@ -330,7 +336,8 @@ bool GravaFolhaDoQuadro(CMDIFrame& frame, const SPedidoFolha& pedido, const std:
     if (exercicios.empty() || !GravaFolha(exercicios, pedido.Titulo, caminho, mensagem)) {
         if (!mensagem.empty())
             mensagem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mensagem[0])));
-        QMessageBox::warning(Janela(frame), QStringLiteral("Folha para Imprimir"),
+        QMessageBox::warning(Janela(frame),
+                             QCoreApplication::translate("Exercicios", "Folha para Imprimir"),
                              QString::fromStdString(mensagem));
         return false;
     }
@@ -360,8 +367,9 @@ void InstalaExercicios(CMDIFrame& frame) {
     frame.RespondTo(CM_FIRST + cm::AbreCodigo, [quadro](TMessage&) {
         bool ok = false;
         const QString texto = QInputDialog::getText(
-            Janela(*quadro), QStringLiteral("Abrir Código"),
-            QStringLiteral("Código do exercício (por exemplo VA-PINTE-2-81734):"),
+            Janela(*quadro), QCoreApplication::translate("Exercicios", "Abrir Código"),
+            QCoreApplication::translate("Exercicios",
+                                        "Código do exercício (por exemplo VA-PINTE-2-81734):"),
             QLineEdit::Normal, QString(), &ok);
         if (ok)
             AbreCodigo(*quadro, texto.toStdString());
@@ -371,9 +379,10 @@ void InstalaExercicios(CMDIFrame& frame) {
         if (!pedido)
             return;
         const QString caminho = QFileDialog::getSaveFileName(
-            Janela(*quadro), QStringLiteral("Folha para Imprimir"), QStringLiteral("folha.pdf"),
-            QStringLiteral("Folha e gabarito em PDF (*.pdf);;Exercícios e respostas em JSON "
-                           "(*.json)"));
+            Janela(*quadro), QCoreApplication::translate("Exercicios", "Folha para Imprimir"),
+            QCoreApplication::translate("Exercicios", "folha.pdf"),
+            QCoreApplication::translate("Exercicios", "Folha e gabarito em PDF (*.pdf);;Exercícios "
+                                                      "e respostas em JSON (*.json)"));
         if (!caminho.isEmpty())
             GravaFolhaDoQuadro(*quadro, *pedido, caminho.toStdString());
     });

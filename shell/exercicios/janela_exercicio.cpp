@@ -17,6 +17,7 @@
 #include "widgets.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -93,8 +94,12 @@ std::string TextoDoPlacar() {
         const auto it = PlacarDaSessao().find(TituloDoExercicio(t));
         if (it == PlacarDaSessao().end())
             continue;
-        s += (s.empty() ? "" : " · ") + it->first + ": " + std::to_string(it->second.Certas) +
-             " de " + std::to_string(it->second.Feitas);
+        s += (s.empty() ? "" : " · ") +
+             QCoreApplication::translate("Exercicios", "%1: %2 de %3")
+                 .arg(QCoreApplication::translate("Exercicios", it->first.c_str()))
+                 .arg(it->second.Certas)
+                 .arg(it->second.Feitas)
+                 .toStdString();
     }
     return s;
 }
@@ -105,7 +110,7 @@ public:
         setMinimumSize(640, 320);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
-        setAccessibleName(QStringLiteral("Árvore do exercício"));
+        setAccessibleName(QCoreApplication::translate("Exercicios", "Árvore do exercício"));
     }
 
 protected:
@@ -196,16 +201,11 @@ void CJanelaExercicio::Monta() {
     coluna->addWidget(retorno_);
     // The moves of "Conserte a árvore", named as the tree window's rotations are.
     auto* movimentos = new QHBoxLayout;
-    sucessor_ = new QPushButton(QStringLiteral("Sucessor"), this);
-    sucessor_->setToolTip(QStringLiteral("Rotação à esquerda no nó escolhido (Ctrl+Direita)"));
-    antecessor_ = new QPushButton(QStringLiteral("Antecessor"), this);
-    antecessor_->setToolTip(QStringLiteral("Rotação à direita no nó escolhido (Ctrl+Esquerda)"));
-    trocaCor_ = new QPushButton(QStringLiteral("Trocar Cor"), this);
-    trocaCor_->setToolTip(QStringLiteral("Troca a cor do nó escolhido (T)"));
-    recomeca_ = new QPushButton(QStringLiteral("Recomeçar"), this);
+    sucessor_ = new QPushButton(this);
+    antecessor_ = new QPushButton(this);
+    trocaCor_ = new QPushButton(this);
+    recomeca_ = new QPushButton(this);
     codigo_ = new QLineEdit(this);
-    codigo_->setPlaceholderText(QStringLiteral("0s e 1s, da raiz até a folha"));
-    codigo_->setAccessibleName(QStringLiteral("Código"));
     movimentos->addWidget(codigo_, 1);
     for (QPushButton* b : {sucessor_, antecessor_, trocaCor_, recomeca_}) {
         b->setAutoDefault(false);
@@ -219,10 +219,11 @@ void CJanelaExercicio::Monta() {
     connect(recomeca_, &QPushButton::clicked, this, [this] { Recomeca(); });
     connect(codigo_, &QLineEdit::returnPressed, this, [this] { Confere(); });
     auto* botoes = new QHBoxLayout;
-    impossivel_ = new QPushButton(QStringLiteral("Impossível"), this);
-    conferir_ = new QPushButton(QStringLiteral("Conferir"), this);
-    mostrar_ = new QPushButton(QStringLiteral("Mostrar Resposta"), this);
-    proximo_ = new QPushButton(QStringLiteral("Próximo"), this);
+    impossivel_ = new QPushButton(this);
+    conferir_ = new QPushButton(this);
+    mostrar_ = new QPushButton(this);
+    proximo_ = new QPushButton(this);
+    Retraduz();
     conferir_->setDefault(true);
     placar_ = new QLabel(this);
     botoes->addWidget(placar_, 1);
@@ -256,6 +257,66 @@ void CJanelaExercicio::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+void CJanelaExercicio::Retraduz() {
+    sucessor_->setText(QCoreApplication::translate("Exercicios", "Sucessor"));
+    sucessor_->setToolTip(QCoreApplication::translate(
+        "Exercicios", "Rotação à esquerda no nó escolhido (Ctrl+Direita)"));
+    antecessor_->setText(QCoreApplication::translate("Exercicios", "Antecessor"));
+    antecessor_->setToolTip(QCoreApplication::translate(
+        "Exercicios", "Rotação à direita no nó escolhido (Ctrl+Esquerda)"));
+    trocaCor_->setText(QCoreApplication::translate("Exercicios", "Trocar Cor"));
+    trocaCor_->setToolTip(
+        QCoreApplication::translate("Exercicios", "Troca a cor do nó escolhido (T)"));
+    recomeca_->setText(QCoreApplication::translate("Exercicios", "Recomeçar"));
+    codigo_->setPlaceholderText(
+        QCoreApplication::translate("Exercicios", "0s e 1s, da raiz até a folha"));
+    codigo_->setAccessibleName(QCoreApplication::translate("Exercicios", "Código"));
+    impossivel_->setText(QCoreApplication::translate("Exercicios", "Impossível"));
+    conferir_->setText(QCoreApplication::translate("Exercicios", "Conferir"));
+    mostrar_->setText(QCoreApplication::translate("Exercicios", "Mostrar Resposta"));
+    proximo_->setText(QCoreApplication::translate("Exercicios", "Próximo"));
+    if (encerra_ != nullptr) {
+        encerra_->setText(QCoreApplication::translate("Exercicios", "Encerrar"));
+        encerra_->setToolTip(QCoreApplication::translate(
+            "Exercicios", "Deixa o exercício: a janela fica com a árvore como está"));
+    }
+}
+
+void CJanelaExercicio::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    Retraduz();
+    // The statement is worded as the exercise is made: the same code words it again. The
+    // choices' texts and the score follow too; the feedback line waits for the next check.
+    exercicio_.Enunciado = GeraExercicio(exercicio_.Codigo).Enunciado;
+    MostraEnunciado();
+    for (std::size_t i = 0; i < botoesOpcao_.size() && i < exercicio_.Opcoes.size(); ++i)
+        botoesOpcao_[i]->setText(
+            QStringLiteral("%1) %2")
+                .arg(QChar('a' + static_cast<int>(i)))
+                .arg(QString::fromStdString(TextoDaOpcao(exercicio_.Opcoes[i]))));
+    placar_->setText(QString::fromStdString(TextoDoPlacar()));
+}
+
+void CJanelaExercicio::MostraEnunciado() {
+    const SCodigoExercicio& codigo = exercicio_.Codigo;
+    const QString codigoTexto = QString::fromStdString(EscreveCodigo(codigo));
+    setWindowTitle(QCoreApplication::translate("Exercicios", "Exercício %1").arg(codigoTexto));
+    if (janela_ != nullptr)
+        janela_->SetCaption(
+            Cp1252FromUtf8(QCoreApplication::translate("Exercicios", "Exercício %1 — %2")
+                               .arg(codigoTexto, QCoreApplication::translate(
+                                                     "Exercicios", TituloDoExercicio(codigo.Tipo)))
+                               .toStdString())
+                .c_str());
+    enunciado_->setText(
+        QCoreApplication::translate("Exercicios", "%1 (%2) — código %3\n%4")
+            .arg(QCoreApplication::translate("Exercicios", TituloDoExercicio(codigo.Tipo)),
+                 QCoreApplication::translate("Exercicios", TituloDaDificuldade(codigo.Dificuldade)),
+                 codigoTexto, QString::fromStdString(exercicio_.Enunciado)));
+}
+
 void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
     exercicio_ = GeraExercicio(codigo);
     PoeArvore(ArvoreDoExercicio(exercicio_));
@@ -268,18 +329,7 @@ void CJanelaExercicio::Abre(const SCodigoExercicio& codigo) {
     floresta_.clear();
     if (codigo.Tipo == ETipoExercicio::Una)
         floresta_ = FlorestaDoExercicio(exercicio_, {});
-    const QString codigoTexto = QString::fromStdString(EscreveCodigo(codigo));
-    setWindowTitle(QStringLiteral("Exercício %1").arg(codigoTexto));
-    if (janela_ != nullptr)
-        janela_->SetCaption(
-            Cp1252FromUtf8(QCoreApplication::translate("Exercicios", "Exercício %1 — %2")
-                               .arg(codigoTexto, QString::fromUtf8(TituloDoExercicio(codigo.Tipo)))
-                               .toStdString())
-                .c_str());
-    enunciado_->setText(QStringLiteral("%1 (%2) — código %3\n%4")
-                            .arg(QString::fromUtf8(TituloDoExercicio(codigo.Tipo)),
-                                 QString::fromUtf8(TituloDaDificuldade(codigo.Dificuldade)),
-                                 codigoTexto, QString::fromStdString(exercicio_.Enunciado)));
+    MostraEnunciado();
     impossivel_->setVisible(codigo.Tipo == ETipoExercicio::Pinte);
     const bool conserte = codigo.Tipo == ETipoExercicio::Conserte;
     for (QPushButton* b : {sucessor_, antecessor_, trocaCor_})
@@ -572,25 +622,28 @@ QString CJanelaExercicio::Cursor() const {
         return {};
     const auto [chave, lado] = alvos[static_cast<std::size_t>(cursor_)];
     if (exercicio_.Codigo.Tipo == ETipoExercicio::Una)
-        return QStringLiteral("subárvore %1")
+        return QCoreApplication::translate("Exercicios", "subárvore %1")
             .arg(QString::fromStdString(NomeDaSubarvore(exercicio_, chave, resposta_.Ordem)));
     if (lado != 0)
-        return QStringLiteral("lugar vazio à %1 de %2")
-            .arg(lado < 0 ? QStringLiteral("esquerda") : QStringLiteral("direita"))
+        return (lado < 0 ? QCoreApplication::translate("Exercicios", "lugar vazio à esquerda de %1")
+                         : QCoreApplication::translate("Exercicios", "lugar vazio à direita de %1"))
             .arg(chave);
     if (exercicio_.Codigo.Arvore == ETipoArvore::Prefix) {
         // Counts repeat in a code tree: the leaf is named by its character.
         for (CNo* n : Nos(Arv()->Raiz))
             if (n->Chave == chave && n->FilhoEsq == nullptr && n->Satelite.Indice > 0)
-                return QStringLiteral("folha '%1', %2").arg(QChar(n->Satelite.Indice)).arg(chave);
-        return QStringLiteral("nó %1").arg(chave);
+                return QCoreApplication::translate("Exercicios", "folha '%1', %2")
+                    .arg(QChar(n->Satelite.Indice))
+                    .arg(chave);
+        return QCoreApplication::translate("Exercicios", "nó %1").arg(chave);
     }
-    QString texto = QStringLiteral("nó %1").arg(chave);
+    QString texto = QCoreApplication::translate("Exercicios", "nó %1").arg(chave);
     if (exercicio_.Codigo.Arvore == ETipoArvore::VA)
         for (CNo* n : Nos(Arv()->Raiz))
             if (n->Chave == chave)
-                texto += Cor(static_cast<CNoVA*>(n)) == AMARELO ? QStringLiteral(", amarelo")
-                                                                : QStringLiteral(", verde");
+                texto += Cor(static_cast<CNoVA*>(n)) == AMARELO
+                             ? QCoreApplication::translate("Exercicios", ", amarelo")
+                             : QCoreApplication::translate("Exercicios", ", verde");
     return texto;
 }
 
@@ -832,8 +885,9 @@ void CJanelaExercicio::Move(EPasso tipo) {
     if (mostrando_ || exercicio_.Codigo.Tipo != ETipoExercicio::Conserte)
         return;
     if (escolhido_ == 0) {
-        Avisa(QStringLiteral("Escolha um nó primeiro: clique nele, ou leve o cursor com as "
-                             "setas e aperte Espaço."));
+        Avisa(QCoreApplication::translate("Exercicios",
+                                          "Escolha um nó primeiro: clique nele, ou leve "
+                                          "o cursor com as setas e aperte Espaço."));
         return;
     }
     const SMovimento m{tipo, escolhido_};
@@ -844,7 +898,7 @@ void CJanelaExercicio::Move(EPasso tipo) {
         return;
     }
     resposta_.Movimentos.push_back(m);
-    Avisa(QStringLiteral("%1 (movimento %2).")
+    Avisa(QCoreApplication::translate("Exercicios", "%1 (movimento %2).")
               .arg(QString::fromStdString(TextoDoMovimento(m)))
               .arg(resposta_.Movimentos.size()));
     Redesenha();
@@ -893,7 +947,7 @@ void CJanelaExercicio::Confere() {
         if (resposta_.Opcao >= 0)
             Diz(Corrige(exercicio_, resposta_));
         else
-            Avisa(QStringLiteral("Escolha um dos passos."));
+            Avisa(QCoreApplication::translate("Exercicios", "Escolha um dos passos."));
         return;
     }
     if (exercicio_.Codigo.Tipo == ETipoExercicio::Codigo)
@@ -949,7 +1003,8 @@ void CJanelaExercicio::MostraResposta() {
         floresta_ = FlorestaDoExercicio(exercicio_, exercicio_.Modelo.Ordem);
         escolhido_ = 0;
     }
-    Avisa(QStringLiteral("Resposta: %1").arg(QString::fromStdString(RespostaEmTexto(exercicio_))));
+    Avisa(QCoreApplication::translate("Exercicios", "Resposta: %1")
+              .arg(QString::fromStdString(RespostaEmTexto(exercicio_))));
     Redesenha();
     if (AoMostrarResposta)
         AoMostrarResposta(exercicio_);

@@ -125,10 +125,16 @@ protected:
     // Enter checks wherever the focus is in the window (the drawing, a move's button): a plain
     // window has no default button to take it.
     void keyPressEvent(QKeyEvent* e) override;
+    // The buttons, the statement and the feedback's verdicts again in the language installed.
+    void changeEvent(QEvent* e) override;
 
 private:
     friend class CAreaExercicio;
     void Monta();
+    // The buttons' texts in the language installed.
+    void Retraduz();
+    // The window's title, the tree window's caption and the statement over the drawing.
+    void MostraEnunciado();
     void Redesenha();
     void PintaMarcas(const SPincel& pincel);
     void DesenhaFloresta(HDC dc, RECT r);

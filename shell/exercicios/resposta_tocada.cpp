@@ -13,6 +13,8 @@
 #include "quelvo.h"
 #include "tipos_arvore.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 CQuelvoArvore* TocaResposta(CMDIFrame& frame, const SExercicio& e) {
@@ -37,8 +39,11 @@ CQuelvoArvore* TocaResposta(CMDIFrame& frame, const SExercicio& e) {
     if (e.Codigo.Arvore != ETipoArvore::Prefix)
         for (const int c : e.Chaves)
             janela->OrdemDeInsercao.push_back(static_cast<std::int16_t>(c));
-    janela->SetCaption(
-        (janela->TituloDaArvore() + "- Resposta de " + EscreveCodigo(e.Codigo)).c_str());
+    janela->SetCaption((janela->TituloDaArvore() +
+                        Cp1252FromUtf8(QCoreApplication::translate("Exercicios", "- Resposta de %1")
+                                           .arg(QString::fromStdString(EscreveCodigo(e.Codigo)))
+                                           .toStdString()))
+                           .c_str());
     janela->AdjustScroller();
 
     CArvoreBinaria& a = *janela->ArvoreBinaria;

@@ -12,6 +12,7 @@
 #include "tocador.h"
 #include "window_qt.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QInputDialog>
 #include <QPainter>
@@ -69,11 +70,12 @@ bool Escolhe(CQuelvoArvore& janela, bool& folheto) {
     if (!TemPassosGravados(janela))
         return true;
     bool ok = false;
-    const QStringList opcoes{QStringLiteral("A árvore final"),
-                             QStringLiteral("O folheto dos passos (2 por página)")};
-    const QString escolha =
-        QInputDialog::getItem(JanelaPrincipal(janela), QStringLiteral("Imprimir"),
-                              QStringLiteral("O que imprimir:"), opcoes, 0, false, &ok);
+    const QStringList opcoes{
+        QCoreApplication::translate("Impressao", "A árvore final"),
+        QCoreApplication::translate("Impressao", "O folheto dos passos (2 por página)")};
+    const QString escolha = QInputDialog::getItem(
+        JanelaPrincipal(janela), QCoreApplication::translate("Impressao", "Imprimir"),
+        QCoreApplication::translate("Impressao", "O que imprimir:"), opcoes, 0, false, &ok);
     if (!ok)
         return false;
     folheto = escolha == opcoes[1];
@@ -90,7 +92,7 @@ void Imprime(CQuelvoArvore& janela) {
         return;
     QPrinter impressora(QPrinter::HighResolution);
     QPrintDialog dialogo(&impressora, JanelaPrincipal(janela));
-    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+    dialogo.setWindowTitle(QCoreApplication::translate("Impressao", "Imprimir"));
     if (dialogo.exec() != QDialog::Accepted)
         return;
     ImprimeNaImpressora(impressora, janela, folheto);
@@ -107,7 +109,7 @@ void Visualiza(CQuelvoArvore& janela) {
     QPrinter impressora(QPrinter::HighResolution);
     QPrintPreviewDialog previa(&impressora, JanelaPrincipal(janela));
     previa.setObjectName(QStringLiteral("VisualizarImpressao"));
-    previa.setWindowTitle(QStringLiteral("Visualizar Impressão"));
+    previa.setWindowTitle(QCoreApplication::translate("Impressao", "Visualizar Impressão"));
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
                      [&janela, folheto](QPrinter* p) { ImprimeNaImpressora(*p, janela, folheto); });
     previa.exec();

@@ -443,7 +443,9 @@ int ExportaSessao(const CArvoreBinaria& arvore, const std::string& caminho, int 
                         static_cast<qint64>(texto.size()) &&
                     saida.commit();
     if (!ok) {
-        err << "quelvo: não foi possível gravar \"" << caminho << "\"\n";
+        err << "quelvo: "
+            << Argumentos(Traduz("LinhaDeComando", "não foi possível gravar \"%1\""), {caminho})
+            << '\n';
         return 1;
     }
     return 0;
@@ -498,20 +500,24 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
     const std::optional<EFormatoFigura> formato =
         sessao ? std::optional<EFormatoFigura>(EFormatoFigura::Png) : FormatoDoNome(caminho);
     if (!formato)
-        return erro("formato desconhecido para \"" + caminho +
-                    "\": use a extensão .png, .svg, .pdf, .tex ou .quelvo");
+        return erro(
+            Argumentos(Traduz("LinhaDeComando", "formato desconhecido para \"%1\": use a extensão "
+                                                ".png, .svg, .pdf, .tex ou .quelvo"),
+                       {caminho}));
 
     int escala = 1;
     if (parser.isSet(o.Escala)) {
         const std::optional<int> e = Inteiro(parser.value(o.Escala), 1, 2);
         if (!e)
-            return erro("--escala deve ser 1 ou 2 (não \"" + Utf8(parser.value(o.Escala)) + "\")");
+            return erro(
+                Argumentos(Traduz("LinhaDeComando", "--escala deve ser 1 ou 2 (não \"%1\")"),
+                           {Utf8(parser.value(o.Escala))}));
         if (*formato != EFormatoFigura::Png || sessao)
-            return erro("--escala vale só para PNG");
+            return erro(Traduz("LinhaDeComando", "--escala vale só para PNG"));
         escala = *e;
     }
     if (parser.isSet(o.TextoEmCurvas) && *formato != EFormatoFigura::Svg)
-        return erro("--texto-em-curvas vale só para SVG");
+        return erro(Traduz("LinhaDeComando", "--texto-em-curvas vale só para SVG"));
     int largura = 0, altura = 0, desenho = 0;
     double fator = 1.0;
     if (const auto problema = TamanhoELargura(parser, o, largura, altura, fator, desenho))
@@ -521,15 +527,18 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
         std::string invalida;
         const auto chaves = ChavesDaLista(Utf8(parser.value(o.Deletar)), &invalida);
         if (!chaves)
-            return erro("chave inválida em --deletar: \"" + invalida + "\"");
+            return erro(Argumentos(Traduz("LinhaDeComando", "chave inválida em --deletar: \"%1\""),
+                                   {invalida}));
         deletar = *chaves;
     }
     std::optional<std::int16_t> marcar;
     if (parser.isSet(o.Marcar)) {
         const auto chaves = ChavesDaLista(Utf8(parser.value(o.Marcar)));
         if (!chaves || chaves->size() != 1)
-            return erro("--marcar deve ser uma chave, um inteiro de -32768 a 32767 (não \"" +
-                        Utf8(parser.value(o.Marcar)) + "\")");
+            return erro(Argumentos(
+                Traduz("LinhaDeComando",
+                       "--marcar deve ser uma chave, um inteiro de -32768 a 32767 (não \"%1\")"),
+                {Utf8(parser.value(o.Marcar))}));
         marcar = chaves->front();
     }
 
@@ -537,16 +546,19 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
     if (parser.isSet(o.Cores)) {
         cores = EsquemaDoNome(Utf8(parser.value(o.Cores).trimmed()));
         if (!cores)
-            return erro("--cores deve ser padrao ou alto-contraste (não \"" +
-                        Utf8(parser.value(o.Cores)) + "\")");
+            return erro(Argumentos(
+                Traduz("LinhaDeComando", "--cores deve ser padrao ou alto-contraste (não \"%1\")"),
+                {Utf8(parser.value(o.Cores))}));
     }
     int tamanhoDasChaves = 100;
     if (parser.isSet(o.TamanhoDasChaves)) {
         const std::optional<int> t = Inteiro(parser.value(o.TamanhoDasChaves), 100, 200);
         if (!t || std::find(std::begin(TamanhosDasChaves), std::end(TamanhosDasChaves), *t) ==
                       std::end(TamanhosDasChaves))
-            return erro("--tamanho-das-chaves deve ser 100, 125, 150 ou 200 (não \"" +
-                        Utf8(parser.value(o.TamanhoDasChaves)) + "\")");
+            return erro(Argumentos(
+                Traduz("LinhaDeComando",
+                       "--tamanho-das-chaves deve ser 100, 125, 150 ou 200 (não \"%1\")"),
+                {Utf8(parser.value(o.TamanhoDasChaves))}));
         tamanhoDasChaves = *t;
     }
 
@@ -563,7 +575,9 @@ int Exporta(const QCommandLineParser& parser, const SOpcoes& o, const SOpcoesArv
         arvore->Deleta(chave);
     if (marcar) {
         if (arvore->EstaContido(*marcar) != 1)
-            return erro("--marcar " + std::to_string(*marcar) + ": a chave não está na árvore");
+            return erro(
+                Argumentos(Traduz("LinhaDeComando", "--marcar %1: a chave não está na árvore"),
+                           {std::to_string(*marcar)}));
         // Marca redraws the node at once; a surface without pixels takes that drawing.
         HDC dc = CreateRasterDC(0, 0);
         arvore->Marca(dc, *marcar, nullptr);
@@ -602,8 +616,10 @@ int ExportaOsPassos(const QCommandLineParser& parser, const SOpcoes& o, const SO
     const std::string comando = Utf8(parser.value(o.Passos));
     std::optional<EFormatoPassos> formato = FormatoDosPassos(caminho);
     if (!formato)
-        return erro("formato desconhecido para os passos em \"" + caminho +
-                    "\": use .pdf, .gif, .webp, .tex (beamer) ou uma pasta terminada em /");
+        return erro(Argumentos(Traduz("LinhaDeComando",
+                                      "formato desconhecido para os passos em \"%1\": use .pdf, "
+                                      ".gif, .webp, .tex (beamer) ou uma pasta terminada em /"),
+                               {caminho}));
     SOpcoesPassos passos;
     const bool pdf = *formato == EFormatoPassos::Folheto;
     const bool animacao = *formato == EFormatoPassos::Gif || *formato == EFormatoPassos::Webp;
@@ -611,7 +627,8 @@ int ExportaOsPassos(const QCommandLineParser& parser, const SOpcoes& o, const SO
     auto soCom = [&](const QCommandLineOption& opcao, bool vale, const char* com) {
         return parser.isSet(opcao) && !vale
                    ? std::optional<int>(
-                         erro("--" + Utf8(opcao.names().first()) + " vale só com " + com))
+                         erro(Argumentos(Traduz("LinhaDeComando", "--%1 vale só com %2"),
+                                         {Utf8(opcao.names().first()), com})))
                    : std::nullopt;
     };
     for (const auto& [opcao, vale, com] :
@@ -628,22 +645,25 @@ int ExportaOsPassos(const QCommandLineParser& parser, const SOpcoes& o, const SO
     if (parser.isSet(o.PorPagina)) {
         const std::optional<int> n = Inteiro(parser.value(o.PorPagina), 1, 6);
         if (!n || *n == 3 || *n == 5)
-            return erro("--por-pagina deve ser 1, 2, 4 ou 6 (não \"" +
-                        Utf8(parser.value(o.PorPagina)) + "\")");
+            return erro(Argumentos(
+                Traduz("LinhaDeComando", "--por-pagina deve ser 1, 2, 4 ou 6 (não \"%1\")"),
+                {Utf8(parser.value(o.PorPagina))}));
         passos.PorPagina = *n;
     }
     if (parser.isSet(o.Papel)) {
         const QString p = parser.value(o.Papel).trimmed().toLower();
         if (p != "a4" && p != "carta")
-            return erro("--papel deve ser a4 ou carta (não \"" + Utf8(parser.value(o.Papel)) +
-                        "\")");
+            return erro(
+                Argumentos(Traduz("LinhaDeComando", "--papel deve ser a4 ou carta (não \"%1\")"),
+                           {Utf8(parser.value(o.Papel))}));
         passos.Papel = p == "carta" ? EPapel::Carta : EPapel::A4;
     }
     if (parser.isSet(o.Orientacao)) {
         const QString p = parser.value(o.Orientacao).trimmed().toLower();
         if (p != "retrato" && p != "paisagem")
-            return erro("--orientacao deve ser retrato ou paisagem (não \"" +
-                        Utf8(parser.value(o.Orientacao)) + "\")");
+            return erro(Argumentos(
+                Traduz("LinhaDeComando", "--orientacao deve ser retrato ou paisagem (não \"%1\")"),
+                {Utf8(parser.value(o.Orientacao))}));
         passos.Paisagem = p == "paisagem";
     }
     if (parser.isSet(o.Slides))
@@ -651,23 +671,28 @@ int ExportaOsPassos(const QCommandLineParser& parser, const SOpcoes& o, const SO
     if (parser.isSet(o.Imagens)) {
         const QString p = parser.value(o.Imagens).trimmed().toLower();
         if (p != "svg" && p != "png")
-            return erro("--imagens deve ser svg ou png (não \"" + Utf8(parser.value(o.Imagens)) +
-                        "\")");
+            return erro(
+                Argumentos(Traduz("LinhaDeComando", "--imagens deve ser svg ou png (não \"%1\")"),
+                           {Utf8(parser.value(o.Imagens))}));
         formato = p == "png" ? EFormatoPassos::Pngs : EFormatoPassos::Svgs;
     }
     if (parser.isSet(o.LarguraAnimacao)) {
         const std::optional<int> l = Inteiro(parser.value(o.LarguraAnimacao), 100, 3840);
         if (!l)
-            return erro("--largura-animacao deve ser um inteiro de 100 a 3840 (não \"" +
-                        Utf8(parser.value(o.LarguraAnimacao)) + "\")");
+            return erro(Argumentos(
+                Traduz("LinhaDeComando",
+                       "--largura-animacao deve ser um inteiro de 100 a 3840 (não \"%1\")"),
+                {Utf8(parser.value(o.LarguraAnimacao))}));
         passos.Largura = *l;
     }
     if (parser.isSet(o.Velocidade)) {
         bool ok = false;
         const double v = parser.value(o.Velocidade).trimmed().toDouble(&ok);
         if (!ok || !(v >= 0.25 && v <= 4.0))
-            return erro("--velocidade deve ser um número de 0.25 a 4 (não \"" +
-                        Utf8(parser.value(o.Velocidade)) + "\")");
+            return erro(
+                Argumentos(Traduz("LinhaDeComando",
+                                  "--velocidade deve ser um número de 0.25 a 4 (não \"%1\")"),
+                           {Utf8(parser.value(o.Velocidade))}));
         passos.PassosPorSegundo = v;
     }
     passos.LegendaNaAnimacao = !parser.isSet(o.SemLegenda);
@@ -722,18 +747,22 @@ int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err)
          {&o.Grau, &o.Chaves, &o.Exportar, &o.Passos, &o.Deletar, &o.Marcar, &o.Largura, &o.Tamanho,
           &o.Fundo, &o.Escala, &o.Cores, &o.TamanhoDasChaves})
         if (parser.isSet(*so))
-            return erro("--" + Utf8(so->names().first()) +
-                        " não vale com --folha nem com --exercicio");
+            return erro(Argumentos(
+                Traduz("LinhaDeComando", "--%1 não vale com --folha nem com --exercicio"),
+                {Utf8(so->names().first())}));
     std::vector<SExercicio> exercicios;
     SPedidoFolha pedido;
-    if (parser.isSet(o.Titulo))
-        pedido.Titulo = Utf8(parser.value(o.Titulo));
+    pedido.Titulo = parser.isSet(o.Titulo)
+                        ? Utf8(parser.value(o.Titulo))
+                        : QCoreApplication::translate("Exercicios", "Exercícios").toStdString();
     if (parser.isSet(o.Exercicio)) {
         for (const QCommandLineOption* so :
              {&o.Tipo, &o.Exercicios, &o.Quantidade, &o.Dificuldade, &o.Semente})
             if (parser.isSet(*so))
-                return erro("--" + Utf8(so->names().first()) +
-                            " não vale com --exercicio: o código já diz o exercício");
+                return erro(
+                    Argumentos(Traduz("LinhaDeComando",
+                                      "--%1 não vale com --exercicio: o código já diz o exercício"),
+                               {Utf8(so->names().first())}));
         std::string motivo;
         const std::optional<SCodigoExercicio> codigo =
             LeCodigo(Utf8(parser.value(o.Exercicio)), motivo);
@@ -746,42 +775,53 @@ int Folha(const QCommandLineParser& parser, const SOpcoes& o, std::ostream& err)
             for (const QString& nome : Partes(parser.value(o.Tipo))) {
                 ETipoArvore tipo;
                 if (!TipoDoNome(Utf8(nome), tipo) || !ArvoreDosExercicios(tipo))
-                    return erro("--tipo deve listar bst, va, heap, prefix ou btree (não \"" +
-                                Utf8(nome) + "\")");
+                    return erro(Argumentos(
+                        Traduz("LinhaDeComando",
+                               "--tipo deve listar bst, va, heap, prefix ou btree (não \"%1\")"),
+                        {Utf8(nome)}));
                 pedido.Arvores.push_back(tipo);
             }
             if (pedido.Arvores.empty())
-                return erro("--tipo não diz tipo de árvore nenhum");
+                return erro(Traduz("LinhaDeComando", "--tipo não diz tipo de árvore nenhum"));
         }
         if (parser.isSet(o.Exercicios)) {
             for (const QString& nome : Partes(parser.value(o.Exercicios))) {
                 ETipoExercicio tipo;
                 if (!ExercicioDoNome(Utf8(nome), tipo))
-                    return erro("exercício desconhecido em --exercicios: \"" + Utf8(nome) +
-                                "\" (use pinte, onde, percurso, proximo, sobe, conserte, empresta, "
-                                "una, codigo, extraia ou insira)");
+                    return erro(
+                        Argumentos(Traduz("LinhaDeComando",
+                                          "exercício desconhecido em --exercicios: \"%1\" (use "
+                                          "pinte, onde, percurso, proximo, sobe, conserte, "
+                                          "empresta, una, codigo, extraia ou insira)"),
+                                   {Utf8(nome)}));
                 pedido.Tipos.push_back(tipo);
             }
             if (pedido.Tipos.empty())
-                return erro("--exercicios não diz exercício nenhum");
+                return erro(Traduz("LinhaDeComando", "--exercicios não diz exercício nenhum"));
         }
         if (parser.isSet(o.Quantidade)) {
             const std::optional<int> n = Inteiro(parser.value(o.Quantidade), 1, MaximoDeExercicios);
             if (!n)
-                return erro("--quantidade deve ser um inteiro de 1 a 30 (não \"" +
-                            Utf8(parser.value(o.Quantidade)) + "\")");
+                return erro(
+                    Argumentos(Traduz("LinhaDeComando",
+                                      "--quantidade deve ser um inteiro de 1 a 30 (não \"%1\")"),
+                               {Utf8(parser.value(o.Quantidade))}));
             pedido.Quantidade = *n;
         }
         if (parser.isSet(o.Dificuldade) &&
             !DificuldadeDoNome(Utf8(parser.value(o.Dificuldade)), pedido.Dificuldade))
-            return erro("--dificuldade deve ser facil, medio ou dificil (não \"" +
-                        Utf8(parser.value(o.Dificuldade)) + "\")");
+            return erro(
+                Argumentos(Traduz("LinhaDeComando",
+                                  "--dificuldade deve ser facil, medio ou dificil (não \"%1\")"),
+                           {Utf8(parser.value(o.Dificuldade))}));
         if (parser.isSet(o.Semente)) {
             bool ok = false;
             const qulonglong s = parser.value(o.Semente).trimmed().toULongLong(&ok);
             if (!ok || s > MaximaSemente)
-                return erro("--semente deve ser um inteiro de 0 a 999999999 (não \"" +
-                            Utf8(parser.value(o.Semente)) + "\")");
+                return erro(Argumentos(
+                    Traduz("LinhaDeComando",
+                           "--semente deve ser um inteiro de 0 a 999999999 (não \"%1\")"),
+                    {Utf8(parser.value(o.Semente))}));
             pedido.Semente = static_cast<std::uint32_t>(s);
         } else {
             pedido.Semente = std::random_device{}() % (MaximaSemente + 1);
@@ -808,85 +848,103 @@ int Executa(const QStringList& argumentos, std::ostream& out, std::ostream& err)
     parser.addOptions(o.Todas());
     if (!parser.parse(argumentos)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return erro("opção desconhecida: " + Utf8(parser.unknownOptionNames().first()) +
-                        " (veja --help)");
+            return erro(Argumentos(Traduz("LinhaDeComando", "opção desconhecida: %1 (veja --help)"),
+                                   {Utf8(parser.unknownOptionNames().first())}));
         const std::string semValor = OpcaoSemValor(argumentos, o);
-        return erro(semValor.empty() ? "argumentos inválidos (veja --help)"
-                                     : "falta o valor de " + semValor);
+        return erro(semValor.empty()
+                        ? Traduz("LinhaDeComando", "argumentos inválidos (veja --help)")
+                        : Argumentos(Traduz("LinhaDeComando", "falta o valor de %1"), {semValor}));
     }
     if (parser.isSet(o.Ajuda)) {
         out << TextoDeAjuda(o);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return erro("argumento inesperado: \"" + Utf8(parser.positionalArguments().first()) +
-                    "\" (veja --help)");
+        return erro(
+            Argumentos(Traduz("LinhaDeComando", "argumento inesperado: \"%1\" (veja --help)"),
+                       {Utf8(parser.positionalArguments().first())}));
     if (parser.isSet(o.Folha) || parser.isSet(o.Exercicio))
         return Folha(parser, o, err);
     for (const QCommandLineOption* so : {&o.Exercicios, &o.Quantidade, &o.Dificuldade, &o.Titulo})
         if (parser.isSet(*so))
-            return erro("--" + Utf8(so->names().first()) + " vale só com --folha");
+            return erro(Argumentos(Traduz("LinhaDeComando", "--%1 vale só com --folha"),
+                                   {Utf8(so->names().first())}));
     const bool exportar = parser.isSet(o.Exportar);
     const bool passos = parser.isSet(o.Passos);
     const bool listagem = parser.isSet(o.Listagem);
     if (listagem && (exportar || passos))
-        return erro("--listagem não vale com --exportar nem com --passos");
+        return erro(
+            Traduz("LinhaDeComando", "--listagem não vale com --exportar nem com --passos"));
     if (!exportar && !passos && !listagem)
-        return erro("diga o que fazer: --exportar ARQUIVO ou --passos COMANDO (veja --help)");
+        return erro(
+            Traduz("LinhaDeComando",
+                   "diga o que fazer: --exportar ARQUIVO ou --passos COMANDO (veja --help)"));
     if (parser.isSet(o.Codigo) && !passos)
-        return erro("--codigo vale só com --passos");
+        return erro(Traduz("LinhaDeComando", "--codigo vale só com --passos"));
     if (passos) {
         for (const QCommandLineOption* so :
              {&o.Deletar, &o.Marcar, &o.Fundo, &o.SemRecorte, &o.TextoEmCurvas, &o.Escala, &o.Cores,
               &o.TamanhoDasChaves})
             if (parser.isSet(*so))
-                return erro("--" + Utf8(so->names().first()) +
-                            (exportar ? " não vale com --passos" : " vale só com --exportar"));
+                return erro(
+                    exportar ? Argumentos(Traduz("LinhaDeComando", "--%1 não vale com --passos"),
+                                          {Utf8(so->names().first())})
+                             : Argumentos(Traduz("LinhaDeComando", "--%1 vale só com --exportar"),
+                                          {Utf8(so->names().first())}));
         if (!exportar)
             for (const QCommandLineOption* so : {&o.Largura, &o.Tamanho})
                 if (parser.isSet(*so))
-                    return erro("--" + Utf8(so->names().first()) + " vale só com --exportar");
+                    return erro(Argumentos(Traduz("LinhaDeComando", "--%1 vale só com --exportar"),
+                                           {Utf8(so->names().first())}));
     }
     if (!(passos && exportar))
         for (const QCommandLineOption* so : o.DosPassos())
             if (parser.isSet(*so))
-                return erro("--" + Utf8(so->names().first()) +
-                            " vale só com --passos e --exportar");
+                return erro(
+                    Argumentos(Traduz("LinhaDeComando", "--%1 vale só com --passos e --exportar"),
+                               {Utf8(so->names().first())}));
 
     SOpcoesArvore arvore;
     if (parser.isSet(o.Tipo)) {
         arvore.Tipo = Utf8(parser.value(o.Tipo));
         if (TipoDeNome(arvore.Tipo) == nullptr)
-            return erro("--tipo deve ser " + NomesCurtos() + " (não \"" + arvore.Tipo + "\")");
+            return erro(Argumentos(Traduz("LinhaDeComando", "--tipo deve ser %1 (não \"%2\")"),
+                                   {NomesCurtos(), arvore.Tipo}));
     }
     const STipoArvore& tipo = *TipoDeNome(arvore.Tipo);
     if (parser.isSet(o.Semente)) {
         if (!tipo.TemSemente)
-            return erro("--semente vale só com --tipo treap");
+            return erro(Traduz("LinhaDeComando", "--semente vale só com --tipo treap"));
         bool ok = false;
         const qulonglong semente = parser.value(o.Semente).trimmed().toULongLong(&ok);
         if (!ok || semente > 4294967295ULL)
-            return erro("--semente deve ser um inteiro de 0 a 4294967295 (não \"" +
-                        Utf8(parser.value(o.Semente)) + "\")");
+            return erro(
+                Argumentos(Traduz("LinhaDeComando",
+                                  "--semente deve ser um inteiro de 0 a 4294967295 (não \"%1\")"),
+                           {Utf8(parser.value(o.Semente))}));
         arvore.Semente = static_cast<std::uint32_t>(semente);
     }
     if (parser.isSet(o.Grau)) {
         if (!tipo.TemGrau)
-            return erro("--grau vale só com --tipo " + NomesComGrau());
+            return erro(Argumentos(Traduz("LinhaDeComando", "--grau vale só com --tipo %1"),
+                                   {NomesComGrau()}));
         const std::optional<int> grau =
             Inteiro(parser.value(o.Grau), tipo.GrauMinimo, tipo.GrauMaximo);
         if (!grau)
-            return erro("--grau deve ser um inteiro de " + std::to_string(tipo.GrauMinimo) + " a " +
-                        std::to_string(tipo.GrauMaximo) + " (não \"" + Utf8(parser.value(o.Grau)) +
-                        "\")");
+            return erro(Argumentos(
+                Traduz("LinhaDeComando", "--grau deve ser um inteiro de %1 a %2 (não \"%3\")"),
+                {std::to_string(tipo.GrauMinimo), std::to_string(tipo.GrauMaximo),
+                 Utf8(parser.value(o.Grau))}));
         arvore.Grau = *grau;
     }
     arvore.Chaves = Utf8(parser.value(o.Chaves));
     if (!tipo.Texto) {
         std::string invalida;
         if (!ChavesDaLista(arvore.Chaves, &invalida))
-            return erro("chave inválida em --chaves: \"" + invalida +
-                        "\" (as chaves são inteiros de -32768 a 32767)");
+            return erro(
+                Argumentos(Traduz("LinhaDeComando", "chave inválida em --chaves: \"%1\" (as chaves "
+                                                    "são inteiros de -32768 a 32767)"),
+                           {invalida}));
     }
     if (listagem)
         return ImprimeListagem(arvore.Tipo, Utf8(parser.value(o.Listagem)), out, err);
@@ -968,7 +1026,9 @@ int ExecutaLinhaDeComando(int argc, char** argv, std::ostream& out, std::ostream
         const QString desconhecida = OpcaoDesconhecida(argumentos.mid(1));
         if (desconhecida.isEmpty())
             return -1;
-        return CErro(err)("opção desconhecida: " + Utf8(desconhecida) + " (veja --help)");
+        return CErro(err)(
+            Argumentos(Traduz("LinhaDeComando", "opção desconhecida: %1 (veja --help)"),
+                       {Utf8(desconhecida)}));
     }
     const CSoErrosDoQt silencio;
     // No window and no display: the offscreen platform, chosen before the application object

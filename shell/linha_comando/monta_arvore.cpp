@@ -5,6 +5,7 @@
 #include "chaves.h"
 #include "limites.h"
 #include "tipos_arvore.h"
+#include "traduzivel.h"
 
 #include <cctype>
 
@@ -45,12 +46,18 @@ std::optional<std::vector<std::int16_t>> ChavesDaLista(std::string_view lista,
 std::unique_ptr<CArvoreBinaria> MontaArvore(const SOpcoesArvore& opcoes, std::string& erro) {
     const STipoArvore* tipo = TipoDeNome(opcoes.Tipo);
     if (tipo == nullptr) {
-        erro = "tipo de árvore desconhecido: \"" + opcoes.Tipo + "\" (use " + NomesCurtos() + ")";
+        erro = TraduzidaCom(
+            "LinhaDeComando",
+            QT_TRANSLATE_NOOP("LinhaDeComando", "tipo de árvore desconhecido: \"%1\" (use %2)"),
+            {opcoes.Tipo, NomesCurtos()});
         return nullptr;
     }
     if (tipo->TemGrau && (opcoes.Grau < tipo->GrauMinimo || opcoes.Grau > tipo->GrauMaximo)) {
-        erro = "o grau mínimo deve estar entre " + std::to_string(tipo->GrauMinimo) + " e " +
-               std::to_string(tipo->GrauMaximo) + " (não " + std::to_string(opcoes.Grau) + ")";
+        erro = TraduzidaCom(
+            "LinhaDeComando",
+            QT_TRANSLATE_NOOP("LinhaDeComando", "o grau mínimo deve estar entre %1 e %2 (não %3)"),
+            {std::to_string(tipo->GrauMinimo), std::to_string(tipo->GrauMaximo),
+             std::to_string(opcoes.Grau)});
         return nullptr;
     }
     std::unique_ptr<CArvoreBinaria> arvore = NovaArvoreDoTipo(*tipo, opcoes.Grau, opcoes.Semente);
@@ -58,8 +65,11 @@ std::unique_ptr<CArvoreBinaria> MontaArvore(const SOpcoesArvore& opcoes, std::st
     if (tipo->Texto) {
         const std::string texto = Cp1252FromUtf8(opcoes.Chaves);
         if (texto.size() > kTextoMaximo) {
-            erro = "o texto da árvore de prefixo tem mais de " + std::to_string(kTextoMaximo) +
-                   " caracteres";
+            erro = TraduzidaCom(
+                "LinhaDeComando",
+                QT_TRANSLATE_NOOP("LinhaDeComando",
+                                  "o texto da árvore de prefixo tem mais de %1 caracteres"),
+                {std::to_string(kTextoMaximo)});
             return nullptr;
         }
         for (const char c : texto)
@@ -71,12 +81,19 @@ std::unique_ptr<CArvoreBinaria> MontaArvore(const SOpcoesArvore& opcoes, std::st
     std::string invalida;
     const auto chaves = ChavesDaLista(opcoes.Chaves, &invalida);
     if (!chaves) {
-        erro = "chave inválida: \"" + invalida + "\" (as chaves são inteiros de -32768 a 32767)";
+        erro = TraduzidaCom(
+            "LinhaDeComando",
+            QT_TRANSLATE_NOOP("LinhaDeComando",
+                              "chave inválida: \"%1\" (as chaves são inteiros de -32768 a 32767)"),
+            {invalida});
         return nullptr;
     }
     // The same limit as in the window: a tree of more nodes could not be saved and read back.
     if (chaves->size() > MaximoDeNos) {
-        erro = "chaves demais: uma árvore tem no máximo " + std::to_string(MaximoDeNos) + " nós";
+        erro = TraduzidaCom(
+            "LinhaDeComando",
+            QT_TRANSLATE_NOOP("LinhaDeComando", "chaves demais: uma árvore tem no máximo %1 nós"),
+            {std::to_string(MaximoDeNos)});
         return nullptr;
     }
     for (const std::int16_t chave : *chaves)

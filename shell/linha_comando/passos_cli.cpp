@@ -78,13 +78,24 @@ public:
     int Termina(std::ostream& err) {
         Out.flush();
         if (!Out) {
-            err << "quelvo: não foi possível escrever os passos: a saída recusou a escrita "
-                   "(disco cheio ou fechada)\n";
+            err << "quelvo: "
+                << TraduzidaCom("LinhaDeComando",
+                                QT_TRANSLATE_NOOP("LinhaDeComando",
+                                                  "não foi possível escrever os passos: a saída "
+                                                  "recusou a escrita (disco cheio ou fechada)"),
+                                {})
+                << '\n';
             return 1;
         }
         if (Omitidos > 0)
-            err << "quelvo: passos demais: " << Impressos << " impressos e " << Omitidos
-                << " omitidos, pois a saída vai até " << Limite << " bytes\n";
+            err << "quelvo: "
+                << TraduzidaCom("LinhaDeComando",
+                                QT_TRANSLATE_NOOP("LinhaDeComando",
+                                                  "passos demais: %1 impressos e %2 omitidos, pois "
+                                                  "a saída vai até %3 bytes"),
+                                {std::to_string(Impressos), std::to_string(Omitidos),
+                                 std::to_string(Limite)})
+                << '\n';
         return 0;
     }
 
@@ -178,13 +189,22 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
                 const std::function<void(const CArvoreBinaria&)>& depois) {
     const STipoArvore* tipo = TipoDeNome(opcoes.Tipo);
     if (tipo == nullptr) {
-        err << "quelvo: tipo de árvore desconhecido: " << opcoes.Tipo << " (use " << NomesCurtos()
-            << ")\n";
+        err << "quelvo: "
+            << TraduzidaCom(
+                   "LinhaDeComando",
+                   QT_TRANSLATE_NOOP("LinhaDeComando", "tipo de árvore desconhecido: %1 (use %2)"),
+                   {opcoes.Tipo, NomesCurtos()})
+            << '\n';
         return 2;
     }
     if (tipo->TemGrau && (opcoes.Grau < tipo->GrauMinimo || opcoes.Grau > tipo->GrauMaximo)) {
-        err << "quelvo: o grau da " << tipo->Ajuda << " vai de " << tipo->GrauMinimo << " a "
-            << tipo->GrauMaximo << ", não " << opcoes.Grau << '\n';
+        err << "quelvo: "
+            << TraduzidaCom(
+                   "LinhaDeComando",
+                   QT_TRANSLATE_NOOP("LinhaDeComando", "o grau da %1 vai de %2 a %3, não %4"),
+                   {Traduzida("Tipos", tipo->Ajuda), std::to_string(tipo->GrauMinimo),
+                    std::to_string(tipo->GrauMaximo), std::to_string(opcoes.Grau)})
+            << '\n';
         return 2;
     }
     const bool prefix = tipo->Texto;
@@ -196,7 +216,12 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
     } else {
         const auto iniciais = Chaves(opcoes.Chaves, ruim);
         if (!iniciais) {
-            err << "quelvo: chave inválida em --chaves: " << ruim << '\n';
+            err << "quelvo: "
+                << TraduzidaCom(
+                       "LinhaDeComando",
+                       QT_TRANSLATE_NOOP("LinhaDeComando", "chave inválida em --chaves: %1"),
+                       {ruim})
+                << '\n';
             return 2;
         }
         for (std::int16_t k : *iniciais)
@@ -234,8 +259,13 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
 
     const bool rotacao = verbo == "rotacionar-esq" || verbo == "rotacionar-dir";
     if (verbo != "inserir" && verbo != "deletar" && verbo != "buscar" && !rotacao) {
-        err << "quelvo: comando desconhecido: \"" << comando
-            << "\" (use inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir)\n";
+        err << "quelvo: "
+            << TraduzidaCom("LinhaDeComando",
+                            QT_TRANSLATE_NOOP("LinhaDeComando",
+                                              "comando desconhecido: \"%1\" (use inserir, deletar, "
+                                              "buscar, rotacionar-esq ou rotacionar-dir)"),
+                            {std::string(comando)})
+            << '\n';
         return 2;
     }
 
@@ -243,7 +273,10 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
     if (prefix && verbo == "buscar") {
         const std::string texto = Cp1252FromUtf8(resto);
         if (texto.empty()) {
-            err << "quelvo: buscar pede um caractere\n";
+            err << "quelvo: "
+                << TraduzidaCom("LinhaDeComando",
+                                QT_TRANSLATE_NOOP("LinhaDeComando", "buscar pede um caractere"), {})
+                << '\n';
             return 2;
         }
         comeca();
@@ -255,7 +288,10 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
 
     const auto chaves = Chaves(resto, ruim);
     if (!chaves) {
-        err << "quelvo: chave inválida: " << ruim << '\n';
+        err << "quelvo: "
+            << TraduzidaCom("LinhaDeComando",
+                            QT_TRANSLATE_NOOP("LinhaDeComando", "chave inválida: %1"), {ruim})
+            << '\n';
         return 2;
     }
     // The B+ tree's search takes one key or the two ends of a range.
@@ -268,15 +304,22 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
         return termina();
     }
     if (chaves->empty() || ((verbo == "buscar" || rotacao) && chaves->size() != 1)) {
-        err << "quelvo: " << verbo
-            << (verbo == "inserir" || verbo == "deletar" ? " pede ao menos uma chave\n"
-                                                         : " pede uma chave só\n");
+        err << "quelvo: "
+            << (verbo == "inserir" || verbo == "deletar"
+                    ? TraduzidaCom(
+                          "LinhaDeComando",
+                          QT_TRANSLATE_NOOP("LinhaDeComando", "%1 pede ao menos uma chave"),
+                          {std::string(verbo)})
+                    : TraduzidaCom("LinhaDeComando",
+                                   QT_TRANSLATE_NOOP("LinhaDeComando", "%1 pede uma chave só"),
+                                   {std::string(verbo)}))
+            << '\n';
         return 2;
     }
 
     if (rotacao) {
         if (tipo->SemRotacoes != nullptr) {
-            err << "quelvo: " << tipo->SemRotacoes << '\n';
+            err << "quelvo: " << Traduzida("Tipos", tipo->SemRotacoes) << '\n';
             return 2;
         }
         const std::int16_t k = chaves->front();
@@ -290,7 +333,11 @@ int RodaComando(const SOpcoesArvore& opcoes, const std::string& comando,
             No = PrimeiroComChave(arvore->Raiz, k);
         }
         if (No == nullptr) {
-            err << "quelvo: " << k << " não está na árvore\n";
+            err << "quelvo: "
+                << TraduzidaCom("LinhaDeComando",
+                                QT_TRANSLATE_NOOP("LinhaDeComando", "%1 não está na árvore"),
+                                {std::to_string(k)})
+                << '\n';
             return 2;
         }
         comeca();
@@ -324,8 +371,13 @@ int ImprimeListagem(const std::string& tipo, const std::string& operacao, std::o
                     std::ostream& err) {
     const std::vector<const SListagem*> listagens = ListagensDaOperacao(tipo, operacao);
     if (listagens.empty()) {
-        err << "quelvo: não há listagem de \"" << operacao << "\" no tipo " << tipo
-            << " (use inserir, deletar, buscar, rotacionar-esq ou rotacionar-dir)\n";
+        err << "quelvo: "
+            << TraduzidaCom("LinhaDeComando",
+                            QT_TRANSLATE_NOOP("LinhaDeComando",
+                                              "não há listagem de \"%1\" no tipo %2 (use inserir, "
+                                              "deletar, buscar, rotacionar-esq ou rotacionar-dir)"),
+                            {std::string(operacao), std::string(tipo)})
+            << '\n';
         return 2;
     }
     bool primeira = true;

@@ -19,61 +19,61 @@ constexpr STipoArvore Tipos[] = {
     {.Comando = cm::Binaria,
      .Tipo = ETipoArvore::Binaria,
      .Titulo = QT_TRANSLATE_NOOP("Tipos", "Arvore de Busca Binaria (%i) "),
-     .Nome = "Árvore de Busca Binária",
+     .Nome = QT_TRANSLATE_NOOP("Tipos", "Árvore de Busca Binária"),
      .ApagaAoTrocar = true,
      .Ordenada = true,
-     .Ajuda = "árvore de busca binária, quando omitido"},
+     .Ajuda = QT_TRANSLATE_NOOP("Tipos", "árvore de busca binária, quando omitido")},
     {.Comando = cm::VA,
      .Tipo = ETipoArvore::VA,
      .Titulo = QT_TRANSLATE_NOOP("Tipos", "Arvore Verde-Amarela (%i) "),
-     .Nome = "Árvore Verde-Amarela",
+     .Nome = QT_TRANSLATE_NOOP("Tipos", "Árvore Verde-Amarela"),
      .Ordenada = true,
-     .Ajuda = "verde-amarela"},
+     .Ajuda = QT_TRANSLATE_NOOP("Tipos", "verde-amarela")},
     {.Comando = cm::Heap,
      .Tipo = ETipoArvore::Heap,
      .Titulo = QT_TRANSLATE_NOOP("Tipos", "Heap (%i) "),
-     .Nome = "Heap"},
+     .Nome = QT_TRANSLATE_NOOP("Tipos", "Heap")},
     {.Comando = cm::Prefix,
      .Tipo = ETipoArvore::Prefix,
      .Titulo = QT_TRANSLATE_NOOP("Tipos", "Prefix Code Tree (%i) "),
-     .Nome = "Prefix Code Tree",
+     .Nome = QT_TRANSLATE_NOOP("Tipos", "Prefix Code Tree"),
      .Texto = true,
-     .Ajuda = "código de prefixo, algoritmo de Huffman"},
+     .Ajuda = QT_TRANSLATE_NOOP("Tipos", "código de prefixo, algoritmo de Huffman")},
     {.Comando = cm::BTree,
      .Tipo = ETipoArvore::BTree,
      .Titulo = QT_TRANSLATE_NOOP("Tipos", "B-Tree GM=%i (%i)"),
-     .Nome = "B-Tree GM=",
+     .Nome = QT_TRANSLATE_NOOP("Tipos", "B-Tree GM="),
      .TemGrau = true,
      .GrauMinimo = CBTree::GrauMinimoMin,
      .GrauMaximo = CBTree::GrauMinimoMax,
-     .SemRotacoes = "a árvore B não tem rotações",
-     .Ajuda = "árvore B"},
+     .SemRotacoes = QT_TRANSLATE_NOOP("Tipos", "a árvore B não tem rotações"),
+     .Ajuda = QT_TRANSLATE_NOOP("Tipos", "árvore B")},
     // The captions of the kinds added later in Windows-1252: "\xC1" is "Á".
     {.Comando = cm::AVL,
      .Tipo = ETipoArvore::AVL,
      .Titulo = QT_TRANSLATE_NOOP("Tipos", "Árvore AVL (%i)"),
-     .Nome = "Árvore AVL",
+     .Nome = QT_TRANSLATE_NOOP("Tipos", "Árvore AVL"),
      .Ordenada = true,
-     .Ajuda = "árvore AVL"},
+     .Ajuda = QT_TRANSLATE_NOOP("Tipos", "árvore AVL")},
     {.Comando = cm::BMais,
      .Tipo = ETipoArvore::BMais,
      .Titulo = QT_TRANSLATE_NOOP("Tipos", "Árvore B+ GM=%i (%i)"),
-     .Nome = "Árvore B+ GM=",
+     .Nome = QT_TRANSLATE_NOOP("Tipos", "Árvore B+ GM="),
      .TemGrau = true,
      .GrauMinimo = CBMais::GrauMinimoMin,
      .GrauMaximo = CBMais::GrauMinimoMax,
-     .SemRotacoes = "a árvore B+ não tem rotações",
-     .Ajuda = "árvore B+"},
+     .SemRotacoes = QT_TRANSLATE_NOOP("Tipos", "a árvore B+ não tem rotações"),
+     .Ajuda = QT_TRANSLATE_NOOP("Tipos", "árvore B+")},
     {.Comando = cm::Splay,
      .Tipo = ETipoArvore::Splay,
      .Titulo = QT_TRANSLATE_NOOP("Tipos", "Árvore Splay (%i)"),
-     .Nome = "Árvore Splay",
+     .Nome = QT_TRANSLATE_NOOP("Tipos", "Árvore Splay"),
      .Ordenada = true,
-     .Ajuda = "árvore splay"},
+     .Ajuda = QT_TRANSLATE_NOOP("Tipos", "árvore splay")},
     {.Comando = cm::Treap,
      .Tipo = ETipoArvore::Treap,
      .Titulo = QT_TRANSLATE_NOOP("Tipos", "Treap (%i)"),
-     .Nome = "Treap",
+     .Nome = QT_TRANSLATE_NOOP("Tipos", "Treap"),
      .TemSemente = true,
      .Ordenada = true},
 };
@@ -83,10 +83,10 @@ std::string Junta(bool comAjuda) {
     const std::size_t n = std::size(Tipos);
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0)
-            s += i + 1 == n ? " ou " : ", ";
+            s += i + 1 == n ? QCoreApplication::translate("Tipos", " ou ").toStdString() : ", ";
         s += NomeCurto(Tipos[i]);
         if (comAjuda && Tipos[i].Ajuda != nullptr)
-            s += std::string(" (") + Tipos[i].Ajuda + ")";
+            s += " (" + QCoreApplication::translate("Tipos", Tipos[i].Ajuda).toStdString() + ")";
     }
     return s;
 }
@@ -146,7 +146,8 @@ std::string NomesComGrau() {
     std::string s;
     for (std::size_t i = 0; i < nomes.size(); ++i) {
         if (i > 0)
-            s += i + 1 == nomes.size() ? " ou " : ", ";
+            s += i + 1 == nomes.size() ? QCoreApplication::translate("Tipos", " ou ").toStdString()
+                                       : ", ";
         s += nomes[i];
     }
     return s;
@@ -170,7 +171,7 @@ std::string TituloDoTipo(const STipoArvore& tipo, int numeroDaJanela, int grau) 
 
 std::string NomeDoTipo(const CArvoreBinaria& arvore) {
     const STipoArvore& tipo = TipoDe(arvore);
-    std::string nome = tipo.Nome;
+    std::string nome = QCoreApplication::translate("Tipos", tipo.Nome).toStdString();
     if (tipo.TemGrau)
         nome += std::to_string(GrauDaArvore(arvore));
     return nome;

@@ -8,18 +8,35 @@
 
 #include "arquivo.h"
 #include "barra_estado.h"
+#include "barra_regras.h"
+#include "codigos.h"
+#include "comparacao.h"
 #include "idioma.h"
+#include "instala.h"
+#include "janela_exercicio.h"
 #include "linha_comando.h"
 #include "mostra_passos.h"
+#include "prefix.h"
+#include "regras.h"
+#include "tabela_codigos.h"
+#include "texto_arvore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cerrno>
@@ -87,13 +104,20 @@ QStringList PalavrasPortuguesas(QString texto) {
     return achadas;
 }
 
-// Every text a widget and its children show.
+// Every text a widget and its children show, their tooltips and a field's placeholder too.
 QStringList TextosDe(const QWidget* w) {
     QStringList textos{w->windowTitle()};
     for (const QLabel* l : w->findChildren<QLabel*>())
         textos << l->text();
     for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
-        textos << b->text();
+        textos << b->text() << b->toolTip();
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>())
+        textos << e->placeholderText();
+    // The file dialog's lists hold folders' names.
+    for (const QComboBox* c : w->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i)
+            if (!c->itemText(i).contains(QLatin1Char('/')))
+                textos << c->itemText(i);
     for (const QGroupBox* g : w->findChildren<QGroupBox*>())
         textos << g->title();
     return textos;
@@ -386,6 +410,249 @@ TEST_F(Idioma, TheFilesReasonsSpeakEnglish) {
         const std::string m = MensagemDeGravacao("a.txt", MotivoDoErro(erro));
         EXPECT_TRUE(m.starts_with("Could not write")) << m;
         EsperaSemPortugues({QString::fromStdString(m)});
+    }
+}
+
+// Exercise codes ("VA-PINTE-2-81734") are names, not words: taken out before the words are read.
+QString SemCodigos(QString texto) {
+    static const QRegularExpression codigo(QStringLiteral("[A-Za-z]+-[A-Za-z]+-\\d-\\d+"));
+    return texto.remove(codigo);
+}
+
+// The exercise dialogs, and every type of exercise in its window: the question, the buttons,
+// the choices, a verdict and the model answer.
+TEST_F(Idioma, TheExercisesSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    Escolhe(cm::IdiomaIngles);
+    quelvo_test::Dialogos dialogos;
+    QStringList vistos;
+    const auto le = [&](QWidget* w) {
+        for (const QString& t : TextosDe(w))
+            vistos << SemCodigos(t);
+        QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+    };
+    for (const UINT id : {cm::NovoExercicio, cm::FolhaParaImprimir, cm::AbreCodigo}) {
+        SCOPED_TRACE(id);
+        vistos.clear();
+        dialogos.Responde(le);
+        ASSERT_TRUE(ChooseMenuItem(frame->HWindow, id));
+        quelvo_test::Pump();
+        ASSERT_FALSE(vistos.isEmpty()) << "no dialog came";
+        EsperaSemPortugues(vistos);
+    }
+    // A code that is not one: the message box that says why.
+    vistos.clear();
+    dialogos.Responde(le);
+    EXPECT_EQ(AbreCodigo(*frame, "va-xyz-2-1"), nullptr);
+    quelvo_test::Pump();
+    ASSERT_FALSE(vistos.isEmpty());
+    EsperaSemPortugues(vistos);
+
+    for (const ETipoArvore arvore : {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
+                                     ETipoArvore::Prefix, ETipoArvore::BTree})
+        for (const ETipoExercicio tipo : ExerciciosDoTipo(arvore))
+            for (const std::uint32_t semente : {7u, 81734u}) {
+                const SCodigoExercicio codigo{arvore, tipo, EDificuldade::Medio, semente};
+                SCOPED_TRACE(EscreveCodigo(codigo));
+                CJanelaExercicio* j = AbreExercicio(*frame, codigo);
+                quelvo_test::Pump();
+                const QString texto = QString::fromStdString(j->Exercicio().Texto);
+                const auto textos = [&] {
+                    QStringList t = TextosDe(j);
+                    for (QString& s : t)
+                        s = SemCodigos(s).remove(texto);
+                    return t;
+                };
+                // Graded as it stands (a choice made, where there are choices), then answered.
+                if (!j->BotoesDeOpcao().empty())
+                    j->Escolhe(0);
+                else
+                    j->Confere();
+                const QStringList corrigido = textos();
+                EXPECT_FALSE(j->Retorno().isEmpty());
+                j->MostraResposta();
+                quelvo_test::Pump();
+                EsperaSemPortugues(corrigido + textos());
+                j->close();
+                delete j;
+            }
+}
+
+// The rules bar and the corner summary of every kind, rules broken by a rotation where the
+// kind has them, and the bar on show worded again when the language changes.
+TEST_F(Idioma, TheRulesBarSpeaksEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    Escreve("50 30 70 20 40 60 80 10");
+    Escolhe(cm::VA);
+    Escolhe(cm::Insere);
+    const std::string antes = BarraDe(*frame)->Texto();
+    EXPECT_FALSE(PalavrasPortuguesas(QString::fromStdString(antes)).isEmpty()) << antes;
+    Escolhe(cm::IdiomaIngles);
+    EsperaSemPortugues({QString::fromStdString(BarraDe(*frame)->Texto())});
+    for (const ETipoArvore tipo : {ETipoArvore::Binaria, ETipoArvore::VA, ETipoArvore::Heap,
+                                   ETipoArvore::Prefix, ETipoArvore::BTree, ETipoArvore::AVL,
+                                   ETipoArvore::BMais, ETipoArvore::Splay, ETipoArvore::Treap}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        std::unique_ptr<CArvoreBinaria> a(NovaArvore(tipo, 2));
+        for (const int c : {50, 30, 70, 20, 40, 60, 80, 10, 97, 98, 97, 99})
+            a->Insere(c);
+        if (a->Raiz != nullptr && a->Raiz->FilhoDir != nullptr)
+            a->LeftRotate(a->Raiz);
+        const SVerificacao v = Verifica(*a);
+        EsperaSemPortugues({QString::fromStdString(TextoDaBarra(*a, v)),
+                            QString::fromStdString(ResumoDaJanela(*a, v))});
+    }
+}
+
+// The code table: its title, headings, figures (with a decimal point) and copy.
+TEST_F(Idioma, TheCodeTableSpeaksEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    Escolhe(cm::IdiomaIngles);
+    Escolhe(cm::Prefix);
+    Escreve("abracadabra");
+    Escolhe(cm::Insere);
+    Escolhe(cm::TabelaCodigos);
+    // The class has no meta-object of its own: found by its type, not by qobject_cast.
+    CTabelaCodigos* tabela = nullptr;
+    for (QObject* o : TopWidgetOf(frame->HWindow)->children())
+        if (auto* t = dynamic_cast<CTabelaCodigos*>(o))
+            tabela = t;
+    ASSERT_NE(tabela, nullptr);
+    QStringList textos = TextosDe(tabela);
+    const QTableWidget* grade = tabela->findChild<QTableWidget*>();
+    for (int c = 0; c < grade->columnCount(); ++c)
+        textos << grade->horizontalHeaderItem(c)->text();
+    STabelaCodigos t = TabelaDeCodigos(static_cast<const CPrefix&>(*Ativa()->ArvoreBinaria));
+    textos
+        << QString::fromStdString(TabelaComoTexto(t)).remove(QString::fromStdString(t.Codificado));
+    EsperaSemPortugues(textos);
+    EXPECT_TRUE(textos.join(QLatin1Char(' ')).contains(QStringLiteral("bits per character")));
+    EXPECT_TRUE(QString::fromStdString(FigurasDaTabela(t))
+                    .contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))));
+}
+
+// A printed sheet and its key in English, read back from the PDF.
+TEST_F(Idioma, TheSheetsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    QProcess versao;
+    versao.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+    if (!versao.waitForFinished(5000) || versao.exitCode() != 0)
+        GTEST_SKIP() << "no pdftotext (poppler-utils)";
+    QTemporaryDir pasta;
+    const std::string folha = pasta.filePath(QStringLiteral("sheet.pdf")).toStdString();
+    std::string args[] = {"quelvo",
+                          "--idioma",
+                          "en",
+                          "--folha",
+                          folha,
+                          "--tipo",
+                          "bst,va,heap,prefix,btree",
+                          "--quantidade",
+                          "22",
+                          "--semente",
+                          "5"};
+    char* argv[std::size(args)];
+    for (std::size_t i = 0; i < std::size(args); ++i)
+        argv[i] = args[i].data();
+    std::ostringstream out, err;
+    ASSERT_EQ(ExecutaLinhaDeComando(static_cast<int>(std::size(argv)), argv, out, err), 0)
+        << err.str();
+    for (const QString& nome :
+         {QStringLiteral("sheet.pdf"), QStringLiteral("sheet-gabarito.pdf")}) {
+        SCOPED_TRACE(nome.toStdString());
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pasta.filePath(nome), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        ASSERT_TRUE(texto.contains(QStringLiteral("Exercises"))) << texto.left(200).toStdString();
+        // The texts whose counts the code trees are built from are letters drawn at random.
+        static const QRegularExpression aspas(QStringLiteral("\"[a-z]+\""));
+        QStringList linhas;
+        for (const QString& l : texto.split(QLatin1Char('\n')))
+            linhas << SemCodigos(l).remove(aspas);
+        EsperaSemPortugues(linhas);
+    }
+}
+
+// "Descrever Árvore" and the tree window's accessible description, a node marked, in every kind.
+TEST_F(Idioma, TheTreesDescriptionSpeaksEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    const auto descricao = [this] {
+        QStringList t;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("DescricaoDaArvore") && w->isVisible()) {
+                t << TextosDe(w) << w->findChild<QPlainTextEdit*>()->toPlainText();
+                w->close();
+            }
+        quelvo_test::Pump();
+        return t;
+    };
+    Escreve("50 30 70 20 40 60 80 10");
+    Escolhe(cm::VA);
+    Escolhe(cm::Insere);
+    Escolhe(cm::DescreveArvore);
+    const QStringList portugues = descricao();
+    ASSERT_FALSE(portugues.isEmpty());
+    EXPECT_FALSE(PalavrasPortuguesas(portugues.join(QLatin1Char(' '))).isEmpty());
+    Escolhe(cm::IdiomaIngles);
+    for (const UINT tipo : {cm::Binaria, cm::VA, cm::Heap, cm::Prefix, cm::BTree, cm::AVL,
+                            cm::BMais, cm::Splay, cm::Treap}) {
+        SCOPED_TRACE(tipo);
+        // The B-trees ask for their degree: the one offered.
+        quelvo_test::Dialogos grau;
+        if (tipo == cm::BTree || tipo == cm::BMais)
+            grau.Responde(
+                [](QWidget* w) { QMetaObject::invokeMethod(w, "accept", Qt::QueuedConnection); });
+        Escolhe(tipo);
+        Escreve(tipo == cm::Prefix ? "abracadabra" : "50 30 70 20 40 60 80 10 90 5");
+        Escolhe(cm::Insere);
+        Ativa()->ArvoreBinaria->Marcado = Ativa()->ArvoreBinaria->Raiz;
+        Ativa()->ArvoreBinaria->Raiz->Marcado = 1;
+        Escolhe(cm::DescreveArvore);
+        const QStringList ingles = descricao();
+        ASSERT_FALSE(ingles.isEmpty());
+        EsperaSemPortugues(ingles);
+        Ativa()->ArvoreBinaria->Raiz->Marcado = 0;
+        Ativa()->ArvoreBinaria->Marcado = nullptr;
+    }
+}
+
+// The command line's refusals in English: the options' names and the values given stay as typed.
+TEST_F(Idioma, TheCommandLinesErrorsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    const std::vector<std::vector<std::string>> casos = {
+        {"--exportar", "a.png", "--escala", "3"},
+        {"--exportar", "a.svg", "--escala", "2"},
+        {"--exportar", "a.png", "--marcar", "x"},
+        {"--exportar", "a.xyz"},
+        {"--opcao-que-nao-existe"},
+        {"--passos", "inserir x"},
+        {"--passos", "inserir"},
+        {"--tipo", "btree", "--grau", "99", "--exportar", "a.png"},
+        {"--tipo", "btree", "--passos", "rotacionar-esq 5", "--chaves", "5"},
+        {"--folha", "a.pdf", "--quantidade", "99"},
+        {"--exercicio", "va-xyz-2-1"},
+        {"--passos", "buscar 1 2"},
+    };
+    static const QRegularExpression nomes(QStringLiteral("--\\S+|\"[^\"]*\""));
+    for (const std::vector<std::string>& caso : casos) {
+        std::vector<std::string> args{"quelvo", "--idioma", "en"};
+        args.insert(args.end(), caso.begin(), caso.end());
+        SCOPED_TRACE(caso.front());
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        std::ostringstream out, err;
+        EXPECT_NE(ExecutaLinhaDeComando(static_cast<int>(argv.size()), argv.data(), out, err), 0);
+        const QString mensagem = QString::fromStdString(err.str());
+        EXPECT_TRUE(mensagem.startsWith(QStringLiteral("quelvo: "))) << err.str();
+        EsperaSemPortugues({SemCodigos(mensagem).remove(nomes)});
     }
 }
 
