@@ -118,15 +118,11 @@ private:
 // thousand boxes and edges of one paint (a node-based set costs more than the pixels it saves).
 class CJaPintados {
 public:
-    // Room for about `previstos` places at once, in a table kept from the paint before: growing
-    // it step by step, and the pages of a fresh one, cost as much as the places themselves.
-    CJaPintados(std::vector<std::uint64_t>& tabela, std::size_t previstos) : Tabela(tabela) {
-        std::size_t n = 1024;
-        while (n < 2 * previstos)
-            n *= 2;
-        if (Tabela.size() < n)
-            Tabela.assign(n, 0);
-        else
+    // In the table kept from the paint before, emptied: the next paint of the same tree holds
+    // about as many places, and growing a fresh table step by step, with the pages it touches
+    // for the first time, cost as much as the places themselves.
+    CJaPintados(std::vector<std::uint64_t>& tabela, bool usada) : Tabela(tabela) {
+        if (usada)
             std::fill(Tabela.begin(), Tabela.end(), 0);
     }
 
@@ -255,14 +251,8 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
                              -static_cast<double>(vista.Y));
     // Zoomed out, many edges land on the same pixels: each is drawn once.
     const bool funde = z < 1.0;
-    std::size_t retangulos = 0, segmentos = 0;
-    if (funde)
-        for (const DrawRecord& r : registros) {
-            retangulos += r.op == DrawOp::Rectangle ? 1 : 0;
-            segmentos += r.op == DrawOp::Line ? 1 : 0;
-        }
     static thread_local std::vector<std::uint64_t> TabelaDasArestas, TabelaDasCaixas;
-    CJaPintados arestas(TabelaDasArestas, segmentos), caixas(TabelaDasCaixas, retangulos);
+    CJaPintados arestas(TabelaDasArestas, funde), caixas(TabelaDasCaixas, funde);
     const auto preenche = [&](const QRect& r, QRgb cor) {
         if (direto) {
             pixels.Preenche(r, cor);
