@@ -4,13 +4,17 @@
 
 #include "ambiente.h"
 #include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "legendas.h"
 #include "traduzivel.h"
+#include "treap.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -102,6 +106,88 @@ std::uint64_t Hash(const std::vector<SPrimitiva>& ps, bool nulo) {
             h = Acumula(h, static_cast<unsigned char>(c));
     }
     return h ^ (h >> 29);
+}
+
+// Everything a node's drawing reads of the tree, and every layout cell a drawing leaves in it,
+// in one number: the node fields of every kind the recorder draws, the keys and children of a
+// B-tree or B+ node, the stand-in and the root. Two steps with the same number draw the same
+// nodes in the same places, so the second keeps the first's node list without drawing. Nothing
+// (no shortcut) for a node of a kind not named here, such as the prefix-code tree's, whose
+// labels lie outside its nodes.
+std::optional<std::uint64_t> ImpressaoDaArvore(const CArvoreBinaria& arvore,
+                                               const CNo* provisorio) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto mistura = [&h](std::uint64_t v) { h = Acumula(h, v); };
+    const auto ponteiro = [](const void* p) {
+        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+    };
+    mistura(ponteiro(arvore.Raiz));
+    mistura(ponteiro(provisorio));
+    std::vector<const CNo*> pilha;
+    if (arvore.Raiz != nullptr)
+        pilha.push_back(arvore.Raiz);
+    while (!pilha.empty()) {
+        const CNo* n = pilha.back();
+        pilha.pop_back();
+        const SCoord& c = n->Coord;
+        mistura(ponteiro(n));
+        mistura(static_cast<std::uint16_t>(c.ColEsq) |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.ColDir)) << 16 |
+                static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Linha)) << 32);
+        mistura(static_cast<std::uint16_t>(c.Coluna) |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Marcado)) << 16 |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->QtdChaves)) << 32 |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->LarguraTexto)) << 48);
+        mistura(static_cast<std::uint16_t>(n->Chave) |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Satelite.Indice)) << 16);
+        mistura(ponteiro(n->Satelite.Ponteiro));
+        mistura(ponteiro(n->Pai));
+        mistura(ponteiro(n->FilhoEsq));
+        mistura(ponteiro(n->FilhoDir));
+        const std::type_info& tipo = typeid(*n);
+        if (tipo == typeid(CNo) || tipo == typeid(CNoTreap)) {
+            // Nothing of their own: a treap's priority is its satellite.
+        } else if (tipo == typeid(CNoVA)) {
+            mistura(static_cast<std::uint64_t>(static_cast<const CNoVA*>(n)->Cor));
+        } else if (tipo == typeid(CNoAVL)) {
+            mistura(static_cast<std::uint16_t>(static_cast<const CNoAVL*>(n)->Altura));
+        } else if (tipo == typeid(CNoBTree)) {
+            const auto* b = static_cast<const CNoBTree*>(n);
+            mistura(static_cast<std::uint16_t>(b->Folha));
+            for (int i = 0; i < b->QtdChaves; ++i)
+                mistura(static_cast<std::uint16_t>(b->Elementos[i].Chave) |
+                        static_cast<std::uint64_t>(
+                            static_cast<std::uint16_t>(b->Elementos[i].Satelite.Indice))
+                            << 16);
+            if (b->Folha == 0)
+                for (int i = b->QtdChaves; i >= 0; --i) {
+                    mistura(ponteiro(b->Filhos[i]));
+                    if (b->Filhos[i] != nullptr)
+                        pilha.push_back(b->Filhos[i]);
+                }
+            continue;
+        } else if (tipo == typeid(CNoBMais)) {
+            const auto* b = static_cast<const CNoBMais*>(n);
+            mistura(static_cast<std::uint16_t>(b->Folha));
+            mistura(ponteiro(b->Proxima));
+            for (int i = 0; i < b->QtdChaves; ++i)
+                mistura(static_cast<std::uint16_t>(b->Chaves[i]));
+            if (b->Folha == 0)
+                for (int i = b->QtdChaves; i >= 0; --i) {
+                    mistura(ponteiro(b->Filhos[i]));
+                    if (b->Filhos[i] != nullptr)
+                        pilha.push_back(b->Filhos[i]);
+                }
+            continue;
+        } else {
+            return std::nullopt;
+        }
+        if (n->FilhoDir != nullptr)
+            pilha.push_back(n->FilhoDir);
+        if (n->FilhoEsq != nullptr)
+            pilha.push_back(n->FilhoEsq);
+    }
+    return h;
 }
 
 // What one more primitive of a run takes: the primitive, and its text when too long to sit
@@ -485,16 +571,12 @@ void CGravador::GravaElos(SDesenhoDoPasso& d, const CArvoreBinaria& arvore) {
     SetRecording(Gravacao, false);
 }
 
-SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
-    SQuadro q;
+void CGravador::DesenhaArvore(SQuadro& q, const CArvoreBinaria& arvore, const SPasso* passo,
+                              bool floresta) {
     auto d = std::make_shared<SDesenhoDoPasso>();
-    NovosBytes = 0;
-    PrimeiraCorrida = static_cast<std::uint32_t>(Corridas.size());
-    const auto* va = dynamic_cast<const CArvoreVA*>(&arvore);
-    Provisorio = va != nullptr ? va->NoProvisorio() : nullptr;
     const RECT r = Vista.Desenho;
     // The nodes are the tree's own; drawing them writes only their layout cells.
-    if (passo != nullptr && !passo->Floresta.empty()) {
+    if (floresta) {
         // A prefix-code build in progress: its subtrees side by side, each in a cell of its own,
         // in the order the heap would yield them.
         const long largura = r.right - r.left;
@@ -520,8 +602,10 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
         return std::less<const CNo*>()(d->Nos[static_cast<std::size_t>(a)].No,
                                        d->Nos[static_cast<std::size_t>(b)].No);
     });
-    if (passo == nullptr || passo->Floresta.empty())
+    if (!floresta)
         GravaElos(*d, arvore);
+    // What the tree is as this drawing left it, its layout cells written.
+    ImpressaoDoPasso = floresta ? std::nullopt : ImpressaoDaArvore(arvore, Provisorio);
     // The same tree drawn the same way as the step before: its list serves both.
     if (Anterior != nullptr && Igual(*Anterior, *d)) {
         q.Desenho = Anterior;
@@ -533,6 +617,27 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
                    d->Ordem.capacity() * sizeof(std::int32_t) + d->Elos.capacity() * sizeof(SElo);
         q.Bytes += d->Bytes;
         q.Desenho = std::move(d);
+    }
+}
+
+SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
+    SQuadro q;
+    NovosBytes = 0;
+    PrimeiraCorrida = static_cast<std::uint32_t>(Corridas.size());
+    const auto* va = dynamic_cast<const CArvoreVA*>(&arvore);
+    Provisorio = va != nullptr ? va->NoProvisorio() : nullptr;
+    const bool floresta = passo != nullptr && !passo->Floresta.empty();
+    // Nothing the drawing reads has changed since the step kept last (the comparisons of a
+    // descent): its node list serves as it is, counted as drawn again.
+    std::optional<std::uint64_t> agora;
+    if (!floresta && Anterior != nullptr && ImpressaoDoAnterior)
+        agora = ImpressaoDaArvore(arvore, Provisorio);
+    if (agora && agora == ImpressaoDoAnterior) {
+        Desenhados += Anterior->Nos.size();
+        ImpressaoDoPasso = agora;
+        q.Desenho = Anterior;
+    } else {
+        DesenhaArvore(q, arvore, passo, floresta);
     }
     q.Bytes += NovosBytes;
     if (passo != nullptr) {
@@ -615,6 +720,7 @@ void CGravador::Guarda(SQuadro q) {
     BytesDosPassos += q.Bytes;
     if (novo)
         Anterior = q.Desenho;
+    ImpressaoDoAnterior = ImpressaoDoPasso;
     Quadros.push_back(std::move(q));
     Bytes = BytesDosPassos + Quadros.capacity() * sizeof(SQuadro);
 }
@@ -626,6 +732,7 @@ void CGravador::Termina(const CArvoreBinaria& arvore) {
     BytesComOPasso(q);
     BytesDosPassos += q.Bytes;
     Anterior = q.Desenho;
+    ImpressaoDoAnterior = ImpressaoDoPasso;
     Quadros.push_back(std::move(q));
     Bytes = BytesDosPassos + Quadros.capacity() * sizeof(SQuadro);
 }

@@ -15,6 +15,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -180,6 +181,9 @@ public:
 
 private:
     SQuadro Desenha(const CArvoreBinaria& arvore, const SPasso* passo);
+    // Draws the tree's nodes onto q's node list (the list before when they draw the same).
+    void DesenhaArvore(SQuadro& q, const CArvoreBinaria& arvore, const SPasso* passo,
+                       bool floresta);
     void Guarda(SQuadro q);
     // What the recording takes with step `q` kept, its strings now counted in q.Bytes.
     std::size_t BytesComOPasso(SQuadro& q) const;
@@ -197,7 +201,10 @@ private:
     HDC Gravacao;
     HBITMAP Vazio;
     std::shared_ptr<const SDesenhoDoPasso> Anterior; // the node list of the last step kept
-    std::vector<SPrimitiva> Rascunho;                // the node being recorded
+    // What the tree was when Anterior was drawn, and when the step being kept was (nothing when
+    // the tree cannot say: see ImpressaoDaArvore).
+    std::optional<std::uint64_t> ImpressaoDoAnterior, ImpressaoDoPasso;
+    std::vector<SPrimitiva> Rascunho;       // the node being recorded
     std::vector<const DrawRecord*> Origens; // what each primitive of Rascunho was recorded from
     // The runs by a hash of their primitives (and whether they are the stand-in's).
     std::unordered_multimap<std::uint64_t, std::uint32_t> PorConteudo;
