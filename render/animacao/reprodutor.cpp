@@ -190,6 +190,66 @@ std::optional<std::uint64_t> ImpressaoDaArvore(const CArvoreBinaria& arvore,
     return h;
 }
 
+// What one node's drawing reads, taken before it draws: its layout cell as its parent gave it,
+// its fields and each kind's own (the keys of a B-tree or B+ node, the balance factor an AVL node
+// shows), whether its children are there, its parent's column and row (its edge starts there),
+// its index in the step's list, and whether it is the green-yellow stand-in. A node whose number
+// is what it was at the step kept last draws what it drew there. 0 (never reused) for a node of
+// a kind not named here.
+std::uint64_t ChaveDoNo(const CNo* n, std::int32_t pai, const CNo* provisorio) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto mistura = [&h](std::uint64_t v) { h = Acumula(h, v); };
+    const auto ponteiro = [](const void* p) {
+        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+    };
+    const SCoord& c = n->Coord;
+    mistura(ponteiro(n));
+    mistura(static_cast<std::uint32_t>(pai) | static_cast<std::uint64_t>(n == provisorio ? 1 : 0)
+                                                  << 32);
+    mistura(static_cast<std::uint16_t>(c.ColEsq) |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.ColDir)) << 16 |
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Linha)) << 32);
+    mistura(static_cast<std::uint16_t>(n->LarguraTexto) |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Marcado)) << 16 |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->QtdChaves)) << 32 |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Chave)) << 48);
+    mistura(static_cast<std::uint16_t>(n->Satelite.Indice));
+    mistura(ponteiro(n->Satelite.Ponteiro));
+    mistura(ponteiro(n->FilhoEsq));
+    mistura(ponteiro(n->FilhoDir));
+    mistura(ponteiro(n->Pai));
+    if (n->Pai != nullptr)
+        mistura(static_cast<std::uint16_t>(n->Pai->Coord.Coluna) |
+                static_cast<std::uint64_t>(static_cast<std::uint32_t>(n->Pai->Coord.Linha)) << 32);
+    const std::type_info& tipo = typeid(*n);
+    if (tipo == typeid(CNo) || tipo == typeid(CNoTreap)) {
+    } else if (tipo == typeid(CNoVA)) {
+        mistura(static_cast<std::uint64_t>(static_cast<const CNoVA*>(n)->Cor));
+    } else if (tipo == typeid(CNoAVL)) {
+        mistura(static_cast<std::uint32_t>(FatorDeBalanco(static_cast<const CNoAVL*>(n))));
+    } else if (tipo == typeid(CNoBTree)) {
+        const auto* b = static_cast<const CNoBTree*>(n);
+        mistura(static_cast<std::uint16_t>(b->Folha));
+        for (int i = 0; i < b->QtdChaves; ++i)
+            mistura(static_cast<std::uint16_t>(b->Elementos[i].Chave));
+        if (b->Folha == 0)
+            for (int i = 0; i <= b->QtdChaves; ++i)
+                mistura(ponteiro(b->Filhos[i]));
+    } else if (tipo == typeid(CNoBMais)) {
+        const auto* b = static_cast<const CNoBMais*>(n);
+        mistura(static_cast<std::uint16_t>(b->Folha));
+        mistura(ponteiro(b->Proxima));
+        for (int i = 0; i < b->QtdChaves; ++i)
+            mistura(static_cast<std::uint16_t>(b->Chaves[i]));
+        if (b->Folha == 0)
+            for (int i = 0; i <= b->QtdChaves; ++i)
+                mistura(ponteiro(b->Filhos[i]));
+    } else {
+        return 0;
+    }
+    return h | 1;
+}
+
 // What one more primitive of a run takes: the primitive, and its text when too long to sit
 // inside the string.
 std::size_t BytesDe(const SPrimitiva& p) {
@@ -301,6 +361,18 @@ RECT CGravador::Extensao(const SNoGravado& n) const {
 
 void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
     ++Desenhados;
+    const std::size_t indice = d.Nos.size();
+    const std::uint64_t chave = ChaveDoNo(no, pai, Provisorio);
+    ChavesDoPasso.push_back(chave);
+    // Drawn at the step kept last from the same: its record serves, and its children are laid
+    // out as its drawing would.
+    if (chave != 0 && Anterior != nullptr && indice < Anterior->Nos.size() &&
+        indice < ChavesDoAnterior.size() && ChavesDoAnterior[indice] == chave &&
+        Anterior->Nos[indice].No == no && Anterior->Nos[indice].Pai == pai) {
+        no->AjustaCoordFilhos();
+        d.Nos.push_back(Anterior->Nos[indice]);
+        return;
+    }
     SetRecording(Gravacao, true);
     no->Mostra(Gravacao, nullptr);
     const std::vector<DrawRecord>& recs = Recorded(Gravacao);
@@ -574,6 +646,7 @@ void CGravador::GravaElos(SDesenhoDoPasso& d, const CArvoreBinaria& arvore) {
 void CGravador::DesenhaArvore(SQuadro& q, const CArvoreBinaria& arvore, const SPasso* passo,
                               bool floresta) {
     auto d = std::make_shared<SDesenhoDoPasso>();
+    ChavesDoPasso.clear();
     const RECT r = Vista.Desenho;
     // The nodes are the tree's own; drawing them writes only their layout cells.
     if (floresta) {
@@ -635,6 +708,7 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
     if (agora && agora == ImpressaoDoAnterior) {
         Desenhados += Anterior->Nos.size();
         ImpressaoDoPasso = agora;
+        ChavesDoPasso = ChavesDoAnterior;
         q.Desenho = Anterior;
     } else {
         DesenhaArvore(q, arvore, passo, floresta);
@@ -721,6 +795,7 @@ void CGravador::Guarda(SQuadro q) {
     if (novo)
         Anterior = q.Desenho;
     ImpressaoDoAnterior = ImpressaoDoPasso;
+    ChavesDoAnterior.swap(ChavesDoPasso);
     Quadros.push_back(std::move(q));
     Bytes = BytesDosPassos + Quadros.capacity() * sizeof(SQuadro);
 }
@@ -733,6 +808,7 @@ void CGravador::Termina(const CArvoreBinaria& arvore) {
     BytesDosPassos += q.Bytes;
     Anterior = q.Desenho;
     ImpressaoDoAnterior = ImpressaoDoPasso;
+    ChavesDoAnterior.swap(ChavesDoPasso);
     Quadros.push_back(std::move(q));
     Bytes = BytesDosPassos + Quadros.capacity() * sizeof(SQuadro);
 }

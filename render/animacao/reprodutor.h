@@ -204,6 +204,8 @@ private:
     // What the tree was when Anterior was drawn, and when the step being kept was (nothing when
     // the tree cannot say: see ImpressaoDaArvore).
     std::optional<std::uint64_t> ImpressaoDoAnterior, ImpressaoDoPasso;
+    // What each node of Anterior, and of the step being drawn, read as it drew (ChaveDoNo).
+    std::vector<std::uint64_t> ChavesDoAnterior, ChavesDoPasso;
     std::vector<SPrimitiva> Rascunho;       // the node being recorded
     std::vector<const DrawRecord*> Origens; // what each primitive of Rascunho was recorded from
     // The runs by a hash of their primitives (and whether they are the stand-in's).

@@ -542,9 +542,9 @@ TEST(Gravador, CompartilharNaoMudaNenhumQuadroNemOQueSeExporta) {
 }
 
 // A step whose tree did not change keeps the node list of the step before without drawing it
-// again; one where only what a kind keeps of its own changed (a colour, a height that shows as a
-// balance factor, a key inside a B-tree or B+ node, a treap's priority, the mark) is drawn anew
-// and shows the change.
+// again; one where only what a kind keeps of its own changed in one node (a colour, a height
+// that shows as a balance factor, a key inside a B-tree or B+ node, a treap's priority, the
+// mark) draws that node anew and shows the change, the others kept as they were drawn.
 TEST(Gravador, PassoSemMudancaReusaAListaEMudancaSoDoTipoEDesenhadaDeNovo) {
     GaranteAmbiente();
     struct SCaso {
@@ -612,9 +612,12 @@ TEST(Gravador, PassoSemMudancaReusaAListaEMudancaSoDoTipoEDesenhadaDeNovo) {
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         auto arvore = caso.cria();
-        CGravador g(Vista());
         SPasso passo;
         passo.Nos[0] = arvore->Raiz;
+        // Laid out and measured once, as by the window's paint: each node then reads at the
+        // steps below what it read at the first, and only the changed one is drawn again.
+        CGravador(Vista()).Passo(*arvore, passo);
+        CGravador g(Vista());
         g.Passo(*arvore, passo);
         g.Passo(*arvore, passo);
         caso.muda(*arvore);
