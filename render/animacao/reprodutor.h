@@ -134,7 +134,9 @@ constexpr std::size_t LimiteDeNosPadrao = 4'000'000;
 // it are not even laid out. What a node draws is kept once, as a run measured from its box, and
 // every later step in which it draws the same (however it moved) points at that run; a step that
 // draws the same nodes in the same places as the step before shares that step's node list, and
-// keeps only its highlight and caption. Past the budget, or past the limit of nodes drawn, no
+// keeps only its highlight and caption. A step after which nothing the drawing reads changed is
+// not drawn at all, and at one that changed the tree a node that reads what it read at the step
+// before keeps its record without being drawn again. Past the budget, or past the limit of nodes drawn, no
 // further step is drawn or kept but the final tree, which Termina adds; the final step's caption
 // then says how many were left out, and why.
 //
