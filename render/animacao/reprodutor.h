@@ -136,9 +136,9 @@ constexpr std::size_t LimiteDeNosPadrao = 4'000'000;
 // draws the same nodes in the same places as the step before shares that step's node list, and
 // keeps only its highlight and caption. A step after which nothing the drawing reads changed is
 // not drawn at all, and at one that changed the tree a node that reads what it read at the step
-// before keeps its record without being drawn again. Past the budget, or past the limit of nodes drawn, no
-// further step is drawn or kept but the final tree, which Termina adds; the final step's caption
-// then says how many were left out, and why.
+// before keeps its record without being drawn again. Past the budget, or past the limit of nodes
+// drawn, no further step is drawn or kept but the final tree, which Termina adds; the final step's
+// caption then says how many were left out, and why.
 //
 // Drawing a tree writes its nodes' layout cells, as every paint does; nothing else of the tree
 // is touched, and the final step leaves the cells as the window's next paint would.
