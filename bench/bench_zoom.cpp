@@ -200,11 +200,12 @@ FazLado LadoQuadro(bool ajustado) {
     };
 }
 
-// Recording every step of one insertion into the tree, the view at 100 % or the whole tree (a
-// fitted window shows every node). The insertion is undone afterwards, not timed.
-FazLado LadoGravaInsercao(bool ajustado) {
+// Recording every step of one insertion into the tree (a binary search tree unless `tipo` says),
+// the view at 100 % or the whole tree (a fitted window shows every node). The insertion is
+// undone afterwards, not timed.
+FazLado LadoGravaInsercao(bool ajustado, int tipo = 0) {
     return [=] {
-        std::shared_ptr<CArvoreBinaria> arvore = Cria(0);
+        std::shared_ptr<CArvoreBinaria> arvore = Cria(tipo);
         Extensao(*arvore); // laid out, as the window's paint leaves it
         auto chave = std::make_shared<int>(0);
         SVista vista;
@@ -252,6 +253,10 @@ void Registra() {
     Metas().push_back({"recording an insertion at 100 %", 10});
     Compara("recording an insertion, fitted", 0, LadoGravaInsercao(true), LadoPintura100(0), 11);
     Metas().push_back({"recording an insertion, fitted", 10});
+    // Its repairs recolour and rotate: more of its steps change the tree.
+    Compara("recording an insertion, green-yellow at 100 %", 0, LadoGravaInsercao(false, 1),
+            LadoPintura100(1), 11);
+    Metas().push_back({"recording an insertion, green-yellow at 100 %", 10});
 }
 
 } // namespace

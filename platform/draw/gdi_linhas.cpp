@@ -22,7 +22,7 @@ void FillDevice(QImage* image, const QRect& r, const QRect& clip, QRgb colour) {
     const qsizetype stride = image->bytesPerLine();
     for (int y = d.top(); y <= d.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        std::fill(row + d.left(), row + d.left() + d.width(), colour);
+        FillPixels(row + d.left(), d.width(), colour);
     }
 }
 

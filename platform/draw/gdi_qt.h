@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,6 +47,19 @@ void GdiReleaseImage(const QImage* image);
 
 // The image a surface draws on (a memory surface: its selected bitmap's), or null.
 QImage* GdiSurfaceImage(HDC dc);
+
+// Sets n pixels from p on to `colour`, four a store: a tree's boxes are tens of thousands of
+// short rows, and a pixel a store made filling them most of a paint.
+inline void FillPixels(QRgb* p, int n, QRgb colour) {
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    const Four v = {colour, colour, colour, colour};
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        std::memcpy(p + i, &v, sizeof v);
+    for (; i < n; ++i)
+        p[i] = colour;
+}
+
 // The pixels of a bitmap; drawing through a surface changes them.
 QImage* GdiBitmapImage(HBITMAP bitmap);
 // A new bitmap holding a copy of `image`; counted, deleted with DeleteObject.

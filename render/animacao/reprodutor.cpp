@@ -4,13 +4,17 @@
 
 #include "ambiente.h"
 #include "arvoreva.h"
+#include "avl.h"
 #include "bmais.h"
 #include "btree.h"
 #include "legendas.h"
 #include "traduzivel.h"
+#include "treap.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -102,6 +106,148 @@ std::uint64_t Hash(const std::vector<SPrimitiva>& ps, bool nulo) {
             h = Acumula(h, static_cast<unsigned char>(c));
     }
     return h ^ (h >> 29);
+}
+
+// Everything a node's drawing reads of the tree, and every layout cell a drawing leaves in it,
+// in one number: the node fields of every kind the recorder draws, the keys and children of a
+// B-tree or B+ node, the stand-in and the root. Two steps with the same number draw the same
+// nodes in the same places, so the second keeps the first's node list without drawing. Nothing
+// (no shortcut) for a node of a kind not named here, such as the prefix-code tree's, whose
+// labels lie outside its nodes.
+std::optional<std::uint64_t> ImpressaoDaArvore(const CArvoreBinaria& arvore,
+                                               const CNo* provisorio) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto mistura = [&h](std::uint64_t v) { h = Acumula(h, v); };
+    const auto ponteiro = [](const void* p) {
+        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+    };
+    mistura(ponteiro(arvore.Raiz));
+    mistura(ponteiro(provisorio));
+    std::vector<const CNo*> pilha;
+    if (arvore.Raiz != nullptr)
+        pilha.push_back(arvore.Raiz);
+    while (!pilha.empty()) {
+        const CNo* n = pilha.back();
+        pilha.pop_back();
+        const SCoord& c = n->Coord;
+        mistura(ponteiro(n));
+        mistura(static_cast<std::uint16_t>(c.ColEsq) |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.ColDir)) << 16 |
+                static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Linha)) << 32);
+        mistura(static_cast<std::uint16_t>(c.Coluna) |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Marcado)) << 16 |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->QtdChaves)) << 32 |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->LarguraTexto)) << 48);
+        mistura(static_cast<std::uint16_t>(n->Chave) |
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Satelite.Indice)) << 16);
+        mistura(ponteiro(n->Satelite.Ponteiro));
+        mistura(ponteiro(n->Pai));
+        mistura(ponteiro(n->FilhoEsq));
+        mistura(ponteiro(n->FilhoDir));
+        const std::type_info& tipo = typeid(*n);
+        if (tipo == typeid(CNo) || tipo == typeid(CNoTreap)) {
+            // Nothing of their own: a treap's priority is its satellite.
+        } else if (tipo == typeid(CNoVA)) {
+            mistura(static_cast<std::uint64_t>(static_cast<const CNoVA*>(n)->Cor));
+        } else if (tipo == typeid(CNoAVL)) {
+            mistura(static_cast<std::uint16_t>(static_cast<const CNoAVL*>(n)->Altura));
+        } else if (tipo == typeid(CNoBTree)) {
+            const auto* b = static_cast<const CNoBTree*>(n);
+            mistura(static_cast<std::uint16_t>(b->Folha));
+            for (int i = 0; i < b->QtdChaves; ++i)
+                mistura(static_cast<std::uint16_t>(b->Elementos[i].Chave) |
+                        static_cast<std::uint64_t>(
+                            static_cast<std::uint16_t>(b->Elementos[i].Satelite.Indice))
+                            << 16);
+            if (b->Folha == 0)
+                for (int i = b->QtdChaves; i >= 0; --i) {
+                    mistura(ponteiro(b->Filhos[i]));
+                    if (b->Filhos[i] != nullptr)
+                        pilha.push_back(b->Filhos[i]);
+                }
+            continue;
+        } else if (tipo == typeid(CNoBMais)) {
+            const auto* b = static_cast<const CNoBMais*>(n);
+            mistura(static_cast<std::uint16_t>(b->Folha));
+            mistura(ponteiro(b->Proxima));
+            for (int i = 0; i < b->QtdChaves; ++i)
+                mistura(static_cast<std::uint16_t>(b->Chaves[i]));
+            if (b->Folha == 0)
+                for (int i = b->QtdChaves; i >= 0; --i) {
+                    mistura(ponteiro(b->Filhos[i]));
+                    if (b->Filhos[i] != nullptr)
+                        pilha.push_back(b->Filhos[i]);
+                }
+            continue;
+        } else {
+            return std::nullopt;
+        }
+        if (n->FilhoDir != nullptr)
+            pilha.push_back(n->FilhoDir);
+        if (n->FilhoEsq != nullptr)
+            pilha.push_back(n->FilhoEsq);
+    }
+    return h;
+}
+
+// What one node's drawing reads, taken before it draws: its layout cell as its parent gave it,
+// its fields and each kind's own (the keys of a B-tree or B+ node, the balance factor an AVL node
+// shows), whether its children are there, its parent's column and row (its edge starts there),
+// its index in the step's list, and whether it is the green-yellow stand-in. A node whose number
+// is what it was at the step kept last draws what it drew there. 0 (never reused) for a node of
+// a kind not named here.
+std::uint64_t ChaveDoNo(const CNo* n, std::int32_t pai, const CNo* provisorio) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto mistura = [&h](std::uint64_t v) { h = Acumula(h, v); };
+    const auto ponteiro = [](const void* p) {
+        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+    };
+    const SCoord& c = n->Coord;
+    mistura(ponteiro(n));
+    mistura(static_cast<std::uint32_t>(pai) | static_cast<std::uint64_t>(n == provisorio ? 1 : 0)
+                                                  << 32);
+    mistura(static_cast<std::uint16_t>(c.ColEsq) |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.ColDir)) << 16 |
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Linha)) << 32);
+    mistura(static_cast<std::uint16_t>(n->LarguraTexto) |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Marcado)) << 16 |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->QtdChaves)) << 32 |
+            static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Chave)) << 48);
+    mistura(static_cast<std::uint16_t>(n->Satelite.Indice));
+    mistura(ponteiro(n->Satelite.Ponteiro));
+    mistura(ponteiro(n->FilhoEsq));
+    mistura(ponteiro(n->FilhoDir));
+    mistura(ponteiro(n->Pai));
+    if (n->Pai != nullptr)
+        mistura(static_cast<std::uint16_t>(n->Pai->Coord.Coluna) |
+                static_cast<std::uint64_t>(static_cast<std::uint32_t>(n->Pai->Coord.Linha)) << 32);
+    const std::type_info& tipo = typeid(*n);
+    if (tipo == typeid(CNo) || tipo == typeid(CNoTreap)) {
+    } else if (tipo == typeid(CNoVA)) {
+        mistura(static_cast<std::uint64_t>(static_cast<const CNoVA*>(n)->Cor));
+    } else if (tipo == typeid(CNoAVL)) {
+        mistura(static_cast<std::uint32_t>(FatorDeBalanco(static_cast<const CNoAVL*>(n))));
+    } else if (tipo == typeid(CNoBTree)) {
+        const auto* b = static_cast<const CNoBTree*>(n);
+        mistura(static_cast<std::uint16_t>(b->Folha));
+        for (int i = 0; i < b->QtdChaves; ++i)
+            mistura(static_cast<std::uint16_t>(b->Elementos[i].Chave));
+        if (b->Folha == 0)
+            for (int i = 0; i <= b->QtdChaves; ++i)
+                mistura(ponteiro(b->Filhos[i]));
+    } else if (tipo == typeid(CNoBMais)) {
+        const auto* b = static_cast<const CNoBMais*>(n);
+        mistura(static_cast<std::uint16_t>(b->Folha));
+        mistura(ponteiro(b->Proxima));
+        for (int i = 0; i < b->QtdChaves; ++i)
+            mistura(static_cast<std::uint16_t>(b->Chaves[i]));
+        if (b->Folha == 0)
+            for (int i = 0; i <= b->QtdChaves; ++i)
+                mistura(ponteiro(b->Filhos[i]));
+    } else {
+        return 0;
+    }
+    return h | 1;
 }
 
 // What one more primitive of a run takes: the primitive, and its text when too long to sit
@@ -215,6 +361,18 @@ RECT CGravador::Extensao(const SNoGravado& n) const {
 
 void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
     ++Desenhados;
+    const std::size_t indice = d.Nos.size();
+    const std::uint64_t chave = ChaveDoNo(no, pai, Provisorio);
+    ChavesDoPasso.push_back(chave);
+    // Drawn at the step kept last from the same: its record serves, and its children are laid
+    // out as its drawing would.
+    if (chave != 0 && Anterior != nullptr && indice < Anterior->Nos.size() &&
+        indice < ChavesDoAnterior.size() && ChavesDoAnterior[indice] == chave &&
+        Anterior->Nos[indice].No == no && Anterior->Nos[indice].Pai == pai) {
+        no->AjustaCoordFilhos();
+        d.Nos.push_back(Anterior->Nos[indice]);
+        return;
+    }
     SetRecording(Gravacao, true);
     no->Mostra(Gravacao, nullptr);
     const std::vector<DrawRecord>& recs = Recorded(Gravacao);
@@ -485,16 +643,13 @@ void CGravador::GravaElos(SDesenhoDoPasso& d, const CArvoreBinaria& arvore) {
     SetRecording(Gravacao, false);
 }
 
-SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
-    SQuadro q;
+void CGravador::DesenhaArvore(SQuadro& q, const CArvoreBinaria& arvore, const SPasso* passo,
+                              bool floresta) {
     auto d = std::make_shared<SDesenhoDoPasso>();
-    NovosBytes = 0;
-    PrimeiraCorrida = static_cast<std::uint32_t>(Corridas.size());
-    const auto* va = dynamic_cast<const CArvoreVA*>(&arvore);
-    Provisorio = va != nullptr ? va->NoProvisorio() : nullptr;
+    ChavesDoPasso.clear();
     const RECT r = Vista.Desenho;
     // The nodes are the tree's own; drawing them writes only their layout cells.
-    if (passo != nullptr && !passo->Floresta.empty()) {
+    if (floresta) {
         // A prefix-code build in progress: its subtrees side by side, each in a cell of its own,
         // in the order the heap would yield them.
         const long largura = r.right - r.left;
@@ -520,8 +675,10 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
         return std::less<const CNo*>()(d->Nos[static_cast<std::size_t>(a)].No,
                                        d->Nos[static_cast<std::size_t>(b)].No);
     });
-    if (passo == nullptr || passo->Floresta.empty())
+    if (!floresta)
         GravaElos(*d, arvore);
+    // What the tree is as this drawing left it, its layout cells written.
+    ImpressaoDoPasso = floresta ? std::nullopt : ImpressaoDaArvore(arvore, Provisorio);
     // The same tree drawn the same way as the step before: its list serves both.
     if (Anterior != nullptr && Igual(*Anterior, *d)) {
         q.Desenho = Anterior;
@@ -533,6 +690,28 @@ SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
                    d->Ordem.capacity() * sizeof(std::int32_t) + d->Elos.capacity() * sizeof(SElo);
         q.Bytes += d->Bytes;
         q.Desenho = std::move(d);
+    }
+}
+
+SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
+    SQuadro q;
+    NovosBytes = 0;
+    PrimeiraCorrida = static_cast<std::uint32_t>(Corridas.size());
+    const auto* va = dynamic_cast<const CArvoreVA*>(&arvore);
+    Provisorio = va != nullptr ? va->NoProvisorio() : nullptr;
+    const bool floresta = passo != nullptr && !passo->Floresta.empty();
+    // Nothing the drawing reads has changed since the step kept last (the comparisons of a
+    // descent): its node list serves as it is, counted as drawn again.
+    std::optional<std::uint64_t> agora;
+    if (!floresta && Anterior != nullptr && ImpressaoDoAnterior)
+        agora = ImpressaoDaArvore(arvore, Provisorio);
+    if (agora && agora == ImpressaoDoAnterior) {
+        Desenhados += Anterior->Nos.size();
+        ImpressaoDoPasso = agora;
+        ChavesDoPasso = ChavesDoAnterior;
+        q.Desenho = Anterior;
+    } else {
+        DesenhaArvore(q, arvore, passo, floresta);
     }
     q.Bytes += NovosBytes;
     if (passo != nullptr) {
@@ -615,6 +794,8 @@ void CGravador::Guarda(SQuadro q) {
     BytesDosPassos += q.Bytes;
     if (novo)
         Anterior = q.Desenho;
+    ImpressaoDoAnterior = ImpressaoDoPasso;
+    ChavesDoAnterior.swap(ChavesDoPasso);
     Quadros.push_back(std::move(q));
     Bytes = BytesDosPassos + Quadros.capacity() * sizeof(SQuadro);
 }
@@ -626,6 +807,8 @@ void CGravador::Termina(const CArvoreBinaria& arvore) {
     BytesComOPasso(q);
     BytesDosPassos += q.Bytes;
     Anterior = q.Desenho;
+    ImpressaoDoAnterior = ImpressaoDoPasso;
+    ChavesDoAnterior.swap(ChavesDoPasso);
     Quadros.push_back(std::move(q));
     Bytes = BytesDosPassos + Quadros.capacity() * sizeof(SQuadro);
 }

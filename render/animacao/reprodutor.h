@@ -16,6 +16,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -136,9 +137,11 @@ constexpr std::size_t LimiteDeNosPadrao = 4'000'000;
 // it are not even laid out. What a node draws is kept once, as a run measured from its box, and
 // every later step in which it draws the same (however it moved) points at that run; a step that
 // draws the same nodes in the same places as the step before shares that step's node list, and
-// keeps only its highlight and caption. Past the budget, or past the limit of nodes drawn, no
-// further step is drawn or kept but the final tree, which Termina adds; the final step's caption
-// then says how many were left out, and why.
+// keeps only its highlight and caption. A step after which nothing the drawing reads changed is
+// not drawn at all, and at one that changed the tree a node that reads what it read at the step
+// before keeps its record without being drawn again. Past the budget, or past the limit of nodes
+// drawn, no further step is drawn or kept but the final tree, which Termina adds; the final step's
+// caption then says how many were left out, and why.
 //
 // Drawing a tree writes its nodes' layout cells, as every paint does; nothing else of the tree
 // is touched, and the final step leaves the cells as the window's next paint would.
@@ -183,6 +186,9 @@ public:
 
 private:
     SQuadro Desenha(const CArvoreBinaria& arvore, const SPasso* passo);
+    // Draws the tree's nodes onto q's node list (the list before when they draw the same).
+    void DesenhaArvore(SQuadro& q, const CArvoreBinaria& arvore, const SPasso* passo,
+                       bool floresta);
     void Guarda(SQuadro q);
     // What the recording takes with step `q` kept, its strings now counted in q.Bytes.
     std::size_t BytesComOPasso(SQuadro& q) const;
@@ -200,7 +206,12 @@ private:
     HDC Gravacao;
     HBITMAP Vazio;
     std::shared_ptr<const SDesenhoDoPasso> Anterior; // the node list of the last step kept
-    std::vector<SPrimitiva> Rascunho;                // the node being recorded
+    // What the tree was when Anterior was drawn, and when the step being kept was (nothing when
+    // the tree cannot say: see ImpressaoDaArvore).
+    std::optional<std::uint64_t> ImpressaoDoAnterior, ImpressaoDoPasso;
+    // What each node of Anterior, and of the step being drawn, read as it drew (ChaveDoNo).
+    std::vector<std::uint64_t> ChavesDoAnterior, ChavesDoPasso;
+    std::vector<SPrimitiva> Rascunho;       // the node being recorded
     std::vector<const DrawRecord*> Origens; // what each primitive of Rascunho was recorded from
     // The runs by a hash of their primitives (and whether they are the stand-in's).
     std::unordered_multimap<std::uint64_t, std::uint32_t> PorConteudo;

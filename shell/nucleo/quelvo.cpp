@@ -30,6 +30,7 @@
 #include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -254,8 +255,11 @@ void CQuelvoArvore::Paint(HDC DC, PAINTSTRUCT& /*ps*/) {
     const int fundoDir = DireitaDesenhada >= r.left + w2
                              ? static_cast<int>(std::clamp(vistaX + w, 0L + r.left + w2, 32767L))
                              : r.left + w2;
-    Retangulo(DC, fundoEsq, r.top, fundoDir, r.bottom + 400, Ambiente->CorFundo,
-              Ambiente->CorFundo);
+    // Down to the view's bottom however far it is scrolled: rows are 32-bit.
+    const long long vistaY = static_cast<long long>(Scroller->YPos) * Scroller->YUnit;
+    const int fundoBaixo =
+        static_cast<int>(std::clamp<long long>(vistaY + h, r.bottom + 400LL, INT32_MAX));
+    Retangulo(DC, fundoEsq, r.top, fundoDir, fundoBaixo, Ambiente->CorFundo, Ambiente->CorFundo);
     // The picture over the drawing's width; a drawing wider than the window has it side by
     // side, each copy the window's size, rather than one copy stretched into bands across the
     // whole width. Only the copies the view meets are drawn.

@@ -26,6 +26,13 @@ QRgb Rgb(COLORREF c) {
     return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
+// std::floor of a value within int's range without the library's call, for the hundred
+// thousand corners of one paint: the truncation, one less below zero when something was cut.
+int Piso(double v) {
+    const int i = static_cast<int>(v);
+    return i - (v < static_cast<double>(i) ? 1 : 0);
+}
+
 // Straight onto the image's pixels: the boxes and edges of a zoomed-out tree are many and
 // small, and a painter call each would cost more than the pixels.
 class CPixels {
@@ -41,18 +48,17 @@ public:
         r &= Tela;
         if (r.isEmpty())
             return;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            QRgb* linha = Linha(y);
-            std::fill(linha + r.left(), linha + r.right() + 1, cor);
-        }
+        const int n = r.width();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            FillPixels(Linha(y) + r.left(), n, cor);
     }
 
     // One pixel wide, through the pixel centres, the end point left out as the surface does.
     void Traco(double x0, double y0, double x1, double y1, QRgb cor) {
         if (!Recorta(x0, y0, x1, y1))
             return;
-        int ax = static_cast<int>(std::floor(x0)), ay = static_cast<int>(std::floor(y0));
-        const int bx = static_cast<int>(std::floor(x1)), by = static_cast<int>(std::floor(y1));
+        int ax = Piso(x0), ay = Piso(y0);
+        const int bx = Piso(x1), by = Piso(y1);
         const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
         const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
         int err = dx + dy;
@@ -112,6 +118,14 @@ private:
 // thousand boxes and edges of one paint (a node-based set costs more than the pixels it saves).
 class CJaPintados {
 public:
+    // In the table kept from the paint before, emptied: the next paint of the same tree holds
+    // about as many places, and growing a fresh table step by step, with the pages it touches
+    // for the first time, cost as much as the places themselves.
+    CJaPintados(std::vector<std::uint64_t>& tabela, bool usada) : Tabela(tabela) {
+        if (usada)
+            std::fill(Tabela.begin(), Tabela.end(), 0);
+    }
+
     // False when `chave` was there already; else it is now.
     bool Insere(std::uint64_t chave) {
         if (chave == 0) // 0 marks an empty slot
@@ -145,7 +159,7 @@ private:
             if (v != 0)
                 Insere(v);
     }
-    std::vector<std::uint64_t> Tabela;
+    std::vector<std::uint64_t>& Tabela;
     std::size_t Usados = 0;
 };
 
@@ -225,8 +239,8 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
     const auto fora = [&](double l, double t, double r, double b) {
         return r < vx0 || l > vx1 || b < vy0 || t > vy1;
     };
-    const auto px = [&](double v) { return static_cast<int>(std::floor(v * s - ox + 0.5)); };
-    const auto py = [&](double v) { return static_cast<int>(std::floor(v * s - oy + 0.5)); };
+    const auto px = [&](double v) { return Piso(v * s - ox + 0.5); };
+    const auto py = [&](double v) { return Piso(v * s - oy + 0.5); };
 
     const bool direto = imagem->depth() == 32;
     CPixels pixels(*imagem, tela);
@@ -236,8 +250,9 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
     const QTransform desenho(z, 0, 0, z, -static_cast<double>(vista.X),
                              -static_cast<double>(vista.Y));
     // Zoomed out, many edges land on the same pixels: each is drawn once.
-    CJaPintados arestas, caixas;
     const bool funde = z < 1.0;
+    static thread_local std::vector<std::uint64_t> TabelaDasArestas, TabelaDasCaixas;
+    CJaPintados arestas(TabelaDasArestas, funde), caixas(TabelaDasCaixas, funde);
     const auto preenche = [&](const QRect& r, QRgb cor) {
         if (direto) {
             pixels.Preenche(r, cor);
@@ -345,8 +360,7 @@ SPinturaZoom PintaComZoom(HDC dc, const std::vector<DrawRecord>& registros, cons
             const int e = std::max(1, static_cast<int>(std::lround(std::max(1, r.penWidth) * s)));
             if (funde) {
                 const auto c = [](double v) {
-                    return static_cast<std::uint64_t>(
-                        static_cast<std::uint16_t>(static_cast<int>(std::floor(v))));
+                    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(Piso(v)));
                 };
                 const std::uint64_t chave = c(x0) | c(y0) << 16 | c(x1) << 32 | c(y1) << 48;
                 // The colour and the width too, folded in: two edges of one place and look.

@@ -492,6 +492,28 @@ TEST_F(TreeWindow, TheVerticalRangeAndTheDrawingReachTheDeepestNodeOfADeepChain)
     }
 }
 
+// Scrolled far down a deep chain, past the client height and its 400 pixels of slack, the
+// view is painted with the background, not left white.
+TEST_F(TreeWindow, TheBackgroundFillsTheViewHoweverFarItIsScrolledDown) {
+    std::string chaves;
+    for (int k = 60; k >= 1; --k) // a chain down the left edge
+        chaves += std::to_string(k) + " ";
+    Escreve(chaves.c_str());
+    ClicaFerramenta(16, 16);
+    RECT c;
+    GetClientRect(janela->HWindow, &c);
+    const long unidade = janela->Scroller->YUnit;
+    ASSERT_GT(janela->Scroller->YRange * unidade, 2 * (c.bottom + 400));
+    for (const long y : {c.bottom + 500L, janela->Scroller->YRange * unidade}) {
+        SCOPED_TRACE(y);
+        janela->Scroller->ScrollTo(0, y / unidade);
+        Pump();
+        // The right of the view is background only.
+        for (const int linha : {5, static_cast<int>(c.bottom) / 2, static_cast<int>(c.bottom) - 5})
+            EXPECT_EQ(Pixel(janela->HWindow, c.right - 40, linha), Ambiente->CorFundo);
+    }
+}
+
 namespace {
 
 // Every node of a B-tree with the box its last layout drew.

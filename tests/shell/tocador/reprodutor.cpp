@@ -8,6 +8,10 @@
 #include "support/quelvo_app.h"
 #include "support/tree_dump.h"
 
+#include "arvoreva.h"
+#include "avl.h"
+#include "bmais.h"
+#include "btree.h"
 #include "legendas.h"
 #include "listagens.h"
 #include "mostra_passos.h"
@@ -15,6 +19,7 @@
 #include "passos_figuras.h"
 #include "reprodutor.h"
 #include "texto_arvore.h"
+#include "treap.h"
 
 #include "geral.h"
 #include "tinputdialog.h"
@@ -536,6 +541,100 @@ TEST(Gravador, CompartilharNaoMudaNenhumQuadroNemOQueSeExporta) {
     }
     // The comparisons of a search share their node list: there is sharing to check.
     EXPECT_GT(compartilhados, passos / 5);
+}
+
+// A step whose tree did not change keeps the node list of the step before without drawing it
+// again; one where only what a kind keeps of its own changed in one node (a colour, a height
+// that shows as a balance factor, a key inside a B-tree or B+ node, a treap's priority, the
+// mark) draws that node anew and shows the change, the others kept as they were drawn.
+TEST(Gravador, PassoSemMudancaReusaAListaEMudancaSoDoTipoEDesenhadaDeNovo) {
+    GaranteAmbiente();
+    struct SCaso {
+        const char* nome;
+        std::function<std::unique_ptr<CArvoreBinaria>()> cria;
+        std::function<void(CArvoreBinaria&)> muda;
+    };
+    const auto chaves = [](CArvoreBinaria& a) {
+        for (int k : {50, 30, 70, 20, 40, 60, 80})
+            a.Insere(k);
+    };
+    const SCaso casos[] = {
+        {"green_yellow_colour",
+         [&] {
+             auto a = std::make_unique<CArvoreVA>();
+             chaves(*a);
+             return a;
+         },
+         [](CArvoreBinaria& a) {
+             auto* n = static_cast<CNoVA*>(a.Raiz->FilhoEsq);
+             n->Cor = n->Cor == VERDE ? AMARELO : VERDE;
+         }},
+        {"avl_height",
+         [&] {
+             auto a = std::make_unique<CArvoreAVL>();
+             chaves(*a);
+             return a;
+         },
+         [](CArvoreBinaria& a) { static_cast<CNoAVL*>(a.Raiz->FilhoEsq->FilhoEsq)->Altura = 3; }},
+        {"btree_key",
+         [&] {
+             auto a = std::make_unique<CBTree>(2);
+             for (int k : {50, 30, 70, 20, 40, 60, 80})
+                 a->Insere(k);
+             return a;
+         },
+         [](CArvoreBinaria& a) { static_cast<CNoBTree*>(a.Raiz)->SubstChave(0, 45); }},
+        {"bplus_key",
+         [&] {
+             auto a = std::make_unique<CBMais>(2);
+             for (int k : {50, 30, 70, 20, 40, 60, 80})
+                 a->Insere(k);
+             return a;
+         },
+         [](CArvoreBinaria& a) { static_cast<CNoBMais*>(a.Raiz)->Chaves[0] = 45; }},
+        {"treap_priority",
+         [&] {
+             auto a = std::make_unique<CTreap>();
+             for (int k : {50, 30, 70})
+                 a->Insere(k, 90 - k);
+             return a;
+         },
+         [](CArvoreBinaria& a) { static_cast<CNoTreap*>(a.Raiz)->SetaPrioridade(5); }},
+        {"mark",
+         [&] {
+             auto a = std::make_unique<CArvoreBinaria>();
+             chaves(*a);
+             return a;
+         },
+         [](CArvoreBinaria& a) {
+             a.Marcado = a.Raiz->FilhoDir;
+             a.Marcado->Marcado = 1;
+         }},
+    };
+    for (const SCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto arvore = caso.cria();
+        SPasso passo;
+        passo.Nos[0] = arvore->Raiz;
+        // Laid out and measured once, as by the window's paint: each node then reads at the
+        // steps below what it read at the first, and only the changed one is drawn again.
+        CGravador(Vista()).Passo(*arvore, passo);
+        CGravador g(Vista());
+        g.Passo(*arvore, passo);
+        g.Passo(*arvore, passo);
+        caso.muda(*arvore);
+        g.Passo(*arvore, passo);
+        CGravador so(Vista());
+        so.Passo(*arvore, passo);
+        ASSERT_EQ(g.Quadros.size(), 3u);
+        EXPECT_EQ(g.Quadros[1].Desenho, g.Quadros[0].Desenho);
+        EXPECT_EQ(g.Desenhados, 2 * g.Quadros[0].Nos().size() + g.Quadros[2].Nos().size());
+        EXPECT_NE(g.Quadros[2].Desenho, g.Quadros[1].Desenho);
+        std::string onde;
+        EXPECT_TRUE(MesmosRegistros(Registros(g, 2, 2, 1.0), Registros(so, 0, 0, 1.0), onde))
+            << onde;
+        EXPECT_FALSE(MesmosRegistros(Registros(g, 2, 2, 1.0), Registros(g, 1, 1, 1.0), onde));
+    }
 }
 
 // The prefix-code build: the subtrees not yet joined side by side in the heap's order, the two
