@@ -1587,6 +1587,58 @@
         <source>Cancelar não deixa arquivo pela metade: um arquivo anterior fica como estava.</source>
         <translation>Cancelling leaves no half-written file: an earlier file stays as it was.</translation>
     </message>
+    <message>
+        <source>Exportação cancelada.</source>
+        <translation>Export cancelled.</translation>
+    </message>
+    <message>
+        <source>a figura não pôde ser feita</source>
+        <translation>the figure could not be made</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar &quot;%1&quot;.</source>
+        <translation>Could not write &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar &quot;%1&quot;: %2.</source>
+        <translation>Could not write &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Passo %1 de %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Passos</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Apresentação do Quelvo de Árvores: um quadro, uma camada por passo.</source>
+        <translation>Quelvo de Árvores presentation: one frame, one overlay per step.</translation>
+    </message>
+    <message>
+        <source>Compile com pdflatex (precisa de beamer e tikz).</source>
+        <translation>Compile with pdflatex (needs beamer and tikz).</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>a animação não coube na memória</source>
+        <translation>the animation did not fit in memory</translation>
+    </message>
+    <message>
+        <source>o codificador da animação falhou</source>
+        <translation>the animation encoder failed</translation>
+    </message>
+    <message>
+        <source>a pasta não pôde ser criada</source>
+        <translation>the folder could not be created</translation>
+    </message>
+    <message>
+        <source>a imagem é grande demais; use SVG</source>
+        <translation>the image is too large; use SVG</translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>

@@ -16,6 +16,7 @@
 #include "janela_exercicio.h"
 #include "linha_comando.h"
 #include "mostra_passos.h"
+#include "passos_figuras.h"
 #include "prefix.h"
 #include "regras.h"
 #include "tabela_codigos.h"
@@ -576,6 +577,99 @@ TEST_F(Idioma, TheSheetsSpeakEnglish) {
             linhas << SemCodigos(l).remove(aspas);
         EsperaSemPortugues(linhas);
     }
+}
+
+// The command line run with `args` after "quelvo --idioma en"; its exit status.
+int EmIngles(std::vector<std::string> args, std::ostringstream& err) {
+    args.insert(args.begin(), {"quelvo", "--idioma", "en"});
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    std::ostringstream out;
+    return ExecutaLinhaDeComando(static_cast<int>(argv.size()), argv.data(), out, err);
+}
+
+// A handout, slides and a beamer deck of the steps exported in English: the numbers, pages,
+// captions and the deck's comments; the title is the command, as typed.
+TEST_F(Idioma, TheStepsHandoutsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    QProcess versao;
+    versao.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+    if (!versao.waitForFinished(5000) || versao.exitCode() != 0)
+        GTEST_SKIP() << "no pdftotext (poppler-utils)";
+    QTemporaryDir pasta;
+    const QString comando = QStringLiteral("inserir 20 60");
+    for (const char* nome : {"steps.pdf", "slides.pdf"}) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = pasta.filePath(QLatin1String(nome));
+        std::vector<std::string> args{"--tipo",     "va",
+                                      "--chaves",   "50 30 70",
+                                      "--passos",   comando.toStdString(),
+                                      "--exportar", arquivo.toStdString()};
+        if (std::string(nome) == "slides.pdf")
+            args.push_back("--slides");
+        std::ostringstream err;
+        ASSERT_EQ(EmIngles(args, err), 0) << err.str();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(texto.contains(QStringLiteral("Step 1 of"))) << texto.left(300).toStdString();
+        EsperaSemPortugues(QString(texto).remove(comando).split(QLatin1Char('\n')));
+    }
+    const QString deck = pasta.filePath(QStringLiteral("deck.tex"));
+    std::ostringstream err;
+    ASSERT_EQ(EmIngles({"--chaves", "50 30 70", "--passos", comando.toStdString(), "--exportar",
+                        deck.toStdString()},
+                       err),
+              0)
+        << err.str();
+    QFile f(deck);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tex = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(tex.contains(QStringLiteral("Step 1 of"))) << tex.left(300).toStdString();
+    // What the deck's reader sees: its own comments before the frame, and the captions (the
+    // TikZ figures in it are drawing only).
+    QStringList vistas;
+    const QStringList linhas = tex.split(QLatin1Char('\n'));
+    const qsizetype quadro =
+        linhas.indexOf(QRegularExpression(QStringLiteral("^\\\\begin\\{frame.*")));
+    ASSERT_GT(quadro, 0);
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if ((i < quadro && linhas[i].startsWith(QLatin1Char('%'))) ||
+            linhas[i].contains(QStringLiteral("\\textbf")))
+            vistas << QString(linhas[i]).remove(comando).remove(
+                QStringLiteral("Quelvo de Árvores"));
+    ASSERT_FALSE(vistas.isEmpty());
+    EsperaSemPortugues(vistas);
+}
+
+// The steps' export refusing in English: a folder that cannot be made, nothing recorded.
+TEST_F(Idioma, TheStepsExportsErrorsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    QTemporaryDir pasta;
+    QFile arquivo(pasta.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    std::ostringstream err;
+    EXPECT_NE(EmIngles({"--chaves", "5", "--passos", "inserir 7", "--exportar",
+                        pasta.filePath(QStringLiteral("file/steps/")).toStdString()},
+                       err),
+              0);
+    static const QRegularExpression nome(QStringLiteral("\"[^\"]*\""));
+    const QString mensagem = QString::fromStdString(err.str());
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("folder"))) << err.str();
+    EsperaSemPortugues({QString(mensagem).remove(nome)});
+
+    Escolhe(cm::IdiomaIngles);
+    const CGravador vazio{SVista{}};
+    const SResultadoFigura r = ExportaPassos(vazio, SOpcoesPassos{},
+                                             pasta.filePath(QStringLiteral("a.pdf")).toStdString());
+    EXPECT_EQ(r.Resultado, EResultadoFigura::Falhou);
+    EXPECT_TRUE(r.Mensagem.starts_with("There are no")) << r.Mensagem;
+    EsperaSemPortugues({QString::fromStdString(r.Mensagem)});
 }
 
 // "Descrever Árvore" and the tree window's accessible description, a node marked, in every kind.
