@@ -11,6 +11,7 @@
 #include "barra_regras.h"
 #include "codigos.h"
 #include "comparacao.h"
+#include "heap.h"
 #include "idioma.h"
 #include "instala.h"
 #include "janela_exercicio.h"
@@ -505,6 +506,47 @@ TEST_F(Idioma, TheRulesBarSpeaksEnglish) {
         EsperaSemPortugues({QString::fromStdString(TextoDaBarra(*a, v)),
                             QString::fromStdString(ResumoDaJanela(*a, v))});
     }
+}
+
+// A tree the internal checks find broken: the status bar's structure message is Portuguese in
+// the program as written and English once English is chosen.
+TEST_F(Idioma, TheStructureFaultsSpeakTheLanguageChosen) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    CHeap heap;
+    for (const int c : {1, 2, 3})
+        heap.Insere(c);
+    CNo fora(9);
+    CNo* ultimo = heap.Ultimo;
+    heap.Ultimo = &fora;
+    CPrefix prefixo;
+    for (const int c : {97, 98, 97})
+        prefixo.Insere(c);
+    ++prefixo.Freq[99];
+    const auto textos = [&] {
+        QStringList t;
+        for (const CArvoreBinaria* a :
+             {static_cast<CArvoreBinaria*>(&heap), static_cast<CArvoreBinaria*>(&prefixo)}) {
+            const SVerificacao v = Verifica(*a);
+            EXPECT_FALSE(v.Estrutura.empty());
+            t << QString::fromStdString(TextoDaBarra(*a, v)) << QString::fromStdString(v.Falha());
+        }
+        return t;
+    };
+    const QStringList portugues = textos();
+    EXPECT_TRUE(portugues[0].contains(QStringLiteral("não é um nó da árvore")))
+        << portugues[0].toStdString();
+    EXPECT_FALSE(PalavrasPortuguesas(portugues[3]).isEmpty()) << portugues[3].toStdString();
+    Escolhe(cm::IdiomaIngles);
+    const QStringList ingles = textos();
+    EXPECT_TRUE(ingles[1].startsWith(QStringLiteral("structure: Ultimo is not a node")))
+        << ingles[1].toStdString();
+    // The fields' names (Ultimo) are the code's, not words of either language.
+    QStringList semCampos;
+    for (const QString& t : ingles)
+        semCampos << QString(t).remove(QStringLiteral("Ultimo"));
+    EsperaSemPortugues(semCampos);
+    heap.Ultimo = ultimo;
 }
 
 // The code table: its title, headings, figures (with a decimal point) and copy.
