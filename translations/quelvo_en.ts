@@ -1639,6 +1639,26 @@
         <source>a imagem é grande demais; use SVG</source>
         <translation>the image is too large; use SVG</translation>
     </message>
+    <message>
+        <source>Desenhada a 1/%1 do tamanho da tela: o TeX não representa dimensões acima de 16383,99 pt.</source>
+        <translation>Drawn at 1/%1 of the screen size: TeX cannot represent dimensions above 16383.99 pt.</translation>
+    </message>
+    <message>
+        <source>Esta figura tem %1 comandos de desenho, mais do que a memória padrão do pdflatex comporta: compile-a com lualatex.</source>
+        <translation>This figure has %1 drawing commands, more than pdflatex&apos;s default memory holds: compile it with lualatex.</translation>
+    </message>
+    <message>
+        <source>(uma imagem de %1 x %2 pixels, deixada de fora)</source>
+        <translation>(an image of %1 x %2 pixels, left out)</translation>
+    </message>
+    <message>
+        <source>Figura TikZ do Quelvo de Árvores. Para incluí-la: \usepackage{tikz} no preâmbulo e \input{este-arquivo} no documento.</source>
+        <translation>TikZ figure of Quelvo de Árvores. To include it: \usepackage{tikz} in the preamble and \input{this-file} in the document.</translation>
+    </message>
+    <message>
+        <source>Para outro tamanho (caber em \textwidth, por exemplo), antes do \input: \tikzset{quelvo figura/.style={scale=0.8,transform shape}}.</source>
+        <translation>For another size (to fit \textwidth, for example), before the \input: \tikzset{quelvo figura/.style={scale=0.8,transform shape}}.</translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>

@@ -671,18 +671,15 @@ TEST_F(Idioma, TheStepsHandoutsSpeakEnglish) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString tex = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(tex.contains(QStringLiteral("Step 1 of"))) << tex.left(300).toStdString();
-    // What the deck's reader sees: its own comments before the frame, and the captions (the
-    // TikZ figures in it are drawing only).
+    // What the deck's reader sees: its comments, those of each step's TikZ figure too, and the
+    // captions. The program's name and the figures' style (quelvo figura) are names.
     QStringList vistas;
-    const QStringList linhas = tex.split(QLatin1Char('\n'));
-    const qsizetype quadro =
-        linhas.indexOf(QRegularExpression(QStringLiteral("^\\\\begin\\{frame.*")));
-    ASSERT_GT(quadro, 0);
-    for (qsizetype i = 0; i < linhas.size(); ++i)
-        if ((i < quadro && linhas[i].startsWith(QLatin1Char('%'))) ||
-            linhas[i].contains(QStringLiteral("\\textbf")))
-            vistas << QString(linhas[i]).remove(comando).remove(
-                QStringLiteral("Quelvo de Árvores"));
+    for (const QString& l : tex.split(QLatin1Char('\n')))
+        if (l.startsWith(QLatin1Char('%')) || l.contains(QStringLiteral("\\textbf")))
+            vistas << QString(l)
+                          .remove(comando)
+                          .remove(QStringLiteral("Quelvo de Árvores"))
+                          .remove(QStringLiteral("quelvo figura"));
     ASSERT_FALSE(vistas.isEmpty());
     EsperaSemPortugues(vistas);
 }
