@@ -76,7 +76,7 @@ const std::vector<SItem>& PreOrdem(CNo* Raiz, bool IguaisADireita, SVerificacao&
     if (Raiz == nullptr)
         return ordem;
     if (Raiz->Pai != nullptr)
-        FalhaEstrutura(v, "root " + Num(Raiz->Chave) + " has a Pai");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "a raiz %1 tem Pai"), {Num(Raiz->Chave)}));
     std::vector<SItem> pilha{{Raiz, -1, 0, false, INT_MIN, INT_MAX}};
     while (!pilha.empty()) {
         const SItem it = pilha.back();
@@ -88,15 +88,17 @@ const std::vector<SItem>& PreOrdem(CNo* Raiz, bool IguaisADireita, SVerificacao&
         // Right first on the stack, so the left subtree comes out first.
         if (CNo* d = n->FilhoDir) {
             if (d->Pai != n)
-                FalhaEstrutura(v, "right child " + Num(d->Chave) + " of " + Num(n->Chave) +
-                                      " has another Pai");
+                FalhaEstrutura(
+                    v, Tr(QT_TRANSLATE_NOOP("Regras", "o filho direito %1 de %2 tem outro Pai"),
+                          {Num(d->Chave), Num(n->Chave)}));
             else
                 pilha.push_back({d, indice, it.Prof + 1, false, n->Chave, it.Hi});
         }
         if (CNo* e = n->FilhoEsq) {
             if (e->Pai != n)
-                FalhaEstrutura(v, "left child " + Num(e->Chave) + " of " + Num(n->Chave) +
-                                      " has another Pai");
+                FalhaEstrutura(
+                    v, Tr(QT_TRANSLATE_NOOP("Regras", "o filho esquerdo %1 de %2 tem outro Pai"),
+                          {Num(e->Chave), Num(n->Chave)}));
             else
                 pilha.push_back({e, indice, it.Prof + 1, true, it.Lo,
                                  IguaisADireita ? n->Chave - 1 : n->Chave});
@@ -166,7 +168,7 @@ const SRegra* SVerificacao::Regra(const char* Nome) const {
 
 std::string SVerificacao::Falha() const {
     if (!Estrutura.empty())
-        return "structure: " + Estrutura;
+        return Tr(QT_TRANSLATE_NOOP("Regras", "estrutura: %1"), {Estrutura});
     for (const SRegra& r : Regras)
         if (!r.Cumprida)
             return Traduzida("Regras", r.Nome) + ": " + r.Detalhe;
@@ -196,7 +198,8 @@ SVerificacao VerificaVA(const CArvoreVA& Arvore) {
     for (std::size_t i = 0; i < ordem.size(); ++i) {
         const auto* no = dynamic_cast<const CNoVA*>(ordem[i].No);
         if (no == nullptr)
-            FalhaEstrutura(v, "node " + Num(ordem[i].No->Chave) + " is not a CNoVA");
+            FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "o nó %1 não é um CNoVA"),
+                                 {Num(ordem[i].No->Chave)}));
         cores[i] = no == nullptr ? AMARELO : no->Cor;
     }
     // The earliest VERDE parent of a VERDE child in pre-order: a right child comes after its
@@ -249,11 +252,13 @@ SVerificacao VerificaHeap(const CHeap& Arvore, bool UltimoNoFim) {
     SRegra& ordemHeap = v.Regras[0];
     SRegra& completa = v.Regras[1];
     if ((Arvore.Raiz == nullptr) != (Arvore.Ultimo == nullptr))
-        FalhaEstrutura(v, "Raiz and Ultimo disagree on emptiness");
+        FalhaEstrutura(
+            v, Tr(QT_TRANSLATE_NOOP("Regras", "Raiz e Ultimo discordam sobre a árvore vazia"), {}));
     if (Arvore.Raiz == nullptr)
         return v;
     if (Arvore.Raiz->Pai != nullptr)
-        FalhaEstrutura(v, "root " + Num(Arvore.Raiz->Chave) + " has a Pai");
+        FalhaEstrutura(
+            v, Tr(QT_TRANSLATE_NOOP("Regras", "a raiz %1 tem Pai"), {Num(Arvore.Raiz->Chave)}));
 
     struct SNivel {
         CNo* No;
@@ -274,8 +279,8 @@ SVerificacao VerificaHeap(const CHeap& Arvore, bool UltimoNoFim) {
                 continue;
             }
             if (filho->Pai != n) {
-                FalhaEstrutura(v, "child " + Num(filho->Chave) + " of " + Num(n->Chave) +
-                                      " has another Pai");
+                FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "o filho %1 de %2 tem outro Pai"),
+                                     {Num(filho->Chave), Num(n->Chave)}));
                 continue;
             }
             if (lacuna)
@@ -292,10 +297,12 @@ SVerificacao VerificaHeap(const CHeap& Arvore, bool UltimoNoFim) {
     v.Nos = v.Chaves = static_cast<int>(fila.size());
     v.Altura = fila.back().Prof + 1;
     if (!ultimoVisto)
-        FalhaEstrutura(v, "Ultimo is not a node of the tree");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "Ultimo não é um nó da árvore"), {}));
     else if (UltimoNoFim && completa.Cumprida && fila.back().No != Arvore.Ultimo)
-        FalhaEstrutura(v, "Ultimo holds " + Num(Arvore.Ultimo->Chave) +
-                              ", the last node in level order holds " + Num(fila.back().No->Chave));
+        FalhaEstrutura(
+            v, Tr(QT_TRANSLATE_NOOP("Regras",
+                                    "Ultimo guarda %1, o último nó em ordem de nível guarda %2"),
+                  {Num(Arvore.Ultimo->Chave), Num(fila.back().No->Chave)}));
     return v;
 }
 
@@ -306,10 +313,13 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
     SRegra& folhas = v.Regras[1];
     SRegra& minimo = v.Regras[2];
     if (Arvore.Heap != nullptr)
-        FalhaEstrutura(v, "a heap outlived the build");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "um heap sobreviveu à construção"), {}));
     for (int c = 0; c < 256; ++c)
         if (Arvore.Freq[c] != 0) {
-            FalhaEstrutura(v, "count of code " + Num(c) + " pending after the build");
+            FalhaEstrutura(
+                v, Tr(QT_TRANSLATE_NOOP("Regras",
+                                        "a contagem do código %1 ficou pendente após a construção"),
+                      {Num(c)}));
             break;
         }
 
@@ -320,7 +330,8 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
     for (const SItem& it : ordem) {
         CNo* n = it.No;
         if (dynamic_cast<const CNoPrefix*>(n) == nullptr)
-            FalhaEstrutura(v, "node " + Num(n->Chave) + " is not a CNoPrefix");
+            FalhaEstrutura(
+                v, Tr(QT_TRANSLATE_NOOP("Regras", "o nó %1 não é um CNoPrefix"), {Num(n->Chave)}));
         if (n->EFolha()) {
             const int c = static_cast<unsigned char>(n->Satelite.Indice);
             if (n->Satelite.Indice == 0 && n->Satelite.Ponteiro == n) {
@@ -333,8 +344,9 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
                 continue;
             }
             if (n->Satelite.Indice != c || c == 0 || n->Satelite.Ponteiro != nullptr) {
-                FalhaEstrutura(v, "leaf " + Num(n->Chave) + " carries (" + Num(n->Satelite.Indice) +
-                                      ", a pointer or null)");
+                FalhaEstrutura(
+                    v, Tr(QT_TRANSLATE_NOOP("Regras", "a folha %1 leva (%2, um ponteiro ou nulo)"),
+                          {Num(n->Chave), Num(n->Satelite.Indice)}));
                 continue;
             }
             if (++vistos[c] > 1)
@@ -357,7 +369,9 @@ SVerificacao VerificaPrefix(const CPrefix& Arvore, const std::array<int, 256>& C
             Quebra(folhas, n,
                    Tr(QT_TRANSLATE_NOOP("Regras", "%1 não é mais folha"), {Caractere(c)}));
         else if (n->Satelite.Indice != 0 || n->Satelite.Ponteiro != n)
-            FalhaEstrutura(v, "inner node " + Num(n->Chave) + " does not carry (0, itself)");
+            FalhaEstrutura(
+                v, Tr(QT_TRANSLATE_NOOP("Regras", "o nó interno %1 não leva (0, ele mesmo)"),
+                      {Num(n->Chave)}));
         // Deleting a leaf leaves its parent with one child: the count is not of two children.
         const int soma = (n->FilhoEsq != nullptr ? n->FilhoEsq->Chave : 0) +
                          (n->FilhoDir != nullptr ? n->FilhoDir->Chave : 0);
@@ -399,16 +413,16 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
 
     const int t = Arvore.GrauMinimo;
     if (t < CBTree::GrauMinimoMin || t > CBTree::GrauMinimoMax) {
-        FalhaEstrutura(v, "GrauMinimo " + Num(t) + " outside 2..20");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "GrauMinimo %1 fora de 2..20"), {Num(t)}));
         return v;
     }
     CNoBTree* raiz = Arvore.RaizB();
     if (raiz == nullptr) {
-        FalhaEstrutura(v, "null root");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "raiz nula"), {}));
         return v;
     }
     if (raiz->Pai != nullptr)
-        FalhaEstrutura(v, "root has a Pai");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "a raiz tem Pai"), {}));
 
     struct SItemB {
         CNoBTree* No;
@@ -428,33 +442,42 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
         const SItemB it = pilha.back();
         pilha.pop_back();
         CNoBTree* n = it.No;
-        const auto onde = [&v, &it]() {
-            return "node " + Num(v.Nos) + " at depth " + Num(it.Prof) + ": ";
+        const auto onde = [&v, &it](const std::string& texto) {
+            return Tr(QT_TRANSLATE_NOOP("Regras", "nó %1 na profundidade %2: %3"),
+                      {Num(v.Nos), Num(it.Prof), texto});
         };
         if (it.Prof > kProfundidadeMax) {
-            FalhaEstrutura(v, onde() + "deeper than any B-tree: a cycle?");
+            FalhaEstrutura(
+                v,
+                onde(Tr(QT_TRANSLATE_NOOP("Regras", "mais fundo que qualquer árvore B: um ciclo?"),
+                        {})));
             break;
         }
         if (n == Arvore.Marcado)
             marcadoVisto = true;
         if (n->CNo::FilhoEsq != nullptr || n->CNo::FilhoDir != nullptr)
-            FalhaEstrutura(v, onde() + "binary link set");
+            FalhaEstrutura(v,
+                           onde(Tr(QT_TRANSLATE_NOOP("Regras", "ligação binária preenchida"), {})));
         if (n->Chave != 0)
-            FalhaEstrutura(v, onde() + "CNo key " + Num(n->Chave) + " is not 0");
+            FalhaEstrutura(v, onde(Tr(QT_TRANSLATE_NOOP("Regras", "a chave %1 do CNo não é 0"),
+                                      {Num(n->Chave)})));
         if (n->CapacidadeChaves() < 2 * t - 1) {
-            FalhaEstrutura(v, onde() + "room for " + Num(n->CapacidadeChaves()) + " keys only");
+            FalhaEstrutura(v, onde(Tr(QT_TRANSLATE_NOOP("Regras", "espaço para só %1 chaves"),
+                                      {Num(n->CapacidadeChaves())})));
             ++v.Nos;
             continue;
         }
         if (n != raiz && n->Pai != it.Pai)
-            FalhaEstrutura(v, onde() + "Pai is not its parent");
+            FalhaEstrutura(v, onde(Tr(QT_TRANSLATE_NOOP("Regras", "Pai não é o seu pai"), {})));
         const int q = n->QtdChaves;
         if (q < 0 || q > 2 * t - 1) {
             Quebra(chavesPorNo, n,
                    Tr(QT_TRANSLATE_NOOP("Regras", "%1, mais que 2t − 1 = %2"),
                       {NumChaves(q), Num(2 * t - 1)}));
             if (q < 0 || q > n->CapacidadeChaves()) {
-                FalhaEstrutura(v, onde() + Num(q) + " keys, beyond its room");
+                FalhaEstrutura(v,
+                               onde(Tr(QT_TRANSLATE_NOOP("Regras", "%1 chaves, além do seu espaço"),
+                                       {Num(q)})));
                 ++v.Nos;
                 continue;
             }
@@ -499,7 +522,8 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
             for (int d = c + 1; d <= q; ++d)
                 repetido = repetido || n->Filhos[d] == f;
             if (repetido) {
-                FalhaEstrutura(v, onde() + "two children are one node");
+                FalhaEstrutura(
+                    v, onde(Tr(QT_TRANSLATE_NOOP("Regras", "dois filhos são um só nó"), {})));
                 continue;
             }
             SItemB filho{f, n, it.Prof + 1, it.Lo, it.Hi};
@@ -511,7 +535,7 @@ SVerificacao VerificaBTree(const CBTree& Arvore) {
         }
     }
     if (!marcadoVisto)
-        FalhaEstrutura(v, "Marcado is not a node of the tree");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "Marcado não é um nó da árvore"), {}));
     return v;
 }
 
@@ -527,16 +551,16 @@ SVerificacao VerificaBMais(const CBMais& Arvore) {
 
     const int t = Arvore.GrauMinimo;
     if (t < CBMais::GrauMinimoMin || t > CBMais::GrauMinimoMax) {
-        FalhaEstrutura(v, "GrauMinimo " + Num(t) + " outside 2..20");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "GrauMinimo %1 fora de 2..20"), {Num(t)}));
         return v;
     }
     CNoBMais* raiz = Arvore.RaizB();
     if (raiz == nullptr) {
-        FalhaEstrutura(v, "null root");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "raiz nula"), {}));
         return v;
     }
     if (raiz->Pai != nullptr)
-        FalhaEstrutura(v, "root has a Pai");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "a raiz tem Pai"), {}));
 
     struct SItemB {
         CNoBMais* No;
@@ -568,24 +592,31 @@ SVerificacao VerificaBMais(const CBMais& Arvore) {
         const SItemB it = pilha.back();
         pilha.pop_back();
         CNoBMais* n = it.No;
-        const auto onde = [&v, &it]() {
-            return "node " + Num(v.Nos) + " at depth " + Num(it.Prof) + ": ";
+        const auto onde = [&v, &it](const std::string& texto) {
+            return Tr(QT_TRANSLATE_NOOP("Regras", "nó %1 na profundidade %2: %3"),
+                      {Num(v.Nos), Num(it.Prof), texto});
         };
         if (it.Prof > kProfundidadeMax) {
-            FalhaEstrutura(v, onde() + "deeper than any B+ tree: a cycle?");
+            FalhaEstrutura(
+                v,
+                onde(Tr(QT_TRANSLATE_NOOP("Regras", "mais fundo que qualquer árvore B+: um ciclo?"),
+                        {})));
             break;
         }
         if (n == Arvore.Marcado)
             marcadoVisto = true;
         if (n->CNo::FilhoEsq != nullptr || n->CNo::FilhoDir != nullptr)
-            FalhaEstrutura(v, onde() + "binary link set");
+            FalhaEstrutura(v,
+                           onde(Tr(QT_TRANSLATE_NOOP("Regras", "ligação binária preenchida"), {})));
         if (n->Chave != 0)
-            FalhaEstrutura(v, onde() + "CNo key " + Num(n->Chave) + " is not 0");
+            FalhaEstrutura(v, onde(Tr(QT_TRANSLATE_NOOP("Regras", "a chave %1 do CNo não é 0"),
+                                      {Num(n->Chave)})));
         if (n != raiz && n->Pai != it.Pai)
-            FalhaEstrutura(v, onde() + "Pai is not its parent");
+            FalhaEstrutura(v, onde(Tr(QT_TRANSLATE_NOOP("Regras", "Pai não é o seu pai"), {})));
         const int q = n->QtdChaves;
         if (q < 0 || q > n->Capacidade() - (n->Folha ? 0 : 1)) {
-            FalhaEstrutura(v, onde() + Num(q) + " keys, beyond its room");
+            FalhaEstrutura(v, onde(Tr(QT_TRANSLATE_NOOP("Regras", "%1 chaves, além do seu espaço"),
+                                      {Num(q)})));
             ++v.Nos;
             continue;
         }
@@ -629,12 +660,14 @@ SVerificacao VerificaBMais(const CBMais& Arvore) {
         bool filhosBons = true;
         for (int c = 0; c <= q && filhosBons; ++c) {
             if (n->Filhos[c] == nullptr) {
-                FalhaEstrutura(v, onde() + "child " + Num(c) + " missing");
+                FalhaEstrutura(v,
+                               onde(Tr(QT_TRANSLATE_NOOP("Regras", "falta o filho %1"), {Num(c)})));
                 filhosBons = false;
             }
             for (int d = c + 1; d <= q && filhosBons; ++d)
                 if (n->Filhos[d] == n->Filhos[c]) {
-                    FalhaEstrutura(v, onde() + "two children are one node");
+                    FalhaEstrutura(
+                        v, onde(Tr(QT_TRANSLATE_NOOP("Regras", "dois filhos são um só nó"), {})));
                     filhosBons = false;
                 }
         }
@@ -672,7 +705,7 @@ SVerificacao VerificaBMais(const CBMais& Arvore) {
         }
     }
     if (!marcadoVisto)
-        FalhaEstrutura(v, "Marcado is not a node of the tree");
+        FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "Marcado não é um nó da árvore"), {}));
     return v;
 }
 
@@ -683,7 +716,8 @@ SVerificacao VerificaTreap(const CTreap& Arvore) {
     VerificaOrdem(ordem, v.Regras[0]);
     for (const SItem& it : ordem)
         if (dynamic_cast<const CNoTreap*>(it.No) == nullptr) {
-            FalhaEstrutura(v, "node " + Num(it.No->Chave) + " is not a CNoTreap");
+            FalhaEstrutura(v, Tr(QT_TRANSLATE_NOOP("Regras", "o nó %1 não é um CNoTreap"),
+                                 {Num(it.No->Chave)}));
             return v;
         }
     for (const SItem& it : ordem) {
@@ -723,7 +757,8 @@ SVerificacao VerificaAVL(const CArvoreAVL& Arvore) {
         CNo* n = ordem[i].No;
         const auto* no = dynamic_cast<const CNoAVL*>(n);
         if (no == nullptr) {
-            FalhaEstrutura(v, "node " + Num(n->Chave) + " is not a CNoAVL");
+            FalhaEstrutura(
+                v, Tr(QT_TRANSLATE_NOOP("Regras", "o nó %1 não é um CNoAVL"), {Num(n->Chave)}));
             continue;
         }
         const int esq = lado[2 * i];

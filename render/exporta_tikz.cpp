@@ -7,6 +7,7 @@
 // as on screen.
 #include "documentos.h"
 #include "numero_exato.h"
+#include "traduzivel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -243,13 +244,23 @@ constexpr std::size_t kComandosDoPdflatex = 12000;
 std::string Avisos(double pt, std::size_t comandos) {
     std::string out;
     if (pt < kPt) {
-        out += "% Desenhada a 1/" + std::to_string(static_cast<long long>(kPt / pt + 0.5)) +
-               " do tamanho da tela: o TeX não representa dimensões acima de 16383,99 pt.\n";
+        out += "% " +
+               TraduzidaCom("Figuras",
+                            QT_TRANSLATE_NOOP("Figuras", "Desenhada a 1/%1 do tamanho da tela: o "
+                                                         "TeX não representa dimensões acima de "
+                                                         "16383,99 pt."),
+                            {std::to_string(static_cast<long long>(kPt / pt + 0.5))}) +
+               "\n";
     }
     if (comandos > kComandosDoPdflatex)
-        out += "% Esta figura tem " + std::to_string(comandos) +
-               " comandos de desenho, mais do que a memória padrão do pdflatex comporta: "
-               "compile-a com lualatex.\n";
+        out += "% " +
+               TraduzidaCom("Figuras",
+                            QT_TRANSLATE_NOOP("Figuras",
+                                              "Esta figura tem %1 comandos de desenho, mais do que "
+                                              "a memória padrão do pdflatex comporta: compile-a "
+                                              "com lualatex."),
+                            {std::to_string(comandos)}) +
+               "\n";
     return out;
 }
 
@@ -346,8 +357,12 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
             break;
         case DrawOp::BitBlt:
         case DrawOp::StretchBlt:
-            corpo += "% (uma imagem de " + std::to_string(r.x2) + " x " + std::to_string(r.y2) +
-                     " pixels, deixada de fora)\n";
+            corpo += "% " +
+                     TraduzidaCom("Figuras",
+                                  QT_TRANSLATE_NOOP(
+                                      "Figuras", "(uma imagem de %1 x %2 pixels, deixada de fora)"),
+                                  {std::to_string(r.x2), std::to_string(r.y2)}) +
+                     "\n";
             break;
         }
     }
@@ -355,11 +370,19 @@ bool TikzDosRegistros(const std::vector<DrawRecord>& registros, RECT area, std::
     const auto comandos = static_cast<std::size_t>(std::count(corpo.begin(), corpo.end(), '\n'));
     std::string out;
     out.reserve(corpo.size() + 1024);
-    out += "% Figura TikZ do Quelvo de Árvores. Para incluí-la: \\usepackage{tikz} no preâmbulo e "
-           "\\input{este-arquivo} no documento.\n";
+    out += "% " +
+           Traduzida("Figuras", QT_TRANSLATE_NOOP(
+                                    "Figuras", "Figura TikZ do Quelvo de Árvores. Para incluí-la: "
+                                               "\\usepackage{tikz} no preâmbulo e "
+                                               "\\input{este-arquivo} no documento.")) +
+           "\n";
     out += Avisos(pt, comandos);
-    out += "% Para outro tamanho (caber em \\textwidth, por exemplo), antes do \\input: "
-           "\\tikzset{quelvo figura/.style={scale=0.8,transform shape}}.\n";
+    out += "% " +
+           Traduzida("Figuras",
+                     QT_TRANSLATE_NOOP("Figuras", "Para outro tamanho (caber em \\textwidth, por "
+                                                  "exemplo), antes do \\input: \\tikzset{quelvo "
+                                                  "figura/.style={scale=0.8,transform shape}}.")) +
+           "\n";
     // The document's own style, when it gives one, last: a scale changes the size the picture
     // shows at, not its coordinates.
     out += "\\begin{tikzpicture}[x=" + Unidade(pt) + "pt,y=-" + Unidade(pt) +

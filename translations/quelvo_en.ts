@@ -1587,6 +1587,78 @@
         <source>Cancelar não deixa arquivo pela metade: um arquivo anterior fica como estava.</source>
         <translation>Cancelling leaves no half-written file: an earlier file stays as it was.</translation>
     </message>
+    <message>
+        <source>Exportação cancelada.</source>
+        <translation>Export cancelled.</translation>
+    </message>
+    <message>
+        <source>a figura não pôde ser feita</source>
+        <translation>the figure could not be made</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar &quot;%1&quot;.</source>
+        <translation>Could not write &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar &quot;%1&quot;: %2.</source>
+        <translation>Could not write &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Passo %1 de %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Passos</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Apresentação do Quelvo de Árvores: um quadro, uma camada por passo.</source>
+        <translation>Quelvo de Árvores presentation: one frame, one overlay per step.</translation>
+    </message>
+    <message>
+        <source>Compile com pdflatex (precisa de beamer e tikz).</source>
+        <translation>Compile with pdflatex (needs beamer and tikz).</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>a animação não coube na memória</source>
+        <translation>the animation did not fit in memory</translation>
+    </message>
+    <message>
+        <source>o codificador da animação falhou</source>
+        <translation>the animation encoder failed</translation>
+    </message>
+    <message>
+        <source>a pasta não pôde ser criada</source>
+        <translation>the folder could not be created</translation>
+    </message>
+    <message>
+        <source>a imagem é grande demais; use SVG</source>
+        <translation>the image is too large; use SVG</translation>
+    </message>
+    <message>
+        <source>Desenhada a 1/%1 do tamanho da tela: o TeX não representa dimensões acima de 16383,99 pt.</source>
+        <translation>Drawn at 1/%1 of the screen size: TeX cannot represent dimensions above 16383.99 pt.</translation>
+    </message>
+    <message>
+        <source>Esta figura tem %1 comandos de desenho, mais do que a memória padrão do pdflatex comporta: compile-a com lualatex.</source>
+        <translation>This figure has %1 drawing commands, more than pdflatex&apos;s default memory holds: compile it with lualatex.</translation>
+    </message>
+    <message>
+        <source>(uma imagem de %1 x %2 pixels, deixada de fora)</source>
+        <translation>(an image of %1 x %2 pixels, left out)</translation>
+    </message>
+    <message>
+        <source>Figura TikZ do Quelvo de Árvores. Para incluí-la: \usepackage{tikz} no preâmbulo e \input{este-arquivo} no documento.</source>
+        <translation>TikZ figure of Quelvo de Árvores. To include it: \usepackage{tikz} in the preamble and \input{this-file} in the document.</translation>
+    </message>
+    <message>
+        <source>Para outro tamanho (caber em \textwidth, por exemplo), antes do \input: \tikzset{quelvo figura/.style={scale=0.8,transform shape}}.</source>
+        <translation>For another size (to fit \textwidth, for example), before the \input: \tikzset{quelvo figura/.style={scale=0.8,transform shape}}.</translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>
@@ -4706,6 +4778,126 @@ Click to mark the node %1.</translation>
     <message>
         <source>alturas certas</source>
         <translation>heights correct</translation>
+    </message>
+    <message>
+        <source>a raiz %1 tem Pai</source>
+        <translation>root %1 has a Pai</translation>
+    </message>
+    <message>
+        <source>o filho direito %1 de %2 tem outro Pai</source>
+        <translation>right child %1 of %2 has another Pai</translation>
+    </message>
+    <message>
+        <source>o filho esquerdo %1 de %2 tem outro Pai</source>
+        <translation>left child %1 of %2 has another Pai</translation>
+    </message>
+    <message>
+        <source>estrutura: %1</source>
+        <translation>structure: %1</translation>
+    </message>
+    <message>
+        <source>o nó %1 não é um CNoVA</source>
+        <translation>node %1 is not a CNoVA</translation>
+    </message>
+    <message>
+        <source>Raiz e Ultimo discordam sobre a árvore vazia</source>
+        <translation>Raiz and Ultimo disagree on emptiness</translation>
+    </message>
+    <message>
+        <source>o filho %1 de %2 tem outro Pai</source>
+        <translation>child %1 of %2 has another Pai</translation>
+    </message>
+    <message>
+        <source>Ultimo não é um nó da árvore</source>
+        <translation>Ultimo is not a node of the tree</translation>
+    </message>
+    <message>
+        <source>Ultimo guarda %1, o último nó em ordem de nível guarda %2</source>
+        <translation>Ultimo holds %1, the last node in level order holds %2</translation>
+    </message>
+    <message>
+        <source>um heap sobreviveu à construção</source>
+        <translation>a heap outlived the build</translation>
+    </message>
+    <message>
+        <source>a contagem do código %1 ficou pendente após a construção</source>
+        <translation>count of code %1 pending after the build</translation>
+    </message>
+    <message>
+        <source>o nó %1 não é um CNoPrefix</source>
+        <translation>node %1 is not a CNoPrefix</translation>
+    </message>
+    <message>
+        <source>a folha %1 leva (%2, um ponteiro ou nulo)</source>
+        <translation>leaf %1 carries (%2, a pointer or null)</translation>
+    </message>
+    <message>
+        <source>o nó interno %1 não leva (0, ele mesmo)</source>
+        <translation>inner node %1 does not carry (0, itself)</translation>
+    </message>
+    <message>
+        <source>GrauMinimo %1 fora de 2..20</source>
+        <translation>GrauMinimo %1 outside 2..20</translation>
+    </message>
+    <message>
+        <source>raiz nula</source>
+        <translation>null root</translation>
+    </message>
+    <message>
+        <source>a raiz tem Pai</source>
+        <translation>root has a Pai</translation>
+    </message>
+    <message>
+        <source>nó %1 na profundidade %2: %3</source>
+        <translation>node %1 at depth %2: %3</translation>
+    </message>
+    <message>
+        <source>mais fundo que qualquer árvore B: um ciclo?</source>
+        <translation>deeper than any B-tree: a cycle?</translation>
+    </message>
+    <message>
+        <source>ligação binária preenchida</source>
+        <translation>binary link set</translation>
+    </message>
+    <message>
+        <source>a chave %1 do CNo não é 0</source>
+        <translation>CNo key %1 is not 0</translation>
+    </message>
+    <message>
+        <source>espaço para só %1 chaves</source>
+        <translation>room for %1 keys only</translation>
+    </message>
+    <message>
+        <source>Pai não é o seu pai</source>
+        <translation>Pai is not its parent</translation>
+    </message>
+    <message>
+        <source>%1 chaves, além do seu espaço</source>
+        <translation>%1 keys, beyond its room</translation>
+    </message>
+    <message>
+        <source>dois filhos são um só nó</source>
+        <translation>two children are one node</translation>
+    </message>
+    <message>
+        <source>Marcado não é um nó da árvore</source>
+        <translation>Marcado is not a node of the tree</translation>
+    </message>
+    <message>
+        <source>mais fundo que qualquer árvore B+: um ciclo?</source>
+        <translation>deeper than any B+ tree: a cycle?</translation>
+    </message>
+    <message>
+        <source>falta o filho %1</source>
+        <translation>child %1 missing</translation>
+    </message>
+    <message>
+        <source>o nó %1 não é um CNoTreap</source>
+        <translation>node %1 is not a CNoTreap</translation>
+    </message>
+    <message>
+        <source>o nó %1 não é um CNoAVL</source>
+        <translation>node %1 is not a CNoAVL</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,11 @@ const SVerificacao* CBarraEstado::De(CQuelvoArvore& Janela) {
     return &guardadas_.back().V;
 }
 
+bool CBarraEstado::Escondidas(const CQuelvoArvore& Janela) const {
+    return std::any_of(frame_.Extensoes().begin(), frame_.Extensoes().end(),
+                       [&Janela](const auto& e) { return e->EscondeRegras(Janela); });
+}
+
 void CBarraEstado::Mostra() {
     // A window closed by its own button went without a command: its check goes now, before a
     // new window could come at the same address.
@@ -191,9 +196,13 @@ void CBarraEstado::Mostra() {
         return;
     auto* janela = dynamic_cast<CQuelvoArvore*>(frame_.ActiveChild);
     const SVerificacao* v = janela != nullptr ? De(*janela) : nullptr;
+    const bool escondidas = v != nullptr && Escondidas(*janela);
     const QString texto =
-        v != nullptr ? QString::fromStdString(TextoDaBarra(*janela->ArvoreBinaria, *v)) : QString();
-    const SRegra* r = v != nullptr ? PrimeiraViolacao(*v) : nullptr;
+        v == nullptr
+            ? QString()
+            : QString::fromStdString(escondidas ? ResumoDaJanela(*janela->ArvoreBinaria, *v)
+                                                : TextoDaBarra(*janela->ArvoreBinaria, *v));
+    const SRegra* r = v != nullptr && !escondidas ? PrimeiraViolacao(*v) : nullptr;
     const bool marcavel = r != nullptr && r->No != nullptr;
     if (rotulo_->text() != texto) {
         rotulo_->setText(texto);
@@ -208,7 +217,7 @@ void CBarraEstado::Mostra() {
 
 bool CBarraEstado::MarcaViolacao() {
     auto* janela = dynamic_cast<CQuelvoArvore*>(frame_.ActiveChild);
-    const SVerificacao* v = janela != nullptr ? De(*janela) : nullptr;
+    const SVerificacao* v = janela != nullptr && !Escondidas(*janela) ? De(*janela) : nullptr;
     const SRegra* r = v != nullptr ? PrimeiraViolacao(*v) : nullptr;
     if (r == nullptr || r->No == nullptr)
         return false;

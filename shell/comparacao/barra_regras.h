@@ -51,6 +51,10 @@ public:
     int Verificacoes() const { return verificacoes_; }
 
 private:
+    // Whether a feature keeps the window's verdict untold (an exercise's tree): the message
+    // shows only what the tree is, and a click marks nothing.
+    bool Escondidas(const CQuelvoArvore& Janela) const;
+
     struct SGuardada {
         CQuelvoArvore* Janela;
         const CArvoreBinaria* Arvore;

@@ -246,13 +246,23 @@ CJanelaExercicio* CExercicios::Abre(CQuelvoArvore& janela, const SCodigoExercici
     auto* exercicio = new CJanelaExercicio(codigo, janela);
     exercicios_[&janela] = exercicio;
     const CQuelvoArvore* chave = &janela;
-    exercicio->AoEncerrar = [this, chave] { exercicios_.erase(chave); };
+    exercicio->AoEncerrar = [this, chave] {
+        exercicios_.erase(chave);
+        ModoMudou();
+    };
     if (QWidget* cliente = ClientWidgetOf(janela.HWindow)) {
         cliente->installEventFilter(new CTeclasDoExercicio(*exercicio, exercicio));
         cliente->setFocus();
     }
     InvalidateRect(janela.HWindow, nullptr, TRUE);
+    ModoMudou();
     return exercicio;
+}
+
+void CExercicios::ModoMudou() {
+    // The status bar hides or shows again the rules' verdict of the window.
+    if (frame_ != nullptr)
+        frame_->DepoisDoComando(0);
 }
 
 CJanelaExercicio* CExercicios::ExercicioDe(const CQuelvoArvore& janela) const {

@@ -47,13 +47,19 @@ bool GravaFolhaDoQuadro(CMDIFrame& frame, const SPedidoFolha& pedido, const std:
 // would spoil it are refused with a line on the status bar.
 class CExercicios : public CExtensao {
 public:
-    void FrameAberto(CMDIFrame& frame) override { InstalaExercicios(frame); }
+    void FrameAberto(CMDIFrame& frame) override {
+        frame_ = &frame;
+        InstalaExercicios(frame);
+    }
     void FrameMontado(CMDIFrame& frame) override { AbreExercicioDoInicio(frame); }
     void JanelaDestruida(CQuelvoArvore& janela) override;
     bool PintaNoLugar(CQuelvoArvore& janela, HDC DC) override;
     void PintaPorCima(CQuelvoArvore& janela, HDC DC) override;
     bool Clique(CQuelvoArvore& janela, int x, int y) override;
     bool Recusa(CQuelvoArvore& janela, unsigned id, std::string& motivo) override;
+    bool EscondeRegras(const CQuelvoArvore& janela) const override {
+        return ExercicioDe(janela) != nullptr;
+    }
     void DifusaoComeca(CMDIFrame& frame, const char* texto,
                        std::vector<CQuelvoArvore*>& janelas) override;
 
@@ -63,5 +69,9 @@ public:
     CJanelaExercicio* Abre(CQuelvoArvore& janela, const SCodigoExercicio& codigo);
 
 private:
+    // The features catch up with a window entering or leaving the mode.
+    void ModoMudou();
+
+    CMDIFrame* frame_ = nullptr;
     std::map<const CQuelvoArvore*, QPointer<CJanelaExercicio>> exercicios_;
 };

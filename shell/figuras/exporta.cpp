@@ -14,6 +14,7 @@
 #include "geral.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -77,7 +78,8 @@ const QImage* ImagemDasCopias(const SOpcoesFigura& o) {
 }
 
 SResultadoFigura Cancelada() {
-    return {EResultadoFigura::Cancelado, "Exportação cancelada."};
+    return {EResultadoFigura::Cancelado,
+            QCoreApplication::translate("Figuras", "Exportação cancelada.").toStdString()};
 }
 
 // Replays the figure on a painter already begun on its device, the figure's corner at (0, 0).
@@ -290,7 +292,8 @@ SResultadoFigura ExportaFigura(CArvoreBinaria& arvore, const SOpcoesFigura& o,
     }
     if (!completa)
         return Cancelada();
-    std::string motivo = "a figura não pôde ser feita";
+    std::string motivo =
+        QCoreApplication::translate("Figuras", "a figura não pôde ser feita").toStdString();
     if (!feita || !GravaArquivo(caminho, bytes, motivo))
         return {EResultadoFigura::Falhou, MensagemDeGravacao(caminho, motivo)};
     if (progresso)

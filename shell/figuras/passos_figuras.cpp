@@ -10,6 +10,7 @@
 #include "exporta_registros.h"
 #include "gdi_qt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -41,18 +42,28 @@ std::int32_t Dentro32(long v) {
 }
 
 SResultadoFigura Falha(const std::string& caminho, const QString& motivo) {
-    std::string m = "Não foi possível gravar \"" + caminho + "\"";
-    if (!motivo.isEmpty())
-        m += ": " + motivo.toStdString();
-    return {EResultadoFigura::Falhou, m + "."};
+    const QString m =
+        motivo.isEmpty()
+            ? QCoreApplication::translate("Figuras", "Não foi possível gravar \"%1\".")
+                  .arg(Q(caminho))
+            : QCoreApplication::translate("Figuras", "Não foi possível gravar \"%1\": %2.")
+                  .arg(Q(caminho), motivo);
+    return {EResultadoFigura::Falhou, m.toStdString()};
 }
 
 SResultadoFigura Cancelada() {
-    return {EResultadoFigura::Cancelado, "Exportação cancelada."};
+    return {EResultadoFigura::Cancelado,
+            QCoreApplication::translate("Figuras", "Exportação cancelada.").toStdString()};
 }
 
 std::string Numero(int k, int total) {
-    return "Passo " + std::to_string(k) + " de " + std::to_string(total);
+    return QCoreApplication::translate("Figuras", "Passo %1 de %2").arg(k).arg(total).toStdString();
+}
+
+// The title given, or the one the steps have without it.
+std::string Titulo(const SOpcoesPassos& o) {
+    return o.Titulo.empty() ? QCoreApplication::translate("Figuras", "Passos").toStdString()
+                            : o.Titulo;
 }
 
 std::string Linha(const SOpcoesPassos& o, const SQuadro& q) {
@@ -234,13 +245,20 @@ bool Beamer(QSaveFile& arquivo, const CGravador& g, const SOpcoesPassos& o, RECT
         return false;
     };
     const int n = static_cast<int>(g.Quadros.size());
-    std::string out = "% Apresentação do Quelvo de Árvores: um quadro, uma camada por passo.\n"
-                      "% Compile com pdflatex (precisa de beamer e tikz).\n"
-                      "\\documentclass[aspectratio=169]{beamer}\n"
-                      "\\usepackage{tikz}\n"
-                      "\\setbeamertemplate{navigation symbols}{}\n"
-                      "\\begin{document}\n";
-    out += "\\begin{frame}{" + Tex(o.Titulo.empty() ? "Passos" : o.Titulo) + "}\n\\centering\n";
+    std::string out =
+        "% " +
+        QCoreApplication::translate(
+            "Figuras", "Apresentação do Quelvo de Árvores: um quadro, uma camada por passo.")
+            .toStdString() +
+        "\n% " +
+        QCoreApplication::translate("Figuras", "Compile com pdflatex (precisa de beamer e tikz).")
+            .toStdString() +
+        "\n"
+        "\\documentclass[aspectratio=169]{beamer}\n"
+        "\\usepackage{tikz}\n"
+        "\\setbeamertemplate{navigation symbols}{}\n"
+        "\\begin{document}\n";
+    out += "\\begin{frame}{" + Tex(Titulo(o)) + "}\n\\centering\n";
     if (!escreve(out))
         return false;
     CPinceis pinceis;
@@ -439,9 +457,10 @@ bool DesenhaFolheto(QPagedPaintDevice& d, QPainter& p, const CGravador& g, const
         p.setFont(titulo);
         p.drawText(QRectF(util.left(), util.top(), util.width(), alturaTitulo),
                    Qt::AlignLeft | Qt::AlignVCenter, Q(o.Titulo));
-        p.drawText(QRectF(util.left(), util.top(), util.width(), alturaTitulo),
-                   Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Página %1 de %2").arg(pg + 1).arg(paginas));
+        p.drawText(
+            QRectF(util.left(), util.top(), util.width(), alturaTitulo),
+            Qt::AlignRight | Qt::AlignVCenter,
+            QCoreApplication::translate("Figuras", "Página %1 de %2").arg(pg + 1).arg(paginas));
         p.drawLine(QPointF(util.left(), util.top() + alturaTitulo * 1.2),
                    QPointF(util.right(), util.top() + alturaTitulo * 1.2));
         for (int c = 0; c < porFolha; ++c) {
@@ -489,7 +508,9 @@ SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
     if (progresso && !progresso(0, 1))
         return Cancelada();
     if (g.Quadros.empty())
-        return {EResultadoFigura::Falhou, "Não há passos gravados para exportar."};
+        return {EResultadoFigura::Falhou,
+                QCoreApplication::translate("Figuras", "Não há passos gravados para exportar.")
+                    .toStdString()};
     switch (o.Formato) {
     case EFormatoPassos::Folheto:
     case EFormatoPassos::Slides: {
@@ -498,7 +519,7 @@ SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
             return Falha(caminho, arquivo.errorString());
         QPdfWriter pdf(&arquivo);
         pdf.setResolution(300);
-        pdf.setTitle(Q(o.Titulo.empty() ? std::string("Passos") : o.Titulo));
+        pdf.setTitle(Q(Titulo(o)));
         pdf.setCreator(QStringLiteral("Quelvo de Árvores"));
         if (o.Formato == EFormatoPassos::Slides) {
             // 16:9, 254 x 142.875 mm, as presentation programs make their slides.
@@ -586,10 +607,12 @@ SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
             if (cancelada)
                 return Cancelada();
             if (semMemoria)
-                return Falha(caminho, QStringLiteral("a animação não coube na memória"));
+                return Falha(caminho, QCoreApplication::translate(
+                                          "Figuras", "a animação não coube na memória"));
             if (!escritos)
                 return Falha(caminho, arquivo.errorString());
-            return Falha(caminho, QStringLiteral("o codificador da animação falhou"));
+            return Falha(caminho, QCoreApplication::translate("Figuras",
+                                                              "o codificador da animação falhou"));
         }
         if (!arquivo.commit())
             return Falha(caminho, arquivo.errorString());
@@ -599,7 +622,8 @@ SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
     case EFormatoPassos::Pngs: {
         const QString pasta = Q(caminho);
         if (!QDir().mkpath(pasta))
-            return Falha(caminho, QStringLiteral("a pasta não pôde ser criada"));
+            return Falha(caminho,
+                         QCoreApplication::translate("Figuras", "a pasta não pôde ser criada"));
         const int n = static_cast<int>(g.Quadros.size());
         CAndamento andamento(progresso, 2 * static_cast<std::size_t>(n));
         const std::optional<RECT> medida =
@@ -623,7 +647,8 @@ SResultadoFigura ExportaPassos(const CGravador& g, const SOpcoesPassos& o,
                 const QImage img = ImagemDoMomento(g, area, i, i, 1.0, area.right - area.left,
                                                    std::string(), pinceis);
                 if (img.isNull())
-                    return Falha(arquivo, QStringLiteral("a imagem é grande demais; use SVG"));
+                    return Falha(arquivo, QCoreApplication::translate(
+                                              "Figuras", "a imagem é grande demais; use SVG"));
                 QSaveFile saida(Q(arquivo));
                 if (!saida.open(QIODevice::WriteOnly) || !img.save(&saida, "PNG") ||
                     !saida.commit())

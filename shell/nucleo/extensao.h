@@ -49,6 +49,9 @@ public:
     virtual bool Recusa(CQuelvoArvore& /*janela*/, unsigned /*id*/, std::string& /*motivo*/) {
         return false;
     }
+    // True while what the window's tree keeps of its kind's rules must not be told (its tree is
+    // an exercise's: the verdict would give the answer away).
+    virtual bool EscondeRegras(const CQuelvoArvore& /*janela*/) const { return false; }
     // A menu command (0 for a window switch) has run in the frame.
     virtual void DepoisDoComando(CMDIFrame& /*frame*/, unsigned /*id*/) {}
     // "Em Todas as Janelas" is about to send the entry text `texto` to `janelas`, in order: a

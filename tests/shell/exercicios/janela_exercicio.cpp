@@ -419,7 +419,8 @@ TEST_F(JanelaExercicio, UnaAsDuasMenoresRodadaPorRodada) {
     EXPECT_EQ(EscreveArvore(*frame->JanelasDeArvore().back()->ArvoreBinaria),
               j->Exercicio().Arvore);
     // The status bar tells the built tree the window holds, not the counts before the build
-    // (once shown as "0 nós ... ✘ estrutura: count of code ... pending after the build").
+    // (once shown as "0 nós ... ✘ estrutura: a contagem do código ... ficou pendente após a
+    // construção").
     const CArvoreBinaria& construida = *frame->JanelasDeArvore().back()->ArvoreBinaria;
     ASSERT_NE(BarraDe(*frame), nullptr);
     EXPECT_EQ(BarraDe(*frame)->Texto(), TextoDaBarra(construida, Verifica(construida)));

@@ -7,7 +7,9 @@
 
 #include "arvoreva.h"
 #include "barra_estado.h"
+#include "barra_regras.h"
 #include "comandos.h"
+#include "comparacao.h"
 #include "instala.h"
 #include "janela_exercicio.h"
 #include "mdiframe.h"
@@ -226,6 +228,35 @@ TEST_F(ModoExercicio, EncerrarEFecharDeixamOModo) {
     CJanelaExercicio* l = Abre("VA-PINTE-1-3");
     ASSERT_NE(l->JanelaDeArvore(), nullptr);
     EXPECT_EQ(Feature().ExercicioDe(*l->JanelaDeArvore()), l);
+}
+
+// Whether the tree keeps its rules is what "Pinte a árvore" and "Conserte a árvore" ask: the
+// status bar tells only what the tree is while the exercise is open, after any command too, and
+// its verdict again once the mode is left.
+TEST_F(ModoExercicio, OVereditoDasRegrasFicaEscondidoNoModoEVoltaAoEncerrar) {
+    const auto veredito = [this] {
+        const std::string t = BarraDe(*frame)->Texto();
+        return t.find("✔") != std::string::npos || t.find("✘") != std::string::npos;
+    };
+    ASSERT_TRUE(veredito()) << BarraDe(*frame)->Texto();
+    for (const char* codigo : {"VA-PINTE-1-3", "VA-CONSERTE-1-4"}) {
+        SCOPED_TRACE(codigo);
+        CJanelaExercicio* j = Abre(codigo);
+        CQuelvoArvore* janela = j->JanelaDeArvore();
+        ASSERT_EQ(dynamic_cast<CQuelvoArvore*>(frame->ActiveChild), janela);
+        EXPECT_FALSE(veredito()) << BarraDe(*frame)->Texto();
+        EXPECT_FALSE(BarraDe(*frame)->Texto().empty());
+        for (const UINT id : {cm::AumentaZoom, cm::Insere, cm::Sucessor}) {
+            Comando(janela, id);
+            EXPECT_FALSE(veredito()) << id << ' ' << BarraDe(*frame)->Texto();
+        }
+        // Nor does a click on the message mark the node that breaks a rule.
+        EXPECT_FALSE(BarraDe(*frame)->MarcaViolacao());
+        j->BotaoEncerrar()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Pump();
+        EXPECT_TRUE(veredito()) << BarraDe(*frame)->Texto();
+    }
 }
 
 } // namespace

@@ -11,11 +11,13 @@
 #include "barra_regras.h"
 #include "codigos.h"
 #include "comparacao.h"
+#include "heap.h"
 #include "idioma.h"
 #include "instala.h"
 #include "janela_exercicio.h"
 #include "linha_comando.h"
 #include "mostra_passos.h"
+#include "passos_figuras.h"
 #include "prefix.h"
 #include "regras.h"
 #include "tabela_codigos.h"
@@ -506,6 +508,47 @@ TEST_F(Idioma, TheRulesBarSpeaksEnglish) {
     }
 }
 
+// A tree the internal checks find broken: the status bar's structure message is Portuguese in
+// the program as written and English once English is chosen.
+TEST_F(Idioma, TheStructureFaultsSpeakTheLanguageChosen) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    CHeap heap;
+    for (const int c : {1, 2, 3})
+        heap.Insere(c);
+    CNo fora(9);
+    CNo* ultimo = heap.Ultimo;
+    heap.Ultimo = &fora;
+    CPrefix prefixo;
+    for (const int c : {97, 98, 97})
+        prefixo.Insere(c);
+    ++prefixo.Freq[99];
+    const auto textos = [&] {
+        QStringList t;
+        for (const CArvoreBinaria* a :
+             {static_cast<CArvoreBinaria*>(&heap), static_cast<CArvoreBinaria*>(&prefixo)}) {
+            const SVerificacao v = Verifica(*a);
+            EXPECT_FALSE(v.Estrutura.empty());
+            t << QString::fromStdString(TextoDaBarra(*a, v)) << QString::fromStdString(v.Falha());
+        }
+        return t;
+    };
+    const QStringList portugues = textos();
+    EXPECT_TRUE(portugues[0].contains(QStringLiteral("não é um nó da árvore")))
+        << portugues[0].toStdString();
+    EXPECT_FALSE(PalavrasPortuguesas(portugues[3]).isEmpty()) << portugues[3].toStdString();
+    Escolhe(cm::IdiomaIngles);
+    const QStringList ingles = textos();
+    EXPECT_TRUE(ingles[1].startsWith(QStringLiteral("structure: Ultimo is not a node")))
+        << ingles[1].toStdString();
+    // The fields' names (Ultimo) are the code's, not words of either language.
+    QStringList semCampos;
+    for (const QString& t : ingles)
+        semCampos << QString(t).remove(QStringLiteral("Ultimo"));
+    EsperaSemPortugues(semCampos);
+    heap.Ultimo = ultimo;
+}
+
 // The code table: its title, headings, figures (with a decimal point) and copy.
 TEST_F(Idioma, TheCodeTableSpeaksEnglish) {
     if (Portuguesas().empty())
@@ -576,6 +619,96 @@ TEST_F(Idioma, TheSheetsSpeakEnglish) {
             linhas << SemCodigos(l).remove(aspas);
         EsperaSemPortugues(linhas);
     }
+}
+
+// The command line run with `args` after "quelvo --idioma en"; its exit status.
+int EmIngles(std::vector<std::string> args, std::ostringstream& err) {
+    args.insert(args.begin(), {"quelvo", "--idioma", "en"});
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    std::ostringstream out;
+    return ExecutaLinhaDeComando(static_cast<int>(argv.size()), argv.data(), out, err);
+}
+
+// A handout, slides and a beamer deck of the steps exported in English: the numbers, pages,
+// captions and the deck's comments; the title is the command, as typed.
+TEST_F(Idioma, TheStepsHandoutsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    QProcess versao;
+    versao.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+    if (!versao.waitForFinished(5000) || versao.exitCode() != 0)
+        GTEST_SKIP() << "no pdftotext (poppler-utils)";
+    QTemporaryDir pasta;
+    const QString comando = QStringLiteral("inserir 20 60");
+    for (const char* nome : {"steps.pdf", "slides.pdf"}) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = pasta.filePath(QLatin1String(nome));
+        std::vector<std::string> args{"--tipo",     "va",
+                                      "--chaves",   "50 30 70",
+                                      "--passos",   comando.toStdString(),
+                                      "--exportar", arquivo.toStdString()};
+        if (std::string(nome) == "slides.pdf")
+            args.push_back("--slides");
+        std::ostringstream err;
+        ASSERT_EQ(EmIngles(args, err), 0) << err.str();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(texto.contains(QStringLiteral("Step 1 of"))) << texto.left(300).toStdString();
+        EsperaSemPortugues(QString(texto).remove(comando).split(QLatin1Char('\n')));
+    }
+    const QString deck = pasta.filePath(QStringLiteral("deck.tex"));
+    std::ostringstream err;
+    ASSERT_EQ(EmIngles({"--chaves", "50 30 70", "--passos", comando.toStdString(), "--exportar",
+                        deck.toStdString()},
+                       err),
+              0)
+        << err.str();
+    QFile f(deck);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tex = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(tex.contains(QStringLiteral("Step 1 of"))) << tex.left(300).toStdString();
+    // What the deck's reader sees: its comments, those of each step's TikZ figure too, and the
+    // captions. The program's name and the figures' style (quelvo figura) are names.
+    QStringList vistas;
+    for (const QString& l : tex.split(QLatin1Char('\n')))
+        if (l.startsWith(QLatin1Char('%')) || l.contains(QStringLiteral("\\textbf")))
+            vistas << QString(l)
+                          .remove(comando)
+                          .remove(QStringLiteral("Quelvo de Árvores"))
+                          .remove(QStringLiteral("quelvo figura"));
+    ASSERT_FALSE(vistas.isEmpty());
+    EsperaSemPortugues(vistas);
+}
+
+// The steps' export refusing in English: a folder that cannot be made, nothing recorded.
+TEST_F(Idioma, TheStepsExportsErrorsSpeakEnglish) {
+    if (Portuguesas().empty())
+        GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";
+    QTemporaryDir pasta;
+    QFile arquivo(pasta.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    std::ostringstream err;
+    EXPECT_NE(EmIngles({"--chaves", "5", "--passos", "inserir 7", "--exportar",
+                        pasta.filePath(QStringLiteral("file/steps/")).toStdString()},
+                       err),
+              0);
+    static const QRegularExpression nome(QStringLiteral("\"[^\"]*\""));
+    const QString mensagem = QString::fromStdString(err.str());
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("folder"))) << err.str();
+    EsperaSemPortugues({QString(mensagem).remove(nome)});
+
+    Escolhe(cm::IdiomaIngles);
+    const CGravador vazio{SVista{}};
+    const SResultadoFigura r = ExportaPassos(vazio, SOpcoesPassos{},
+                                             pasta.filePath(QStringLiteral("a.pdf")).toStdString());
+    EXPECT_EQ(r.Resultado, EResultadoFigura::Falhou);
+    EXPECT_TRUE(r.Mensagem.starts_with("There are no")) << r.Mensagem;
+    EsperaSemPortugues({QString::fromStdString(r.Mensagem)});
 }
 
 // "Descrever Árvore" and the tree window's accessible description, a node marked, in every kind.
