@@ -4,7 +4,7 @@
 // 256-colour palette (bottom-up rows, BITMAPINFOHEADER), the form the drawing layer loads:
 //
 //   bitmaps/Fundo.bmp     640 x 480  background picture stretched behind the trees
-//   bitmaps/BMPSobre.bmp  399 x 299  picture of the About box
+//   bitmaps/BMPSobre.bmp  399 x 299  picture of the About box (BMPSobreEn.bmp: in English)
 //   icons/<Name>.bmp      32 x 32    toolbar icons on the teal ground
 //   desktop/quelvo.svg    and desktop/quelvo-<48|128|256>.png: the program's icon for the
 //                         desktop's menu (PNG with an alpha channel)
@@ -232,6 +232,9 @@ const Glifo kFonte[] = {
     {U'c', {".....", ".....", ".....", ".....", ".....", ".###.", "#....", "#....", "#...#", ".###.", "....."}},
     {U'd', {".....", ".....", ".....", "....#", "....#", ".##.#", "#..##", "#...#", "#...#", ".####", "....."}},
     {U'e', {".....", ".....", ".....", ".....", ".....", ".###.", "#...#", "#####", "#....", ".###.", "....."}},
+    {U'f', {".....", ".....", ".....", "..##.", ".#...", "###..", ".#...", ".#...", ".#...", ".#...", "....."}},
+    {U'g', {".....", ".....", ".....", ".....", ".....", ".####", "#...#", "#...#", ".####", "....#", ".###."}},
+    {U'h', {".....", ".....", ".....", "#....", "#....", "#.##.", "##..#", "#...#", "#...#", "#...#", "....."}},
     {U'i', {".....", ".....", ".....", ".#...", ".....", "##...", ".#...", ".#...", ".#...", "###..", "....."}},
     {U'l', {".....", ".....", ".....", "##...", ".#...", ".#...", ".#...", ".#...", ".#...", "###..", "....."}},
     {U'm', {".....", ".....", ".....", ".....", ".....", "##.#.", "#.#.#", "#.#.#", "#...#", "#...#", "....."}},
@@ -735,7 +738,7 @@ Imagem Fundo() {
 // BMPSobre: the program's name over a small green-yellow tree drawn as the program draws it,
 // on a light green ground with faint trees, and a line saying what the program is for.
 
-Imagem Sobre() {
+Imagem Sobre(const char* linha1, const char* linha2) {
     const int W = 399, H = 299;
     Imagem img(W, H);
     const Cor topo = Rgb(236, 246, 226), base = Rgb(160, 210, 165);
@@ -802,7 +805,7 @@ Imagem Sobre() {
         }
 
     // What the program is for, twice the font size, on two centred lines.
-    const char* linhas[] = {"Ferramenta de ensino de", "estruturas de árvore"};
+    const char* linhas[] = {linha1, linha2};
     int y = 232;
     for (const char* texto : linhas) {
         const Mascara m = Dobra(TextoMascara(texto));
@@ -1128,7 +1131,11 @@ int main(int argc, char** argv) {
         {240, 180, 10}, {10, 70, 15},  {20, 60, 30},
     };
     ok &= GravaBmp(dir / "bitmaps" / "Fundo.bmp", Reduz(Fundo(), {}));
-    ok &= GravaBmp(dir / "bitmaps" / "BMPSobre.bmp", Reduz(Sobre(), fixasSobre));
+    ok &= GravaBmp(dir / "bitmaps" / "BMPSobre.bmp",
+                   Reduz(Sobre("Ferramenta de ensino de", "estruturas de árvore"), fixasSobre));
+    // The same box for the English interface: only the line saying what the program is for.
+    ok &= GravaBmp(dir / "bitmaps" / "BMPSobreEn.bmp",
+                   Reduz(Sobre("A teaching tool for", "tree data structures"), fixasSobre));
 
     const std::vector<Rgb8> fixasIcone = {{0, 128, 128}};
     const Cor verde = Rgb(0, 176, 0), verdeClaro = Rgb(150, 255, 150), verdeEscuro = Rgb(0, 90, 0);

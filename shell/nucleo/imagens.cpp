@@ -3,11 +3,12 @@
 #include "imagens.h"
 
 #include "tapplication.h"
+#include "traducao.h"
 
 namespace {
 
-const CImagens* DoPrograma() {
-    return dynamic_cast<const CImagens*>(GetApplicationObject());
+CImagens* DoPrograma() {
+    return dynamic_cast<CImagens*>(GetApplicationObject());
 }
 
 } // namespace
@@ -26,6 +27,8 @@ void CImagens::Apaga() {
     Fundo = nullptr;
     DeleteObject(Sobre);
     Sobre = nullptr;
+    DeleteObject(SobreEmIngles);
+    SobreEmIngles = nullptr;
 }
 
 HBITMAP FiguraDeFundo() {
@@ -34,6 +37,14 @@ HBITMAP FiguraDeFundo() {
 }
 
 HBITMAP FiguraSobre() {
-    const CImagens* imagens = DoPrograma();
-    return imagens != nullptr ? imagens->Sobre : nullptr;
+    CImagens* imagens = DoPrograma();
+    if (imagens == nullptr)
+        return nullptr;
+    if (IdiomaInstalado() == EIdioma::Ingles && imagens->Sobre != nullptr) {
+        if (imagens->SobreEmIngles == nullptr)
+            imagens->SobreEmIngles = LoadBitmap(nullptr, "BMPSobreEn");
+        if (imagens->SobreEmIngles != nullptr)
+            return imagens->SobreEmIngles;
+    }
+    return imagens->Sobre;
 }

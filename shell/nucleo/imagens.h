@@ -21,8 +21,11 @@ public:
 
     HBITMAP Fundo = nullptr;
     HBITMAP Sobre = nullptr;
+    // The About box's picture with its line in English, loaded the first time it is shown.
+    HBITMAP SobreEmIngles = nullptr;
 };
 
 // The running application's pictures; null while there is none or before it loads them.
 HBITMAP FiguraDeFundo();
+// The About box's picture in the language installed (Portuguese unless English is).
 HBITMAP FiguraSobre();

@@ -11,8 +11,10 @@
 #include "barra_regras.h"
 #include "codigos.h"
 #include "comparacao.h"
+#include "gdi_qt.h"
 #include "heap.h"
 #include "idioma.h"
+#include "imagens.h"
 #include "instala.h"
 #include "janela_exercicio.h"
 #include "linha_comando.h"
@@ -191,6 +193,36 @@ TEST_F(Idioma, EnglishLeavesNoPortugueseWordInTheMenusAndPortugueseComesBackExac
 }
 
 // The core's dialogs and status lines, opened from the menu under English.
+TEST_F(Idioma, TheAboutBoxsPictureSaysWhatTheProgramIsForInTheLanguageChosen) {
+    // The line under the tree is part of the picture: English gets the picture with it in
+    // English, the same box above it; Portuguese gets its own back.
+    const auto imagem = [] {
+        HBITMAP b = FiguraSobre();
+        return b != nullptr ? GdiBitmapImage(b)->copy() : QImage();
+    };
+    const QImage portugues = imagem();
+    ASSERT_FALSE(portugues.isNull());
+    Escolhe(cm::IdiomaIngles);
+    const QImage ingles = imagem();
+    ASSERT_EQ(ingles.size(), portugues.size());
+    // How many pixels of rows [y0, y1) differ by more than `limite` in a channel (each picture
+    // has its own 256-colour palette, so the same box may come out a few levels apart).
+    const auto diferentes = [&](int y0, int y1, int limite) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < ingles.width(); ++x) {
+                const QColor a = ingles.pixelColor(x, y), b = portugues.pixelColor(x, y);
+                n += std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                               std::abs(a.blue() - b.blue())}) > limite;
+            }
+        return n;
+    };
+    EXPECT_EQ(diferentes(0, 220, 16), 0);
+    EXPECT_GT(diferentes(225, 290, 64), 500);
+    Escolhe(cm::IdiomaPortugues);
+    EXPECT_EQ(imagem(), portugues);
+}
+
 TEST_F(Idioma, TheCoresDialogsAndStatusLinesSpeakEnglish) {
     if (Portuguesas().empty())
         GTEST_SKIP() << "no word lists (wbrazilian, wamerican)";

@@ -15,11 +15,13 @@
 #include "support/quelvo_app.h"
 
 #include "folha.h"
+#include "imagens.h"
 #include "instala.h"
 #include "janela_exercicio.h"
 #include "mostra_passos.h"
 #include "prefix.h"
 #include "regras.h"
+#include "tapplication.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -73,6 +75,16 @@ using quelvo_test::Pump;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The application's pictures alive now: the background, the About box's and, once the About
+// box was shown in English, its English one (read without loading anything).
+int FigurasDoPrograma() {
+    const auto* imagens = dynamic_cast<const CImagens*>(GetApplicationObject());
+    if (imagens == nullptr)
+        return 0;
+    return (imagens->Fundo != nullptr ? 1 : 0) + (imagens->Sobre != nullptr ? 1 : 0) +
+           (imagens->SobreEmIngles != nullptr ? 1 : 0);
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int SegundosPadrao = 60;
@@ -546,8 +558,7 @@ protected:
         // player keeps its recording (a surface), the node pictures of a step (another) and
         // the pens and fonts it draws with, for as long as its window lives; there only the
         // surfaces are counted.
-        const int figuras =
-            (FiguraDeFundo() != nullptr ? 1 : 0) + (FiguraSobre() != nullptr ? 1 : 0);
+        const int figuras = FigurasDoPrograma();
         int tocadores = 0;
         for (CQuelvoArvore* j : Arvores())
             tocadores += TocadorDaJanela(*j) != nullptr ? 1 : 0;
@@ -656,8 +667,7 @@ protected:
     // Runs the steps, logging each to `registro` before it runs.
     void Roda(const std::vector<SGesto>& passos, double segundos, std::uint32_t semente,
               std::FILE* registro) {
-        objetosAntes_ = GdiLiveObjects() -
-                        ((FiguraDeFundo() != nullptr ? 1 : 0) + (FiguraSobre() != nullptr ? 1 : 0));
+        objetosAntes_ = GdiLiveObjects() - FigurasDoPrograma();
         superficiesAntes_ = GdiLiveSurfaces();
         Verifica();
         std::mt19937 r(semente);
