@@ -1197,6 +1197,47 @@ void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
     }
 }
 
+void CPinceis::Corresponde(const CGravador& g, int de, int para) {
+    const bool mesma = !GravacaoDoPar.owner_before(g.Serie) && !g.Serie.owner_before(GravacaoDoPar);
+    if (mesma && ParDe == de && ParPara == para)
+        return;
+    GravacaoDoPar = g.Serie;
+    ParDe = de;
+    ParPara = para;
+    const SQuadro& a = g.Quadros[static_cast<std::size_t>(de)];
+    const SQuadro& b = g.Quadros[static_cast<std::size_t>(para)];
+    const std::vector<SNoGravado>& na = a.Nos();
+    const std::vector<SNoGravado>& nb = b.Nos();
+    NoDe.assign(nb.size(), -1);
+    NoPara.assign(na.size(), -1);
+    if (a.Desenho == nullptr || b.Desenho == nullptr)
+        return;
+    if (a.Desenho == b.Desenho) {
+        for (std::size_t i = 0; i < nb.size(); ++i)
+            NoDe[i] = NoPara[i] = static_cast<std::int32_t>(i);
+        return;
+    }
+    const std::vector<std::int32_t>& oa = a.Desenho->Ordem;
+    const std::vector<std::int32_t>& ob = b.Desenho->Ordem;
+    const std::less<const CNo*> menor;
+    for (std::size_t i = 0, j = 0; i < oa.size() && j < ob.size();) {
+        const CNo* x = na[static_cast<std::size_t>(oa[i])].No;
+        const CNo* y = nb[static_cast<std::size_t>(ob[j])].No;
+        if (menor(x, y)) {
+            ++i;
+        } else if (menor(y, x)) {
+            ++j;
+        } else {
+            // Every record of one identity finds the first of the other step's, as Procura does.
+            const std::int32_t ia = oa[i], ib = ob[j];
+            for (; i < oa.size() && na[static_cast<std::size_t>(oa[i])].No == x; ++i)
+                NoPara[static_cast<std::size_t>(oa[i])] = ib;
+            for (; j < ob.size() && nb[static_cast<std::size_t>(ob[j])].No == x; ++j)
+                NoDe[static_cast<std::size_t>(ob[j])] = ia;
+        }
+    }
+}
+
 void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
                     RECT visivel, CPinceis& pinceis, bool Figuras) {
     const int n = static_cast<int>(g.Quadros.size());
@@ -1209,6 +1250,8 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
     const double e = transicao ? t * t * (3.0 - 2.0 * t) : 1.0;
     if (transicao && Figuras)
         pinceis.Prepara(g, para, fundo);
+    if (transicao)
+        pinceis.Corresponde(g, de, para);
     CDesenho d(DC, g, fundo, pinceis);
 
     // Where a node of `b` stood in `a`, relative to where it stands now.
@@ -1223,12 +1266,9 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
         if (a == nullptr || i < 0)
             return s;
         const SNoGravado& nb = b.Nos()[static_cast<std::size_t>(i)];
-        const CNo* origem = nb.No;
-        if (chave && trocados != nullptr)
-            origem = origem == trocados[0]   ? trocados[1]
-                     : origem == trocados[1] ? trocados[0]
-                                             : origem;
-        const std::int32_t j = a->Procura(origem);
+        std::int32_t j = pinceis.NoDe[static_cast<std::size_t>(i)];
+        if (chave && trocados != nullptr && (nb.No == trocados[0] || nb.No == trocados[1]))
+            j = a->Procura(nb.No == trocados[0] ? trocados[1] : trocados[0]);
         if (j < 0)
             return s;
         const RECT& ca = a->Nos()[static_cast<std::size_t>(j)].Caixa;
@@ -1240,9 +1280,10 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
 
     if (a != nullptr) {
         // What goes away fades out behind what stays.
-        for (const SNoGravado& na : a->Nos()) {
-            if (b.Procura(na.No) >= 0)
+        for (std::size_t k = 0; k < a->Nos().size(); ++k) {
+            if (pinceis.NoPara[k] >= 0)
                 continue;
+            const SNoGravado& na = a->Nos()[k];
             SModo m;
             m.Opacidade = 1.0 - e;
             if (Cruza(Alcance(*a, na, m), visivel))
@@ -1258,7 +1299,7 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
         m.DoPai = desloc(nb.Pai, false);
         m.Destaque = b.Destaque(i);
         m.Secundario = b.Secundario(i);
-        const bool novo = a != nullptr && a->Procura(nb.No) < 0;
+        const bool novo = a != nullptr && pinceis.NoDe[i] < 0;
         if (novo)
             m.Opacidade = e;
         if (!Cruza(Alcance(b, nb, m), visivel))

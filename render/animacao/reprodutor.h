@@ -260,8 +260,16 @@ public:
     HDC Folha = nullptr;
     std::vector<RECT> Lugares;
 
+    // For a move from step `de` to step `para` of `g`: where each node of `para` stood in `de`
+    // (its index there, -1 when not drawn) and where each node of `de` stands in `para`, found
+    // once for every frame of the move by walking both steps in the order of their identities.
+    void Corresponde(const CGravador& g, int de, int para);
+    std::vector<std::int32_t> NoDe, NoPara;
+
 private:
     void LiberaFolha();
+    std::weak_ptr<const char> GravacaoDoPar;
+    int ParDe = -1, ParPara = -1;
     std::map<std::tuple<int, int, COLORREF>, HPEN> Canetas;
     std::map<COLORREF, HBRUSH> Pinceis;
     std::map<std::tuple<int, int, std::string>, HFONT> Fontes;
