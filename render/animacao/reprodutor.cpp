@@ -193,7 +193,7 @@ std::optional<std::uint64_t> ImpressaoDaArvore(const CArvoreBinaria& arvore,
 // What one node's drawing reads, taken before it draws: its layout cell as its parent gave it,
 // its fields and each kind's own (the keys of a B-tree or B+ node, the balance factor an AVL node
 // shows), whether its children are there, its parent's column and row (its edge starts there),
-// its index in the step's list, and whether it is the green-yellow stand-in. A node whose number
+// whether its parent is drawn, and whether it is the green-yellow stand-in. A node whose number
 // is what it was at the step kept last draws what it drew there. 0 (never reused) for a node of
 // a kind not named here.
 std::uint64_t ChaveDoNo(const CNo* n, std::int32_t pai, const CNo* provisorio) {
@@ -204,8 +204,8 @@ std::uint64_t ChaveDoNo(const CNo* n, std::int32_t pai, const CNo* provisorio) {
     };
     const SCoord& c = n->Coord;
     mistura(ponteiro(n));
-    mistura(static_cast<std::uint32_t>(pai) | static_cast<std::uint64_t>(n == provisorio ? 1 : 0)
-                                                  << 32);
+    mistura(static_cast<std::uint64_t>(pai >= 0 ? 1 : 0) |
+            static_cast<std::uint64_t>(n == provisorio ? 1 : 0) << 32);
     mistura(static_cast<std::uint16_t>(c.ColEsq) |
             static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.ColDir)) << 16 |
             static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Linha)) << 32);
@@ -364,14 +364,32 @@ void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
     const std::size_t indice = d.Nos.size();
     const std::uint64_t chave = ChaveDoNo(no, pai, Provisorio);
     ChavesDoPasso.push_back(chave);
-    // Drawn at the step kept last from the same: its record serves, and its children are laid
-    // out as its drawing would.
-    if (chave != 0 && Anterior != nullptr && indice < Anterior->Nos.size() &&
-        indice < ChavesDoAnterior.size() && ChavesDoAnterior[indice] == chave &&
-        Anterior->Nos[indice].No == no && Anterior->Nos[indice].Pai == pai) {
-        no->AjustaCoordFilhos();
-        d.Nos.push_back(Anterior->Nos[indice]);
-        return;
+    // Drawn at the step kept last from the same, under the same parent: its record serves, and
+    // its children are laid out as its drawing would. It is found by its identity: a node added
+    // or taken away moves every node after it in the drawing order, by the same few places.
+    if (chave != 0 && Anterior != nullptr) {
+        const std::vector<SNoGravado>& antes = Anterior->Nos;
+        auto j = static_cast<std::int64_t>(indice) + Desvio;
+        if (j < 0 || static_cast<std::size_t>(j) >= antes.size() ||
+            antes[static_cast<std::size_t>(j)].No != no) {
+            j = Anterior->Procura(no);
+            if (j >= 0)
+                Desvio = j - static_cast<std::int64_t>(indice);
+        }
+        if (j >= 0 && static_cast<std::size_t>(j) < ChavesDoAnterior.size() &&
+            ChavesDoAnterior[static_cast<std::size_t>(j)] == chave) {
+            const SNoGravado& n = antes[static_cast<std::size_t>(j)];
+            const bool mesmoPai = pai < 0
+                                      ? n.Pai < 0
+                                      : n.Pai >= 0 && antes[static_cast<std::size_t>(n.Pai)].No ==
+                                                          d.Nos[static_cast<std::size_t>(pai)].No;
+            if (mesmoPai) {
+                no->AjustaCoordFilhos();
+                d.Nos.push_back(n);
+                d.Nos.back().Pai = pai;
+                return;
+            }
+        }
     }
     SetRecording(Gravacao, true);
     no->Mostra(Gravacao, nullptr);
@@ -647,6 +665,7 @@ void CGravador::DesenhaArvore(SQuadro& q, const CArvoreBinaria& arvore, const SP
                               bool floresta) {
     auto d = std::make_shared<SDesenhoDoPasso>();
     ChavesDoPasso.clear();
+    Desvio = 0;
     const RECT r = Vista.Desenho;
     // The nodes are the tree's own; drawing them writes only their layout cells.
     if (floresta) {

@@ -211,6 +211,8 @@ private:
     std::optional<std::uint64_t> ImpressaoDoAnterior, ImpressaoDoPasso;
     // What each node of Anterior, and of the step being drawn, read as it drew (ChaveDoNo).
     std::vector<std::uint64_t> ChavesDoAnterior, ChavesDoPasso;
+    // How far the node being drawn stands, in Anterior's list, from its place in this step's.
+    std::int64_t Desvio = 0;
     std::vector<SPrimitiva> Rascunho;       // the node being recorded
     std::vector<const DrawRecord*> Origens; // what each primitive of Rascunho was recorded from
     // The runs by a hash of their primitives (and whether they are the stand-in's).
