@@ -385,6 +385,7 @@ void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
                                                           d.Nos[static_cast<std::size_t>(pai)].No;
             if (mesmoPai) {
                 no->AjustaCoordFilhos();
+                ++Reaproveitados;
                 d.Nos.push_back(n);
                 d.Nos.back().Pai = pai;
                 return;

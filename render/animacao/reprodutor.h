@@ -174,7 +174,9 @@ public:
     std::size_t Bytes = 0;          // every step kept, together
     std::size_t Orcamento;
     std::size_t LimiteDeNos;
-    std::size_t Desenhados = 0;   // nodes drawn, every step together
+    std::size_t Desenhados = 0; // nodes drawn, every step together
+    // Of them, those whose record was kept from the step before instead of being drawn again.
+    std::size_t Reaproveitados = 0;
     int Omitidos = 0;             // steps told but not kept
     bool PeloLimiteDeNos = false; // they were left out for the nodes drawn, not for memory
     // The index of the first step of each key of the command, ascending (NovaChave); empty
