@@ -1001,6 +1001,34 @@ private:
     COLORREF Cor(COLORREF c, const SModo& m) const {
         return m.Opacidade >= 1.0 ? c : Mistura(c, Fundo, m.Opacidade);
     }
+    // The pen, brush and font selected unless they already are: most primitives in a row draw
+    // with the same, and finding them among those made is what costs.
+    void UsaCaneta(int estilo, int largura, COLORREF cor) {
+        if (TemCaneta && estilo == EstiloAtual && largura == LarguraAtual && cor == CanetaAtual)
+            return;
+        SelectObject(DC, P.Caneta(estilo, largura, cor));
+        TemCaneta = true;
+        EstiloAtual = estilo;
+        LarguraAtual = largura;
+        CanetaAtual = cor;
+    }
+    void UsaPincel(COLORREF cor) {
+        if (TemPincel && cor == PincelAtual)
+            return;
+        SelectObject(DC, P.Pincel(cor));
+        TemPincel = true;
+        PincelAtual = cor;
+    }
+    void UsaFonte(const SPrimitiva& p) {
+        if (TemFonte && p.AlturaFonte == AlturaAtual && p.PesoFonte == PesoAtual &&
+            p.Face == FaceAtual)
+            return;
+        SelectObject(DC, P.Fonte(p.AlturaFonte, p.PesoFonte, G.Faces[p.Face]));
+        TemFonte = true;
+        AlturaAtual = p.AlturaFonte;
+        PesoAtual = p.PesoFonte;
+        FaceAtual = p.Face;
+    }
     void Contorno(RECT caixa, const SModo& m);
     void Tracejado(RECT caixa, const SModo& m);
     void Linha(const SPrimitiva& p, int x, int y, const SModo& m, bool cor);
@@ -1015,16 +1043,21 @@ private:
     HFONT FonteAntiga;
     COLORREF TextoAntigo;
     int ModoAntigo;
+    bool TemCaneta = false, TemPincel = false, TemFonte = false;
+    int EstiloAtual = 0, LarguraAtual = 0;
+    COLORREF CanetaAtual = 0, PincelAtual = 0;
+    std::int16_t AlturaAtual = 0, PesoAtual = 0;
+    std::uint16_t FaceAtual = 0;
 };
 
 void CDesenho::Linha(const SPrimitiva& p, int x, int y, const SModo& m, bool cor) {
-    SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, cor ? Cor(p.Caneta, m) : p.Caneta));
+    UsaCaneta(p.EstiloCaneta, p.LarguraCaneta, cor ? Cor(p.Caneta, m) : p.Caneta);
     MoveTo(DC, p.X1 + x + m.DoPai.dx, p.Y1 + y + m.DoPai.dy);
     LineTo(DC, p.X2 + x + m.Aresta.dx, p.Y2 + y + m.Aresta.dy);
 }
 
 void CDesenho::Aresta(const SAresta& a, const SModo& m, bool cor) {
-    SelectObject(DC, P.Caneta(a.Estilo, a.Largura, cor ? Cor(a.Cor, m) : a.Cor));
+    UsaCaneta(a.Estilo, a.Largura, cor ? Cor(a.Cor, m) : a.Cor);
     MoveTo(DC, a.X1 + m.DoPai.dx, a.Y1 + m.DoPai.dy);
     LineTo(DC, a.X2 + m.Aresta.dx, a.Y2 + m.Aresta.dy);
 }
@@ -1042,8 +1075,8 @@ void CDesenho::No(const SNoGravado& n, const SModo& m) {
         const SPrimitiva& p = G.Primitivas[c.Primeira + i];
         switch (p.Op) {
         case DrawOp::Rectangle:
-            SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
-            SelectObject(DC, P.Pincel(Cor(p.Pincel, m)));
+            UsaCaneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m));
+            UsaPincel(Cor(p.Pincel, m));
             Rectangle(DC, p.X1 + dx, p.Y1 + dy, p.X2 + dx, p.Y2 + dy);
             break;
         case DrawOp::Line:
@@ -1052,7 +1085,7 @@ void CDesenho::No(const SNoGravado& n, const SModo& m) {
             break;
         case DrawOp::DrawText:
         case DrawOp::TextOut: {
-            SelectObject(DC, P.Fonte(p.AlturaFonte, p.PesoFonte, G.Faces[p.Face]));
+            UsaFonte(p);
             SetTextColor(DC, Cor(p.CorTexto, m));
             SetBkMode(DC, p.ModoFundo);
             if (p.Op == DrawOp::DrawText) {
@@ -1086,7 +1119,7 @@ void CDesenho::Elo(const SElo& e, SDesloc de, SDesloc para, double opacidade) {
     for (std::uint32_t i = 0; i < c.Quantas; ++i) {
         const SPrimitiva& p = G.Primitivas[c.Primeira + i];
         const SDesloc inicio = i == 0 ? de : para;
-        SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
+        UsaCaneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m));
         MoveTo(DC, p.X1 + inicio.dx, p.Y1 + inicio.dy);
         LineTo(DC, p.X2 + para.dx, p.Y2 + para.dy);
     }
@@ -1119,8 +1152,8 @@ void CDesenho::Contorno(RECT c, const SModo& m) {
         Rectangle(DC, l, t, l + e + 1, b + 1);
         Rectangle(DC, r - e, t, r + 1, b + 1);
     };
-    SelectObject(DC, P.Caneta(PS_NULL, 1, 0));
-    SelectObject(DC, P.Pincel(Cor(CorDestaque(), m)));
+    UsaCaneta(PS_NULL, 1, 0);
+    UsaPincel(Cor(CorDestaque(), m));
     anel(4, 3);
     anel(AlcanceContorno, 1);
 }
@@ -1129,8 +1162,8 @@ void CDesenho::Tracejado(RECT c, const SModo& m) {
     // Dashes of five pixels, three apart, two pixels thick, three pixels off the box.
     const int l = c.left + m.Proprio.dx - 4, t = c.top + m.Proprio.dy - 4;
     const int r = c.right + m.Proprio.dx + 6, b = c.bottom + m.Proprio.dy + 6;
-    SelectObject(DC, P.Caneta(PS_NULL, 1, 0));
-    SelectObject(DC, P.Pincel(Cor(CorSecundaria(), m)));
+    UsaCaneta(PS_NULL, 1, 0);
+    UsaPincel(Cor(CorSecundaria(), m));
     for (int x = l; x <= r; x += 8) {
         const int fim = std::min(x + 5, r + 1);
         Rectangle(DC, x, t, fim + 1, t + 3);
