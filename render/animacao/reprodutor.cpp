@@ -1251,14 +1251,18 @@ void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
 }
 
 void CPinceis::Corresponde(const CGravador& g, int de, int para) {
+    const SQuadro& a = g.Quadros[static_cast<std::size_t>(de)];
+    const SQuadro& b = g.Quadros[static_cast<std::size_t>(para)];
     const bool mesma = !GravacaoDoPar.owner_before(g.Serie) && !g.Serie.owner_before(GravacaoDoPar);
-    if (mesma && ParDe == de && ParPara == para)
+    // The steps' node lists too: the indices found are theirs.
+    if (mesma && ParDe == de && ParPara == para && ListaDe == a.Desenho.get() &&
+        ListaPara == b.Desenho.get())
         return;
     GravacaoDoPar = g.Serie;
     ParDe = de;
     ParPara = para;
-    const SQuadro& a = g.Quadros[static_cast<std::size_t>(de)];
-    const SQuadro& b = g.Quadros[static_cast<std::size_t>(para)];
+    ListaDe = a.Desenho.get();
+    ListaPara = b.Desenho.get();
     const std::vector<SNoGravado>& na = a.Nos();
     const std::vector<SNoGravado>& nb = b.Nos();
     NoDe.assign(nb.size(), -1);

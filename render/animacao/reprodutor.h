@@ -274,6 +274,8 @@ private:
     void LiberaFolha();
     std::weak_ptr<const char> GravacaoDoPar;
     int ParDe = -1, ParPara = -1;
+    const SDesenhoDoPasso* ListaDe = nullptr;
+    const SDesenhoDoPasso* ListaPara = nullptr;
     std::map<std::tuple<int, int, COLORREF>, HPEN> Canetas;
     std::map<COLORREF, HBRUSH> Pinceis;
     std::map<std::tuple<int, int, std::string>, HFONT> Fontes;
