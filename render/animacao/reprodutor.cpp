@@ -193,7 +193,7 @@ std::optional<std::uint64_t> ImpressaoDaArvore(const CArvoreBinaria& arvore,
 // What one node's drawing reads, taken before it draws: its layout cell as its parent gave it,
 // its fields and each kind's own (the keys of a B-tree or B+ node, the balance factor an AVL node
 // shows), whether its children are there, its parent's column and row (its edge starts there),
-// its index in the step's list, and whether it is the green-yellow stand-in. A node whose number
+// whether its parent is drawn, and whether it is the green-yellow stand-in. A node whose number
 // is what it was at the step kept last draws what it drew there. 0 (never reused) for a node of
 // a kind not named here.
 std::uint64_t ChaveDoNo(const CNo* n, std::int32_t pai, const CNo* provisorio) {
@@ -204,8 +204,8 @@ std::uint64_t ChaveDoNo(const CNo* n, std::int32_t pai, const CNo* provisorio) {
     };
     const SCoord& c = n->Coord;
     mistura(ponteiro(n));
-    mistura(static_cast<std::uint32_t>(pai) | static_cast<std::uint64_t>(n == provisorio ? 1 : 0)
-                                                  << 32);
+    mistura(static_cast<std::uint64_t>(pai >= 0 ? 1 : 0) |
+            static_cast<std::uint64_t>(n == provisorio ? 1 : 0) << 32);
     mistura(static_cast<std::uint16_t>(c.ColEsq) |
             static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.ColDir)) << 16 |
             static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Linha)) << 32);
@@ -364,14 +364,33 @@ void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
     const std::size_t indice = d.Nos.size();
     const std::uint64_t chave = ChaveDoNo(no, pai, Provisorio);
     ChavesDoPasso.push_back(chave);
-    // Drawn at the step kept last from the same: its record serves, and its children are laid
-    // out as its drawing would.
-    if (chave != 0 && Anterior != nullptr && indice < Anterior->Nos.size() &&
-        indice < ChavesDoAnterior.size() && ChavesDoAnterior[indice] == chave &&
-        Anterior->Nos[indice].No == no && Anterior->Nos[indice].Pai == pai) {
-        no->AjustaCoordFilhos();
-        d.Nos.push_back(Anterior->Nos[indice]);
-        return;
+    // Drawn at the step kept last from the same, under the same parent: its record serves, and
+    // its children are laid out as its drawing would. It is found by its identity: a node added
+    // or taken away moves every node after it in the drawing order, by the same few places.
+    if (chave != 0 && Anterior != nullptr) {
+        const std::vector<SNoGravado>& antes = Anterior->Nos;
+        auto j = static_cast<std::int64_t>(indice) + Desvio;
+        if (j < 0 || static_cast<std::size_t>(j) >= antes.size() ||
+            antes[static_cast<std::size_t>(j)].No != no) {
+            j = Anterior->Procura(no);
+            if (j >= 0)
+                Desvio = j - static_cast<std::int64_t>(indice);
+        }
+        if (j >= 0 && static_cast<std::size_t>(j) < ChavesDoAnterior.size() &&
+            ChavesDoAnterior[static_cast<std::size_t>(j)] == chave) {
+            const SNoGravado& n = antes[static_cast<std::size_t>(j)];
+            const bool mesmoPai = pai < 0
+                                      ? n.Pai < 0
+                                      : n.Pai >= 0 && antes[static_cast<std::size_t>(n.Pai)].No ==
+                                                          d.Nos[static_cast<std::size_t>(pai)].No;
+            if (mesmoPai) {
+                no->AjustaCoordFilhos();
+                ++Reaproveitados;
+                d.Nos.push_back(n);
+                d.Nos.back().Pai = pai;
+                return;
+            }
+        }
     }
     SetRecording(Gravacao, true);
     no->Mostra(Gravacao, nullptr);
@@ -647,6 +666,7 @@ void CGravador::DesenhaArvore(SQuadro& q, const CArvoreBinaria& arvore, const SP
                               bool floresta) {
     auto d = std::make_shared<SDesenhoDoPasso>();
     ChavesDoPasso.clear();
+    Desvio = 0;
     const RECT r = Vista.Desenho;
     // The nodes are the tree's own; drawing them writes only their layout cells.
     if (floresta) {
@@ -981,6 +1001,34 @@ private:
     COLORREF Cor(COLORREF c, const SModo& m) const {
         return m.Opacidade >= 1.0 ? c : Mistura(c, Fundo, m.Opacidade);
     }
+    // The pen, brush and font selected unless they already are: most primitives in a row draw
+    // with the same, and finding them among those made is what costs.
+    void UsaCaneta(int estilo, int largura, COLORREF cor) {
+        if (TemCaneta && estilo == EstiloAtual && largura == LarguraAtual && cor == CanetaAtual)
+            return;
+        SelectObject(DC, P.Caneta(estilo, largura, cor));
+        TemCaneta = true;
+        EstiloAtual = estilo;
+        LarguraAtual = largura;
+        CanetaAtual = cor;
+    }
+    void UsaPincel(COLORREF cor) {
+        if (TemPincel && cor == PincelAtual)
+            return;
+        SelectObject(DC, P.Pincel(cor));
+        TemPincel = true;
+        PincelAtual = cor;
+    }
+    void UsaFonte(const SPrimitiva& p) {
+        if (TemFonte && p.AlturaFonte == AlturaAtual && p.PesoFonte == PesoAtual &&
+            p.Face == FaceAtual)
+            return;
+        SelectObject(DC, P.Fonte(p.AlturaFonte, p.PesoFonte, G.Faces[p.Face]));
+        TemFonte = true;
+        AlturaAtual = p.AlturaFonte;
+        PesoAtual = p.PesoFonte;
+        FaceAtual = p.Face;
+    }
     void Contorno(RECT caixa, const SModo& m);
     void Tracejado(RECT caixa, const SModo& m);
     void Linha(const SPrimitiva& p, int x, int y, const SModo& m, bool cor);
@@ -995,16 +1043,21 @@ private:
     HFONT FonteAntiga;
     COLORREF TextoAntigo;
     int ModoAntigo;
+    bool TemCaneta = false, TemPincel = false, TemFonte = false;
+    int EstiloAtual = 0, LarguraAtual = 0;
+    COLORREF CanetaAtual = 0, PincelAtual = 0;
+    std::int16_t AlturaAtual = 0, PesoAtual = 0;
+    std::uint16_t FaceAtual = 0;
 };
 
 void CDesenho::Linha(const SPrimitiva& p, int x, int y, const SModo& m, bool cor) {
-    SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, cor ? Cor(p.Caneta, m) : p.Caneta));
+    UsaCaneta(p.EstiloCaneta, p.LarguraCaneta, cor ? Cor(p.Caneta, m) : p.Caneta);
     MoveTo(DC, p.X1 + x + m.DoPai.dx, p.Y1 + y + m.DoPai.dy);
     LineTo(DC, p.X2 + x + m.Aresta.dx, p.Y2 + y + m.Aresta.dy);
 }
 
 void CDesenho::Aresta(const SAresta& a, const SModo& m, bool cor) {
-    SelectObject(DC, P.Caneta(a.Estilo, a.Largura, cor ? Cor(a.Cor, m) : a.Cor));
+    UsaCaneta(a.Estilo, a.Largura, cor ? Cor(a.Cor, m) : a.Cor);
     MoveTo(DC, a.X1 + m.DoPai.dx, a.Y1 + m.DoPai.dy);
     LineTo(DC, a.X2 + m.Aresta.dx, a.Y2 + m.Aresta.dy);
 }
@@ -1022,8 +1075,8 @@ void CDesenho::No(const SNoGravado& n, const SModo& m) {
         const SPrimitiva& p = G.Primitivas[c.Primeira + i];
         switch (p.Op) {
         case DrawOp::Rectangle:
-            SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
-            SelectObject(DC, P.Pincel(Cor(p.Pincel, m)));
+            UsaCaneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m));
+            UsaPincel(Cor(p.Pincel, m));
             Rectangle(DC, p.X1 + dx, p.Y1 + dy, p.X2 + dx, p.Y2 + dy);
             break;
         case DrawOp::Line:
@@ -1032,7 +1085,7 @@ void CDesenho::No(const SNoGravado& n, const SModo& m) {
             break;
         case DrawOp::DrawText:
         case DrawOp::TextOut: {
-            SelectObject(DC, P.Fonte(p.AlturaFonte, p.PesoFonte, G.Faces[p.Face]));
+            UsaFonte(p);
             SetTextColor(DC, Cor(p.CorTexto, m));
             SetBkMode(DC, p.ModoFundo);
             if (p.Op == DrawOp::DrawText) {
@@ -1066,7 +1119,7 @@ void CDesenho::Elo(const SElo& e, SDesloc de, SDesloc para, double opacidade) {
     for (std::uint32_t i = 0; i < c.Quantas; ++i) {
         const SPrimitiva& p = G.Primitivas[c.Primeira + i];
         const SDesloc inicio = i == 0 ? de : para;
-        SelectObject(DC, P.Caneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m)));
+        UsaCaneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m));
         MoveTo(DC, p.X1 + inicio.dx, p.Y1 + inicio.dy);
         LineTo(DC, p.X2 + para.dx, p.Y2 + para.dy);
     }
@@ -1099,8 +1152,8 @@ void CDesenho::Contorno(RECT c, const SModo& m) {
         Rectangle(DC, l, t, l + e + 1, b + 1);
         Rectangle(DC, r - e, t, r + 1, b + 1);
     };
-    SelectObject(DC, P.Caneta(PS_NULL, 1, 0));
-    SelectObject(DC, P.Pincel(Cor(CorDestaque(), m)));
+    UsaCaneta(PS_NULL, 1, 0);
+    UsaPincel(Cor(CorDestaque(), m));
     anel(4, 3);
     anel(AlcanceContorno, 1);
 }
@@ -1109,8 +1162,8 @@ void CDesenho::Tracejado(RECT c, const SModo& m) {
     // Dashes of five pixels, three apart, two pixels thick, three pixels off the box.
     const int l = c.left + m.Proprio.dx - 4, t = c.top + m.Proprio.dy - 4;
     const int r = c.right + m.Proprio.dx + 6, b = c.bottom + m.Proprio.dy + 6;
-    SelectObject(DC, P.Caneta(PS_NULL, 1, 0));
-    SelectObject(DC, P.Pincel(Cor(CorSecundaria(), m)));
+    UsaCaneta(PS_NULL, 1, 0);
+    UsaPincel(Cor(CorSecundaria(), m));
     for (int x = l; x <= r; x += 8) {
         const int fim = std::min(x + 5, r + 1);
         Rectangle(DC, x, t, fim + 1, t + 3);
@@ -1197,6 +1250,51 @@ void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
     }
 }
 
+void CPinceis::Corresponde(const CGravador& g, int de, int para) {
+    const SQuadro& a = g.Quadros[static_cast<std::size_t>(de)];
+    const SQuadro& b = g.Quadros[static_cast<std::size_t>(para)];
+    const bool mesma = !GravacaoDoPar.owner_before(g.Serie) && !g.Serie.owner_before(GravacaoDoPar);
+    // The steps' node lists too: the indices found are theirs.
+    if (mesma && ParDe == de && ParPara == para && ListaDe == a.Desenho.get() &&
+        ListaPara == b.Desenho.get())
+        return;
+    GravacaoDoPar = g.Serie;
+    ParDe = de;
+    ParPara = para;
+    ListaDe = a.Desenho.get();
+    ListaPara = b.Desenho.get();
+    const std::vector<SNoGravado>& na = a.Nos();
+    const std::vector<SNoGravado>& nb = b.Nos();
+    NoDe.assign(nb.size(), -1);
+    NoPara.assign(na.size(), -1);
+    if (a.Desenho == nullptr || b.Desenho == nullptr)
+        return;
+    if (a.Desenho == b.Desenho) {
+        for (std::size_t i = 0; i < nb.size(); ++i)
+            NoDe[i] = NoPara[i] = static_cast<std::int32_t>(i);
+        return;
+    }
+    const std::vector<std::int32_t>& oa = a.Desenho->Ordem;
+    const std::vector<std::int32_t>& ob = b.Desenho->Ordem;
+    const std::less<const CNo*> menor;
+    for (std::size_t i = 0, j = 0; i < oa.size() && j < ob.size();) {
+        const CNo* x = na[static_cast<std::size_t>(oa[i])].No;
+        const CNo* y = nb[static_cast<std::size_t>(ob[j])].No;
+        if (menor(x, y)) {
+            ++i;
+        } else if (menor(y, x)) {
+            ++j;
+        } else {
+            // Every record of one identity finds the first of the other step's, as Procura does.
+            const std::int32_t ia = oa[i], ib = ob[j];
+            for (; i < oa.size() && na[static_cast<std::size_t>(oa[i])].No == x; ++i)
+                NoPara[static_cast<std::size_t>(oa[i])] = ib;
+            for (; j < ob.size() && nb[static_cast<std::size_t>(ob[j])].No == x; ++j)
+                NoDe[static_cast<std::size_t>(ob[j])] = ia;
+        }
+    }
+}
+
 void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
                     RECT visivel, CPinceis& pinceis, bool Figuras) {
     const int n = static_cast<int>(g.Quadros.size());
@@ -1209,6 +1307,8 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
     const double e = transicao ? t * t * (3.0 - 2.0 * t) : 1.0;
     if (transicao && Figuras)
         pinceis.Prepara(g, para, fundo);
+    if (transicao)
+        pinceis.Corresponde(g, de, para);
     CDesenho d(DC, g, fundo, pinceis);
 
     // Where a node of `b` stood in `a`, relative to where it stands now.
@@ -1223,12 +1323,9 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
         if (a == nullptr || i < 0)
             return s;
         const SNoGravado& nb = b.Nos()[static_cast<std::size_t>(i)];
-        const CNo* origem = nb.No;
-        if (chave && trocados != nullptr)
-            origem = origem == trocados[0]   ? trocados[1]
-                     : origem == trocados[1] ? trocados[0]
-                                             : origem;
-        const std::int32_t j = a->Procura(origem);
+        std::int32_t j = pinceis.NoDe[static_cast<std::size_t>(i)];
+        if (chave && trocados != nullptr && (nb.No == trocados[0] || nb.No == trocados[1]))
+            j = a->Procura(nb.No == trocados[0] ? trocados[1] : trocados[0]);
         if (j < 0)
             return s;
         const RECT& ca = a->Nos()[static_cast<std::size_t>(j)].Caixa;
@@ -1240,9 +1337,10 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
 
     if (a != nullptr) {
         // What goes away fades out behind what stays.
-        for (const SNoGravado& na : a->Nos()) {
-            if (b.Procura(na.No) >= 0)
+        for (std::size_t k = 0; k < a->Nos().size(); ++k) {
+            if (pinceis.NoPara[k] >= 0)
                 continue;
+            const SNoGravado& na = a->Nos()[k];
             SModo m;
             m.Opacidade = 1.0 - e;
             if (Cruza(Alcance(*a, na, m), visivel))
@@ -1258,7 +1356,7 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
         m.DoPai = desloc(nb.Pai, false);
         m.Destaque = b.Destaque(i);
         m.Secundario = b.Secundario(i);
-        const bool novo = a != nullptr && a->Procura(nb.No) < 0;
+        const bool novo = a != nullptr && pinceis.NoDe[i] < 0;
         if (novo)
             m.Opacidade = e;
         if (!Cruza(Alcance(b, nb, m), visivel))

@@ -174,7 +174,9 @@ public:
     std::size_t Bytes = 0;          // every step kept, together
     std::size_t Orcamento;
     std::size_t LimiteDeNos;
-    std::size_t Desenhados = 0;   // nodes drawn, every step together
+    std::size_t Desenhados = 0; // nodes drawn, every step together
+    // Of them, those whose record was kept from the step before instead of being drawn again.
+    std::size_t Reaproveitados = 0;
     int Omitidos = 0;             // steps told but not kept
     bool PeloLimiteDeNos = false; // they were left out for the nodes drawn, not for memory
     // The index of the first step of each key of the command, ascending (NovaChave); empty
@@ -211,6 +213,8 @@ private:
     std::optional<std::uint64_t> ImpressaoDoAnterior, ImpressaoDoPasso;
     // What each node of Anterior, and of the step being drawn, read as it drew (ChaveDoNo).
     std::vector<std::uint64_t> ChavesDoAnterior, ChavesDoPasso;
+    // How far the node being drawn stands, in Anterior's list, from its place in this step's.
+    std::int64_t Desvio = 0;
     std::vector<SPrimitiva> Rascunho;       // the node being recorded
     std::vector<const DrawRecord*> Origens; // what each primitive of Rascunho was recorded from
     // The runs by a hash of their primitives (and whether they are the stand-in's).
@@ -260,8 +264,18 @@ public:
     HDC Folha = nullptr;
     std::vector<RECT> Lugares;
 
+    // For a move from step `de` to step `para` of `g`: where each node of `para` stood in `de`
+    // (its index there, -1 when not drawn) and where each node of `de` stands in `para`, found
+    // once for every frame of the move by walking both steps in the order of their identities.
+    void Corresponde(const CGravador& g, int de, int para);
+    std::vector<std::int32_t> NoDe, NoPara;
+
 private:
     void LiberaFolha();
+    std::weak_ptr<const char> GravacaoDoPar;
+    int ParDe = -1, ParPara = -1;
+    const SDesenhoDoPasso* ListaDe = nullptr;
+    const SDesenhoDoPasso* ListaPara = nullptr;
     std::map<std::tuple<int, int, COLORREF>, HPEN> Canetas;
     std::map<COLORREF, HBRUSH> Pinceis;
     std::map<std::tuple<int, int, std::string>, HFONT> Fontes;

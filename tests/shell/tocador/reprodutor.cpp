@@ -637,6 +637,30 @@ TEST(Gravador, PassoSemMudancaReusaAListaEMudancaSoDoTipoEDesenhadaDeNovo) {
     }
 }
 
+// A key added early in the drawing order moves every node after it in the step's list; those
+// that read what they read before keep their records all the same: only the new node and its
+// parent are drawn, and the step shows what a recording of its own would.
+TEST(Gravador, NoQueLeOMesmoGuardaSeuRegistroMesmoDeslocadoNaOrdem) {
+    GaranteAmbiente();
+    CArvoreBinaria arvore;
+    for (int k : {50, 30, 70, 20, 40, 60, 80})
+        arvore.Insere(k);
+    SPasso passo;
+    passo.Nos[0] = arvore.Raiz;
+    CGravador(Vista()).Passo(arvore, passo);
+    CGravador g(Vista());
+    g.Passo(arvore, passo);
+    arvore.Insere(10); // drawn fourth: 40, 70, 60 and 80 move one place on
+    g.Passo(arvore, passo);
+    CGravador so(Vista());
+    so.Passo(arvore, passo);
+    ASSERT_EQ(g.Quadros.size(), 2u);
+    ASSERT_EQ(g.Quadros[1].Nos().size(), 8u);
+    EXPECT_EQ(g.Reaproveitados, 6u);
+    std::string onde;
+    EXPECT_TRUE(MesmosRegistros(Registros(g, 1, 1, 1.0), Registros(so, 0, 0, 1.0), onde)) << onde;
+}
+
 // The prefix-code build: the subtrees not yet joined side by side in the heap's order, the two
 // being joined highlighted, no edge from a root to a parent the step does not draw.
 TEST(Gravador, FlorestaLadoALadoNaOrdemDoHeap) {
