@@ -10,6 +10,7 @@
 // paint of the final tree, in alternating rounds (bench_support.h).
 #include "ambiente.h"
 #include "bench_support.h"
+#include "conta_memoria.h"
 #include "geral.h"
 #include "reprodutor.h"
 #include "texto_arvore.h"
@@ -27,46 +28,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-namespace {
-
-std::size_t g_agora = 0; // bytes handed out and not yet given back
-
-void* Aloca(std::size_t n) {
-    void* p = std::malloc(n == 0 ? 1 : n);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    g_agora += malloc_usable_size(p);
-    return p;
-}
-
-void Libera(void* p) noexcept {
-    if (p == nullptr)
-        return;
-    g_agora -= malloc_usable_size(p);
-    std::free(p);
-}
-
-} // namespace
-
-void* operator new(std::size_t n) {
-    return Aloca(n);
-}
-void* operator new[](std::size_t n) {
-    return Aloca(n);
-}
-void operator delete(void* p) noexcept {
-    Libera(p);
-}
-void operator delete[](void* p) noexcept {
-    Libera(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Libera(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Libera(p);
-}
 
 namespace {
 
@@ -205,9 +166,9 @@ SMedida Mede(const SCaso& c) {
     m.Separados = BytesSeparados(*g);
     m.Estimados = g->Bytes;
     m.Desenhados = g->Desenhados;
-    const std::size_t antes = g_agora;
+    const std::size_t antes = conta_memoria::Agora;
     g.reset();
-    m.Guardados = antes - g_agora;
+    m.Guardados = antes - conta_memoria::Agora;
     return m;
 }
 

@@ -13,6 +13,7 @@
 #include "bench_support.h"
 #include "bmais.h"
 #include "btree.h"
+#include "conta_memoria.h"
 #include "heap.h"
 #include "prefix.h"
 #include "splay.h"
@@ -29,49 +30,6 @@
 #include <memory>
 #include <new>
 #include <random>
-
-namespace {
-
-std::size_t g_agora = 0; // bytes handed out and not yet given back
-std::size_t g_pico = 0;  // the most g_agora has been since the last reset
-
-void* Aloca(std::size_t n) {
-    void* p = std::malloc(n == 0 ? 1 : n);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    g_agora += malloc_usable_size(p);
-    if (g_agora > g_pico)
-        g_pico = g_agora;
-    return p;
-}
-
-void Libera(void* p) noexcept {
-    if (p == nullptr)
-        return;
-    g_agora -= malloc_usable_size(p);
-    std::free(p);
-}
-
-} // namespace
-
-void* operator new(std::size_t n) {
-    return Aloca(n);
-}
-void* operator new[](std::size_t n) {
-    return Aloca(n);
-}
-void operator delete(void* p) noexcept {
-    Libera(p);
-}
-void operator delete[](void* p) noexcept {
-    Libera(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Libera(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Libera(p);
-}
 
 namespace {
 
@@ -150,36 +108,36 @@ int main(int argc, char** argv) {
     std::printf("%-15s %8s %12s %14s %14s %12s\n", "tipo", "classe", "nós", "bytes/nó",
                 "bytes/chave", "pico (KiB)");
     for (const Tipo& tipo : tipos) {
-        const std::size_t base = g_agora;
-        g_pico = g_agora;
+        const std::size_t base = conta_memoria::Agora;
+        conta_memoria::Pico = conta_memoria::Agora;
         auto t = tipo.cria();
         for (std::int16_t k : bench_support::RandomKeys(tipo.chaves))
             tipo.insere(t.get(), k);
         const std::size_t pool = t->PoolDeNos().Bytes();
-        const std::size_t arvore = g_agora - base + pool;
+        const std::size_t arvore = conta_memoria::Agora - base + pool;
         t->Mostra(dc, RECT{10, 0, 1255, 1024});
         const int nos = Nos(t->Raiz);
         std::printf("%-15s %8zu %12d %14.1f %14.1f %12.1f\n", tipo.nome, tipo.classe, nos,
                     nos > 0 ? static_cast<double>(arvore) / nos : 0.0,
                     static_cast<double>(arvore) / tipo.chaves,
-                    static_cast<double>(g_pico - base + pool) / 1024.0);
+                    static_cast<double>(conta_memoria::Pico - base + pool) / 1024.0);
     }
     // The prefix-code tree of all 255 character codes: its largest tree.
     {
-        const std::size_t base = g_agora;
-        g_pico = g_agora;
+        const std::size_t base = conta_memoria::Agora;
+        conta_memoria::Pico = conta_memoria::Agora;
         auto t = std::make_unique<CPrefix>();
         std::mt19937 gen(5u);
         for (int c = 1; c <= 255; ++c)
             for (int r = static_cast<int>(gen() % 20); r >= 0; --r)
                 t->Insere(c);
         t->Insere(0);
-        const std::size_t arvore = g_agora - base + t->PoolDeNos().Bytes();
+        const std::size_t arvore = conta_memoria::Agora - base + t->PoolDeNos().Bytes();
         t->Mostra(dc, RECT{10, 0, 1255, 1024});
         const int nos = Nos(t->Raiz);
         std::printf("%-15s %8zu %12d %14.1f %14s %12.1f\n", "prefixo (255)", sizeof(CNoPrefix), nos,
                     static_cast<double>(arvore) / nos, "-",
-                    static_cast<double>(g_pico - base) / 1024.0);
+                    static_cast<double>(conta_memoria::Pico - base) / 1024.0);
     }
     DeleteDC(dc);
     return 0;
