@@ -70,6 +70,19 @@ std::vector<SNoDesenhado> PreOrdem(const CNo* no) {
     return out;
 }
 
+// The dark pixels inside the boxes of `nos` (the keys' shadows and outlines): the same count in
+// two renderings of one figure says both draw the shadow.
+int Pretos(const QImage& img, const std::vector<SNoDesenhado>& nos) {
+    int n = 0;
+    for (const SNoDesenhado& no : nos)
+        for (int y = no.Topo + 2; y < no.Topo + 18; ++y)
+            for (int x = no.Esq + 2; x < no.Esq + 28; ++x) {
+                const QRgb c = img.pixel(x, y);
+                n += qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
+            }
+    return n;
+}
+
 std::unique_ptr<CArvoreBinaria> Arvore(const std::string& tipo, const std::string& chaves) {
     SOpcoesArvore o;
     o.Tipo = tipo;
@@ -485,19 +498,9 @@ TEST_F(Exporta, PdfKeepsEachKeyOnceAndDrawsItsShadow) {
     // The page in points rounds to a pixel more or less.
     ASSERT_LE(std::abs(doPdf.width() - png.width()), 1);
     ASSERT_LE(std::abs(doPdf.height() - png.height()), 1);
-    auto pretos = [&nos](const QImage& img) {
-        int n = 0;
-        for (const SNoDesenhado& no : nos)
-            for (int y = no.Topo + 2; y < no.Topo + 18; ++y)
-                for (int x = no.Esq + 2; x < no.Esq + 28; ++x) {
-                    const QRgb c = img.pixel(x, y);
-                    n += qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
-                }
-        return n;
-    };
-    const int naTela = pretos(png);
+    const int naTela = Pretos(png, nos);
     ASSERT_GT(naTela, 10 * static_cast<int>(nos.size()));
-    EXPECT_NEAR(pretos(doPdf), naTela, naTela * 0.35);
+    EXPECT_NEAR(Pretos(doPdf, nos), naTela, naTela * 0.35);
 }
 
 // The TikZ picture: a comment on how to include it, one \node per box in pre-order at the
@@ -745,19 +748,9 @@ TEST_F(Exporta, TikzDrawsTheKeysShadow) {
     ASSERT_LE(std::abs(daTikz.width() - png.width()), 1);
     ASSERT_LE(std::abs(daTikz.height() - png.height()), 1);
     const std::vector<SNoDesenhado> nos = PreOrdem(arvore->Raiz);
-    auto pretos = [&nos](const QImage& img) {
-        int n = 0;
-        for (const SNoDesenhado& no : nos)
-            for (int y = no.Topo + 2; y < no.Topo + 18; ++y)
-                for (int x = no.Esq + 2; x < no.Esq + 28; ++x) {
-                    const QRgb c = img.pixel(x, y);
-                    n += qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
-                }
-        return n;
-    };
-    const int naTela = pretos(png);
+    const int naTela = Pretos(png, nos);
     ASSERT_GT(naTela, 10 * static_cast<int>(nos.size()));
-    EXPECT_NEAR(pretos(daTikz), naTela, naTela * 0.35);
+    EXPECT_NEAR(Pretos(daTikz, nos), naTela, naTela * 0.35);
 }
 
 // A seven-key tree is wider than the article class's text: the document can ask for the picture
