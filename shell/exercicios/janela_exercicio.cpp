@@ -464,6 +464,8 @@ void CJanelaExercicio::PintaNaJanela(HDC DC) {
 }
 
 void CJanelaExercicio::Redesenha() {
+    if (encerrada_)
+        return;
     if (janela_ != nullptr) {
         // A colour switched is not in what the window's zoomed recording is checked against.
         janela_->EsqueceGravacao();
@@ -648,6 +650,8 @@ QString CJanelaExercicio::Cursor() const {
 }
 
 void CJanelaExercicio::Tecla(int tecla, bool ctrl) {
+    if (encerrada_)
+        return;
     if (exercicio_.Codigo.Tipo == ETipoExercicio::Conserte) {
         if (ctrl && tecla == Qt::Key_Right) {
             Move(EPasso::RotacionaEsq);
@@ -691,6 +695,8 @@ void CJanelaExercicio::Tecla(int tecla, bool ctrl) {
 }
 
 bool CJanelaExercicio::TeclaDaJanela(int tecla, bool ctrl) {
+    if (encerrada_)
+        return false;
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
         // Enter on the drawing checks, as it does anywhere in the band.
         if (ctrl || !conferir_->isVisible() || !conferir_->isEnabled())
@@ -713,6 +719,8 @@ void CJanelaExercicio::Encerra() {
         AoEncerrar();
     CQuelvoArvore* janela = janela_;
     janela_ = nullptr;
+    // Until it is deleted, the band answers nothing: it has no tree of its own.
+    encerrada_ = true;
     // The window keeps the tree; its marks go with the band.
     janela->EsqueceGravacao();
     InvalidateRect(janela->HWindow, nullptr, TRUE);
@@ -754,6 +762,8 @@ QPoint CJanelaExercicio::PontoDoLugar(int chave, int lado) const {
 }
 
 void CJanelaExercicio::Clica(int x, int y) {
+    if (encerrada_)
+        return;
     if (mostrando_)
         return;
     const ETipoExercicio tipo = exercicio_.Codigo.Tipo;
@@ -882,6 +892,8 @@ void CJanelaExercicio::Avisa(const QString& texto) {
 }
 
 void CJanelaExercicio::Move(EPasso tipo) {
+    if (encerrada_)
+        return;
     if (mostrando_ || exercicio_.Codigo.Tipo != ETipoExercicio::Conserte)
         return;
     if (escolhido_ == 0) {
@@ -905,6 +917,8 @@ void CJanelaExercicio::Move(EPasso tipo) {
 }
 
 void CJanelaExercicio::Recomeca() {
+    if (encerrada_)
+        return;
     if (mostrando_)
         return;
     PoeArvore(ArvoreDoExercicio(exercicio_));
@@ -943,6 +957,8 @@ void CJanelaExercicio::Conta(bool certa) {
 }
 
 void CJanelaExercicio::Confere() {
+    if (encerrada_)
+        return;
     if (!exercicio_.Opcoes.empty()) {
         if (resposta_.Opcao >= 0)
             Diz(Corrige(exercicio_, resposta_));
@@ -970,6 +986,8 @@ void CJanelaExercicio::Confere() {
 }
 
 void CJanelaExercicio::Escolhe(int opcao) {
+    if (encerrada_)
+        return;
     if (mostrando_)
         return;
     resposta_.Opcao = opcao;
@@ -980,12 +998,16 @@ void CJanelaExercicio::Escolhe(int opcao) {
 }
 
 void CJanelaExercicio::Impossivel() {
+    if (encerrada_)
+        return;
     resposta_.Impossivel = true;
     const SCorrecao c = Corrige(exercicio_, resposta_);
     Diz(c);
 }
 
 void CJanelaExercicio::MostraResposta() {
+    if (encerrada_)
+        return;
     Conta(false);
     mostrando_ = true;
     if (exercicio_.Codigo.Tipo == ETipoExercicio::Pinte && !exercicio_.Modelo.Impossivel)
@@ -1011,6 +1033,8 @@ void CJanelaExercicio::MostraResposta() {
 }
 
 void CJanelaExercicio::Proximo() {
+    if (encerrada_)
+        return;
     SCodigoExercicio c = exercicio_.Codigo;
     c.Semente = static_cast<std::uint32_t>((c.Semente * 48271ull + 11ull) % 100000ull);
     Abre(c);

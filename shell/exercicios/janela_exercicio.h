@@ -176,6 +176,7 @@ private:
     QPushButton* trocaCor_;
     QPushButton* recomeca_;
     QPushButton* encerra_ = nullptr;
+    bool encerrada_ = false; // "Encerrar" taken: the window keeps the tree, the band is going
     QLineEdit* codigo_;
     QVBoxLayout* opcoes_;
     std::vector<QPushButton*> botoesOpcao_;

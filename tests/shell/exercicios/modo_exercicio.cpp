@@ -207,6 +207,13 @@ TEST_F(ModoExercicio, EncerrarEFecharDeixamOModo) {
     CQuelvoArvore* janela = j->JanelaDeArvore();
     ASSERT_NE(j->BotaoEncerrar(), nullptr);
     j->BotaoEncerrar()->click();
+    // Until it is deleted the band has no tree: a click or a button that still reaches it
+    // (a queued event, a test's hand) does nothing.
+    const std::string antesDoClique = EscreveArvore(*janela->ArvoreBinaria);
+    j->Clica(janela->ArvoreBinaria->Raiz->Coord.Coluna, janela->ArvoreBinaria->Raiz->Coord.Linha);
+    for (QPushButton* b : {j->BotaoConferir(), j->BotaoMostrar(), j->BotaoProximo()})
+        b->click();
+    EXPECT_EQ(EscreveArvore(*janela->ArvoreBinaria), antesDoClique);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Pump();
     EXPECT_EQ(Feature().ExercicioDe(*janela), nullptr);
