@@ -7,6 +7,7 @@
 // end, Linux only). Each export runs against the reference in alternating rounds
 // (bench_support.h); after the runs it prints the median ratios.
 #include "bench_support.h"
+#include "pintura_referencia.h"
 
 #include "ambiente.h"
 #include "arvoreva.h"
@@ -128,24 +129,7 @@ FazLado LadoSvgDireto() {
                 svg.setSize(QSize(8000, 1600));
                 QPainter p(&svg);
                 p.setFont(fonte);
-                for (const CNo* x : nos) {
-                    const QRect caixa(x->Coord.Coluna - 15, x->Coord.Linha - 10, 30, 20);
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(Qt::black);
-                    p.drawRect(caixa.translated(3, 3));
-                    p.setPen(Qt::black);
-                    p.setBrush(Qt::yellow);
-                    p.drawRect(caixa.adjusted(0, 0, -1, -1));
-                    const QString chave = QString::number(x->Chave);
-                    p.drawText(caixa.translated(1, 1), Qt::AlignCenter, chave);
-                    p.setPen(Qt::red);
-                    p.drawText(caixa, Qt::AlignCenter, chave);
-                    if (x->Pai != nullptr) {
-                        p.setPen(Qt::black);
-                        p.drawLine(x->Pai->Coord.Coluna, x->Pai->Coord.Linha + 10, x->Coord.Coluna,
-                                   x->Coord.Linha - 10);
-                    }
-                }
+                PintaReferencia(p, nos);
                 p.end();
                 benchmark::DoNotOptimize(bytes.size());
             });

@@ -12,6 +12,7 @@
 //   257 keys of a heap one by one (over 17,000 steps), its peak against what all its steps'
 //   drawings would take together, summed one at a time.
 #include "bench_support.h"
+#include "pintura_referencia.h"
 
 #include "ambiente.h"
 #include "arvoreva.h"
@@ -118,24 +119,7 @@ void BM_Referencia_PdfDireto(benchmark::State& state) {
         pdf.setPageSize(QPageSize(QSizeF(6000, 1200), QPageSize::Point));
         QPainter p(&pdf);
         p.setFont(fonte);
-        for (const CNo* x : nos) {
-            const QRect caixa(x->Coord.Coluna - 15, x->Coord.Linha - 10, 30, 20);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::black);
-            p.drawRect(caixa.translated(3, 3));
-            p.setPen(Qt::black);
-            p.setBrush(Qt::yellow);
-            p.drawRect(caixa.adjusted(0, 0, -1, -1));
-            const QString chave = QString::number(x->Chave);
-            p.drawText(caixa.translated(1, 1), Qt::AlignCenter, chave);
-            p.setPen(Qt::red);
-            p.drawText(caixa, Qt::AlignCenter, chave);
-            if (x->Pai != nullptr) {
-                p.setPen(Qt::black);
-                p.drawLine(x->Pai->Coord.Coluna, x->Pai->Coord.Linha + 10, x->Coord.Coluna,
-                           x->Coord.Linha - 10);
-            }
-        }
+        PintaReferencia(p, nos);
         p.end();
         benchmark::DoNotOptimize(bytes.size());
     }

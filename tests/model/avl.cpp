@@ -8,6 +8,7 @@
 #include "ambiente.h"
 #include "gdi.h"
 #include "regras.h"
+#include "support/observado.h"
 #include "support/passos_casos.h"
 #include "support/small_stack.h"
 #include "support/tree_dump.h"
@@ -299,27 +300,7 @@ TEST(DesenhoAVL, FatorAoLadoDaCaixa) {
 
 // Listened to or not, the tree goes through the same shapes: the steps told are those taken.
 TEST(Observado, MesmaArvoreComOuSemObservador) {
-    std::mt19937 rng(99u);
-    std::uniform_int_distribution<int> chave(-40, 40);
-    CArvoreAVL a, b;
-    passos_casos::CGravador g;
-    b.Observador = &g;
-    for (int passo = 0; passo < 2000; ++passo) {
-        const int op = static_cast<int>(rng() % 3);
-        const int k = chave(rng);
-        for (CArvoreBinaria* t :
-             {static_cast<CArvoreBinaria*>(&a), static_cast<CArvoreBinaria*>(&b)}) {
-            if (op == 0)
-                t->Insere(k);
-            else if (op == 1)
-                t->Deleta(k);
-            else
-                t->EstaContido(k);
-        }
-        ASSERT_EQ(EscreveArvore(b), EscreveArvore(a)) << "step " << passo;
-    }
-    b.Observador = nullptr;
-    EXPECT_GT(g.Passos.size(), 2000u);
+    observado::MesmaArvoreComOuSemObservador<CArvoreAVL>(99u);
 }
 
 } // namespace
