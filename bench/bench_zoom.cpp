@@ -4,9 +4,11 @@
 // 1280 x 1024 window ("Ajustar à Janela"), repainted as the window paints at a zoom (the tree
 // recorded, then painted again at the zoom in less detail where it cannot be read); a playback
 // frame of a move between two steps of that tree, at 100 % and fitted; and the recording of the
-// steps of one insertion into it. Each against the window's normal paint of the same tree at
-// 100 % in alternating rounds (bench_support.h), and each as an absolute time against its goal:
-// 16 ms for a repaint or a frame (60 a second), 10 ms for a recording.
+// steps of one insertion into it, as a window with the steps shown records one command after
+// another (and, for comparison, as the first command recorded in a window). Each against the
+// window's normal paint of the same tree at 100 % in alternating rounds (bench_support.h), and each
+// as an absolute time against its goal: 16 ms for a repaint or a frame (60 a second), 10 ms for a
+// recording.
 #include "ambiente.h"
 #include "arvoreva.h"
 #include "btree.h"
@@ -200,28 +202,41 @@ FazLado LadoQuadro(bool ajustado) {
     };
 }
 
-// Recording every step of one insertion into the tree (a binary search tree unless `tipo` says),
-// the view at 100 % or the whole tree (a fitted window shows every node). The insertion is
-// undone afterwards, not timed.
-FazLado LadoGravaInsercao(bool ajustado, int tipo = 0) {
+// Recording every step of one insertion into the tree (a binary search tree unless `tipo` says)
+// as the window records a command: the tree before it, each step, the tree after, the view at
+// 100 % or the whole tree (a fitted window shows every node). The window's recording of the
+// command before seeds it, as in a window where keys are inserted and deleted with the steps
+// shown: here the deletion that takes the key out again afterwards, recorded the same way but
+// not timed. `primeira`: no seed, as the first command recorded in a window.
+FazLado LadoGravaInsercao(bool ajustado, int tipo = 0, bool primeira = false) {
     return [=] {
         std::shared_ptr<CArvoreBinaria> arvore = Cria(tipo);
         Extensao(*arvore); // laid out, as the window's paint leaves it
         auto chave = std::make_shared<int>(0);
+        auto semente = std::make_shared<SSemente>();
         SVista vista;
         vista.Desenho = kDesenho;
         vista.Visivel = ajustado ? RECT{-32768, -32768, 32767, 32767} : Vista100(*arvore);
-        return Lado([arvore, chave, vista] {
+        return Lado([arvore, chave, vista, semente, primeira] {
             CNo* no = nullptr;
             const double s = Cronometra([&] {
-                CGravador g(vista);
+                CGravador g(vista, OrcamentoPadrao, LimiteDeNosPadrao,
+                            primeira ? nullptr : semente.get());
+                g.Comeca(*arvore);
                 arvore->Observador = &g;
                 no = arvore->Insere(++*chave % 30000);
                 arvore->Observador = nullptr;
                 g.Termina(*arvore);
                 benchmark::DoNotOptimize(g.Bytes);
+                *semente = g.Semente();
             });
+            CGravador d(vista, OrcamentoPadrao, LimiteDeNosPadrao, semente.get());
+            d.Comeca(*arvore);
+            arvore->Observador = &d;
             arvore->Deleta(no);
+            arvore->Observador = nullptr;
+            d.Termina(*arvore);
+            *semente = d.Semente();
             return s;
         });
     };
@@ -253,6 +268,8 @@ void Registra() {
     Metas().push_back({"recording an insertion at 100 %", 10});
     Compara("recording an insertion, fitted", 0, LadoGravaInsercao(true), LadoPintura100(0), 11);
     Metas().push_back({"recording an insertion, fitted", 10});
+    Compara("recording an insertion at 100 %, the window's first", 0,
+            LadoGravaInsercao(false, 0, true), LadoPintura100(0), 11);
     // Its repairs recolour and rotate: more of its steps change the tree.
     Compara("recording an insertion, green-yellow at 100 %", 0, LadoGravaInsercao(false, 1),
             LadoPintura100(1), 11);

@@ -56,6 +56,8 @@ public:
     int AlturaBTree;    // the B-tree's and the B+ tree's keys and separators, at 100 %
     // The key size in percent (100, 125, 150 or 200): boxes, rows and texts together.
     int Tamanho;
+
+    bool operator==(const CAmbiente&) const = default;
 };
 
 // Null until the first shell window is set up; never reset.

@@ -108,145 +108,183 @@ std::uint64_t Hash(const std::vector<SPrimitiva>& ps, bool nulo) {
     return h ^ (h >> 29);
 }
 
+// Two words mixed into one: their product in 128 bits, folded. Each place a word is mixed at
+// has constants of its own, so that no two fields can trade values unseen.
+std::uint64_t Mum(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 m = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(m) ^ static_cast<std::uint64_t>(m >> 64);
+}
+
+std::uint64_t Ponteiro(const void* p) {
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+}
+
+// The node classes the recorder knows what they draw from, told from the class once per run of
+// nodes of one class (typeid's comparison of two different classes compares their names).
+enum class EClasseNo { Simples, VA, AVL, BTree, BMais, Outra };
+
+EClasseNo ClasseDoNo(const std::type_info& t) {
+    thread_local const std::type_info* ultimo = nullptr;
+    thread_local EClasseNo classe = EClasseNo::Outra;
+    if (&t == ultimo)
+        return classe;
+    classe = t == typeid(CNo) || t == typeid(CNoTreap) ? EClasseNo::Simples // a treap's
+                                                                            // priority is its
+                                                                            // satellite
+             : t == typeid(CNoVA)    ? EClasseNo::VA
+             : t == typeid(CNoAVL)   ? EClasseNo::AVL
+             : t == typeid(CNoBTree) ? EClasseNo::BTree
+             : t == typeid(CNoBMais) ? EClasseNo::BMais
+                                     : EClasseNo::Outra;
+    ultimo = &t;
+    return classe;
+}
+
+// What every node of every kind holds: its identity, layout cell, column, mark, keys count,
+// measured text, key, satellite and links, in one word. Independent products, so that the
+// processor runs them side by side.
+std::uint64_t CamposDoNo(const CNo* n) {
+    const SCoord& c = n->Coord;
+    const std::uint64_t celula =
+        static_cast<std::uint16_t>(c.ColEsq) |
+        static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.ColDir)) << 16 |
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Linha)) << 32;
+    const std::uint64_t campos =
+        static_cast<std::uint16_t>(c.Coluna) |
+        static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Marcado)) << 16 |
+        static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->QtdChaves)) << 32 |
+        static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->LarguraTexto)) << 48;
+    const std::uint64_t chave =
+        static_cast<std::uint16_t>(n->Chave) |
+        static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Satelite.Indice)) << 16;
+    return Mum(celula ^ 0x9E3779B97F4A7C15ull, campos ^ 0xC2B2AE3D27D4EB4Full) +
+           Mum(chave ^ 0x165667B19E3779F9ull,
+               Ponteiro(n->Satelite.Ponteiro) ^ 0xD6E8FEB86659FD93ull) +
+           Mum(Ponteiro(n->Pai) ^ 0xA0761D6478BD642Full,
+               Ponteiro(n->FilhoEsq) ^ 0xE7037ED1A0B428DBull) +
+           Mum(Ponteiro(n->FilhoDir) ^ 0x8EBC6AF09C88C6E3ull, Ponteiro(n) ^ 0x589965CC75374CC3ull);
+}
+
+// A kind's own fields, folded into `h`: a green-yellow node's colour, an AVL node's height or
+// balance factor, a B-tree or B+ node's keys (and its satellites, `satelites`) and children.
+// False for a class not named here.
+template <typename Mistura>
+bool CamposDaClasse(const CNo* n, EClasseNo classe, bool satelites, bool fator, Mistura mistura) {
+    switch (classe) {
+    case EClasseNo::Simples:
+        return true;
+    case EClasseNo::VA:
+        mistura(static_cast<std::uint64_t>(static_cast<const CNoVA*>(n)->Cor));
+        return true;
+    case EClasseNo::AVL:
+        mistura(fator ? static_cast<std::uint32_t>(FatorDeBalanco(static_cast<const CNoAVL*>(n)))
+                      : static_cast<std::uint16_t>(static_cast<const CNoAVL*>(n)->Altura));
+        return true;
+    case EClasseNo::BTree: {
+        const auto* b = static_cast<const CNoBTree*>(n);
+        mistura(static_cast<std::uint16_t>(b->Folha));
+        for (int i = 0; i < b->QtdChaves; ++i)
+            mistura(static_cast<std::uint16_t>(b->Elementos[i].Chave) |
+                    (satelites ? static_cast<std::uint64_t>(
+                                     static_cast<std::uint16_t>(b->Elementos[i].Satelite.Indice))
+                                     << 16
+                               : 0));
+        if (b->Folha == 0)
+            for (int i = 0; i <= b->QtdChaves; ++i)
+                mistura(Ponteiro(b->Filhos[i]));
+        return true;
+    }
+    case EClasseNo::BMais: {
+        const auto* b = static_cast<const CNoBMais*>(n);
+        mistura(static_cast<std::uint16_t>(b->Folha));
+        mistura(Ponteiro(b->Proxima));
+        for (int i = 0; i < b->QtdChaves; ++i)
+            mistura(static_cast<std::uint16_t>(b->Chaves[i]));
+        if (b->Folha == 0)
+            for (int i = 0; i <= b->QtdChaves; ++i)
+                mistura(Ponteiro(b->Filhos[i]));
+        return true;
+    }
+    case EClasseNo::Outra:
+        break;
+    }
+    return false;
+}
+
 // Everything a node's drawing reads of the tree, and every layout cell a drawing leaves in it,
 // in one number: the node fields of every kind the recorder draws, the keys and children of a
 // B-tree or B+ node, the stand-in and the root. Two steps with the same number draw the same
 // nodes in the same places, so the second keeps the first's node list without drawing. Nothing
 // (no shortcut) for a node of a kind not named here, such as the prefix-code tree's, whose
-// labels lie outside its nodes.
+// labels lie outside its nodes. Each node's fields are mixed with its identity and the nodes
+// summed: every step of a descent walks the whole tree, and this keeps the walk cheap.
 std::optional<std::uint64_t> ImpressaoDaArvore(const CArvoreBinaria& arvore,
                                                const CNo* provisorio) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    const auto mistura = [&h](std::uint64_t v) { h = Acumula(h, v); };
-    const auto ponteiro = [](const void* p) {
-        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+    std::uint64_t soma = Mum(Ponteiro(arvore.Raiz) ^ 0x2D358DCCAA6C78A5ull,
+                             Ponteiro(provisorio) ^ 0x8BB84B93962EACC9ull);
+    // Level by level, the order being of no matter to a sum: a node is read long after it was
+    // found, so it is fetched from memory meanwhile instead of waited for.
+    thread_local std::vector<const CNo*> fila;
+    std::size_t fim = 0;
+    const auto poe = [&fim](const CNo* n) {
+        if (n == nullptr)
+            return;
+        // A node takes two cache lines.
+        __builtin_prefetch(n);
+        __builtin_prefetch(reinterpret_cast<const char*>(n) + 64);
+        if (fim == fila.size()) [[unlikely]]
+            fila.resize(std::max<std::size_t>(1024, 2 * fila.size()));
+        fila[fim++] = n;
     };
-    mistura(ponteiro(arvore.Raiz));
-    mistura(ponteiro(provisorio));
-    std::vector<const CNo*> pilha;
-    if (arvore.Raiz != nullptr)
-        pilha.push_back(arvore.Raiz);
-    while (!pilha.empty()) {
-        const CNo* n = pilha.back();
-        pilha.pop_back();
-        const SCoord& c = n->Coord;
-        mistura(ponteiro(n));
-        mistura(static_cast<std::uint16_t>(c.ColEsq) |
-                static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.ColDir)) << 16 |
-                static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Linha)) << 32);
-        mistura(static_cast<std::uint16_t>(c.Coluna) |
-                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Marcado)) << 16 |
-                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->QtdChaves)) << 32 |
-                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->LarguraTexto)) << 48);
-        mistura(static_cast<std::uint16_t>(n->Chave) |
-                static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Satelite.Indice)) << 16);
-        mistura(ponteiro(n->Satelite.Ponteiro));
-        mistura(ponteiro(n->Pai));
-        mistura(ponteiro(n->FilhoEsq));
-        mistura(ponteiro(n->FilhoDir));
-        const std::type_info& tipo = typeid(*n);
-        if (tipo == typeid(CNo) || tipo == typeid(CNoTreap)) {
-            // Nothing of their own: a treap's priority is its satellite.
-        } else if (tipo == typeid(CNoVA)) {
-            mistura(static_cast<std::uint64_t>(static_cast<const CNoVA*>(n)->Cor));
-        } else if (tipo == typeid(CNoAVL)) {
-            mistura(static_cast<std::uint16_t>(static_cast<const CNoAVL*>(n)->Altura));
-        } else if (tipo == typeid(CNoBTree)) {
-            const auto* b = static_cast<const CNoBTree*>(n);
-            mistura(static_cast<std::uint16_t>(b->Folha));
-            for (int i = 0; i < b->QtdChaves; ++i)
-                mistura(static_cast<std::uint16_t>(b->Elementos[i].Chave) |
-                        static_cast<std::uint64_t>(
-                            static_cast<std::uint16_t>(b->Elementos[i].Satelite.Indice))
-                            << 16);
-            if (b->Folha == 0)
-                for (int i = b->QtdChaves; i >= 0; --i) {
-                    mistura(ponteiro(b->Filhos[i]));
-                    if (b->Filhos[i] != nullptr)
-                        pilha.push_back(b->Filhos[i]);
-                }
-            continue;
-        } else if (tipo == typeid(CNoBMais)) {
-            const auto* b = static_cast<const CNoBMais*>(n);
-            mistura(static_cast<std::uint16_t>(b->Folha));
-            mistura(ponteiro(b->Proxima));
-            for (int i = 0; i < b->QtdChaves; ++i)
-                mistura(static_cast<std::uint16_t>(b->Chaves[i]));
-            if (b->Folha == 0)
-                for (int i = b->QtdChaves; i >= 0; --i) {
-                    mistura(ponteiro(b->Filhos[i]));
-                    if (b->Filhos[i] != nullptr)
-                        pilha.push_back(b->Filhos[i]);
-                }
-            continue;
-        } else {
+    poe(arvore.Raiz);
+    for (std::size_t i = 0; i < fim; ++i) {
+        const CNo* n = fila[i];
+        std::uint64_t h = CamposDoNo(n);
+        const EClasseNo classe = ClasseDoNo(typeid(*n));
+        if (classe != EClasseNo::Simples &&
+            !CamposDaClasse(n, classe, true, false, [&h](std::uint64_t v) { h = Acumula(h, v); }))
             return std::nullopt;
+        soma += Mum(h ^ 0x4B33A62ED433D4A3ull, Ponteiro(n) ^ 0x4D5A2DA51DE1AA47ull);
+        if (classe == EClasseNo::BTree) {
+            const auto* b = static_cast<const CNoBTree*>(n);
+            if (b->Folha == 0)
+                for (int k = 0; k <= b->QtdChaves; ++k)
+                    poe(b->Filhos[k]);
+        } else if (classe == EClasseNo::BMais) {
+            const auto* b = static_cast<const CNoBMais*>(n);
+            if (b->Folha == 0)
+                for (int k = 0; k <= b->QtdChaves; ++k)
+                    poe(b->Filhos[k]);
+        } else {
+            poe(n->FilhoEsq);
+            poe(n->FilhoDir);
         }
-        if (n->FilhoDir != nullptr)
-            pilha.push_back(n->FilhoDir);
-        if (n->FilhoEsq != nullptr)
-            pilha.push_back(n->FilhoEsq);
     }
-    return h;
+    return soma;
 }
 
 // What one node's drawing reads, taken before it draws: its layout cell as its parent gave it,
 // its fields and each kind's own (the keys of a B-tree or B+ node, the balance factor an AVL node
 // shows), whether its children are there, its parent's column and row (its edge starts there),
-// whether its parent is drawn, and whether it is the green-yellow stand-in. A node whose number
-// is what it was at the step kept last draws what it drew there. 0 (never reused) for a node of
-// a kind not named here.
+// whether its parent is drawn, whether it is the green-yellow stand-in, and its class. A node
+// whose number is what it was at the step kept last draws what it drew there. 0 (never reused)
+// for a node of a kind not named here.
 std::uint64_t ChaveDoNo(const CNo* n, std::int32_t pai, const CNo* provisorio) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    const auto mistura = [&h](std::uint64_t v) { h = Acumula(h, v); };
-    const auto ponteiro = [](const void* p) {
-        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
-    };
-    const SCoord& c = n->Coord;
-    mistura(ponteiro(n));
-    mistura(static_cast<std::uint64_t>(pai >= 0 ? 1 : 0) |
-            static_cast<std::uint64_t>(n == provisorio ? 1 : 0) << 32);
-    mistura(static_cast<std::uint16_t>(c.ColEsq) |
-            static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.ColDir)) << 16 |
-            static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Linha)) << 32);
-    mistura(static_cast<std::uint16_t>(n->LarguraTexto) |
-            static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Marcado)) << 16 |
-            static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->QtdChaves)) << 32 |
-            static_cast<std::uint64_t>(static_cast<std::uint16_t>(n->Chave)) << 48);
-    mistura(static_cast<std::uint16_t>(n->Satelite.Indice));
-    mistura(ponteiro(n->Satelite.Ponteiro));
-    mistura(ponteiro(n->FilhoEsq));
-    mistura(ponteiro(n->FilhoDir));
-    mistura(ponteiro(n->Pai));
-    if (n->Pai != nullptr)
-        mistura(static_cast<std::uint16_t>(n->Pai->Coord.Coluna) |
-                static_cast<std::uint64_t>(static_cast<std::uint32_t>(n->Pai->Coord.Linha)) << 32);
     const std::type_info& tipo = typeid(*n);
-    if (tipo == typeid(CNo) || tipo == typeid(CNoTreap)) {
-    } else if (tipo == typeid(CNoVA)) {
-        mistura(static_cast<std::uint64_t>(static_cast<const CNoVA*>(n)->Cor));
-    } else if (tipo == typeid(CNoAVL)) {
-        mistura(static_cast<std::uint32_t>(FatorDeBalanco(static_cast<const CNoAVL*>(n))));
-    } else if (tipo == typeid(CNoBTree)) {
-        const auto* b = static_cast<const CNoBTree*>(n);
-        mistura(static_cast<std::uint16_t>(b->Folha));
-        for (int i = 0; i < b->QtdChaves; ++i)
-            mistura(static_cast<std::uint16_t>(b->Elementos[i].Chave));
-        if (b->Folha == 0)
-            for (int i = 0; i <= b->QtdChaves; ++i)
-                mistura(ponteiro(b->Filhos[i]));
-    } else if (tipo == typeid(CNoBMais)) {
-        const auto* b = static_cast<const CNoBMais*>(n);
-        mistura(static_cast<std::uint16_t>(b->Folha));
-        mistura(ponteiro(b->Proxima));
-        for (int i = 0; i < b->QtdChaves; ++i)
-            mistura(static_cast<std::uint16_t>(b->Chaves[i]));
-        if (b->Folha == 0)
-            for (int i = 0; i <= b->QtdChaves; ++i)
-                mistura(ponteiro(b->Filhos[i]));
-    } else {
+    const EClasseNo classe = ClasseDoNo(tipo);
+    std::uint64_t h = CamposDoNo(n);
+    const std::uint64_t doPai =
+        n->Pai != nullptr
+            ? static_cast<std::uint16_t>(n->Pai->Coord.Coluna) |
+                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(n->Pai->Coord.Linha)) << 32
+            : 0;
+    h += Mum(doPai ^ 0x1D8E4E27C47D124Full,
+             (static_cast<std::uint64_t>(pai >= 0 ? 1 : 0) |
+              static_cast<std::uint64_t>(n == provisorio ? 1 : 0) << 1) ^
+                 Ponteiro(&tipo));
+    if (classe != EClasseNo::Simples &&
+        !CamposDaClasse(n, classe, false, true, [&h](std::uint64_t v) { h = Acumula(h, v); }))
         return 0;
-    }
     return h | 1;
 }
 
@@ -301,11 +339,69 @@ std::int32_t SDesenhoDoPasso::Procura(const CNo* no) const {
     return it != ordem.end() && nos[static_cast<std::size_t>(*it)].No == no ? *it : -1;
 }
 
-CGravador::CGravador(SVista vista, std::size_t orcamento, std::size_t limiteDeNos)
-    : Orcamento(orcamento), LimiteDeNos(limiteDeNos), Vista(vista),
-      Gravacao(CreateCompatibleDC(nullptr)), Vazio(CreateCompatibleBitmap(nullptr, 0, 0)) {
+namespace {
+
+// The runs of the seed, unless they have grown past half the budget: the window's recordings
+// then start again from none, so that what they share stays bounded.
+std::shared_ptr<SReservatorio> ReservatorioDa(const SSemente* semente, std::size_t orcamento) {
+    if (semente != nullptr && semente->Reservatorio != nullptr &&
+        semente->Reservatorio->Bytes <= orcamento / 2)
+        return semente->Reservatorio;
+    return std::make_shared<SReservatorio>();
+}
+
+} // namespace
+
+CGravador::CGravador(SVista vista, std::size_t orcamento, std::size_t limiteDeNos,
+                     const SSemente* semente)
+    : Reservatorio(ReservatorioDa(semente, orcamento)), Primitivas(Reservatorio->Primitivas),
+      Corridas(Reservatorio->Corridas), Faces(Reservatorio->Faces), Orcamento(orcamento),
+      LimiteDeNos(limiteDeNos), Vista(vista), Gravacao(CreateCompatibleDC(nullptr)),
+      Vazio(CreateCompatibleBitmap(nullptr, 0, 0)), PorConteudo(Reservatorio->PorConteudo) {
     // A bitmap without pixels: every primitive is recorded and none rasterised.
     SelectObject(Gravacao, Vazio);
+    // Its node list indexes its runs: without them it is of no use.
+    if (semente != nullptr && semente->Reservatorio == Reservatorio && semente->Desenho != nullptr)
+        Semente_ = *semente;
+}
+
+void CGravador::TomaSemente(const CArvoreBinaria& arvore) {
+    std::optional<CAmbiente> aparencia;
+    if (Ambiente != nullptr)
+        aparencia = *Ambiente;
+    Aparencia = aparencia;
+    Arvore = &arvore;
+    Tipo = &typeid(arvore);
+    if (!Semente_)
+        return;
+    const SSemente s = std::move(*Semente_);
+    Semente_.reset();
+    // What a node read tells what it drew only for the same tree in the same colours and size.
+    if (s.Arvore != Arvore || s.Tipo != Tipo || s.Aparencia != Aparencia ||
+        s.Chaves.size() != s.Desenho->Nos.size())
+        return;
+    Anterior = s.Desenho;
+    AnteriorDaSemente = true;
+    ChavesDoAnterior = s.Chaves;
+    // Its list covers the view it was drawn for: for the whole of it to serve, the same view.
+    const bool mesmaVista = Igual(s.Vista.Desenho, Vista.Desenho) &&
+                            Igual(s.Vista.Visivel, Vista.Visivel);
+    ImpressaoDoAnterior = mesmaVista ? s.Impressao : std::nullopt;
+}
+
+SSemente CGravador::Semente() const {
+    SSemente s;
+    if (Anterior == nullptr || Arvore == nullptr)
+        return s;
+    s.Reservatorio = Reservatorio;
+    s.Desenho = Anterior;
+    s.Chaves = ChavesDoAnterior;
+    s.Impressao = ImpressaoDoAnterior;
+    s.Vista = Vista;
+    s.Arvore = Arvore;
+    s.Tipo = Tipo;
+    s.Aparencia = Aparencia;
+    return s;
 }
 
 CGravador::~CGravador() {
@@ -367,15 +463,20 @@ void CGravador::GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai) {
     // Drawn at the step kept last from the same, under the same parent: its record serves, and
     // its children are laid out as its drawing would. It is found by its identity: a node added
     // or taken away moves every node after it in the drawing order, by the same few places.
-    if (chave != 0 && Anterior != nullptr) {
+    std::int64_t j = -1;
+    if (Anterior != nullptr) {
         const std::vector<SNoGravado>& antes = Anterior->Nos;
-        auto j = static_cast<std::int64_t>(indice) + Desvio;
+        j = static_cast<std::int64_t>(indice) + Desvio;
         if (j < 0 || static_cast<std::size_t>(j) >= antes.size() ||
             antes[static_cast<std::size_t>(j)].No != no) {
             j = Anterior->Procura(no);
             if (j >= 0)
                 Desvio = j - static_cast<std::int64_t>(indice);
         }
+    }
+    AntigosDoPasso.push_back(static_cast<std::int32_t>(j));
+    if (chave != 0 && Anterior != nullptr) {
+        const std::vector<SNoGravado>& antes = Anterior->Nos;
         if (j >= 0 && static_cast<std::size_t>(j) < ChavesDoAnterior.size() &&
             ChavesDoAnterior[static_cast<std::size_t>(j)] == chave) {
             const SNoGravado& n = antes[static_cast<std::size_t>(j)];
@@ -524,11 +625,13 @@ std::uint32_t CGravador::Corrida(int x, int y, bool nulo, const RECT* extensao,
     c.Topo = e.top - y;
     c.Direita = e.right - x;
     c.Base = e.bottom - y;
+    const std::size_t antes = NovosBytes;
     NovosBytes += BytesDaCorrida;
     for (SPrimitiva& p : Rascunho) {
         NovosBytes += BytesDe(p);
         Primitivas.push_back(std::move(p));
     }
+    Reservatorio->Bytes += NovosBytes - antes;
     Corridas.push_back(c);
     const auto indice = static_cast<std::uint32_t>(Corridas.size() - 1);
     PorConteudo.emplace(h, indice);
@@ -662,10 +765,57 @@ void CGravador::GravaElos(SDesenhoDoPasso& d, const CArvoreBinaria& arvore) {
     SetRecording(Gravacao, false);
 }
 
+void CGravador::OrdenaPorIdentidade(SDesenhoDoPasso& d) {
+    const std::vector<SNoGravado>& nos = d.Nos;
+    const std::less<const CNo*> menor;
+    const auto porNo = [&nos, &menor](std::int32_t a, std::int32_t b) {
+        return menor(nos[static_cast<std::size_t>(a)].No, nos[static_cast<std::size_t>(b)].No);
+    };
+    d.Ordem.clear();
+    d.Ordem.reserve(nos.size());
+    // The nodes the list before drew come in the order it keeps for them; only the others need
+    // sorting, and the two orders are merged. A node twice in a list (never, but for a kind
+    // drawn in pieces) leaves it to the plain sort.
+    bool simples = Anterior == nullptr || AntigosDoPasso.size() != nos.size();
+    std::vector<std::int32_t> outros;
+    if (!simples) {
+        NovosDoAnterior.assign(Anterior->Nos.size(), -1);
+        for (std::size_t i = 0; i < nos.size() && !simples; ++i) {
+            const std::int32_t j = AntigosDoPasso[i];
+            if (j < 0) {
+                outros.push_back(static_cast<std::int32_t>(i));
+            } else {
+                std::int32_t& novo = NovosDoAnterior[static_cast<std::size_t>(j)];
+                simples = novo >= 0;
+                novo = static_cast<std::int32_t>(i);
+            }
+        }
+    }
+    if (simples) {
+        d.Ordem.resize(nos.size());
+        for (std::size_t i = 0; i < d.Ordem.size(); ++i)
+            d.Ordem[i] = static_cast<std::int32_t>(i);
+        std::sort(d.Ordem.begin(), d.Ordem.end(), porNo);
+        return;
+    }
+    std::sort(outros.begin(), outros.end(), porNo);
+    auto o = outros.begin();
+    for (const std::int32_t j : Anterior->Ordem) {
+        const std::int32_t i = NovosDoAnterior[static_cast<std::size_t>(j)];
+        if (i < 0)
+            continue;
+        for (; o != outros.end() && porNo(*o, i); ++o)
+            d.Ordem.push_back(*o);
+        d.Ordem.push_back(i);
+    }
+    d.Ordem.insert(d.Ordem.end(), o, outros.end());
+}
+
 void CGravador::DesenhaArvore(SQuadro& q, const CArvoreBinaria& arvore, const SPasso* passo,
                               bool floresta) {
     auto d = std::make_shared<SDesenhoDoPasso>();
     ChavesDoPasso.clear();
+    AntigosDoPasso.clear();
     Desvio = 0;
     const RECT r = Vista.Desenho;
     // The nodes are the tree's own; drawing them writes only their layout cells.
@@ -687,14 +837,7 @@ void CGravador::DesenhaArvore(SQuadro& q, const CArvoreBinaria& arvore, const SP
         GravaSubarvore(*d, arvore.Raiz, -1);
     }
     SetRecording(Gravacao, false);
-    // Parents are known by pointer while recording; the edges only need their index.
-    d->Ordem.resize(d->Nos.size());
-    for (std::size_t i = 0; i < d->Ordem.size(); ++i)
-        d->Ordem[i] = static_cast<std::int32_t>(i);
-    std::sort(d->Ordem.begin(), d->Ordem.end(), [&d](std::int32_t a, std::int32_t b) {
-        return std::less<const CNo*>()(d->Nos[static_cast<std::size_t>(a)].No,
-                                       d->Nos[static_cast<std::size_t>(b)].No);
-    });
+    OrdenaPorIdentidade(*d);
     if (!floresta)
         GravaElos(*d, arvore);
     // What the tree is as this drawing left it, its layout cells written.
@@ -714,6 +857,8 @@ void CGravador::DesenhaArvore(SQuadro& q, const CArvoreBinaria& arvore, const SP
 }
 
 SQuadro CGravador::Desenha(const CArvoreBinaria& arvore, const SPasso* passo) {
+    if (Arvore == nullptr)
+        TomaSemente(arvore);
     SQuadro q;
     NovosBytes = 0;
     PrimeiraCorrida = static_cast<std::uint32_t>(Corridas.size());
@@ -792,8 +937,11 @@ std::size_t CGravador::BytesComOPasso(SQuadro& q) const {
 
 void CGravador::Guarda(SQuadro q) {
     // Room is kept for the final tree, which at worst is as large as the largest node list
-    // with as many new runs as any step made.
-    const bool novo = q.Desenho != Anterior;
+    // with as many new runs as any step made. The seed's list, once a step draws it, is this
+    // recording's to count.
+    const bool novo = q.Desenho != Anterior || AnteriorDaSemente;
+    if (AnteriorDaSemente && q.Desenho == Anterior)
+        q.Bytes += Anterior->Bytes;
     MaisNos = std::max(MaisNos, q.Nos().size());
     if (novo)
         MaiorDesenho = std::max(MaiorDesenho, q.Desenho->Bytes);
@@ -809,11 +957,14 @@ void CGravador::Guarda(SQuadro q) {
             Primitivas.resize(Corridas[n].Primeira);
             Corridas.resize(n);
         }
+        Reservatorio->Bytes -= std::min(Reservatorio->Bytes, NovosBytes);
         return;
     }
     BytesDosPassos += q.Bytes;
-    if (novo)
+    if (novo) {
         Anterior = q.Desenho;
+        AnteriorDaSemente = false;
+    }
     ImpressaoDoAnterior = ImpressaoDoPasso;
     ChavesDoAnterior.swap(ChavesDoPasso);
     Quadros.push_back(std::move(q));
@@ -824,9 +975,12 @@ void CGravador::Termina(const CArvoreBinaria& arvore) {
     SQuadro q = Desenha(arvore, nullptr);
     q.Final = true;
     q.Legenda = LegendaFinalGuardada(Omitidos, Orcamento, PeloLimiteDeNos ? LimiteDeNos : 0);
+    if (AnteriorDaSemente && q.Desenho == Anterior)
+        q.Bytes += Anterior->Bytes;
     BytesComOPasso(q);
     BytesDosPassos += q.Bytes;
     Anterior = q.Desenho;
+    AnteriorDaSemente = false;
     ImpressaoDoAnterior = ImpressaoDoPasso;
     ChavesDoAnterior.swap(ChavesDoPasso);
     Quadros.push_back(std::move(q));

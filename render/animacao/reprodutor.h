@@ -6,6 +6,7 @@
 // still or between two steps, through the drawing surface.
 #pragma once
 
+#include "ambiente.h"
 #include "arvobina.h"
 #include "gdi.h"
 #include "legendas.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -126,6 +128,32 @@ struct SVista {
     RECT Visivel;
 };
 
+// The runs recordings draw, each kept once, with what finds them by content. A window's
+// recordings share one, one after the other, so that a command finds kept what the command
+// before drew: a run is only primitives, whatever tree or colours drew it.
+struct SReservatorio {
+    std::deque<SPrimitiva> Primitivas;
+    std::vector<SCorrida> Corridas;
+    std::vector<std::string> Faces; // font faces the primitives name
+    // The runs by a hash of their primitives (and whether they are the stand-in's).
+    std::unordered_multimap<std::uint64_t, std::uint32_t> PorConteudo;
+    std::size_t Bytes = 0; // every run kept, near enough
+};
+
+// What a recording leaves for the next command's recording in the same window: its runs, and
+// the node list of its last step with what each node read as it drew, so that nodes that read
+// the same draw nothing again. Taken only for the same tree in the same colours and key size.
+struct SSemente {
+    std::shared_ptr<SReservatorio> Reservatorio;
+    std::shared_ptr<const SDesenhoDoPasso> Desenho;
+    std::vector<std::uint64_t> Chaves;
+    std::optional<std::uint64_t> Impressao; // the tree as that step left it
+    SVista Vista;
+    const CArvoreBinaria* Arvore = nullptr; // compared, never followed
+    const std::type_info* Tipo = nullptr;
+    std::optional<CAmbiente> Aparencia;
+};
+
 // A playback's memory budget per window.
 constexpr std::size_t OrcamentoPadrao = 64u * 1024u * 1024u;
 // How many nodes a recording draws, its steps together, at most: however large the tree, a
@@ -147,8 +175,11 @@ constexpr std::size_t LimiteDeNosPadrao = 4'000'000;
 // is touched, and the final step leaves the cells as the window's next paint would.
 class CGravador : public CObservadorPassos {
 public:
+    // With a seed, what the window's last recording drew serves this one's first step (and
+    // its runs every step) wherever the tree reads the same.
     explicit CGravador(SVista vista, std::size_t orcamento = OrcamentoPadrao,
-                       std::size_t limiteDeNos = LimiteDeNosPadrao);
+                       std::size_t limiteDeNos = LimiteDeNosPadrao,
+                       const SSemente* semente = nullptr);
     ~CGravador() override;
     CGravador(const CGravador&) = delete;
     CGravador& operator=(const CGravador&) = delete;
@@ -166,12 +197,17 @@ public:
     // What `n` covers, its edge left out, in drawing coordinates.
     RECT Extensao(const SNoGravado& n) const;
 
+    // The seed for the window's next recording, from the last step kept.
+    SSemente Semente() const;
+
     std::vector<SQuadro> Quadros;
-    // The runs every step draws, each kept once.
-    std::deque<SPrimitiva> Primitivas;
-    std::vector<SCorrida> Corridas;
-    std::vector<std::string> Faces; // font faces the primitives name
-    std::size_t Bytes = 0;          // every step kept, together
+    // The runs every step draws, each kept once; shared with the recordings before and after
+    // it in the same window, which only ever add to them.
+    const std::shared_ptr<SReservatorio> Reservatorio;
+    std::deque<SPrimitiva>& Primitivas;
+    std::vector<SCorrida>& Corridas;
+    std::vector<std::string>& Faces; // font faces the primitives name
+    std::size_t Bytes = 0;           // every step kept, together
     std::size_t Orcamento;
     std::size_t LimiteDeNos;
     std::size_t Desenhados = 0; // nodes drawn, every step together
@@ -197,6 +233,8 @@ private:
     void GravaSubarvore(SDesenhoDoPasso& d, CNo* raiz, std::int32_t pai);
     void GuardaNo(SDesenhoDoPasso& d, CNo* no, std::int32_t pai);
     void GravaElos(SDesenhoDoPasso& d, const CArvoreBinaria& arvore);
+    // d.Ordem, from the order of the list before where the nodes are the same.
+    void OrdenaPorIdentidade(SDesenhoDoPasso& d);
     void TrocaPorNulo(SNoGravado& n);
     // The run of Rascunho, relative to (x, y): one already kept with the same primitives (tried
     // first: `provavel`, unless all ones), or a new one covering `extensao` (drawing
@@ -213,12 +251,21 @@ private:
     std::optional<std::uint64_t> ImpressaoDoAnterior, ImpressaoDoPasso;
     // What each node of Anterior, and of the step being drawn, read as it drew (ChaveDoNo).
     std::vector<std::uint64_t> ChavesDoAnterior, ChavesDoPasso;
+    // Where each node of the step being drawn stands in Anterior's list (-1: not there), and
+    // the other way round.
+    std::vector<std::int32_t> AntigosDoPasso, NovosDoAnterior;
     // How far the node being drawn stands, in Anterior's list, from its place in this step's.
     std::int64_t Desvio = 0;
     std::vector<SPrimitiva> Rascunho;       // the node being recorded
     std::vector<const DrawRecord*> Origens; // what each primitive of Rascunho was recorded from
-    // The runs by a hash of their primitives (and whether they are the stand-in's).
-    std::unordered_multimap<std::uint64_t, std::uint32_t> PorConteudo;
+    std::unordered_multimap<std::uint64_t, std::uint32_t>& PorConteudo;
+    std::optional<SSemente> Semente_; // until the first step, which takes it if it can
+    void TomaSemente(const CArvoreBinaria& arvore);
+    // The tree recorded and the colours it was drawn in, from the first step on.
+    const CArvoreBinaria* Arvore = nullptr;
+    const std::type_info* Tipo = nullptr;
+    std::optional<CAmbiente> Aparencia;
+    bool AnteriorDaSemente = false;    // Anterior is the seed's, not yet counted here
     std::size_t BytesDosPassos = 0;    // Bytes but the list of steps itself
     std::size_t NovosBytes = 0;        // the runs the step being drawn added
     std::uint32_t PrimeiraCorrida = 0; // the first of them

@@ -35,6 +35,7 @@ void CMostraPassos::JanelaCriada(CQuelvoArvore& janela) {
 void CMostraPassos::JanelaDestruida(CQuelvoArvore& janela) {
     std::erase_if(Tocadores, [&janela](const auto& t) { return t.first == &janela; });
     std::erase_if(Gravacoes, [&janela](const auto& g) { return g.first == &janela; });
+    std::erase_if(Sementes, [&janela](const auto& s) { return s.first == &janela; });
 }
 
 CMostraPassos::SGravacao& CMostraPassos::GravacaoDe(const CQuelvoArvore& janela) {
@@ -53,7 +54,13 @@ void CMostraPassos::ComandoComeca(CQuelvoArvore& janela) {
     CArvoreBinaria* arvore = janela.ArvoreBinaria;
     if (!Ligado_ || arvore == nullptr || arvore->Observador != nullptr)
         return;
-    g.Gravador = std::make_unique<CGravador>(VistaDaJanela(janela));
+    const SSemente* semente = nullptr;
+    for (const auto& [j, s] : Sementes)
+        if (j == &janela)
+            semente = &s;
+    g.Gravador = std::make_unique<CGravador>(VistaDaJanela(janela), OrcamentoPadrao,
+                                             LimiteDeNosPadrao, semente);
+    std::erase_if(Sementes, [&janela](const auto& s) { return s.first == &janela; });
     g.Gravador->Comeca(*arvore);
     arvore->Observador = g.Gravador.get();
 }
@@ -69,9 +76,12 @@ void CMostraPassos::ComandoTermina(CQuelvoArvore& janela) {
         return;
     arvore->Observador = nullptr;
     // A command that told nothing has nothing to play.
-    if (gravador->Quadros.size() <= 1 && gravador->Omitidos == 0)
+    if (gravador->Quadros.size() <= 1 && gravador->Omitidos == 0) {
+        Sementes.emplace_back(&janela, gravador->Semente());
         return;
+    }
     gravador->Termina(*arvore);
+    Sementes.emplace_back(&janela, gravador->Semente());
     CTocador& tocador = TocadorDe(janela);
     tocador.Inicia(std::move(gravador));
     Painel_->Segue(&tocador);
@@ -95,6 +105,8 @@ bool CMostraPassos::PintaNoLugar(CQuelvoArvore& janela, HDC DC) {
 
 void CMostraPassos::Aplica(bool ligado) {
     Ligado_ = ligado;
+    if (!ligado)
+        Sementes.clear(); // nothing is recorded: what they hold is let go
     QSettings().setValue(QStringLiteral("passos/mostrar"), ligado);
     CheckMenuItem(GetMenu(Frame.HWindow), cm::MostraPassos,
                   MF_BYCOMMAND | (ligado ? MF_CHECKED : MF_UNCHECKED));

@@ -58,6 +58,9 @@ private:
     std::vector<std::pair<const CQuelvoArvore*, std::unique_ptr<CTocador>>> Tocadores;
     std::vector<std::pair<const CQuelvoArvore*, SGravacao>> Gravacoes;
     SGravacao& GravacaoDe(const CQuelvoArvore& janela);
+    // What each window's last recording leaves for its next (CGravador::Semente): on a large
+    // tree most nodes then draw nothing again.
+    std::vector<std::pair<const CQuelvoArvore*, SSemente>> Sementes;
 };
 
 // The feature of the frame `janela` lives in; null outside a frame that has it.

@@ -661,6 +661,142 @@ TEST(Gravador, NoQueLeOMesmoGuardaSeuRegistroMesmoDeslocadoNaOrdem) {
     EXPECT_TRUE(MesmosRegistros(Registros(g, 1, 1, 1.0), Registros(so, 0, 0, 1.0), onde)) << onde;
 }
 
+// A command recorded as the window records one: the tree before, each step, the tree after.
+std::unique_ptr<CGravador> GravaComando(const std::function<void(CGravador&)>& comando,
+                                        CArvoreBinaria& arvore, SVista vista,
+                                        const SSemente* semente,
+                                        std::size_t orcamento = OrcamentoPadrao) {
+    auto g = std::make_unique<CGravador>(vista, orcamento, LimiteDeNosPadrao, semente);
+    g->Comeca(arvore);
+    comando(*g);
+    g->Termina(arvore);
+    return g;
+}
+
+// Every step still, and every move into it half way, drawn the same by both recordings.
+void EsperaMesmosQuadros(const CGravador& a, const CGravador& b) {
+    ASSERT_EQ(a.Quadros.size(), b.Quadros.size());
+    std::string onde;
+    for (std::size_t i = 0; i < a.Quadros.size(); ++i) {
+        const int k = static_cast<int>(i);
+        EXPECT_TRUE(MesmosRegistros(Registros(a, k, k, 1.0), Registros(b, k, k, 1.0), onde))
+            << i << ": " << onde;
+        if (i == 0)
+            continue;
+        EXPECT_TRUE(MesmosRegistros(Registros(a, k - 1, k, 0.5), Registros(b, k - 1, k, 0.5), onde))
+            << i << " moving: " << onde;
+    }
+}
+
+// A window's recording starts from what the one before left (CGravador::Semente): for every
+// hand-worked case, run twice on a tree as a window would, each recording seeded by the one
+// before draws exactly what a recording of its own draws, and its first step is the list the
+// one before ended with (the tree did not change in between), drawn nothing again.
+TEST(Gravador, SementeDaGravacaoAnteriorNaoMudaNenhumQuadro) {
+    GaranteAmbiente();
+    for (const passos_casos::Caso& caso : passos_casos::Casos()) {
+        SCOPED_TRACE(caso.nome);
+        auto arvore = passos_casos::Prepara(caso);
+        auto sozinha = passos_casos::Prepara(caso);
+        const auto comando = [&caso](CArvoreBinaria& a) {
+            return [&caso, &a](CGravador& g) { passos_casos::Executa(caso, a, g); };
+        };
+        SSemente semente = GravaComando([](CGravador&) {}, *arvore, Vista(), nullptr)->Semente();
+        for (int vez = 0; vez < 2; ++vez) {
+            auto com = GravaComando(comando(*arvore), *arvore, Vista(), &semente);
+            auto sem = GravaComando(comando(*sozinha), *sozinha, Vista(), nullptr);
+            EsperaMesmosQuadros(*com, *sem);
+            EXPECT_EQ(com->Reservatorio, semente.Reservatorio);
+            // The prefix-code tree's labels lie outside its nodes: nothing of it is reused.
+            if (std::string(caso.tipo) != "prefix") {
+                EXPECT_EQ(com->Quadros[0].Desenho.get(), semente.Desenho.get());
+            }
+            semente = com->Semente();
+        }
+    }
+}
+
+// What the seed cannot know of: colours, key size, the view, a mark or a key changed with nobody
+// recording, another tree. Each recording after such a change still draws what one of its own
+// draws; where the nodes' drawing cannot be trusted the seed's list is not taken at all.
+TEST(Gravador, SementeNaoServeOndeADiferencaNaoSeVeNosNos) {
+    GaranteAmbiente();
+    const CAmbiente original = *Ambiente;
+    struct SCaso {
+        const char* nome;
+        std::function<void(CArvoreBinaria&)> muda; // after the seed, before the next recording
+        int baseDaVista;                           // of the seed's view; 0: the same view
+        bool listaServe;                           // the seed's first list serves
+    };
+    const SCaso casos[] = {
+        {"nothing", [](CArvoreBinaria&) {}, 0, true},
+        {"colours", [](CArvoreBinaria&) { Ambiente->CorBinariaF = RGB(1, 2, 3); }, 0, false},
+        {"key_size", [](CArvoreBinaria&) { Ambiente->Tamanho = 150; }, 0, false},
+        {"view", [](CArvoreBinaria&) {}, 60, false}, // the seed saw the root's row alone
+        {"mark",
+         [](CArvoreBinaria& a) {
+             a.Marcado = a.Raiz->FilhoEsq;
+             a.Marcado->Marcado = 1;
+         },
+         0, false},
+        {"unrecorded_insert", [](CArvoreBinaria& a) { a.Insere(45); }, 0, false},
+    };
+    for (const SCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        CArvoreBinaria arvore;
+        for (int k : {50, 30, 70, 20, 40, 60, 80})
+            arvore.Insere(k);
+        const auto busca = [&arvore](CGravador& g) {
+            arvore.Observador = &g;
+            arvore.EstaContido(40);
+            arvore.Observador = nullptr;
+        };
+        SVista daSemente = Vista();
+        if (caso.baseDaVista != 0)
+            daSemente.Visivel.bottom = caso.baseDaVista;
+        const SSemente semente = GravaComando(busca, arvore, daSemente, nullptr)->Semente();
+        caso.muda(arvore);
+        auto com = GravaComando(busca, arvore, Vista(), &semente);
+        auto sem = GravaComando(busca, arvore, Vista(), nullptr);
+        EsperaMesmosQuadros(*com, *sem);
+        EXPECT_EQ(com->Quadros[0].Desenho == semente.Desenho, caso.listaServe);
+        *Ambiente = original;
+    }
+    // Another tree, even of the same kind, takes nothing but the runs.
+    CArvoreBinaria uma, outra;
+    for (int k : {50, 30, 70}) {
+        uma.Insere(k);
+        outra.Insere(k);
+    }
+    const SSemente semente = GravaComando([](CGravador&) {}, uma, Vista(), nullptr)->Semente();
+    auto g = GravaComando([](CGravador&) {}, outra, Vista(), &semente);
+    EXPECT_NE(g->Quadros[0].Desenho.get(), semente.Desenho.get());
+    EXPECT_EQ(g->Reservatorio, semente.Reservatorio);
+}
+
+// The runs a window's recordings share are bounded: once they take more than half the budget
+// the next recording starts from none, and draws the same.
+TEST(Gravador, RunsDaJanelaSoSeCompartilhamDentroDoOrcamento) {
+    GaranteAmbiente();
+    CArvoreBinaria arvore;
+    for (int k : {50, 30, 70, 20, 40, 60, 80})
+        arvore.Insere(k);
+    const auto nada = [](CGravador&) {};
+    const SSemente semente = GravaComando(nada, arvore, Vista(), nullptr)->Semente();
+    const std::size_t bytes = semente.Reservatorio->Bytes;
+    EXPECT_GT(bytes, 7 * sizeof(SPrimitiva)); // at least a box per node
+    // As if many commands had added to them.
+    semente.Reservatorio->Bytes = OrcamentoPadrao / 2;
+    auto cabe = GravaComando(nada, arvore, Vista(), &semente);
+    EXPECT_EQ(cabe->Reservatorio, semente.Reservatorio);
+    semente.Reservatorio->Bytes = OrcamentoPadrao / 2 + 1;
+    auto passa = GravaComando(nada, arvore, Vista(), &semente);
+    EXPECT_NE(passa->Reservatorio, semente.Reservatorio);
+    EXPECT_NE(passa->Quadros[0].Desenho.get(), semente.Desenho.get());
+    EXPECT_EQ(passa->Reservatorio->Bytes, bytes);
+    EsperaMesmosQuadros(*passa, *cabe);
+}
+
 // The prefix-code build: the subtrees not yet joined side by side in the heap's order, the two
 // being joined highlighted, no edge from a root to a parent the step does not draw.
 TEST(Gravador, FlorestaLadoALadoNaOrdemDoHeap) {
