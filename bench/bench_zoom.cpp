@@ -207,7 +207,8 @@ FazLado LadoQuadro(bool ajustado) {
 // 100 % or the whole tree (a fitted window shows every node). The window's recording of the
 // command before seeds it, as in a window where keys are inserted and deleted with the steps
 // shown: here the deletion that takes the key out again afterwards, recorded the same way but
-// not timed. `primeira`: no seed, as the first command recorded in a window.
+// not timed. `primeira`: no seed, as when a window draws its seed while the user looks (the
+// first command after the steps are turned on, a new tree, other colours).
 FazLado LadoGravaInsercao(bool ajustado, int tipo = 0, bool primeira = false) {
     return [=] {
         std::shared_ptr<CArvoreBinaria> arvore = Cria(tipo);
@@ -268,8 +269,8 @@ void Registra() {
     Metas().push_back({"recording an insertion at 100 %", 10});
     Compara("recording an insertion, fitted", 0, LadoGravaInsercao(true), LadoPintura100(0), 11);
     Metas().push_back({"recording an insertion, fitted", 10});
-    Compara("recording an insertion at 100 %, the window's first", 0,
-            LadoGravaInsercao(false, 0, true), LadoPintura100(0), 11);
+    Compara("recording an insertion at 100 %, no seed", 0, LadoGravaInsercao(false, 0, true),
+            LadoPintura100(0), 11);
     // Its repairs recolour and rotate: more of its steps change the tree.
     Compara("recording an insertion, green-yellow at 100 %", 0, LadoGravaInsercao(false, 1),
             LadoPintura100(1), 11);

@@ -9,10 +9,16 @@
 
 #include <QSettings>
 
+#include <optional>
+#include <typeinfo>
+
 CMostraPassos::CMostraPassos(CMDIFrame& frame)
     : Frame(frame), Painel_(std::make_unique<CPainelPassos>(
                         [this](const QWidget* topo) { return TocadorDoTopo(topo); })) {
     frame.RespondTo(CM_FIRST + cm::MostraPassos, [this](TMessage&) { Aplica(!Ligado_); });
+    Semeia.setSingleShot(true);
+    Semeia.setInterval(AtrasoDaSemente);
+    QObject::connect(&Semeia, &QTimer::timeout, [this] { SemeiaJanelas(); });
 }
 
 CMostraPassos::~CMostraPassos() {
@@ -28,8 +34,52 @@ void CMostraPassos::FrameMontado(CMDIFrame& /*frame*/) {
 }
 
 void CMostraPassos::JanelaCriada(CQuelvoArvore& janela) {
-    if (Ligado_)
+    if (Ligado_) {
         Painel_->Segue(&TocadorDe(janela));
+        Semeia.start();
+    }
+}
+
+void CMostraPassos::DepoisDoComando(CMDIFrame& /*frame*/, unsigned /*id*/) {
+    if (Ligado_)
+        Semeia.start();
+}
+
+const SSemente* CMostraPassos::SementeDe(const CQuelvoArvore& janela) const {
+    for (const auto& [j, s] : Sementes)
+        if (j == &janela)
+            return &s;
+    return nullptr;
+}
+
+void CMostraPassos::GuardaSemente(const CQuelvoArvore& janela, SSemente semente) {
+    for (auto& [j, s] : Sementes)
+        if (j == &janela) {
+            s = std::move(semente);
+            return;
+        }
+    Sementes.emplace_back(&janela, std::move(semente));
+}
+
+void CMostraPassos::SemeiaJanelas() {
+    if (!Ligado_)
+        return;
+    std::optional<CAmbiente> aparencia;
+    if (Ambiente != nullptr)
+        aparencia = *Ambiente;
+    for (CQuelvoArvore* janela : Frame.JanelasDeArvore()) {
+        CArvoreBinaria* arvore = janela->ArvoreBinaria;
+        // A command under way (a dialog of its own runs events) keeps its tree to itself.
+        if (arvore == nullptr || arvore->Observador != nullptr)
+            continue;
+        const SSemente* s = SementeDe(*janela);
+        if (s != nullptr && s->Arvore == arvore && s->Tipo == &typeid(*arvore) &&
+            s->Aparencia == aparencia)
+            continue;
+        CGravador g(VistaDaJanela(*janela), OrcamentoPadrao, LimiteDeNosPadrao, s);
+        g.Comeca(*arvore);
+        GuardaSemente(*janela, g.Semente());
+    }
 }
 
 void CMostraPassos::JanelaDestruida(CQuelvoArvore& janela) {
@@ -54,10 +104,7 @@ void CMostraPassos::ComandoComeca(CQuelvoArvore& janela) {
     CArvoreBinaria* arvore = janela.ArvoreBinaria;
     if (!Ligado_ || arvore == nullptr || arvore->Observador != nullptr)
         return;
-    const SSemente* semente = nullptr;
-    for (const auto& [j, s] : Sementes)
-        if (j == &janela)
-            semente = &s;
+    const SSemente* semente = SementeDe(janela);
     g.Gravador = std::make_unique<CGravador>(VistaDaJanela(janela), OrcamentoPadrao,
                                              LimiteDeNosPadrao, semente);
     std::erase_if(Sementes, [&janela](const auto& s) { return s.first == &janela; });
@@ -77,11 +124,11 @@ void CMostraPassos::ComandoTermina(CQuelvoArvore& janela) {
     arvore->Observador = nullptr;
     // A command that told nothing has nothing to play.
     if (gravador->Quadros.size() <= 1 && gravador->Omitidos == 0) {
-        Sementes.emplace_back(&janela, gravador->Semente());
+        GuardaSemente(janela, gravador->Semente());
         return;
     }
     gravador->Termina(*arvore);
-    Sementes.emplace_back(&janela, gravador->Semente());
+    GuardaSemente(janela, gravador->Semente());
     CTocador& tocador = TocadorDe(janela);
     tocador.Inicia(std::move(gravador));
     Painel_->Segue(&tocador);
@@ -105,8 +152,12 @@ bool CMostraPassos::PintaNoLugar(CQuelvoArvore& janela, HDC DC) {
 
 void CMostraPassos::Aplica(bool ligado) {
     Ligado_ = ligado;
-    if (!ligado)
+    if (!ligado) {
         Sementes.clear(); // nothing is recorded: what they hold is let go
+        Semeia.stop();
+    } else {
+        Semeia.start();
+    }
     QSettings().setValue(QStringLiteral("passos/mostrar"), ligado);
     CheckMenuItem(GetMenu(Frame.HWindow), cm::MostraPassos,
                   MF_BYCOMMAND | (ligado ? MF_CHECKED : MF_UNCHECKED));

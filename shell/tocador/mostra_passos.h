@@ -7,6 +7,8 @@
 #include "extensao.h"
 #include "tocador.h"
 
+#include <QTimer>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +35,9 @@ public:
     void ChaveComeca(CQuelvoArvore& janela) override;
     void Interrompe(CQuelvoArvore& janela) override;
     bool PintaNoLugar(CQuelvoArvore& janela, HDC DC) override;
+    // After any command of the frame (a new tree, other colours): the windows whose next
+    // recording would start from nothing are drawn once, a moment later, for a seed.
+    void DepoisDoComando(CMDIFrame& frame, unsigned id) override;
 
     // 211: on or off, remembered, with the panel; off ends every playback.
     void Aplica(bool ligado);
@@ -46,6 +51,10 @@ public:
     // The player of the window whose outermost widget is `topo`; null when it has none.
     CTocador* TocadorDoTopo(const QWidget* topo) const;
     CPainelPassos& Painel() { return *Painel_; }
+    // What the window's next recording starts from; null when nothing.
+    const SSemente* SementeDe(const CQuelvoArvore& janela) const;
+    // How long after a command the seeds are made: the window has painted by then.
+    static constexpr int AtrasoDaSemente = 150; // ms
 
 private:
     struct SGravacao {
@@ -61,6 +70,11 @@ private:
     // What each window's last recording leaves for its next (CGravador::Semente): on a large
     // tree most nodes then draw nothing again.
     std::vector<std::pair<const CQuelvoArvore*, SSemente>> Sementes;
+    void GuardaSemente(const CQuelvoArvore& janela, SSemente semente);
+    // The first command recorded in a window with a large tree would draw every node: done
+    // beforehand, while the user looks, for every window that has no seed for its tree.
+    QTimer Semeia;
+    void SemeiaJanelas();
 };
 
 // The feature of the frame `janela` lives in; null outside a frame that has it.

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -1482,6 +1483,40 @@ TEST_F(Reprodutor, UmaCadeiaFundaRoladaAteOFimTocaOndeAJanelaADesenha) {
                   Ambiente->CorBinariaF)
             << no->Chave;
     }
+}
+
+// With the steps shown, a window that has no seed for its tree gets one a moment after a
+// command of the frame, so that even its first recorded command does not draw every node; each
+// recording leaves the seed for the next, other colours make a new one, and turning the steps
+// off lets every seed go.
+TEST_F(Reprodutor, JanelaSemeiaOPrimeiroComandoEnquantoOUsuarioOlha) {
+    CMostraPassos& passos = *MostraPassosDe(*frame);
+    const auto semeada = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                const SSemente* s = passos.SementeDe(*janela);
+                return s != nullptr && s->Arvore == janela->ArvoreBinaria &&
+                       s->Aparencia == std::optional<CAmbiente>(*Ambiente);
+            },
+            10 * CMostraPassos::AtrasoDaSemente);
+    };
+    Prepara("50 30 70 20 40 60 80");
+    Liga();
+    ASSERT_TRUE(semeada());
+    const SDesenhoDoPasso* lista = passos.SementeDe(*janela)->Desenho.get();
+    Insere("35");
+    ASSERT_TRUE(Tocador().Ativo());
+    EXPECT_EQ(Tocador().Gravacao()->Quadros.front().Desenho.get(), lista);
+    EXPECT_EQ(passos.SementeDe(*janela)->Desenho, Tocador().Gravacao()->Quadros.back().Desenho);
+
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 341)); // high contrast
+    ASSERT_TRUE(semeada());
+    EXPECT_EQ(passos.SementeDe(*janela)->Aparencia->Esquema, EEsquema::AltoContraste);
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 340));
+    ASSERT_TRUE(semeada());
+
+    Liga(); // off
+    EXPECT_EQ(passos.SementeDe(*janela), nullptr);
 }
 
 TEST_F(Reprodutor, NovoComandoEncerraOAnteriorETocaONovo) {
