@@ -35,11 +35,13 @@ SVista Vista() {
     return v;
 }
 
-// Steps told and the frames recorded of them.
+// Steps told and the frames recorded of them, by the recording under test (seeded by the one
+// before, as a window's) and by one of its own.
 class CAmbos : public CObservadorPassos {
 public:
-    explicit CAmbos(CGravador& g) : G(g) {}
+    CAmbos(CGravador& g, CGravador& so) : G(g), So(so) {}
     void Passo(const CArvoreBinaria& arvore, const SPasso& passo) override {
+        So.Passo(arvore, passo);
         // The code pane highlights the line a step names: it must be a line of some listing.
         if (passo.Linha == nullptr || ListagemDaLinha(passo.Linha) == nullptr) {
             std::fprintf(stderr, "step %s names no line of any listing\n",
@@ -60,7 +62,16 @@ public:
             }
     }
     CGravador& G;
+    CGravador& So;
 };
+
+bool MesmosPixels(HDC a, HDC b) {
+    for (int y = 0; y < kAltura; ++y)
+        for (int x = 0; x < kLargura; ++x)
+            if (GetDevicePixel(a, x, y) != GetDevicePixel(b, x, y))
+                return false;
+    return true;
+}
 
 // Every kind the program has, by the model's own factory; the degree seeds a treap.
 constexpr int kTipos = static_cast<int>(ETipoArvore::Treap) + 1;
@@ -137,34 +148,56 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool variasChaves = tipo == ETipoArvore::BTree || tipo == ETipoArvore::BMais;
         HDC normal = CreateRasterDC(kLargura, kAltura);
         HDC tocado = CreateRasterDC(kLargura, kAltura);
-        CPinceis pinceis;
+        CPinceis pinceis, outros;
+        SSemente semente;
         for (int i = 0; i < kMaxComandos && d.remaining_bytes() > 0; ++i) {
             // A small budget now and then, so that the steps left out are exercised too.
-            CGravador g(Vista(), d.ConsumeBool() ? 20000 : OrcamentoPadrao);
+            const std::size_t orcamento = d.ConsumeBool() ? 20000 : OrcamentoPadrao;
+            CGravador g(Vista(), orcamento, LimiteDeNosPadrao, &semente);
+            CGravador so(Vista(), orcamento);
             g.Comeca(*arvore);
-            CAmbos ambos(g);
+            so.Comeca(*arvore);
+            CAmbos ambos(g, so);
             arvore->Observador = &ambos;
             Comando(d, *arvore, tipo == ETipoArvore::Prefix, variasChaves);
             arvore->Observador = nullptr;
             g.Termina(*arvore);
+            so.Termina(*arvore);
+            semente = g.Semente();
             const int n = static_cast<int>(g.Quadros.size());
+            // What the command before left changes no frame; a step left out for the budget
+            // may be another one in each.
+            const bool comparaveis = g.Omitidos == 0 && so.Omitidos == 0;
+            if (comparaveis && static_cast<int>(so.Quadros.size()) != n) {
+                std::fprintf(stderr, "kind %s: %d steps seeded, %zu alone\n", NomeDoTipo(tipo), n,
+                             so.Quadros.size());
+                std::abort();
+            }
             for (int k = 1; k < n; ++k) {
                 Fundo(tocado);
                 DesenhaMomento(tocado, g, k - 1, k, 0.5, Ambiente->CorFundo,
                                RECT{0, 0, kLargura, kAltura}, pinceis);
+                if (!comparaveis)
+                    continue;
+                Fundo(normal);
+                DesenhaMomento(normal, so, k - 1, k, 0.5, Ambiente->CorFundo,
+                               RECT{0, 0, kLargura, kAltura}, outros);
+                if (!MesmosPixels(normal, tocado)) {
+                    std::fprintf(stderr, "kind %s: step %d moves otherwise when seeded\n",
+                                 NomeDoTipo(tipo), k);
+                    std::abort();
+                }
             }
             Fundo(normal);
             arvore->Mostra(normal, Vista().Desenho);
             Fundo(tocado);
             DesenhaMomento(tocado, g, -1, n - 1, 1.0, Ambiente->CorFundo,
                            RECT{0, 0, kLargura, kAltura}, pinceis);
-            for (int y = 0; y < kAltura; ++y)
-                for (int x = 0; x < kLargura; ++x)
-                    if (GetDevicePixel(normal, x, y) != GetDevicePixel(tocado, x, y)) {
-                        std::fprintf(stderr, "kind %s: the last step differs at (%d, %d)\n",
-                                     NomeDoTipo(tipo), x, y);
-                        std::abort();
-                    }
+            if (!MesmosPixels(normal, tocado)) {
+                std::fprintf(stderr, "kind %s: the last step differs from the window's paint\n",
+                             NomeDoTipo(tipo));
+                std::abort();
+            }
         }
         DeleteDC(normal);
         DeleteDC(tocado);
