@@ -389,6 +389,20 @@ void CGravador::TomaSemente(const CArvoreBinaria& arvore) {
     ImpressaoDoAnterior = mesmaVista ? s.Impressao : std::nullopt;
 }
 
+bool SementeServe(const SSemente& semente, const CArvoreBinaria& arvore) {
+    std::optional<CAmbiente> aparencia;
+    if (Ambiente != nullptr)
+        aparencia = *Ambiente;
+    if (semente.Desenho == nullptr || semente.Arvore != &arvore ||
+        semente.Tipo != &typeid(arvore) || semente.Aparencia != aparencia)
+        return false;
+    const auto* va = dynamic_cast<const CArvoreVA*>(&arvore);
+    // A kind the fingerprint does not know is drawn whole by every recording anyway.
+    return !semente.Impressao ||
+           semente.Impressao ==
+               ImpressaoDaArvore(arvore, va != nullptr ? va->NoProvisorio() : nullptr);
+}
+
 SSemente CGravador::Semente() const {
     SSemente s;
     if (Anterior == nullptr || Arvore == nullptr)

@@ -154,6 +154,11 @@ struct SSemente {
     std::optional<CAmbiente> Aparencia;
 };
 
+// Whether the seed still tells what `arvore` draws: the same tree, in the same colours and key
+// size, not changed since (an undo, a new tree, keys added with nobody recording would each
+// leave most of its nodes to be drawn again).
+bool SementeServe(const SSemente& semente, const CArvoreBinaria& arvore);
+
 // A playback's memory budget per window.
 constexpr std::size_t OrcamentoPadrao = 64u * 1024u * 1024u;
 // How many nodes a recording draws, its steps together, at most: however large the tree, a

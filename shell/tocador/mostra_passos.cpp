@@ -9,9 +9,6 @@
 
 #include <QSettings>
 
-#include <optional>
-#include <typeinfo>
-
 CMostraPassos::CMostraPassos(CMDIFrame& frame)
     : Frame(frame), Painel_(std::make_unique<CPainelPassos>(
                         [this](const QWidget* topo) { return TocadorDoTopo(topo); })) {
@@ -64,17 +61,13 @@ void CMostraPassos::GuardaSemente(const CQuelvoArvore& janela, SSemente semente)
 void CMostraPassos::SemeiaJanelas() {
     if (!Ligado_)
         return;
-    std::optional<CAmbiente> aparencia;
-    if (Ambiente != nullptr)
-        aparencia = *Ambiente;
     for (CQuelvoArvore* janela : Frame.JanelasDeArvore()) {
         CArvoreBinaria* arvore = janela->ArvoreBinaria;
         // A command under way (a dialog of its own runs events) keeps its tree to itself.
         if (arvore == nullptr || arvore->Observador != nullptr)
             continue;
         const SSemente* s = SementeDe(*janela);
-        if (s != nullptr && s->Arvore == arvore && s->Tipo == &typeid(*arvore) &&
-            s->Aparencia == aparencia)
+        if (s != nullptr && SementeServe(*s, *arvore))
             continue;
         CGravador g(VistaDaJanela(*janela), OrcamentoPadrao, LimiteDeNosPadrao, s);
         g.Comeca(*arvore);

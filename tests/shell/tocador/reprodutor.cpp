@@ -1491,14 +1491,12 @@ TEST_F(Reprodutor, UmaCadeiaFundaRoladaAteOFimTocaOndeAJanelaADesenha) {
 // off lets every seed go.
 TEST_F(Reprodutor, JanelaSemeiaOPrimeiroComandoEnquantoOUsuarioOlha) {
     CMostraPassos& passos = *MostraPassosDe(*frame);
+    const auto serve = [&] {
+        const SSemente* s = passos.SementeDe(*janela);
+        return s != nullptr && SementeServe(*s, *janela->ArvoreBinaria);
+    };
     const auto semeada = [&] {
-        return QTest::qWaitFor(
-            [&] {
-                const SSemente* s = passos.SementeDe(*janela);
-                return s != nullptr && s->Arvore == janela->ArvoreBinaria &&
-                       s->Aparencia == std::optional<CAmbiente>(*Ambiente);
-            },
-            10 * CMostraPassos::AtrasoDaSemente);
+        return QTest::qWaitFor(serve, 10 * CMostraPassos::AtrasoDaSemente);
     };
     Prepara("50 30 70 20 40 60 80");
     Liga();
@@ -1508,6 +1506,15 @@ TEST_F(Reprodutor, JanelaSemeiaOPrimeiroComandoEnquantoOUsuarioOlha) {
     ASSERT_TRUE(Tocador().Ativo());
     EXPECT_EQ(Tocador().Gravacao()->Quadros.front().Desenho.get(), lista);
     EXPECT_EQ(passos.SementeDe(*janela)->Desenho, Tocador().Gravacao()->Quadros.back().Desenho);
+    // The window's paint after the command leaves the tree as the recording's last step did.
+    Pump();
+    EXPECT_TRUE(serve());
+
+    // An undo puts back the tree of before in nodes of its own: the seed no longer serves.
+    ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 111));
+    EXPECT_EQ(quelvo_test::InOrder(janela->ArvoreBinaria->Raiz), "20 30 40 50 60 70 80");
+    EXPECT_FALSE(serve());
+    ASSERT_TRUE(semeada());
 
     ASSERT_TRUE(ChooseMenuItem(frame->HWindow, 341)); // high contrast
     ASSERT_TRUE(semeada());
