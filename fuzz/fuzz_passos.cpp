@@ -3,9 +3,10 @@
 // The step player's recording on operation sequences of every kind: the input bytes choose the
 // kind and then insert, delete, search or rotate about a key, each command recorded as the tree
 // window records it. After every command: each step highlights only nodes it names, every move
-// between two steps draws without touching a released node, every step names a line of the
-// pseudo-code, and the last step, played back, has exactly the pixels of the tree's own
-// drawing; no drawing object is left alive.
+// between two steps draws without touching a released node, and with the same pixels whether
+// what later drawing covers is left out or not, every step names a line of the pseudo-code,
+// and the last step, played back, has exactly the pixels of the tree's own drawing; no drawing
+// object is left alive.
 #include "ambiente.h"
 #include "arvobina.h"
 #include "geral.h"
@@ -74,6 +75,15 @@ void Fundo(HDC dc) {
     Retangulo(dc, 0, 0, kLargura, kAltura, Ambiente->CorFundo, Ambiente->CorFundo);
 }
 
+// The first pixel where two surfaces differ, as x + y * kLargura; -1 when none does.
+int Difere(HDC a, HDC b) {
+    for (int y = 0; y < kAltura; ++y)
+        for (int x = 0; x < kLargura; ++x)
+            if (GetDevicePixel(a, x, y) != GetDevicePixel(b, x, y))
+                return x + y * kLargura;
+    return -1;
+}
+
 void Comando(FuzzedDataProvider& d, CArvoreBinaria& arvore, bool prefix, bool btree) {
     const int op = d.ConsumeIntegralInRange<int>(0, 3);
     const int chave = d.ConsumeIntegralInRange<int>(-60, 60);
@@ -137,7 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool variasChaves = tipo == ETipoArvore::BTree || tipo == ETipoArvore::BMais;
         HDC normal = CreateRasterDC(kLargura, kAltura);
         HDC tocado = CreateRasterDC(kLargura, kAltura);
+        HDC inteiro = CreateRasterDC(kLargura, kAltura);
         CPinceis pinceis;
+        // The same frames drawn whole, nothing left out as covered.
+        CPinceis semPular;
+        semPular.PulaEncobertos = false;
         for (int i = 0; i < kMaxComandos && d.remaining_bytes() > 0; ++i) {
             // A small budget now and then, so that the steps left out are exercised too.
             CGravador g(Vista(), d.ConsumeBool() ? 20000 : OrcamentoPadrao);
@@ -152,6 +166,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Fundo(tocado);
                 DesenhaMomento(tocado, g, k - 1, k, 0.5, Ambiente->CorFundo,
                                RECT{0, 0, kLargura, kAltura}, pinceis);
+                Fundo(inteiro);
+                DesenhaMomento(inteiro, g, k - 1, k, 0.5, Ambiente->CorFundo,
+                               RECT{0, 0, kLargura, kAltura}, semPular);
+                if (const int p = Difere(tocado, inteiro); p >= 0) {
+                    std::fprintf(stderr, "kind %s: the move into step %d differs at (%d, %d)\n",
+                                 NomeDoTipo(tipo), k, p % kLargura, p / kLargura);
+                    std::abort();
+                }
             }
             Fundo(normal);
             arvore->Mostra(normal, Vista().Desenho);
@@ -168,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         DeleteDC(normal);
         DeleteDC(tocado);
+        DeleteDC(inteiro);
     }
     if (GdiLiveObjects() != objetos || GdiLiveSurfaces() != superficies) {
         std::fprintf(stderr, "a drawing object or surface was left alive\n");

@@ -264,6 +264,19 @@ BOOL StretchBitmap(HDC dest, int x, int y, int width, int height, HBITMAP source
 // recording surface answers TRUE always, so that a recording holds every primitive the code
 // draws, wherever it lies.
 BOOL RectVisible(HDC dc, const RECT* rect);
+// For a caller that leaves out what its own later drawing covers whole: the surface's image in
+// logical pixels (whatever the origin) and its device pixels per logical pixel. FALSE, and
+// nothing written, for a surface that records (a recording keeps every primitive drawn) and for
+// one without a 32-bit image.
+BOOL GetImageExtent(HDC dc, SIZE* size, double* ratio);
+// A rectangle holding every logical pixel that DrawText(dc, text, count, rect, format) would
+// change with `font` selected and the background mode `bkMode`, in the coordinates of `rect`
+// (the origin not applied: a whole number of pixels away the same text covers the same pixels
+// moved); empty when it changes none. FALSE when that is not known without drawing: text that
+// Qt draws itself (a background, a prefix, several lines, blended glyphs, an image that is not
+// 32-bit or of a fractional ratio), or a surface without an image.
+BOOL GetTextReach(HDC dc, HFONT font, int bkMode, const char* text, int count, const RECT* rect,
+                  UINT format, RECT* reach);
 BOOL PtInRect(const RECT* rect, POINT point);
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
 

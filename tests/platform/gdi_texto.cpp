@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -317,6 +318,69 @@ TEST_F(GdiText, AtRatioTwoTextKeepsItsPlaceAndIsSharp) {
             mixed += red != 0 && red != 4;
         }
     EXPECT_GT(mixed, 20);
+}
+
+// What a caller that leaves out covered drawing is told of a text: exactly the logical pixels
+// whose device pixels the text changes, wherever the origin puts it, cut or not; and nothing
+// where Qt draws it itself.
+TEST_F(GdiText, TextReachIsThePixelsDrawTextChanges) {
+    struct Caso {
+        const char* text;
+        RECT r;
+        UINT format;
+        double ratio;
+    };
+    const Caso casos[] = {
+        {"888", {10, 10, 70, 50}, kCentred, 1.0},
+        {"-32768", {11, 7, 60, 30}, kCentred, 1.0},
+        {"Wj\xe7", {3, 4, 40, 28}, kCentred, 2.0},
+        {"WWWWWWWW", {50, 5, 70, 25}, kCentred, 1.0},
+        {"WWWWWWWW", {50, 5, 71, 25}, kCentred | DT_NOCLIP, 2.0},
+        {"fff", {0, 0, 30, 20}, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, 1.0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.text);
+        TextCanvas canvas(130, 60, 16, "Lucida Casual", c.ratio);
+        SetBkMode(canvas.dc(), TRANSPARENT);
+        SetViewportOrg(canvas.dc(), 5, 3);
+        RECT r = c.r;
+        DrawText(canvas.dc(), c.text, -1, &r, c.format);
+        const QRect ink = Ink(canvas.dc(), kRed);
+        ASSERT_FALSE(ink.isEmpty());
+        RECT reach;
+        ASSERT_TRUE(GetTextReach(canvas.dc(),
+                                 static_cast<HFONT>(GetCurrentObject(canvas.dc(), GdiKind::Font)),
+                                 TRANSPARENT, c.text, -1, &c.r, c.format, &reach));
+        const auto logical = [&](int v, bool up) {
+            return static_cast<int>(up ? std::ceil(v / c.ratio) : std::floor(v / c.ratio));
+        };
+        EXPECT_EQ(reach.left + 5, logical(ink.left(), false));
+        EXPECT_EQ(reach.top + 3, logical(ink.top(), false));
+        EXPECT_EQ(reach.right + 5, logical(ink.right() + 1, true));
+        EXPECT_EQ(reach.bottom + 3, logical(ink.bottom() + 1, true));
+    }
+    TextCanvas canvas(80, 40);
+    const HFONT font = static_cast<HFONT>(GetCurrentObject(canvas.dc(), GdiKind::Font));
+    RECT r{0, 0, 80, 40}, reach;
+    EXPECT_FALSE(GetTextReach(canvas.dc(), font, OPAQUE, "12", -1, &r, kCentred, &reach));
+    EXPECT_FALSE(GetTextReach(canvas.dc(), font, TRANSPARENT, "1&2", -1, &r, kCentred, &reach));
+    EXPECT_TRUE(GetTextReach(canvas.dc(), font, TRANSPARENT, "1&2", -1, &r, kCentred | DT_NOPREFIX,
+                             &reach));
+    EXPECT_TRUE(GetTextReach(canvas.dc(), font, TRANSPARENT, "", -1, &r, kCentred, &reach));
+    EXPECT_TRUE(reach.left == reach.right);
+}
+
+// The image a caller may find covered pixels on, in logical pixels; none on a recording.
+TEST_F(GdiText, ImageExtentIsTheLogicalImageOfARasterSurface) {
+    TextCanvas canvas(90, 40, 16, "Lucida Casual", 2.0);
+    SIZE size;
+    double ratio = 0;
+    ASSERT_TRUE(GetImageExtent(canvas.dc(), &size, &ratio));
+    EXPECT_EQ(size.cx, 90);
+    EXPECT_EQ(size.cy, 40);
+    EXPECT_EQ(ratio, 2.0);
+    SetRecording(canvas.dc(), true);
+    EXPECT_FALSE(GetImageExtent(canvas.dc(), &size, &ratio));
 }
 
 // A character Windows-1252 lacks (the open box that stands for a blank) drawn through the UTF-8
