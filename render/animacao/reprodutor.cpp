@@ -1305,6 +1305,9 @@ private:
 struct SPrimitivaMedida {
     std::int32_t X = 0, Y = 0, W = 0, H = 0; // W or H 0: it changes no pixel
     std::uint32_t Indice = 0;                // within the run
+    // A rectangle of the run drawn before it that holds all its pixels (its index among the
+    // run's measured primitives), or -1: when that one is covered, so is this.
+    std::int32_t Dentro = -1;
     bool Conhecida = true; // false: a text whose pixels are not known, never left out
     bool Opaca = false;
 };
@@ -1407,6 +1410,17 @@ const SCorridaMedida& CPinceis::SCobertura::Mede(const CGravador& g, std::uint32
         Primitivas.push_back(m);
     }
     r.Quantas = static_cast<std::uint32_t>(Primitivas.size()) - r.Primeira;
+    for (std::uint32_t i = 0; i < r.Quantas && i < 64; ++i) {
+        SPrimitivaMedida& m = Primitivas[r.Primeira + i];
+        for (std::uint32_t j = i; m.Conhecida && m.W > 0 && m.H > 0 && j-- > 0;) {
+            const SPrimitivaMedida& o = Primitivas[r.Primeira + j];
+            if (o.Opaca && o.X <= m.X && o.Y <= m.Y && m.X + m.W <= o.X + o.W &&
+                m.Y + m.H <= o.Y + o.H) {
+                m.Dentro = static_cast<std::int32_t>(j);
+                break;
+            }
+        }
+    }
     return r;
 }
 
@@ -1668,15 +1682,14 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
             SItemDoMomento& it = c.Itens[k];
             const SNoGravado& n = *it.No;
             const SModo& m = it.Modo;
-            const SCorridaMedida* medida = it.Figura >= 0 ? nullptr
-                                                          : &c.Mede(g, n.Corrida, DC, pinceis);
+            const SCorridaMedida* medida = &c.Mede(g, n.Corrida, DC, pinceis);
             // Its edge and lines: measured from the box as they are drawn.
             temLinhas = false;
             if (n.Aresta.Tem)
                 junta(n.Aresta.X1 + 1LL * m.DoPai.dx, n.Aresta.Y1 + 1LL * m.DoPai.dy,
                       n.Aresta.X2 + 1LL * m.Aresta.dx, n.Aresta.Y2 + 1LL * m.Aresta.dy,
                       n.Aresta.Estilo, n.Aresta.Largura);
-            if (medida == nullptr || medida->TemLinhas) {
+            if (medida->TemLinhas) {
                 const SCorrida& corrida = g.Corridas[n.Corrida];
                 for (std::uint32_t i = 0; i < corrida.Quantas; ++i) {
                     const SPrimitiva& p = g.Primitivas[corrida.Primeira + i];
@@ -1719,6 +1732,20 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
                     else
                         todas = false;
                 }
+                // Those found covered: the mask only grows as the walk goes back, so a
+                // rectangle covered now is covered when its turn comes.
+                std::uint64_t cobertas = 0;
+                const auto coberta = [&](std::uint32_t j) {
+                    if (j < 64 && ((cobertas >> j) & 1) != 0)
+                        return true;
+                    const SPrimitivaMedida& p = c.Primitivas[medida->Primeira + j];
+                    const long long x = coluna(p.X + dx), y = linha(p.Y + dy);
+                    if (p.W > 16384 || !c.Mascara.Coberto(x, y, x + p.W, y + p.H))
+                        return false;
+                    if (j < 64)
+                        cobertas |= std::uint64_t{1} << j;
+                    return true;
+                };
                 for (std::uint32_t j = medida->Quantas; j-- > 0;) {
                     const SPrimitivaMedida& p = c.Primitivas[medida->Primeira + j];
                     if (!p.Conhecida) {
@@ -1731,7 +1758,8 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
                         continue;
                     }
                     const long long x = coluna(p.X + dx), y = linha(p.Y + dy);
-                    if (p.W <= 16384 && c.Mascara.Coberto(x, y, x + p.W, y + p.H)) {
+                    if ((p.Dentro >= 0 && coberta(static_cast<std::uint32_t>(p.Dentro))) ||
+                        coberta(j)) {
                         if (p.Indice < 32)
                             it.PulaPrimitivas |= std::uint32_t{1} << p.Indice;
                         else
