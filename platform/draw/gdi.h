@@ -272,11 +272,15 @@ BOOL GetImageExtent(HDC dc, SIZE* size, double* ratio);
 // A rectangle holding every logical pixel that DrawText(dc, text, count, rect, format) would
 // change with `font` selected and the background mode `bkMode`, in the coordinates of `rect`
 // (the origin not applied: a whole number of pixels away the same text covers the same pixels
-// moved); empty when it changes none. FALSE when that is not known without drawing: text that
-// Qt draws itself (a background, a prefix, several lines, blended glyphs, an image that is not
-// 32-bit or of a fractional ratio), or a surface without an image.
+// moved); empty when it changes none. FALSE when that is not known: a surface without an image,
+// one that is not 32-bit or of a fractional ratio, glyphs blended, a background behind the text.
 BOOL GetTextReach(HDC dc, HFONT font, int bkMode, const char* text, int count, const RECT* rect,
                   UINT format, RECT* reach);
+// The same for DrawTextUtf8, and for TextOut(dc, x, y, text, count).
+BOOL GetTextReachUtf8(HDC dc, HFONT font, int bkMode, std::string_view utf8, const RECT* rect,
+                      UINT format, RECT* reach);
+BOOL GetTextOutReach(HDC dc, HFONT font, int bkMode, int x, int y, const char* text, int count,
+                     RECT* reach);
 BOOL PtInRect(const RECT* rect, POINT point);
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
 

@@ -20,8 +20,8 @@ int TextLength(const char* text, int count) {
     return count < 0 ? static_cast<int>(std::strlen(text)) : count;
 }
 
-// Qt's own drawText of one text in `box` (device coordinates) as `format` places it.
-int DrawQString(HDC dc, QPainter* p, const QRect& box, UINT format, const QString& text) {
+// The flags of Qt's drawText for `format`.
+int QtFlags(UINT format) {
     const bool clip = (format & DT_NOCLIP) == 0;
     int flags = 0;
     flags |= (format & DT_CENTER) ? Qt::AlignHCenter
@@ -34,6 +34,15 @@ int DrawQString(HDC dc, QPainter* p, const QRect& box, UINT format, const QStrin
         flags |= Qt::TextShowMnemonic;
     if (!clip)
         flags |= Qt::TextDontClip; // otherwise Qt clips to the box whenever the text overflows it
+    return flags;
+}
+
+constexpr int kTextOutFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+
+// Qt's own drawText of one text in `box` (device coordinates) as `format` places it.
+int DrawQString(HDC dc, QPainter* p, const QRect& box, UINT format, const QString& text) {
+    const bool clip = (format & DT_NOCLIP) == 0;
+    const int flags = QtFlags(format);
     QRect drawn;
     p->drawText(box, flags, text, &drawn);
     Damage(dc, clip ? (drawn & box) : drawn);
@@ -76,6 +85,82 @@ bool WritesMasks(const DeviceContext* dc) {
     const qreal ratio = Ratio(dc);
     return dc->image != nullptr && dc->image->depth() == 32 && ratio == std::floor(ratio) &&
            ratio >= 1;
+}
+
+// The logical pixels whose device blocks hold `ink` (device pixels), from `origin` (logical).
+RECT LogicalReach(const QRect& ink, qreal ratio, QPoint origin) {
+    if (ink.isEmpty())
+        return RECT{origin.x(), origin.y(), origin.x(), origin.y()};
+    const auto down = [ratio](int v) { return static_cast<int>(std::floor(v / ratio)); };
+    const auto up = [ratio](int v) { return static_cast<int>(std::ceil(v / ratio)); };
+    return RECT{origin.x() + down(ink.left()), origin.y() + down(ink.top()),
+                origin.x() + up(ink.right() + 1), origin.y() + up(ink.bottom() + 1)};
+}
+
+// The device pixels Qt's drawText of `text` in a box of `size` at the origin changes, found by
+// drawing it once on an image of its own with the surface's painter settings (a whole number of
+// pixels away the glyphs are the same) and kept by the font; nothing when some may lie beyond
+// that image.
+std::optional<QRect> QtInk(GdiFontImpl* impl, qreal ratio, QSize size, int flags,
+                           const QString& text) {
+    std::string key = text.toStdString();
+    key += '\0';
+    key += std::to_string(flags) + ' ' + std::to_string(size.width()) + ' ' +
+           std::to_string(size.height()) + ' ' + std::to_string(ratio);
+    if (const auto it = impl->qtInks.find(key); it != impl->qtInks.end())
+        return it->second;
+    const QFont& font = ResolvedFont(impl);
+    const QFontMetrics metrics(font);
+    const int pad = 2 * metrics.height() + 4;
+    const int w = std::max(size.width(), metrics.horizontalAdvance(text)) + 2 * pad;
+    const int h = std::max(size.height(), metrics.height()) + 2 * pad;
+    QImage image(ToDevice(w, ratio), ToDevice(h, ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(0);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.setFont(font);
+        p.setPen(QColor(0, 0, 0));
+        p.drawText(QRect(pad, pad, size.width(), size.height()), flags, text);
+    }
+    int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0) {
+                l = std::min(l, x);
+                r = std::max(r, x);
+                t = std::min(t, y);
+                b = std::max(b, y);
+            }
+    }
+    std::optional<QRect> ink;
+    if (l == INT_MAX)
+        ink = QRect();
+    else if (l > 0 && t > 0 && r < image.width() - 1 && b < image.height() - 1)
+        ink = QRect(QPoint(l, t), QPoint(r, b))
+                  .translated(-ToDevice(pad, ratio), -ToDevice(pad, ratio));
+    if (impl->qtInks.size() >= kMaxQtInks)
+        impl->qtInks.clear();
+    impl->qtInks.emplace(std::move(key), ink);
+    return ink;
+}
+
+// What GetTextReach answers for a text Qt draws in `box` (the caller's logical coordinates).
+// Without a background only: off ratio 1 the cells Qt fills behind the glyphs are not measured
+// alike here.
+BOOL QtReach(const DeviceContext* dc, HFONT font, int bkMode, const QRect& box, int flags,
+             const QString& text, RECT* reach) {
+    if (!WritesMasks(dc) || bkMode != TRANSPARENT)
+        return FALSE;
+    const std::optional<QRect> ink = QtInk(font->impl, Ratio(dc), box.size(), flags, text);
+    if (!ink)
+        return FALSE;
+    *reach = LogicalReach(*ink, Ratio(dc), box.topLeft());
+    return TRUE;
 }
 
 } // namespace
@@ -198,8 +283,7 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
         return TRUE;
     ApplyTextState(dc, p);
     QRect drawn;
-    p->drawText(QRect(Dispositivo(x, dc->orgX), DispositivoY(y, dc->orgY), 0, 0),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+    p->drawText(QRect(Dispositivo(x, dc->orgX), DispositivoY(y, dc->orgY), 0, 0), kTextOutFlags,
                 QStringFromCp1252({text, static_cast<std::size_t>(n)}), &drawn);
     Damage(dc, drawn);
     return TRUE;
@@ -219,9 +303,10 @@ BOOL GetTextReach(HDC dc, HFONT font, int bkMode, const char* text, int count, c
     if (n <= 0 || (clip && (box.width() <= 0 || box.height() <= 0)))
         return TRUE;
     const std::string_view view(text, static_cast<std::size_t>(n));
-    // Only the lines written from their masks are known: Qt's own drawing is not.
-    if (!IsPlainLine(format, bkMode, view) || !WritesMasks(dc))
+    if (!WritesMasks(dc))
         return FALSE;
+    if (!IsPlainLine(format, bkMode, view))
+        return QtReach(dc, font, bkMode, box, QtFlags(format), QStringFromCp1252(view), reach);
     GdiFontImpl* impl = font->impl;
     GdiTextLayout& laid = LayoutFor(impl, view);
     const qreal h = impl->lineHeight;
@@ -230,6 +315,7 @@ BOOL GetTextReach(HDC dc, HFONT font, int bkMode, const char* text, int count, c
     const QPointF whole(std::floor(line.bounds.x()), std::floor(line.bounds.y()));
     const GdiTextMask* mask =
         MaskFor(laid, view, ResolvedFont(impl), h, line.bounds.topLeft() - whole, ratio);
+    // Blended glyphs are drawn by Qt as they are laid out, which is not measured here.
     if (mask == nullptr)
         return FALSE;
     // The mask's device pixels, as DrawText writes them.
@@ -249,11 +335,34 @@ BOOL GetTextReach(HDC dc, HFONT font, int bkMode, const char* text, int count, c
     QRect ink(QPoint(l, t), QPoint(r - 1, b - 1));
     if (line.cut)
         ink &= ToDevice(box, ratio);
+    *reach = LogicalReach(ink, ratio, QPoint(0, 0));
     if (ink.isEmpty())
-        return TRUE;
-    // The logical pixels whose device blocks hold those.
-    const auto down = [ratio](int v) { return static_cast<int>(std::floor(v / ratio)); };
-    const auto up = [ratio](int v) { return static_cast<int>(std::ceil(v / ratio)); };
-    *reach = RECT{down(ink.left()), down(ink.top()), up(ink.right() + 1), up(ink.bottom() + 1)};
+        *reach = RECT{rect->left, rect->top, rect->left, rect->top};
     return TRUE;
+}
+
+BOOL GetTextReachUtf8(HDC dc, HFONT font, int bkMode, std::string_view utf8, const RECT* rect,
+                      UINT format, RECT* reach) {
+    if (dc == nullptr || font == nullptr || rect == nullptr || reach == nullptr ||
+        dc->image == nullptr || dc->image->isNull())
+        return FALSE;
+    *reach = RECT{rect->left, rect->top, rect->left, rect->top};
+    const QRect box(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    if (utf8.empty() || ((format & DT_NOCLIP) == 0 && (box.width() <= 0 || box.height() <= 0)))
+        return TRUE;
+    return QtReach(dc, font, bkMode, box, QtFlags(format),
+                   QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), reach);
+}
+
+BOOL GetTextOutReach(HDC dc, HFONT font, int bkMode, int x, int y, const char* text, int count,
+                     RECT* reach) {
+    const int n = TextLength(text, count);
+    if (dc == nullptr || font == nullptr || reach == nullptr || dc->image == nullptr ||
+        dc->image->isNull())
+        return FALSE;
+    *reach = RECT{x, y, x, y};
+    if (n <= 0)
+        return TRUE;
+    return QtReach(dc, font, bkMode, QRect(x, y, 0, 0), kTextOutFlags,
+                   QStringFromCp1252({text, static_cast<std::size_t>(n)}), reach);
 }

@@ -1387,14 +1387,22 @@ const SCorridaMedida& CPinceis::SCobertura::Mede(const CGravador& g, std::uint32
         case DrawOp::Line:
             r.TemLinhas = true;
             continue;
-        case DrawOp::DrawText: {
-            RECT caixa{p.X1, p.Y1, p.X2, p.Y2};
+        case DrawOp::DrawText:
+        case DrawOp::TextOut: {
+            // Measured as CDesenho::No draws it, from the box's corner.
+            const RECT caixa{p.X1, p.Y1, p.X2, p.Y2};
+            const HFONT fonte = pinceis.Fonte(p.AlturaFonte, p.PesoFonte, g.Faces[p.Face]);
+            const int tamanho = static_cast<int>(p.Texto.size());
             RECT tinta;
-            m.Conhecida =
-                !p.Unicode &&
-                GetTextReach(dc, pinceis.Fonte(p.AlturaFonte, p.PesoFonte, g.Faces[p.Face]),
-                             p.ModoFundo, p.Texto.c_str(), static_cast<int>(p.Texto.size()), &caixa,
-                             p.Formato, &tinta) != FALSE;
+            if (p.Op == DrawOp::TextOut)
+                m.Conhecida = GetTextOutReach(dc, fonte, p.ModoFundo, p.X1, p.Y1, p.Texto.c_str(),
+                                              tamanho, &tinta) != FALSE;
+            else if (p.Unicode)
+                m.Conhecida = GetTextReachUtf8(dc, fonte, p.ModoFundo, p.Texto, &caixa, p.Formato,
+                                               &tinta) != FALSE;
+            else
+                m.Conhecida = GetTextReach(dc, fonte, p.ModoFundo, p.Texto.c_str(), tamanho, &caixa,
+                                           p.Formato, &tinta) != FALSE;
             if (m.Conhecida) {
                 m.X = tinta.left;
                 m.Y = tinta.top;

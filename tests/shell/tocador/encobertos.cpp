@@ -73,6 +73,8 @@ const CasoEncoberto Casos[] = {
     {"empilhada_va_deleta", "va", 0, "", "deletar 0", 300, 5, 200},
     {"empilhada_heap", "heap", 0, "", "inserir -1000", 300, 6, 200},
     {"empilhada_btree", "btree", 2, "", "inserir 7", 300, 7, 150},
+    // Each node's balance written beside its box (TextOut).
+    {"empilhada_avl", "avl", 0, "", "inserir 5", 300, 12, 200},
     {"empilhada_bplus", "bplus", 2, "", "deletar 0", 300, 8, 150},
     {"empilhada_150_contraste", "bst", 0, "", "inserir 5", 300, 9, 200, 150, true},
     {"empilhada_razao_dois", "bst", 0, "", "inserir 5", 200, 10, 150, 100, false, false, 0, 0, 2.0},
@@ -80,6 +82,8 @@ const CasoEncoberto Casos[] = {
     {"va_deleta_com_substituto", "va", 0, "1 2 3 4 5 6 7 8 9 10", "deletar 4"},
     {"heap_troca", "heap", 0, "9 4 7 1 8", "inserir 0"},
     {"prefix", "prefix", 0, "", "inserir abracadabra"},
+    // The blank written as an open box (UTF-8).
+    {"prefix_com_espaco", "prefix", 0, "", "inserir ab ra ca da bra"},
     {"avl_insere", "avl", 0, "10 20 30 40 50", "inserir 60"},
     {"btree_divide", "btree", 2, "1 2 3 4 5 6 7 8 9", "inserir 10"},
     {"bplus_divide_125", "bplus", 2, "10 20 30 40 50 60 70 80 90", "inserir 100", 0, 0, Largura,
