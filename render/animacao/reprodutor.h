@@ -305,6 +305,8 @@ private:
 // copied from their pictures (pinceis.Prepara), which differ from drawing only in the background
 // seen through the corners of a box and its shadow. Without Figuras every node is drawn
 // primitive by primitive during a move too, for a surface that is painted again at another
-// scale.
+// scale. With Figuras, on a surface that does not record and has whole device pixels a logical
+// one, whatever later drawing of the frame covers whole is left out: the same pixels, less
+// drawn (CPinceis::PulaEncobertos).
 void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
                     RECT visivel, CPinceis& pinceis, bool Figuras = true);
