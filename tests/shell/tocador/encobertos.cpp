@@ -79,7 +79,8 @@ const CasoEncoberto Casos[] = {
     {"empilhada_150_contraste", "bst", 0, "", "inserir 5", 300, 9, 200, 150, true},
     {"empilhada_razao_dois", "bst", 0, "", "inserir 5", 200, 10, 150, 100, false, false, 0, 0, 2.0},
     {"bst_deleta", "bst", 0, "50 30 70 20 40 60 80", "deletar 30"},
-    {"va_deleta_com_substituto", "va", 0, "1 2 3 4 5 6 7 8 9 10", "deletar 4"},
+    // The stand-in for the missing yellow, its edge drawn before its box.
+    {"va_deleta_com_substituto", "va", 0, "1 2 3 4 5 6", "deletar 1"},
     {"heap_troca", "heap", 0, "9 4 7 1 8", "inserir 0"},
     {"prefix", "prefix", 0, "", "inserir abracadabra"},
     // The blank written as an open box (UTF-8).
