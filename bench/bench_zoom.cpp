@@ -11,6 +11,7 @@
 // recording.
 #include "ambiente.h"
 #include "arvoreva.h"
+#include "avl.h"
 #include "btree.h"
 #include "geral.h"
 #include "heap.h"
@@ -52,6 +53,9 @@ std::shared_ptr<CArvoreBinaria> Cria(int tipo) {
     case 3:
         t = std::make_shared<CBTree>(2);
         break;
+    case 4:
+        t = std::make_shared<CArvoreAVL>();
+        break;
     default:
         t = std::make_shared<CArvoreBinaria>();
         break;
@@ -65,7 +69,7 @@ std::shared_ptr<CArvoreBinaria> Cria(int tipo) {
     return t;
 }
 
-const char* const NomeDoTipo[] = {"binary search", "green-yellow", "heap", "B-tree t = 2"};
+const char* const NomeDoTipo[] = {"binary search", "green-yellow", "heap", "B-tree t = 2", "AVL"};
 
 using Superficie = std::shared_ptr<std::remove_pointer_t<HDC>>;
 
@@ -146,13 +150,13 @@ FazLado LadoAjustada(int tipo, bool Recorda) {
     };
 }
 
-// Two steps of a binary search tree: the tree, and the tree after a rotation at its root, which
-// moves every node; recorded over `visivel`.
+// Two steps of a binary search tree (or of the kind `tipo` gives): the tree, and the tree after
+// a rotation at its root, which moves every node; recorded over `visivel`.
 struct SDoisPassos {
-    std::shared_ptr<CArvoreBinaria> Arvore = Cria(0);
+    std::shared_ptr<CArvoreBinaria> Arvore;
     std::unique_ptr<CGravador> G;
     CPinceis Pinceis;
-    explicit SDoisPassos(RECT visivel) {
+    explicit SDoisPassos(RECT visivel, int tipo = 0) : Arvore(Cria(tipo)) {
         SVista vista;
         vista.Desenho = kDesenho;
         vista.Visivel = visivel;
@@ -173,9 +177,9 @@ RECT Vista100(const CArvoreBinaria& arvore) {
 
 // A frame half way through the move, at 100 % (the nodes' pictures copied) or fitted (every node
 // drawn onto a recording, then painted at the zoom).
-FazLado LadoQuadro(bool ajustado) {
+FazLado LadoQuadro(bool ajustado, int tipo = 0) {
     return [=] {
-        auto passos = std::make_shared<SDoisPassos>(RECT{-32768, -32768, 32767, 32767});
+        auto passos = std::make_shared<SDoisPassos>(RECT{-32768, -32768, 32767, 32767}, tipo);
         Superficie dc = NovaSuperficie(kLargura, kAltura);
         Superficie g = NovaSuperficie(1, 1);
         const SVistaZoom v = Ajusta(Extensao(*passos->Arvore));
@@ -263,6 +267,9 @@ void Registra() {
                 LadoAjustada(tipo, true), LadoPintura100(tipo), 11);
     Compara("frame while moving at 100 %", 0, LadoQuadro(false), LadoPintura100(0), 11);
     Metas().push_back({"frame while moving at 100 %", 16});
+    // Its nodes write their balance beside the box, a text the surface draws through Qt.
+    Compara("frame while moving at 100 %, AVL", 0, LadoQuadro(false, 4), LadoPintura100(4), 11);
+    Metas().push_back({"frame while moving at 100 %, AVL", 16});
     Compara("frame while moving, fitted", 0, LadoQuadro(true), LadoPintura100(0), 11);
     Metas().push_back({"frame while moving, fitted", 16});
     Compara("recording an insertion at 100 %", 0, LadoGravaInsercao(false), LadoPintura100(0), 11);

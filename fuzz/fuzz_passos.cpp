@@ -3,9 +3,11 @@
 // The step player's recording on operation sequences of every kind: the input bytes choose the
 // kind and then insert, delete, search or rotate about a key, each command recorded as the tree
 // window records it. After every command: each step highlights only nodes it names, every move
-// between two steps draws without touching a released node, every step names a line of the
-// pseudo-code, and the last step, played back, has exactly the pixels of the tree's own
-// drawing; no drawing object is left alive.
+// between two steps draws without touching a released node, and with the same pixels whether
+// what later drawing covers is left out or not, and whether the recording was seeded by the
+// command before (as a window's) or made on its own, every step names a line of the pseudo-code,
+// and the last step, played back, has exactly the pixels of the tree's own drawing; no drawing
+// object is left alive.
 #include "ambiente.h"
 #include "arvobina.h"
 #include "geral.h"
@@ -65,14 +67,6 @@ public:
     CGravador& So;
 };
 
-bool MesmosPixels(HDC a, HDC b) {
-    for (int y = 0; y < kAltura; ++y)
-        for (int x = 0; x < kLargura; ++x)
-            if (GetDevicePixel(a, x, y) != GetDevicePixel(b, x, y))
-                return false;
-    return true;
-}
-
 // Every kind the program has, by the model's own factory; the degree seeds a treap.
 constexpr int kTipos = static_cast<int>(ETipoArvore::Treap) + 1;
 
@@ -83,6 +77,15 @@ std::unique_ptr<CArvoreBinaria> Cria(ETipoArvore tipo, int grau) {
 
 void Fundo(HDC dc) {
     Retangulo(dc, 0, 0, kLargura, kAltura, Ambiente->CorFundo, Ambiente->CorFundo);
+}
+
+// The first pixel where two surfaces differ, as x + y * kLargura; -1 when none does.
+int Difere(HDC a, HDC b) {
+    for (int y = 0; y < kAltura; ++y)
+        for (int x = 0; x < kLargura; ++x)
+            if (GetDevicePixel(a, x, y) != GetDevicePixel(b, x, y))
+                return x + y * kLargura;
+    return -1;
 }
 
 void Comando(FuzzedDataProvider& d, CArvoreBinaria& arvore, bool prefix, bool btree) {
@@ -148,7 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool variasChaves = tipo == ETipoArvore::BTree || tipo == ETipoArvore::BMais;
         HDC normal = CreateRasterDC(kLargura, kAltura);
         HDC tocado = CreateRasterDC(kLargura, kAltura);
-        CPinceis pinceis, outros;
+        HDC inteiro = CreateRasterDC(kLargura, kAltura);
+        CPinceis pinceis;
+        // The same frames drawn whole, nothing left out as covered; and those of the recording
+        // of its own.
+        CPinceis semPular, outros;
+        semPular.PulaEncobertos = false;
+        outros.PulaEncobertos = false;
         SSemente semente;
         for (int i = 0; i < kMaxComandos && d.remaining_bytes() > 0; ++i) {
             // A small budget now and then, so that the steps left out are exercised too.
@@ -177,14 +186,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Fundo(tocado);
                 DesenhaMomento(tocado, g, k - 1, k, 0.5, Ambiente->CorFundo,
                                RECT{0, 0, kLargura, kAltura}, pinceis);
+                Fundo(inteiro);
+                DesenhaMomento(inteiro, g, k - 1, k, 0.5, Ambiente->CorFundo,
+                               RECT{0, 0, kLargura, kAltura}, semPular);
+                if (const int p = Difere(tocado, inteiro); p >= 0) {
+                    std::fprintf(stderr, "kind %s: the move into step %d differs at (%d, %d)\n",
+                                 NomeDoTipo(tipo), k, p % kLargura, p / kLargura);
+                    std::abort();
+                }
                 if (!comparaveis)
                     continue;
                 Fundo(normal);
                 DesenhaMomento(normal, so, k - 1, k, 0.5, Ambiente->CorFundo,
                                RECT{0, 0, kLargura, kAltura}, outros);
-                if (!MesmosPixels(normal, tocado)) {
-                    std::fprintf(stderr, "kind %s: step %d moves otherwise when seeded\n",
-                                 NomeDoTipo(tipo), k);
+                if (const int p = Difere(normal, inteiro); p >= 0) {
+                    std::fprintf(stderr,
+                                 "kind %s: seeded, the move into step %d differs at (%d, %d)\n",
+                                 NomeDoTipo(tipo), k, p % kLargura, p / kLargura);
                     std::abort();
                 }
             }
@@ -193,14 +211,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fundo(tocado);
             DesenhaMomento(tocado, g, -1, n - 1, 1.0, Ambiente->CorFundo,
                            RECT{0, 0, kLargura, kAltura}, pinceis);
-            if (!MesmosPixels(normal, tocado)) {
-                std::fprintf(stderr, "kind %s: the last step differs from the window's paint\n",
-                             NomeDoTipo(tipo));
+            if (const int p = Difere(normal, tocado); p >= 0) {
+                std::fprintf(stderr, "kind %s: the last step differs at (%d, %d)\n",
+                             NomeDoTipo(tipo), p % kLargura, p / kLargura);
                 std::abort();
             }
         }
         DeleteDC(normal);
         DeleteDC(tocado);
+        DeleteDC(inteiro);
     }
     if (GdiLiveObjects() != objetos || GdiLiveSurfaces() != superficies) {
         std::fprintf(stderr, "a drawing object or surface was left alive\n");

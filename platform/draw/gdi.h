@@ -264,6 +264,23 @@ BOOL StretchBitmap(HDC dest, int x, int y, int width, int height, HBITMAP source
 // recording surface answers TRUE always, so that a recording holds every primitive the code
 // draws, wherever it lies.
 BOOL RectVisible(HDC dc, const RECT* rect);
+// For a caller that leaves out what its own later drawing covers whole: the surface's image in
+// logical pixels (whatever the origin) and its device pixels per logical pixel. FALSE, and
+// nothing written, for a surface that records (a recording keeps every primitive drawn) and for
+// one without a 32-bit image.
+BOOL GetImageExtent(HDC dc, SIZE* size, double* ratio);
+// A rectangle holding every logical pixel that DrawText(dc, text, count, rect, format) would
+// change with `font` selected and the background mode `bkMode`, in the coordinates of `rect`
+// (the origin not applied: a whole number of pixels away the same text covers the same pixels
+// moved); empty when it changes none. FALSE when that is not known: a surface without an image,
+// one that is not 32-bit or of a fractional ratio, glyphs blended, a background behind the text.
+BOOL GetTextReach(HDC dc, HFONT font, int bkMode, const char* text, int count, const RECT* rect,
+                  UINT format, RECT* reach);
+// The same for DrawTextUtf8, and for TextOut(dc, x, y, text, count).
+BOOL GetTextReachUtf8(HDC dc, HFONT font, int bkMode, std::string_view utf8, const RECT* rect,
+                      UINT format, RECT* reach);
+BOOL GetTextOutReach(HDC dc, HFONT font, int bkMode, int x, int y, const char* text, int count,
+                     RECT* reach);
 BOOL PtInRect(const RECT* rect, POINT point);
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
 

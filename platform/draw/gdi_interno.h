@@ -74,7 +74,13 @@ struct GdiFontImpl {
     // The last text looked up: a node's label is measured, then drawn twice.
     std::string lastText;
     GdiTextLayout* lastLayout = nullptr;
+    // The device pixels Qt's own drawing of a text changes, by the text and how it is drawn
+    // (GetTextReach); empty when some may lie beyond what was measured. Emptied past
+    // kMaxQtInks.
+    std::unordered_map<std::string, std::optional<QRect>> qtInks;
 };
+
+constexpr std::size_t kMaxQtInks = 1u << 14;
 
 // A picture from the resources is read when it is first drawn or copied, not when it is loaded:
 // a program loads every picture at start and may show some of them only much later, or never.

@@ -242,6 +242,16 @@ BOOL RectVisible(HDC dc, const RECT* rect) {
     return TouchesImage(dc, r) ? TRUE : FALSE;
 }
 
+BOOL GetImageExtent(HDC dc, SIZE* size, double* ratio) {
+    if (dc == nullptr || size == nullptr || ratio == nullptr || dc->recording ||
+        dc->image == nullptr || dc->image->isNull() || dc->image->depth() != 32)
+        return FALSE;
+    const QRect r = LogicalImageRect(dc);
+    *size = SIZE{r.width(), r.height()};
+    *ratio = Ratio(dc);
+    return TRUE;
+}
+
 BOOL PtInRect(const RECT* rect, POINT point) {
     if (rect == nullptr)
         return FALSE;

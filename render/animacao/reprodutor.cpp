@@ -1138,6 +1138,11 @@ RECT AreaDaFigura(const CGravador& g, const SQuadro& q, std::size_t i) {
     return a;
 }
 
+// What of a node is left out: all its drawing but its lines, its lines, its outline; and that
+// its run holds no lines (its edge is apart), so that a node left out but its edge is not
+// looked through.
+constexpr unsigned PulaCorpo = 1, PulaLinhas = 2, PulaContorno = 4, SemLinhasNaCorrida = 8;
+
 class CDesenho {
 public:
     CDesenho(HDC dc, const CGravador& g, COLORREF fundo, CPinceis& p)
@@ -1158,12 +1163,14 @@ public:
     CDesenho(const CDesenho&) = delete;
     CDesenho& operator=(const CDesenho&) = delete;
 
-    void No(const SNoGravado& n, const SModo& m);
+    // `pula` leaves out what later drawing covers (PulaCorpo and the rest); `primitivas`, bit i
+    // set, primitive i of its run.
+    void No(const SNoGravado& n, const SModo& m, unsigned pula = 0, std::uint32_t primitivas = 0);
     // A leaf link's arrow, its start moved with one leaf and the rest with the other.
     void Elo(const SElo& e, SDesloc de, SDesloc para, double opacidade);
     // The node's picture (`area` of the drawing where it was recorded) copied to where it is
     // now, then its edge.
-    void Figura(const SNoGravado& n, const SModo& m, RECT area, RECT fonte);
+    void Figura(const SNoGravado& n, const SModo& m, RECT area, RECT fonte, unsigned pula = 0);
 
 private:
     COLORREF Cor(COLORREF c, const SModo& m) const {
@@ -1230,17 +1237,22 @@ void CDesenho::Aresta(const SAresta& a, const SModo& m, bool cor) {
     LineTo(DC, a.X2 + m.Aresta.dx, a.Y2 + m.Aresta.dy);
 }
 
-void CDesenho::No(const SNoGravado& n, const SModo& m) {
+void CDesenho::No(const SNoGravado& n, const SModo& m, unsigned pula, std::uint32_t primitivas) {
     // Every primitive as recorded: a node the step acts on keeps its colours, so that it never
     // looks like the marked node (whose colours are exchanged); its outline tells it apart.
-    if (n.Aresta.Tem && n.Aresta.Antes && !m.SemAresta)
+    const bool linhas = !m.SemAresta && (pula & PulaLinhas) == 0;
+    const bool corpo = (pula & PulaCorpo) == 0;
+    if (n.Aresta.Tem && n.Aresta.Antes && linhas)
         Aresta(n.Aresta, m, true);
     const SCorrida& c = G.Corridas[n.Corrida];
     // The run is measured from the box's corner.
     const int x = n.Caixa.left, y = n.Caixa.top;
     const int dx = x + m.Proprio.dx, dy = y + m.Proprio.dy;
-    for (std::uint32_t i = 0; i < c.Quantas; ++i) {
+    const bool linhasNaCorrida = linhas && (pula & SemLinhasNaCorrida) == 0;
+    for (std::uint32_t i = 0; i < c.Quantas && (corpo || linhasNaCorrida); ++i) {
         const SPrimitiva& p = G.Primitivas[c.Primeira + i];
+        if (p.Op != DrawOp::Line && (!corpo || (i < 32 && ((primitivas >> i) & 1) != 0)))
+            continue;
         switch (p.Op) {
         case DrawOp::Rectangle:
             UsaCaneta(p.EstiloCaneta, p.LarguraCaneta, Cor(p.Caneta, m));
@@ -1248,7 +1260,7 @@ void CDesenho::No(const SNoGravado& n, const SModo& m) {
             Rectangle(DC, p.X1 + dx, p.Y1 + dy, p.X2 + dx, p.Y2 + dy);
             break;
         case DrawOp::Line:
-            if (!m.SemAresta)
+            if (linhas)
                 Linha(p, x, y, m, true);
             break;
         case DrawOp::DrawText:
@@ -1272,8 +1284,10 @@ void CDesenho::No(const SNoGravado& n, const SModo& m) {
             break;
         }
     }
-    if (n.Aresta.Tem && !n.Aresta.Antes && !m.SemAresta)
+    if (n.Aresta.Tem && !n.Aresta.Antes && linhas)
         Aresta(n.Aresta, m, true);
+    if (!corpo || (pula & PulaContorno) != 0)
+        return;
     if (m.Destaque)
         Contorno(n.Caixa, m);
     else if (m.Secundario)
@@ -1293,9 +1307,12 @@ void CDesenho::Elo(const SElo& e, SDesloc de, SDesloc para, double opacidade) {
     }
 }
 
-void CDesenho::Figura(const SNoGravado& n, const SModo& m, RECT a, RECT fonte) {
-    BitBlt(DC, a.left + m.Proprio.dx, a.top + m.Proprio.dy, fonte.right - fonte.left,
-           fonte.bottom - fonte.top, P.Folha, fonte.left, fonte.top, SRCCOPY);
+void CDesenho::Figura(const SNoGravado& n, const SModo& m, RECT a, RECT fonte, unsigned pula) {
+    if ((pula & PulaCorpo) == 0)
+        BitBlt(DC, a.left + m.Proprio.dx, a.top + m.Proprio.dy, fonte.right - fonte.left,
+               fonte.bottom - fonte.top, P.Folha, fonte.left, fonte.top, SRCCOPY);
+    if ((pula & PulaLinhas) != 0)
+        return;
     if (n.Aresta.Tem && n.Aresta.Antes)
         Aresta(n.Aresta, m, false);
     const SCorrida& c = G.Corridas[n.Corrida];
@@ -1361,7 +1378,227 @@ int Centro(RECT r, bool x) {
     return x ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2;
 }
 
+// ---- What later drawing covers --------------------------------------------------------------
+//
+// A frame drawn straight onto an image draws its nodes one over another (a large tree at 100 %
+// piles thousands of them on the same pixels). Walking the frame's nodes from the last drawn
+// back to the first, keeping the pixels that what comes after paints opaquely (rectangles, which
+// fill every pixel they cover, and the nodes' copied pictures), a node whose every pixel is
+// among them leaves the image as it would be without it: its last painter of each pixel comes
+// later. The same holds for its edge. The B+ tree's links, drawn after every node, paint over
+// them and are never left out.
+
+// The image's pixel a logical column lands on, as the surface places it: 16-bit columns.
+int ColunaNaImagem(long long x, int origem) {
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<unsigned>(x) + static_cast<unsigned>(origem)));
+}
+// ... and a logical row, held where the surface holds it.
+long long LinhaNaImagem(long long y, int origem) {
+    constexpr long long limite = 1LL << 29;
+    return std::clamp(y + origem, -limite, limite);
+}
+
+// One bit a pixel of the image: set where what is drawn later paints the pixel opaquely.
+class CMascara {
+public:
+    void Limpa(int largura, int altura) {
+        W = largura;
+        H = altura;
+        Palavras = (largura + 63) / 64;
+        Bits.assign(static_cast<std::size_t>(Palavras) * static_cast<std::size_t>(altura), 0);
+    }
+    // Whether every pixel of [x0, x1) x [y0, y1) that lies in the image is set.
+    bool Coberto(long long x0, long long y0, long long x1, long long y1) const {
+        if (!Corta(x0, y0, x1, y1))
+            return true;
+        const auto [p0, p1, m0, m1] = Palavra(x0, x1);
+        for (long long y = y0; y < y1; ++y) {
+            const std::uint64_t* l = &Bits[static_cast<std::size_t>(y * Palavras)];
+            if (p0 == p1) {
+                if ((l[p0] & (m0 & m1)) != (m0 & m1))
+                    return false;
+                continue;
+            }
+            if ((l[p0] & m0) != m0 || (l[p1] & m1) != m1)
+                return false;
+            for (int p = p0 + 1; p < p1; ++p)
+                if (l[p] != ~std::uint64_t{0})
+                    return false;
+        }
+        return true;
+    }
+    void Cobre(long long x0, long long y0, long long x1, long long y1) {
+        if (!Corta(x0, y0, x1, y1))
+            return;
+        const auto [p0, p1, m0, m1] = Palavra(x0, x1);
+        for (long long y = y0; y < y1; ++y) {
+            std::uint64_t* l = &Bits[static_cast<std::size_t>(y * Palavras)];
+            if (p0 == p1) {
+                l[p0] |= m0 & m1;
+                continue;
+            }
+            l[p0] |= m0;
+            l[p1] |= m1;
+            for (int p = p0 + 1; p < p1; ++p)
+                l[p] = ~std::uint64_t{0};
+        }
+    }
+
+private:
+    // The part of the rectangle in the image; false when none is.
+    bool Corta(long long& x0, long long& y0, long long& x1, long long& y1) const {
+        x0 = std::max(x0, 0LL);
+        y0 = std::max(y0, 0LL);
+        x1 = std::min(x1, static_cast<long long>(W));
+        y1 = std::min(y1, static_cast<long long>(H));
+        return x0 < x1 && y0 < y1;
+    }
+    struct SPalavras {
+        int P0, P1;
+        std::uint64_t M0, M1;
+    };
+    static SPalavras Palavra(long long x0, long long x1) {
+        const int p0 = static_cast<int>(x0 >> 6), p1 = static_cast<int>((x1 - 1) >> 6);
+        return {p0, p1, ~std::uint64_t{0} << (x0 & 63),
+                ~std::uint64_t{0} >> (63 - ((x1 - 1) & 63))};
+    }
+    int W = 0, H = 0, Palavras = 0;
+    std::vector<std::uint64_t> Bits;
+};
+
+// A primitive of a run, lines left out, as measured once for a recording: where it may change
+// pixels (its anchor as the run hands it to the surface, from the box's corner, and the size in
+// pixels), whether that is known, and whether it paints every one of them.
+struct SPrimitivaMedida {
+    std::int32_t X = 0, Y = 0, W = 0, H = 0; // W or H 0: it changes no pixel
+    std::uint32_t Indice = 0;                // within the run
+    // A rectangle of the run drawn before it that holds all its pixels (its index among the
+    // run's measured primitives), or -1: when that one is covered, so is this.
+    std::int32_t Dentro = -1;
+    bool Conhecida = true; // false: a text whose pixels are not known, never left out
+    bool Opaca = false;
+};
+
+// A run's primitives but its lines, measured: [Primeira, Primeira + Quantas) of
+// SCobertura::Primitivas.
+struct SCorridaMedida {
+    bool Medida = false;
+    bool TemLinhas = false;
+    std::uint32_t Primeira = 0, Quantas = 0;
+};
+
+void Junta(RECT& r, const RECT& a) {
+    if (a.right <= a.left || a.bottom <= a.top)
+        return;
+    if (r.right <= r.left || r.bottom <= r.top) {
+        r = a;
+        return;
+    }
+    r.left = std::min(r.left, a.left);
+    r.top = std::min(r.top, a.top);
+    r.right = std::max(r.right, a.right);
+    r.bottom = std::max(r.bottom, a.bottom);
+}
+
+// A node of the frame as it is drawn at this moment.
+struct SItemDoMomento {
+    const SNoGravado* No = nullptr;
+    SModo Modo;
+    std::int32_t Figura = -1; // its picture's index in the step's nodes; -1: drawn
+    RECT Area{};              // the picture's area where it was recorded
+    unsigned Pula = 0;
+    std::uint32_t PulaPrimitivas = 0; // bit i: primitive i of its run is left out
+};
+
 } // namespace
+
+struct CPinceis::SCobertura {
+    CMascara Mascara;
+    std::vector<SItemDoMomento> Itens;
+    std::vector<SDesloc> Deslocamentos; // of the nodes of the step drawn, at this moment
+    // The runs of one recording, measured on an image of one ratio.
+    std::weak_ptr<const char> Gravacao;
+    double Razao = 0;
+    std::vector<SCorridaMedida> Corridas;
+    std::vector<SPrimitivaMedida> Primitivas;
+
+    const SCorridaMedida& Mede(const CGravador& g, std::uint32_t k, HDC dc, CPinceis& pinceis);
+};
+
+const SCorridaMedida& CPinceis::SCobertura::Mede(const CGravador& g, std::uint32_t k, HDC dc,
+                                                 CPinceis& pinceis) {
+    if (Corridas.size() <= k)
+        Corridas.resize(g.Corridas.size());
+    SCorridaMedida& r = Corridas[k];
+    if (r.Medida)
+        return r;
+    r.Medida = true;
+    r.Primeira = static_cast<std::uint32_t>(Primitivas.size());
+    const SCorrida& c = g.Corridas[k];
+    for (std::uint32_t i = 0; i < c.Quantas; ++i) {
+        const SPrimitiva& p = g.Primitivas[c.Primeira + i];
+        SPrimitivaMedida m;
+        m.Indice = i;
+        switch (p.Op) {
+        case DrawOp::Rectangle: {
+            // As the surface fills it: its corners in either order, one pixel less each way
+            // without an outline, every pixel painted.
+            const int recuo = p.EstiloCaneta == PS_NULL ? 1 : 0;
+            m.X = std::min(p.X1, p.X2);
+            m.Y = std::min(p.Y1, p.Y2);
+            m.W = std::max(0, std::max(p.X1, p.X2) - m.X - recuo);
+            m.H = std::max(0, std::max(p.Y1, p.Y2) - m.Y - recuo);
+            m.Opaca = true;
+            break;
+        }
+        case DrawOp::Line:
+            r.TemLinhas = true;
+            continue;
+        case DrawOp::DrawText:
+        case DrawOp::TextOut: {
+            // Measured as CDesenho::No draws it, from the box's corner.
+            const RECT caixa{p.X1, p.Y1, p.X2, p.Y2};
+            const HFONT fonte = pinceis.Fonte(p.AlturaFonte, p.PesoFonte, g.Faces[p.Face]);
+            const int tamanho = static_cast<int>(p.Texto.size());
+            RECT tinta;
+            if (p.Op == DrawOp::TextOut)
+                m.Conhecida = GetTextOutReach(dc, fonte, p.ModoFundo, p.X1, p.Y1, p.Texto.c_str(),
+                                              tamanho, &tinta) != FALSE;
+            else if (p.Unicode)
+                m.Conhecida = GetTextReachUtf8(dc, fonte, p.ModoFundo, p.Texto, &caixa, p.Formato,
+                                               &tinta) != FALSE;
+            else
+                m.Conhecida = GetTextReach(dc, fonte, p.ModoFundo, p.Texto.c_str(), tamanho, &caixa,
+                                           p.Formato, &tinta) != FALSE;
+            if (m.Conhecida) {
+                m.X = tinta.left;
+                m.Y = tinta.top;
+                m.W = std::max(0, tinta.right - tinta.left);
+                m.H = std::max(0, tinta.bottom - tinta.top);
+            }
+            break;
+        }
+        default:
+            m.Conhecida = false;
+            break;
+        }
+        Primitivas.push_back(m);
+    }
+    r.Quantas = static_cast<std::uint32_t>(Primitivas.size()) - r.Primeira;
+    for (std::uint32_t i = 0; i < r.Quantas && i < 64; ++i) {
+        SPrimitivaMedida& m = Primitivas[r.Primeira + i];
+        for (std::uint32_t j = i; m.Conhecida && m.W > 0 && m.H > 0 && j-- > 0;) {
+            const SPrimitivaMedida& o = Primitivas[r.Primeira + j];
+            if (o.Opaca && o.X <= m.X && o.Y <= m.Y && m.X + m.W <= o.X + o.W &&
+                m.Y + m.H <= o.Y + o.H) {
+                m.Dentro = static_cast<std::int32_t>(j);
+                break;
+            }
+        }
+    }
+    return r;
+}
 
 void CPinceis::Prepara(const CGravador& g, int quadro, COLORREF fundo) {
     const bool mesma = !Gravacao.owner_before(g.Serie) && !g.Serie.owner_before(Gravacao);
@@ -1503,37 +1740,232 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
         return s;
     };
 
-    if (a != nullptr) {
-        // What goes away fades out behind what stays.
-        for (std::size_t k = 0; k < a->Nos().size(); ++k) {
-            if (pinceis.NoPara[k] >= 0)
-                continue;
-            const SNoGravado& na = a->Nos()[k];
-            SModo m;
-            m.Opacidade = 1.0 - e;
-            if (Cruza(Alcance(*a, na, m), visivel))
-                d.No(na, m);
+    if (pinceis.Cobertura == nullptr)
+        pinceis.Cobertura = std::make_shared<CPinceis::SCobertura>();
+    // Every node drawn, in the order drawn: `f(no, modo, figura)`, figura the node's index in b
+    // when its picture is copied, else -1.
+    const auto cadaNo = [&](auto&& f) {
+        if (a != nullptr) {
+            // What goes away fades out behind what stays.
+            for (std::size_t k = 0; k < a->Nos().size(); ++k) {
+                if (pinceis.NoPara[k] >= 0)
+                    continue;
+                const SNoGravado& na = a->Nos()[k];
+                SModo m;
+                m.Opacidade = 1.0 - e;
+                if (Cruza(Alcance(*a, na, m), visivel))
+                    f(na, m, -1);
+            }
         }
-    }
-    const std::vector<SNoGravado>& nos = b.Nos();
-    for (std::size_t i = 0; i < nos.size(); ++i) {
-        const SNoGravado& nb = nos[i];
-        SModo m;
-        m.Proprio = desloc(static_cast<std::int32_t>(i), true);
-        m.Aresta = desloc(static_cast<std::int32_t>(i), false);
-        m.DoPai = desloc(nb.Pai, false);
-        m.Destaque = b.Destaque(i);
-        m.Secundario = b.Secundario(i);
-        const bool novo = a != nullptr && pinceis.NoDe[i] < 0;
-        if (novo)
-            m.Opacidade = e;
-        if (!Cruza(Alcance(b, nb, m), visivel))
-            continue;
-        if (transicao && Figuras && !novo && i < pinceis.Lugares.size() &&
-            pinceis.Lugares[i].right > pinceis.Lugares[i].left)
-            d.Figura(nb, m, AreaDaFigura(g, b, i), pinceis.Lugares[i]);
-        else
-            d.No(nb, m);
+        const std::vector<SNoGravado>& nos = b.Nos();
+        // Each node's own place found once: its children's edges start there.
+        std::vector<SDesloc>& lugares = pinceis.Cobertura->Deslocamentos;
+        lugares.clear();
+        if (a != nullptr) {
+            lugares.resize(nos.size());
+            for (std::size_t i = 0; i < nos.size(); ++i)
+                lugares[i] = desloc(static_cast<std::int32_t>(i), false);
+        }
+        const auto lugar = [&](std::int32_t i) {
+            return a != nullptr && i >= 0 ? lugares[static_cast<std::size_t>(i)] : SDesloc{};
+        };
+        for (std::size_t i = 0; i < nos.size(); ++i) {
+            const SNoGravado& nb = nos[i];
+            SModo m;
+            m.Aresta = lugar(static_cast<std::int32_t>(i));
+            m.Proprio = trocados != nullptr ? desloc(static_cast<std::int32_t>(i), true) : m.Aresta;
+            m.DoPai = lugar(nb.Pai);
+            m.Destaque = b.Destaque(i);
+            m.Secundario = b.Secundario(i);
+            const bool novo = a != nullptr && pinceis.NoDe[i] < 0;
+            if (novo)
+                m.Opacidade = e;
+            if (!Cruza(Alcance(b, nb, m), visivel))
+                continue;
+            const bool figura = transicao && Figuras && !novo && i < pinceis.Lugares.size() &&
+                                pinceis.Lugares[i].right > pinceis.Lugares[i].left;
+            f(nb, m, figura ? static_cast<std::int32_t>(i) : -1);
+        }
+    };
+
+    // Straight onto an image of whole device pixels a logical one, what later drawing covers
+    // is found first and left out. The image no wider than a quarter of the 16-bit columns, and
+    // a node's parts no wider either: however its columns wrap, each part lands where it is
+    // measured or, as measured and as drawn, outside the image.
+    SIZE imagem{};
+    double razao = 0;
+    const bool encobre = Figuras && pinceis.PulaEncobertos &&
+                         GetImageExtent(DC, &imagem, &razao) != FALSE && razao >= 1 &&
+                         razao == std::floor(razao) && imagem.cx > 0 && imagem.cy > 0 &&
+                         imagem.cx <= 16384 && 1LL * imagem.cx * imagem.cy <= (1LL << 28);
+    pinceis.NosDesenhados = pinceis.NosEncobertos = 0;
+    if (!encobre) {
+        cadaNo([&](const SNoGravado& n, const SModo& m, std::int32_t figura) {
+            ++pinceis.NosDesenhados;
+            if (figura >= 0)
+                d.Figura(n, m, AreaDaFigura(g, b, static_cast<std::size_t>(figura)),
+                         pinceis.Lugares[static_cast<std::size_t>(figura)]);
+            else
+                d.No(n, m);
+        });
+    } else {
+        CPinceis::SCobertura& c = *pinceis.Cobertura;
+        if (c.Gravacao.owner_before(g.Serie) || g.Serie.owner_before(c.Gravacao) ||
+            c.Razao != razao) {
+            c.Gravacao = g.Serie;
+            c.Razao = razao;
+            c.Corridas.clear();
+            c.Primitivas.clear();
+        }
+        c.Itens.clear();
+        cadaNo([&](const SNoGravado& n, const SModo& m, std::int32_t figura) {
+            SItemDoMomento& it = c.Itens.emplace_back();
+            it.No = &n;
+            it.Modo = m;
+            it.Figura = figura;
+            if (figura >= 0)
+                it.Area = AreaDaFigura(g, b, static_cast<std::size_t>(figura));
+        });
+        const POINT origem = GetViewportOrg(DC);
+        c.Mascara.Limpa(imagem.cx, imagem.cy);
+        const auto coluna = [&](long long x) { return ColunaNaImagem(x, origem.x); };
+        const auto linha = [&](long long y) { return LinhaNaImagem(y, origem.y); };
+        // The pixels a line may change, as the surface draws it: the Bresenham line in the box
+        // of its ends, a wider one by its width round it.
+        RECT linhas{};
+        bool temLinhas = false;
+        const auto junta = [&](long long x1, long long y1, long long x2, long long y2, int estilo,
+                               int largura) {
+            if (estilo == PS_NULL)
+                return;
+            const long long c1 = coluna(x1), c2 = coluna(x2);
+            const long long l1 = linha(y1), l2 = linha(y2);
+            if (c1 == c2 && l1 == l2)
+                return;
+            const long long folga = largura <= 1 ? 0 : largura;
+            // Rows are held within 2^29 of the image: this fits.
+            const RECT r{static_cast<LONG>(std::min(c1, c2) - folga),
+                         static_cast<LONG>(std::min(l1, l2) - folga),
+                         static_cast<LONG>(std::max(c1, c2) + folga + 1),
+                         static_cast<LONG>(std::max(l1, l2) + folga + 1)};
+            if (!temLinhas)
+                linhas = r;
+            else
+                Junta(linhas, r);
+            temLinhas = true;
+        };
+        for (std::size_t k = c.Itens.size(); k-- > 0;) {
+            SItemDoMomento& it = c.Itens[k];
+            const SNoGravado& n = *it.No;
+            const SModo& m = it.Modo;
+            const SCorridaMedida* medida = &c.Mede(g, n.Corrida, DC, pinceis);
+            // Its edge and lines: measured from the box as they are drawn.
+            temLinhas = false;
+            if (n.Aresta.Tem)
+                junta(n.Aresta.X1 + 1LL * m.DoPai.dx, n.Aresta.Y1 + 1LL * m.DoPai.dy,
+                      n.Aresta.X2 + 1LL * m.Aresta.dx, n.Aresta.Y2 + 1LL * m.Aresta.dy,
+                      n.Aresta.Estilo, n.Aresta.Largura);
+            if (medida->TemLinhas) {
+                const SCorrida& corrida = g.Corridas[n.Corrida];
+                for (std::uint32_t i = 0; i < corrida.Quantas; ++i) {
+                    const SPrimitiva& p = g.Primitivas[corrida.Primeira + i];
+                    if (p.Op == DrawOp::Line)
+                        junta(p.X1 + 1LL * n.Caixa.left + m.DoPai.dx,
+                              p.Y1 + 1LL * n.Caixa.top + m.DoPai.dy,
+                              p.X2 + 1LL * n.Caixa.left + m.Aresta.dx,
+                              p.Y2 + 1LL * n.Caixa.top + m.Aresta.dy, p.EstiloCaneta,
+                              p.LarguraCaneta);
+                }
+            }
+            unsigned pula = 0;
+            if (!temLinhas ||
+                c.Mascara.Coberto(linhas.left, linhas.top, linhas.right, linhas.bottom))
+                pula |= PulaLinhas;
+            if (it.Figura >= 0) {
+                // The picture is copied whole.
+                const RECT& f = pinceis.Lugares[static_cast<std::size_t>(it.Figura)];
+                const long long x = coluna(it.Area.left + 1LL * m.Proprio.dx);
+                const long long y = linha(it.Area.top + 1LL * m.Proprio.dy);
+                const long long x2 = x + (f.right - f.left), y2 = y + (f.bottom - f.top);
+                if (c.Mascara.Coberto(x, y, x2, y2))
+                    pula |= PulaCorpo;
+                else
+                    c.Mascara.Cobre(x, y, x2, y2);
+            } else {
+                // The node's own drawing from its last primitive back, each left out when
+                // what comes after it covers it.
+                const long long dx = n.Caixa.left + 1LL * m.Proprio.dx;
+                const long long dy = n.Caixa.top + 1LL * m.Proprio.dy;
+                bool todas = true;
+                if (m.Destaque || m.Secundario) {
+                    // The outlines reach AlcanceContorno round the box and its shadow.
+                    const long long x = coluna(dx - AlcanceContorno);
+                    const long long y = linha(dy - AlcanceContorno);
+                    if (c.Mascara.Coberto(
+                            x, y, x + (n.Caixa.right - n.Caixa.left) + 2 * AlcanceContorno + 4,
+                            y + (n.Caixa.bottom - n.Caixa.top) + 2 * AlcanceContorno + 4))
+                        pula |= PulaContorno;
+                    else
+                        todas = false;
+                }
+                // Those found covered: the mask only grows as the walk goes back, so a
+                // rectangle covered now is covered when its turn comes.
+                std::uint64_t cobertas = 0;
+                const auto coberta = [&](std::uint32_t j) {
+                    if (j < 64 && ((cobertas >> j) & 1) != 0)
+                        return true;
+                    const SPrimitivaMedida& p = c.Primitivas[medida->Primeira + j];
+                    const long long x = coluna(p.X + dx), y = linha(p.Y + dy);
+                    if (p.W > 16384 || !c.Mascara.Coberto(x, y, x + p.W, y + p.H))
+                        return false;
+                    if (j < 64)
+                        cobertas |= std::uint64_t{1} << j;
+                    return true;
+                };
+                for (std::uint32_t j = medida->Quantas; j-- > 0;) {
+                    const SPrimitivaMedida& p = c.Primitivas[medida->Primeira + j];
+                    if (!p.Conhecida) {
+                        todas = false;
+                        continue;
+                    }
+                    if (p.W == 0 || p.H == 0) {
+                        if (p.Indice < 32)
+                            it.PulaPrimitivas |= std::uint32_t{1} << p.Indice;
+                        continue;
+                    }
+                    const long long x = coluna(p.X + dx), y = linha(p.Y + dy);
+                    if ((p.Dentro >= 0 && coberta(static_cast<std::uint32_t>(p.Dentro))) ||
+                        coberta(j)) {
+                        if (p.Indice < 32)
+                            it.PulaPrimitivas |= std::uint32_t{1} << p.Indice;
+                        else
+                            todas = false;
+                        continue;
+                    }
+                    todas = false;
+                    if (p.Opaca && p.W <= 16384)
+                        c.Mascara.Cobre(x, y, x + p.W, y + p.H);
+                }
+                if (todas)
+                    pula |= PulaCorpo;
+                if (!medida->TemLinhas)
+                    pula |= SemLinhasNaCorrida;
+            }
+            it.Pula = pula;
+        }
+        for (const SItemDoMomento& it : c.Itens) {
+            if ((it.Pula & PulaCorpo) != 0)
+                ++pinceis.NosEncobertos;
+            else
+                ++pinceis.NosDesenhados;
+            if ((it.Pula & (PulaCorpo | PulaLinhas)) == (PulaCorpo | PulaLinhas))
+                continue;
+            if (it.Figura >= 0)
+                d.Figura(*it.No, it.Modo, it.Area,
+                         pinceis.Lugares[static_cast<std::size_t>(it.Figura)], it.Pula);
+            else
+                d.No(*it.No, it.Modo, it.Pula, it.PulaPrimitivas);
+        }
     }
     for (const SElo& elo : b.Elos()) {
         const std::int32_t i = b.Procura(elo.De), j = b.Procura(elo.Para);

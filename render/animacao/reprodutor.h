@@ -322,6 +322,17 @@ public:
     void Corresponde(const CGravador& g, int de, int para);
     std::vector<std::int32_t> NoDe, NoPara;
 
+    // A frame drawn straight onto an image leaves out what later drawing of the same frame
+    // covers whole (false: everything drawn, for a test to compare with).
+    bool PulaEncobertos = true;
+    // Of the nodes the last frame had in view: those drawn, and those left out because what
+    // was drawn after them covered them (their edges drawn unless covered as well).
+    std::size_t NosDesenhados = 0, NosEncobertos = 0;
+    // What finding the covered needs between frames: the pixels covered, the nodes of the
+    // frame, what each run of the recording may paint (reprodutor.cpp).
+    struct SCobertura;
+    std::shared_ptr<SCobertura> Cobertura;
+
 private:
     void LiberaFolha();
     std::weak_ptr<const char> GravacaoDoPar;
@@ -346,6 +357,8 @@ private:
 // copied from their pictures (pinceis.Prepara), which differ from drawing only in the background
 // seen through the corners of a box and its shadow. Without Figuras every node is drawn
 // primitive by primitive during a move too, for a surface that is painted again at another
-// scale.
+// scale. With Figuras, on a surface that does not record and has whole device pixels a logical
+// one, whatever later drawing of the frame covers whole is left out: the same pixels, less
+// drawn (CPinceis::PulaEncobertos).
 void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLORREF fundo,
                     RECT visivel, CPinceis& pinceis, bool Figuras = true);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -317,6 +318,96 @@ TEST_F(GdiText, AtRatioTwoTextKeepsItsPlaceAndIsSharp) {
             mixed += red != 0 && red != 4;
         }
     EXPECT_GT(mixed, 20);
+}
+
+// What a caller that leaves out covered drawing is told of a text: exactly the logical pixels
+// whose device pixels the text changes, wherever the origin puts it, cut or not, written from
+// its mask or drawn by Qt (a prefix, UTF-8, TextOut); nothing behind a background.
+TEST_F(GdiText, TextReachIsThePixelsTheTextChanges) {
+    enum class Como { DrawText, Utf8, TextOut };
+    struct Caso {
+        Como como;
+        const char* text;
+        RECT r; // TextOut: the point at its left and top
+        UINT format;
+        int mode;
+        double ratio;
+    };
+    const Caso casos[] = {
+        {Como::DrawText, "888", {10, 10, 70, 50}, kCentred, TRANSPARENT, 1.0},
+        {Como::DrawText, "-32768", {11, 7, 60, 30}, kCentred, TRANSPARENT, 1.0},
+        {Como::DrawText, "Wj\xe7", {3, 4, 40, 28}, kCentred, TRANSPARENT, 2.0},
+        {Como::DrawText, "WWWWWWWW", {50, 5, 70, 25}, kCentred, TRANSPARENT, 1.0},
+        {Como::DrawText, "WWWWWWWW", {50, 5, 71, 25}, kCentred | DT_NOCLIP, TRANSPARENT, 2.0},
+        {Como::DrawText,
+         "fff",
+         {0, 0, 30, 20},
+         DT_SINGLELINE | DT_RIGHT | DT_BOTTOM,
+         TRANSPARENT,
+         1.0},
+        {Como::DrawText, "1&2", {7, 2, 60, 30}, kCentred, TRANSPARENT, 2.0},
+        {Como::Utf8, "\xE2\x90\xA3", {9, 1, 40, 30}, kCentred, TRANSPARENT, 1.0},
+        {Como::TextOut, "-1", {21, 5, 0, 0}, 0, TRANSPARENT, 1.0},
+        {Como::TextOut, "+2", {13, 9, 0, 0}, 0, TRANSPARENT, 2.0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.text);
+        TextCanvas canvas(130, 60, 16, "Lucida Casual", c.ratio);
+        SetBkMode(canvas.dc(), c.mode);
+        SetViewportOrg(canvas.dc(), 5, 3);
+        RECT r = c.r;
+        const HFONT font = static_cast<HFONT>(GetCurrentObject(canvas.dc(), GdiKind::Font));
+        RECT reach;
+        BOOL known = FALSE;
+        switch (c.como) {
+        case Como::DrawText:
+            DrawText(canvas.dc(), c.text, -1, &r, c.format);
+            known = GetTextReach(canvas.dc(), font, c.mode, c.text, -1, &c.r, c.format, &reach);
+            break;
+        case Como::Utf8:
+            DrawTextUtf8(canvas.dc(), c.text, &r, c.format);
+            known = GetTextReachUtf8(canvas.dc(), font, c.mode, c.text, &c.r, c.format, &reach);
+            break;
+        case Como::TextOut:
+            TextOut(canvas.dc(), c.r.left, c.r.top, c.text, -1);
+            known =
+                GetTextOutReach(canvas.dc(), font, c.mode, c.r.left, c.r.top, c.text, -1, &reach);
+            break;
+        }
+        ASSERT_TRUE(known);
+        const QRect ink = Ink(canvas.dc(), kRed);
+        ASSERT_FALSE(ink.isEmpty());
+        const auto logical = [&](int v, bool up) {
+            return static_cast<int>(up ? std::ceil(v / c.ratio) : std::floor(v / c.ratio));
+        };
+        EXPECT_EQ(reach.left + 5, logical(ink.left(), false));
+        EXPECT_EQ(reach.top + 3, logical(ink.top(), false));
+        EXPECT_EQ(reach.right + 5, logical(ink.right() + 1, true));
+        EXPECT_EQ(reach.bottom + 3, logical(ink.bottom() + 1, true));
+    }
+    // Nothing drawn, nothing reached; a background, a fractional ratio are not measured.
+    TextCanvas canvas(80, 40);
+    const HFONT font = static_cast<HFONT>(GetCurrentObject(canvas.dc(), GdiKind::Font));
+    RECT r{0, 0, 80, 40}, reach;
+    EXPECT_FALSE(GetTextReach(canvas.dc(), font, OPAQUE, "12", -1, &r, kCentred, &reach));
+    EXPECT_FALSE(GetTextOutReach(canvas.dc(), font, OPAQUE, 0, 0, "12", -1, &reach));
+    EXPECT_TRUE(GetTextReach(canvas.dc(), font, TRANSPARENT, "", -1, &r, kCentred, &reach));
+    EXPECT_EQ(reach.left, reach.right);
+    TextCanvas fractional(80, 40, 16, "Lucida Casual", 1.5);
+    EXPECT_FALSE(GetTextReach(fractional.dc(), font, TRANSPARENT, "12", -1, &r, kCentred, &reach));
+}
+
+// The image a caller may find covered pixels on, in logical pixels; none on a recording.
+TEST_F(GdiText, ImageExtentIsTheLogicalImageOfARasterSurface) {
+    TextCanvas canvas(90, 40, 16, "Lucida Casual", 2.0);
+    SIZE size;
+    double ratio = 0;
+    ASSERT_TRUE(GetImageExtent(canvas.dc(), &size, &ratio));
+    EXPECT_EQ(size.cx, 90);
+    EXPECT_EQ(size.cy, 40);
+    EXPECT_EQ(ratio, 2.0);
+    SetRecording(canvas.dc(), true);
+    EXPECT_FALSE(GetImageExtent(canvas.dc(), &size, &ratio));
 }
 
 // A character Windows-1252 lacks (the open box that stands for a blank) drawn through the UTF-8
