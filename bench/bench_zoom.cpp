@@ -155,7 +155,10 @@ FazLado LadoAjustada(int tipo, bool Recorda) {
 struct SDoisPassos {
     std::shared_ptr<CArvoreBinaria> Arvore;
     std::unique_ptr<CGravador> G;
-    CPinceis Pinceis;
+    // The same steps recorded again, seeded by the first as the window's next recording is:
+    // a playback of its own.
+    std::unique_ptr<CGravador> Outra;
+    std::unique_ptr<CPinceis> Pinceis = std::make_unique<CPinceis>();
     explicit SDoisPassos(RECT visivel, int tipo = 0) : Arvore(Cria(tipo)) {
         SVista vista;
         vista.Desenho = kDesenho;
@@ -164,6 +167,12 @@ struct SDoisPassos {
         G->Termina(*Arvore);
         Arvore->RightRotate(Arvore->Raiz);
         G->Termina(*Arvore);
+        Arvore->LeftRotate(Arvore->Raiz);
+        const SSemente semente = G->Semente();
+        Outra = std::make_unique<CGravador>(vista, OrcamentoPadrao, LimiteDeNosPadrao, &semente);
+        Outra->Termina(*Arvore);
+        Arvore->RightRotate(Arvore->Raiz);
+        Outra->Termina(*Arvore);
     }
 };
 
@@ -177,26 +186,37 @@ RECT Vista100(const CArvoreBinaria& arvore) {
 
 // A frame half way through the move, at 100 % (the nodes' pictures copied) or fitted (every node
 // drawn onto a recording, then painted at the zoom).
-FazLado LadoQuadro(bool ajustado, int tipo = 0) {
+// `primeiro`: the first frame of a move, whose step's node pictures are drawn and whose nodes
+// are matched with the other step's (the rounds move one way, then back); 2: the first frame of
+// a new recording, as the window's player meets one after each command (two recordings of the
+// same steps in turn); 3: the first frame a window's player ever draws (its pens, its tables
+// and what it measured of each run made anew).
+FazLado LadoQuadro(bool ajustado, int tipo = 0, int primeiro = 0) {
     return [=] {
         auto passos = std::make_shared<SDoisPassos>(RECT{-32768, -32768, 32767, 32767}, tipo);
         Superficie dc = NovaSuperficie(kLargura, kAltura);
         Superficie g = NovaSuperficie(1, 1);
         const SVistaZoom v = Ajusta(Extensao(*passos->Arvore));
         const RECT visivel100 = Vista100(*passos->Arvore);
+        auto volta = std::make_shared<bool>(false);
         return Lado([=] {
+            *volta = primeiro != 0 && !*volta;
+            const CGravador& gravacao = primeiro == 2 && *volta ? *passos->Outra : *passos->G;
+            if (primeiro == 3)
+                passos->Pinceis = std::make_unique<CPinceis>();
+            const bool deVolta = primeiro == 1 && *volta;
             return Cronometra([&] {
                 Fundo(dc.get());
                 if (!ajustado) {
                     SetViewportOrg(dc.get(), -visivel100.left, 0);
-                    DesenhaMomento(dc.get(), *passos->G, 0, 1, 0.5, Ambiente->CorFundo, visivel100,
-                                   passos->Pinceis);
+                    DesenhaMomento(dc.get(), gravacao, deVolta ? 1 : 0, deVolta ? 0 : 1, 0.5,
+                                   Ambiente->CorFundo, visivel100, *passos->Pinceis);
                     SetViewportOrg(dc.get(), 0, 0);
                 } else {
                     SetRecording(g.get(), true);
                     const RECT visivel{-32768, -32768, 32767, 32767};
                     DesenhaMomento(g.get(), *passos->G, 0, 1, 0.5, Ambiente->CorFundo, visivel,
-                                   passos->Pinceis, false);
+                                   *passos->Pinceis, false);
                     PintaComZoom(dc.get(), Recorded(g.get()), v, kLargura, kAltura);
                     SetRecording(g.get(), false);
                 }
@@ -270,6 +290,14 @@ void Registra() {
     // Its nodes write their balance beside the box, a text the surface draws through Qt.
     Compara("frame while moving at 100 %, AVL", 0, LadoQuadro(false, 4), LadoPintura100(4), 11);
     Metas().push_back({"frame while moving at 100 %, AVL", 16});
+    Compara("first frame of a move at 100 %", 0, LadoQuadro(false, 0, 1), LadoPintura100(0), 11);
+    Metas().push_back({"first frame of a move at 100 %", 16});
+    Compara("first frame of a recording at 100 %", 0, LadoQuadro(false, 0, 2), LadoPintura100(0),
+            11);
+    Metas().push_back({"first frame of a recording at 100 %", 16});
+    Compara("first frame a player draws at 100 %", 0, LadoQuadro(false, 0, 3), LadoPintura100(0),
+            11);
+    Metas().push_back({"first frame a player draws at 100 %", 16});
     Compara("frame while moving, fitted", 0, LadoQuadro(true), LadoPintura100(0), 11);
     Metas().push_back({"frame while moving, fitted", 16});
     Compara("recording an insertion at 100 %", 0, LadoGravaInsercao(false), LadoPintura100(0), 11);

@@ -970,6 +970,7 @@ void CGravador::Guarda(SQuadro q) {
         if (n < Corridas.size()) {
             Primitivas.resize(Corridas[n].Primeira);
             Corridas.resize(n);
+            ++Reservatorio->Geracao; // the next run made takes an index a player may know
         }
         Reservatorio->Bytes -= std::min(Reservatorio->Bytes, NovosBytes);
         return;
@@ -1517,8 +1518,10 @@ struct CPinceis::SCobertura {
     CMascara Mascara;
     std::vector<SItemDoMomento> Itens;
     std::vector<SDesloc> Deslocamentos; // of the nodes of the step drawn, at this moment
-    // The runs of one recording, measured on an image of one ratio.
-    std::weak_ptr<const char> Gravacao;
+    // The runs of one window's recordings, measured on an image of one ratio: a run keeps what
+    // it draws for as long as its recordings share it (CGravador::Reservatorio).
+    std::weak_ptr<const SReservatorio> Reservatorio;
+    std::uint64_t Geracao = 0;
     double Razao = 0;
     std::vector<SCorridaMedida> Corridas;
     std::vector<SPrimitivaMedida> Primitivas;
@@ -1810,9 +1813,11 @@ void DesenhaMomento(HDC DC, const CGravador& g, int de, int para, double t, COLO
         });
     } else {
         CPinceis::SCobertura& c = *pinceis.Cobertura;
-        if (c.Gravacao.owner_before(g.Serie) || g.Serie.owner_before(c.Gravacao) ||
+        if (c.Reservatorio.owner_before(g.Reservatorio) ||
+            g.Reservatorio.owner_before(c.Reservatorio) || c.Geracao != g.Reservatorio->Geracao ||
             c.Razao != razao) {
-            c.Gravacao = g.Serie;
+            c.Reservatorio = g.Reservatorio;
+            c.Geracao = g.Reservatorio->Geracao;
             c.Razao = razao;
             c.Corridas.clear();
             c.Primitivas.clear();

@@ -138,6 +138,9 @@ struct SReservatorio {
     // The runs by a hash of their primitives (and whether they are the stand-in's).
     std::unordered_multimap<std::uint64_t, std::uint32_t> PorConteudo;
     std::size_t Bytes = 0; // every run kept, near enough
+    // Counts the times runs were taken back (a step past the budget): an index then names
+    // another run, and what a player keeps by index is to be measured again.
+    std::uint64_t Geracao = 0;
 };
 
 // What a recording leaves for the next command's recording in the same window: its runs, and
