@@ -1529,6 +1529,14 @@ struct CPinceis::SCobertura {
     const SCorridaMedida& Mede(const CGravador& g, std::uint32_t k, HDC dc, CPinceis& pinceis);
 };
 
+std::size_t CPinceis::CorridasMedidas() const {
+    if (Cobertura == nullptr)
+        return 0;
+    return static_cast<std::size_t>(
+        std::count_if(Cobertura->Corridas.begin(), Cobertura->Corridas.end(),
+                      [](const SCorridaMedida& c) { return c.Medida; }));
+}
+
 const SCorridaMedida& CPinceis::SCobertura::Mede(const CGravador& g, std::uint32_t k, HDC dc,
                                                  CPinceis& pinceis) {
     if (Corridas.size() <= k)

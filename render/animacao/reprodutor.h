@@ -331,6 +331,9 @@ public:
     // Of the nodes the last frame had in view: those drawn, and those left out because what
     // was drawn after them covered them (their edges drawn unless covered as well).
     std::size_t NosDesenhados = 0, NosEncobertos = 0;
+    // The runs measured for leaving out what is covered, kept between recordings that share
+    // them.
+    std::size_t CorridasMedidas() const;
     // What finding the covered needs between frames: the pixels covered, the nodes of the
     // frame, what each run of the recording may paint (reprodutor.cpp).
     struct SCobertura;

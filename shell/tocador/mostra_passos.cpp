@@ -72,6 +72,8 @@ void CMostraPassos::SemeiaJanelas() {
         CGravador g(VistaDaJanela(*janela), OrcamentoPadrao, LimiteDeNosPadrao, s);
         g.Comeca(*arvore);
         GuardaSemente(*janela, g.Semente());
+        if (CTocador* t = TocadorDaJanela(*janela))
+            t->Antecipa(g);
     }
 }
 
@@ -140,7 +142,10 @@ void CMostraPassos::Interrompe(CQuelvoArvore& janela) {
 
 bool CMostraPassos::PintaNoLugar(CQuelvoArvore& janela, HDC DC) {
     CTocador* t = TocadorDaJanela(janela);
-    return t != nullptr && t->Desenha(DC);
+    if (t == nullptr)
+        return false;
+    t->NotaSuperficie(DC);
+    return t->Desenha(DC);
 }
 
 void CMostraPassos::Aplica(bool ligado) {

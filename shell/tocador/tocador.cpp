@@ -334,11 +334,17 @@ bool CTocador::Desenha(HDC DC) {
     if (De >= 0)
         t = std::clamp(static_cast<double>(Relogio() - InicioPasso) / (DuracaoPasso() / 3), 0.0,
                        1.0);
+    // Zoomed, the window paints what is drawn here again at its zoom, so that the nodes are
+    // drawn, not their pictures copied.
+    DesenhaMomento(DC, *Passos, t < 1.0 ? De : -1, Indice, t, Ambiente->CorFundo, Visivel(),
+                   Pinceis, Janela.Vista().Zoom == 1.0);
+    return true;
+}
+
+RECT CTocador::Visivel() const {
     RECT c;
     GetClientRect(Janela.HWindow, &c);
-    // The view in drawing coordinates; zoomed, the window paints what is drawn here again at
-    // its zoom, so that the nodes are drawn, not their pictures copied. Columns are 16-bit, rows
-    // 32-bit: a view scrolled down a deep tree stays where it is.
+    // Columns are 16-bit, rows 32-bit: a view scrolled down a deep tree stays where it is.
     const SVistaZoom v = Janela.Vista();
     const auto coluna = [](std::int64_t e) {
         return static_cast<std::int16_t>(std::clamp<std::int64_t>(e, -32768, 32767));
@@ -347,11 +353,30 @@ bool CTocador::Desenha(HDC DC) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(e, INT32_MIN, INT32_MAX));
     };
     const int sobra = v.Zoom == 1.0 ? 0 : 1; // the pixel a zoomed edge may round into
-    const RECT visivel{coluna(v.DesenhoX(0)), linha(v.DesenhoY(0)),
-                       coluna(v.DesenhoX(c.right) + sobra), linha(v.DesenhoY(c.bottom) + sobra)};
-    DesenhaMomento(DC, *Passos, t < 1.0 ? De : -1, Indice, t, Ambiente->CorFundo, visivel, Pinceis,
-                   v.Zoom == 1.0);
-    return true;
+    return RECT{coluna(v.DesenhoX(0)), linha(v.DesenhoY(0)), coluna(v.DesenhoX(c.right) + sobra),
+                linha(v.DesenhoY(c.bottom) + sobra)};
+}
+
+void CTocador::NotaSuperficie(HDC DC) {
+    SIZE tamanho{};
+    double razao = 0;
+    if (GetImageExtent(DC, &tamanho, &razao) != FALSE && razao > 0)
+        Razao = razao;
+}
+
+void CTocador::Antecipa(const CGravador& g) {
+    // Only a frame at 100 % leaves out what is covered, and only it measures.
+    if (Ativo() || g.Quadros.empty() || Ambiente == nullptr || Janela.Vista().Zoom != 1.0)
+        return;
+    RECT c;
+    GetClientRect(Janela.HWindow, &c);
+    if (c.right <= 0 || c.bottom <= 0)
+        return;
+    const RECT v = Visivel();
+    HDC dc = CreateRasterDC(c.right, c.bottom, Razao);
+    SetViewportOrg(dc, -v.left, -v.top);
+    DesenhaMomento(dc, g, -1, 0, 1.0, Ambiente->CorFundo, v, Pinceis);
+    DeleteDC(dc);
 }
 
 void CTocador::Avisa() {

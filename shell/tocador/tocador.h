@@ -44,6 +44,14 @@ public:
     // While a playback is shown: draws the moment due over the background the window painted
     // (the drawing surface in drawing coordinates, scrolled by the window) and returns true.
     bool Desenha(HDC DC);
+    // Every paint of the window, played or not: the player notes the surface's pixel ratio.
+    void NotaSuperficie(HDC DC);
+    // Measures now, for a recording to come of the same window, what its first frame would
+    // measure of each node (the runs `g` shares with it), drawing g's first step unseen: on a
+    // large tree that first frame would otherwise take twice its time.
+    void Antecipa(const CGravador& g);
+    // The runs the player has measured so far, for tests.
+    std::size_t CorridasMedidas() const { return Pinceis.CorridasMedidas(); }
 
     void Inicio();
     void Volta();
@@ -82,6 +90,8 @@ public:
 
 private:
     void VaiPara(int indice, bool movimento);
+    // What the window shows, in drawing coordinates, at its zoom.
+    RECT Visivel() const;
     // While playing: scrolls the window a little towards the nodes of the step shown, if they
     // are out of view, unless the user has scrolled it during this playback.
     void Acompanha();
@@ -102,6 +112,7 @@ private:
     bool Seguir = true;
     long RoladoX = 0, RoladoY = 0;
     CPinceis Pinceis;
+    double Razao = 1.0; // of the window's surface, as its last paint found it
     struct SQt;
     std::unique_ptr<SQt> Q;
 };

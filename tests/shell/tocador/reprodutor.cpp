@@ -1486,7 +1486,8 @@ TEST_F(Reprodutor, UmaCadeiaFundaRoladaAteOFimTocaOndeAJanelaADesenha) {
 }
 
 // With the steps shown, a window that has no seed for its tree gets one a moment after a
-// command of the frame, so that even its first recorded command does not draw every node; each
+// command of the frame, so that even its first recorded command does not draw every node (nor
+// its player's first frame measure every node again); each
 // recording leaves the seed for the next, other colours make a new one, and turning the steps
 // off lets every seed go.
 TEST_F(Reprodutor, JanelaSemeiaOPrimeiroComandoEnquantoOUsuarioOlha) {
@@ -1501,6 +1502,8 @@ TEST_F(Reprodutor, JanelaSemeiaOPrimeiroComandoEnquantoOUsuarioOlha) {
     Prepara("50 30 70 20 40 60 80");
     Liga();
     ASSERT_TRUE(semeada());
+    // The player measured, unseen, what its first frame would: a run for each node.
+    EXPECT_GE(Tocador().CorridasMedidas(), 7u);
     const SDesenhoDoPasso* lista = passos.SementeDe(*janela)->Desenho.get();
     Insere("35");
     ASSERT_TRUE(Tocador().Ativo());
