@@ -165,31 +165,56 @@ BOOL QtReach(const DeviceContext* dc, HFONT font, int bkMode, const QRect& box, 
 
 } // namespace
 
+namespace {
+
+// What DrawText and DrawTextUtf8 do before they lay their text out: the record, the box in
+// device pixels and the painter. Without a painter nothing is drawn, and the call answers
+// `Resposta`.
+struct SInicioDoTexto {
+    QPainter* P = nullptr;
+    QRect Caixa;
+    int Resposta = 0;
+};
+
+SInicioDoTexto IniciaTexto(HDC dc, RECT* rect, UINT format, std::string_view text, bool unicode) {
+    if (dc->recording) {
+        DrawRecord& r =
+            Record(dc, DrawOp::DrawText, rect->left, rect->top, rect->right, rect->bottom);
+        r.text.assign(text);
+        r.unicode = unicode;
+        r.format = format;
+    }
+    SInicioDoTexto s;
+    s.Caixa = QRect(Dispositivo(rect->left, dc->orgX), DispositivoY(rect->top, dc->orgY),
+                    rect->right - rect->left, rect->bottom - rect->top);
+    const bool clip = (format & DT_NOCLIP) == 0;
+    if (clip && (s.Caixa.width() <= 0 || s.Caixa.height() <= 0))
+        return s;
+    if (clip && !TouchesImage(dc, s.Caixa)) {
+        ResolvedFont(dc->font->impl);
+        s.Resposta = dc->font->impl->cellHeight;
+        return s;
+    }
+    s.P = Painter(dc);
+    if (s.P != nullptr)
+        ApplyTextState(dc, s.P);
+    return s;
+}
+
+} // namespace
+
 int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
     const int n = TextLength(text, count);
     if (dc == nullptr || rect == nullptr || n <= 0)
         return 0;
-    if (dc->recording) {
-        DrawRecord& r =
-            Record(dc, DrawOp::DrawText, rect->left, rect->top, rect->right, rect->bottom);
-        r.text.assign(text, static_cast<std::size_t>(n));
-        r.format = format;
-    }
-    const QRect box(Dispositivo(rect->left, dc->orgX), DispositivoY(rect->top, dc->orgY),
-                    rect->right - rect->left, rect->bottom - rect->top);
-    const bool clip = (format & DT_NOCLIP) == 0;
-    if (clip && (box.width() <= 0 || box.height() <= 0))
-        return 0;
-    GdiFontImpl* impl = dc->font->impl;
-    if (clip && !TouchesImage(dc, box)) {
-        ResolvedFont(impl);
-        return impl->cellHeight;
-    }
-    QPainter* p = Painter(dc);
-    if (p == nullptr)
-        return 0;
-    ApplyTextState(dc, p);
     const std::string_view view(text, static_cast<std::size_t>(n));
+    const SInicioDoTexto inicio = IniciaTexto(dc, rect, format, view, false);
+    QPainter* p = inicio.P;
+    if (p == nullptr)
+        return inicio.Resposta;
+    const QRect& box = inicio.Caixa;
+    const bool clip = (format & DT_NOCLIP) == 0;
+    GdiFontImpl* impl = dc->font->impl;
     if (IsPlainLine(format, dc->bkMode, view)) {
         // One plain line without a background: the glyphs laid out once, placed as Qt's own
         // drawText places them, and cut at the box only when they overflow it, as drawText does.
@@ -237,34 +262,16 @@ int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
         Damage(dc, clip ? (drawn & box) : drawn);
         return impl->cellHeight;
     }
-    return DrawQString(dc, p, box, format, QStringFromCp1252({text, static_cast<std::size_t>(n)}));
+    return DrawQString(dc, p, box, format, QStringFromCp1252(view));
 }
 
 int DrawTextUtf8(HDC dc, std::string_view utf8, RECT* rect, UINT format) {
     if (dc == nullptr || rect == nullptr || utf8.empty())
         return 0;
-    if (dc->recording) {
-        DrawRecord& r =
-            Record(dc, DrawOp::DrawText, rect->left, rect->top, rect->right, rect->bottom);
-        r.text.assign(utf8);
-        r.unicode = true;
-        r.format = format;
-    }
-    const QRect box(Dispositivo(rect->left, dc->orgX), DispositivoY(rect->top, dc->orgY),
-                    rect->right - rect->left, rect->bottom - rect->top);
-    const bool clip = (format & DT_NOCLIP) == 0;
-    if (clip && (box.width() <= 0 || box.height() <= 0))
-        return 0;
-    GdiFontImpl* impl = dc->font->impl;
-    if (clip && !TouchesImage(dc, box)) {
-        ResolvedFont(impl);
-        return impl->cellHeight;
-    }
-    QPainter* p = Painter(dc);
-    if (p == nullptr)
-        return 0;
-    ApplyTextState(dc, p);
-    return DrawQString(dc, p, box, format,
+    const SInicioDoTexto inicio = IniciaTexto(dc, rect, format, utf8, true);
+    if (inicio.P == nullptr)
+        return inicio.Resposta;
+    return DrawQString(dc, inicio.P, inicio.Caixa, format,
                        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 

@@ -365,20 +365,29 @@ CGravador::CGravador(SVista vista, std::size_t orcamento, std::size_t limiteDeNo
         Semente_ = *semente;
 }
 
+namespace {
+
+std::optional<CAmbiente> AparenciaAtual() {
+    return Ambiente != nullptr ? std::optional<CAmbiente>(*Ambiente) : std::nullopt;
+}
+
+// What a node read tells what it drew only for the same tree in the same colours and size.
+bool DaMesmaArvore(const SSemente& s, const CArvoreBinaria& arvore) {
+    return s.Desenho != nullptr && s.Arvore == &arvore && s.Tipo == &typeid(arvore) &&
+           s.Aparencia == AparenciaAtual();
+}
+
+} // namespace
+
 void CGravador::TomaSemente(const CArvoreBinaria& arvore) {
-    std::optional<CAmbiente> aparencia;
-    if (Ambiente != nullptr)
-        aparencia = *Ambiente;
-    Aparencia = aparencia;
+    Aparencia = AparenciaAtual();
     Arvore = &arvore;
     Tipo = &typeid(arvore);
     if (!Semente_)
         return;
     const SSemente s = std::move(*Semente_);
     Semente_.reset();
-    // What a node read tells what it drew only for the same tree in the same colours and size.
-    if (s.Arvore != Arvore || s.Tipo != Tipo || s.Aparencia != Aparencia ||
-        s.Chaves.size() != s.Desenho->Nos.size())
+    if (!DaMesmaArvore(s, arvore) || s.Chaves.size() != s.Desenho->Nos.size())
         return;
     Anterior = s.Desenho;
     AnteriorDaSemente = true;
@@ -390,11 +399,7 @@ void CGravador::TomaSemente(const CArvoreBinaria& arvore) {
 }
 
 bool SementeServe(const SSemente& semente, const CArvoreBinaria& arvore) {
-    std::optional<CAmbiente> aparencia;
-    if (Ambiente != nullptr)
-        aparencia = *Ambiente;
-    if (semente.Desenho == nullptr || semente.Arvore != &arvore ||
-        semente.Tipo != &typeid(arvore) || semente.Aparencia != aparencia)
+    if (!DaMesmaArvore(semente, arvore))
         return false;
     const auto* va = dynamic_cast<const CArvoreVA*>(&arvore);
     // A kind the fingerprint does not know is drawn whole by every recording anyway.

@@ -335,7 +335,7 @@ public:
     // them.
     std::size_t CorridasMedidas() const;
     // What finding the covered needs between frames: the pixels covered, the nodes of the
-    // frame, what each run of the recording may paint (reprodutor.cpp).
+    // frame, what each run of the window's recordings may paint (reprodutor.cpp).
     struct SCobertura;
     std::shared_ptr<SCobertura> Cobertura;
 

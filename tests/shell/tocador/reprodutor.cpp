@@ -777,7 +777,7 @@ TEST(Gravador, SementeNaoServeOndeADiferencaNaoSeVeNosNos) {
 
 // The runs a window's recordings share are bounded: once they take more than half the budget
 // the next recording starts from none, and draws the same.
-TEST(Gravador, RunsDaJanelaSoSeCompartilhamDentroDoOrcamento) {
+TEST(Gravador, CorridasDaJanelaSoSeCompartilhamDentroDoOrcamento) {
     GaranteAmbiente();
     CArvoreBinaria arvore;
     for (int k : {50, 30, 70, 20, 40, 60, 80})
